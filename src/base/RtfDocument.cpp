@@ -242,7 +242,9 @@ void TRtfDocument::NewParagraph()
     --FKeepWithNext;
 }
 
-void TRtfDocument::ResetParagraph()
+void TRtfDocument::ResetParagraph() { FBody += "\\pard "; }
+
+void TRtfDocument::EndPlainParagraph()
 {
     NewParagraph();
     FBody += PlainParagraph();
@@ -294,8 +296,17 @@ void TRtfDocument::WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, i
     // Sizes in 0.01 mm (picw, pich) and in twips (the size it is shown at).
     const auto hundredthsMm = [&](int v) { return std::to_string(std::lround(v * 2540.0 / Inch)); };
     const auto twips = [&](int v) { return std::to_string(std::lround(v * 1440.0 / Inch)); };
-    FBody += "\\pard\\qc" + std::string(FKeepWithNext > 0 ? "\\keepn" : "") + "{\\pict\\wmetafile8\\picw" + hundredthsMm(Width) + "\\pich" + hundredthsMm(Height) +
-             "\\picwgoal" + twips(Width) + "\\pichgoal" + twips(Height) + "\n";
+    std::string size;
+    if (FFitPictures) {
+        // Fitted to the page as the pictures the writer inserts from a file.
+        double w = 0, h = 0;
+        FitToPage(static_cast<double>(Width) / Height, w, h);
+        size = FittedSizeWords(w, h);
+    } else {
+        size = "\\picw" + hundredthsMm(Width) + "\\pich" + hundredthsMm(Height) + "\\picwgoal" + twips(Width) +
+               "\\pichgoal" + twips(Height);
+    }
+    FBody += "\\pard\\qc" + std::string(FKeepWithNext > 0 ? "\\keepn" : "") + "{\\pict\\wmetafile8" + size + "\n";
     static const char* const kHex = "0123456789abcdef";
     for (size_t i = 0; i < Bytes.size(); ++i) {
         FBody += kHex[Bytes[i] >> 4];
@@ -304,7 +315,7 @@ void TRtfDocument::WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, i
             FBody += '\n';
     }
     FBody += "}";
-    ResetParagraph();
+    EndPlainParagraph();
 }
 
 void TRtfDocument::SetTabs(const std::vector<TRtfTab>& Tabs)
@@ -313,6 +324,7 @@ void TRtfDocument::SetTabs(const std::vector<TRtfTab>& Tabs)
     // text width is dropped with all after it.
     static const char* const kAlign[] = {"", "\\tqr", "\\tqc", "\\tqdec"};
     static const char* const kLeader[] = {"", "\\tldot", "\\tlhyph", "\\tlul", "\\tlth", "\\tleq"};
+    FBody += "\\pard";
     double at = 0;
     for (const TRtfTab& t : Tabs) {
         if (t.Position == 0 || at + t.Position > FTextWidth)
@@ -329,9 +341,16 @@ double TRtfDocument::TextWidth() const { return FTextWidth; }
 
 void TRtfDocument::SetFont(int Kind, int Size)
 {
-    const int font = Kind == 2 ? 2 : (Kind == 1 ? 1 : 0);
-    FBody += "\\f" + std::to_string(font) + (Kind == 1 ? "\\b" : "\\b0") + "\\fs" +
-             std::to_string(2 * (Size > 0 ? Size : FFontSize)) + " ";
+    // A size given becomes the document's base size, which the scaled writes return to.
+    if (Size != 0)
+        FFontSize = Size;
+    const std::string size = "\\fs" + std::to_string(2 * FFontSize);
+    if (Kind == 2) {
+        // The Symbol font for a Greek letter: bold or other character formatting set before stays.
+        FBody += "\\f2" + size + " ";
+        return;
+    }
+    FBody += "\\plain" + size + (Kind == 1 ? "\\b " : " ");
 }
 
 void TRtfDocument::WriteFormatted(const char* Opening, const std::string& Text, double SizeFactor)
@@ -388,7 +407,10 @@ void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankPar
         FBody += "\\pard\\qc" + Keep + "\\brdrt\\brdrs\\brdrw10\\brsp113\\brdrb\\brdrs\\brdrw10\\brsp113"
                  "\\brdrl\\brdrs\\brdrw10\\brsp0\\brdrr\\brdrs\\brdrw10\\brsp0 ";
         WriteText(Text);
-        FBody += "\\par\n\\pard \\par\n";
+        // Both marks count against keep-with-next: a caption stays on the page of what follows it.
+        NewParagraph();
+        FBody += "\\pard ";
+        NewParagraph();
         return;
     }
     FBody += "\\pard\\plain\\f0\\fs" + Size + Keep + ' ';
@@ -398,7 +420,7 @@ void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankPar
         WriteBold(Text, 1.0);
     else
         WriteText(Text);
-    ResetParagraph();
+    EndPlainParagraph();
 }
 
 void TRtfDocument::WriteLine(const std::string& Text)
@@ -531,6 +553,33 @@ void TRtfDocument::DrawLine(const TLineRecord& Line)
              "\\dplinecob" + Num(Line.Blue) + "}";
 }
 
+void TRtfDocument::FitToPage(double Ratio, double& W, double& H) const
+{
+    W = FTextWidth - kFitWidthMargin;
+    H = W / Ratio;
+    if (H > FTextHeight - kFitHeightMargin) {
+        H = FTextHeight - kFitHeightMargin;
+        W = H * Ratio;
+    }
+}
+
+std::string TRtfDocument::FittedSizeWords(double W, double H)
+{
+    if (W > kLargestPictureSide && H > 0) {
+        const double ratio = W / H;
+        W = kLargestPictureSide;
+        H = kLargestPictureSide / ratio;
+    }
+    if (H > kLargestPictureSide) {
+        const double ratio = W / H;
+        W = kLargestPictureSide * ratio;
+        H = kLargestPictureSide;
+    }
+    // Hundredths of a millimetre.
+    return "\\picw" + Num(static_cast<long long>(std::nearbyint(W * 1000))) + "\\pich" +
+           Num(static_cast<long long>(std::nearbyint(H * 1000)));
+}
+
 bool TRtfDocument::InsertWmf(const std::vector<uint8_t>& PlaceableBytes, double Scale, bool NewParagraphAfter)
 {
     // Everything that can fail is settled before the picture's group opens, so a failure leaves none.
@@ -555,27 +604,9 @@ bool TRtfDocument::InsertWmf(const std::vector<uint8_t>& PlaceableBytes, double 
         } else {
             if (bottom == 0 || right == 0)
                 return unreadable();
-            const double ratio = right / bottom;
-            w = FTextWidth - kFitWidthMargin;
-            h = w / ratio;
-            if (h > FTextHeight - kFitHeightMargin) {
-                h = FTextHeight - kFitHeightMargin;
-                w = h * ratio;
-            }
+            FitToPage(right / bottom, w, h);
         }
-        if (w > kLargestPictureSide && h > 0) {
-            const double ratio = w / h;
-            w = kLargestPictureSide;
-            h = kLargestPictureSide / ratio;
-        }
-        if (h > kLargestPictureSide) {
-            const double ratio = w / h;
-            w = kLargestPictureSide * ratio;
-            h = kLargestPictureSide;
-        }
-        // Hundredths of a millimetre.
-        size = "\\picw" + Num(static_cast<long long>(std::nearbyint(w * 1000))) + "\\pich" +
-               Num(static_cast<long long>(std::nearbyint(h * 1000)));
+        size = FittedSizeWords(w, h);
     }
     FBody += "{\\pict\\wmetafile8" + size + "\n";
     static const char* const kHex = "0123456789abcdef";

@@ -127,8 +127,8 @@ public:
     void WriteRaw(const std::string& Rtf);
     // Pages numbered from StartPage (1 writes nothing).
     void SetStartPage(int StartPage);
-    // Pictures fitted to the text area (InsertWmf with Scale >= 0) or sized by Scale (< 0), in 0.01 mm;
-    // without, sized by Scale in twips.
+    // Pictures fitted to the text area (InsertWmf with Scale >= 0, and every WriteMetafile) or sized by
+    // Scale (< 0), in 0.01 mm; without, sized by Scale in twips (WriteMetafile: at their own size).
     void SetFitPictures(bool Value) { FFitPictures = Value; }
     // A border around the paragraph: single, 10 twips wide, the spacings in cm.
     void SetParagraphBorders(double Top, double Bottom, double Left, double Right);
@@ -169,6 +169,13 @@ private:
     void WriteRowDefinition(const TTableRecord& Table);
     // The plain paragraph settings, with \keepn while paragraphs are to be kept with the next.
     std::string PlainParagraph() const;
+    // Ends the paragraph and starts a plain one (default font, size and paragraph settings).
+    void EndPlainParagraph();
+    // The size in cm of a picture of width-to-height Ratio fitted to the text width less 0.5 cm, and to
+    // the text height less 3 cm where it would be taller.
+    void FitToPage(double Ratio, double& W, double& H) const;
+    // "\picw" and "\pich" of a fitted picture, no side above 31.5 cm.
+    static std::string FittedSizeWords(double W, double H);
 
     std::string FHead;  // up to the page set-up
     std::string FStart; // the plain paragraph the body starts in

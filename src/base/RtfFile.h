@@ -39,13 +39,15 @@ public:
     // Text into the current paragraph; tab characters become RTF tabs.
     virtual void WriteText(const std::string& Text) = 0;
     virtual void NewParagraph() = 0;
-    // Ends the paragraph and returns to the plain paragraph settings.
+    // Returns the current paragraph to the default alignment and tab stops; the paragraph goes on.
     virtual void ResetParagraph() = 0;
-    // Stops beyond the text width are dropped.
+    // Resets the paragraph settings as ResetParagraph and sets the stops. Stops beyond the text width are
+    // dropped.
     virtual void SetTabs(const std::vector<TRtfTab>& Tabs) = 0;
     // The usable text width in cm.
     virtual double TextWidth() const = 0;
-    // Kind 0 plain, 1 bold, 2 symbol font.
+    // Kind 0 plain, 1 bold, 2 symbol font (keeps bold and the other character formatting). A Size other
+    // than 0 becomes the base size.
     virtual void SetFont(int Kind, int Size) = 0;
     virtual void WriteBold(const std::string& Text, double SizeFactor) = 0;
     virtual void WriteUnderlined(const std::string& Text, double SizeFactor) = 0;

@@ -66,8 +66,6 @@ void RunRow(const TSnowCodeRow& row, int ViewIndex)
 {
     ClimaticSettings().SetSnowCodeNumber(row.CodeNumber);
     std::unique_ptr<TSnowGenerator> generator = row.Create();
-    if (!generator)
-        return;
     if (ViewIndex < 0 || ViewIndex > 2)
         throw std::runtime_error("no structure view");
     for (int32_t b = 1; b <= BarCount; ++b)

@@ -368,13 +368,17 @@ TNoteWriterFactory NoteWriterOfCode(uint8_t Code)
     return nullptr;
 }
 
-TCheckPageForm CheckPageFormOf(int32_t Bar, bool /*Strength*/)
+TCheckPageForm CheckPageFormOf(int32_t Bar, bool Strength)
 {
     if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
         return TCheckPageForm::None;
     const int kind = MaterialKind(Bar);
-    if (SteelCheckCode != steelcode::scEC3 && kind != kTimberKind)
+    if (SteelCheckCode != steelcode::scEC3 && kind != kTimberKind) {
+        // The lighting-column code checks the column's sections only: there is no stability page to write.
+        if (!Strength && SteelCheckCode == steelcode::scNBN4033)
+            return TCheckPageForm::None;
         return kind == kSteelKind && NoteWriterOfCode(SteelCheckCode) ? TCheckPageForm::Note : TCheckPageForm::None;
+    }
     return IsCheckableBar(Bar) ? TCheckPageForm::BuiltIn : TCheckPageForm::None;
 }
 
@@ -411,10 +415,8 @@ bool MarkCheckReportBars(int32_t BarNo, bool Strength, const TCheckReportScope& 
         for (int32_t b = 1; b <= BarCount; ++b)
             if (BarTable[b])
                 BarTable[b]->WorkFlag = 0;
-        // The ranking leaves the bar scope at "visible bars only"; the scope is the user's and stays.
-        const int32_t scope = VisibilityMode;
+        // The ranking leaves the bar scope at "visible bars only": later reports read only the visible bars.
         Scope.MarkMaxima(Family(Strength).Criterion, Scope.MaximaCount);
-        VisibilityMode = scope;
     }
     return any;
 }

@@ -32,16 +32,14 @@ constexpr TSteelCheckCode scNSR10 = 13;   // NSR-10
 } // namespace steelcode
 constexpr TSteelCheckCode LastSteelCheckCode = steelcode::scNSR10;
 
-// One row of the class table: the class a code creates, and its factory. Every code 0 to 13 has its class;
-// a row that cannot make its class (a test's stand-in) raises ECheckClassMissing.
+// One row of the class table: the class a code creates, and its factory. Every code 0 to 13 has its class.
 struct TSteelCheckClass {
     const char* ClassName;
     std::unique_ptr<TCheckNorm> (*Create)(int32_t BarNo);
 };
 // The row of Code; nullptr for a code above 13 (no class: nothing is checked).
 const TSteelCheckClass* SteelCheckClassOf(uint8_t Code);
-// A check object of the class of Code for the bar; nullptr for a code above 13. Raises ECheckClassMissing
-// when the code's row cannot make its class.
+// A check object of the class of Code for the bar; nullptr for a code above 13.
 std::unique_ptr<TCheckNorm> CreateSteelCheck(uint8_t Code, int32_t BarNo);
 
 // Replaces the class table's row of one code (tests; nullptr restores the table). Returns nothing.

@@ -77,12 +77,6 @@ public:
     virtual ~TCheckDetail() = default;
 };
 
-// Raised by a row of the class table that cannot make its check class; ends the run.
-class ECheckClassMissing : public std::runtime_error {
-public:
-    explicit ECheckClassMissing(const std::string& message) : std::runtime_error(message) {}
-};
-
 // The two national options of the EN 1993-1-1 check (the interaction method and the second option); 0 leaves
 // an option as it is.
 struct TEN1993Options {

@@ -436,9 +436,10 @@ template <class Write> void TPrintNorm::WriteRtfGreek(Write&& W)
 {
     if (!RtfFile)
         return;
-    RtfFile->SetFont(2, FontHeight);
+    // In the document's own size: the note's layout height is no point size.
+    RtfFile->SetFont(2, 0);
     W();
-    RtfFile->SetFont(0, FontHeight);
+    RtfFile->SetFont(0, 0);
 }
 
 void TPrintNorm::WriteGreek(const std::string& Text)

@@ -145,13 +145,7 @@ void ReadMemberCheckData(BlockFile& F, int32_t Version, TReadMemberChecks& Data)
     for (int32_t b = 1; b <= BarCount; ++b) {
         if (!IsCheckableSteelBar(*BarTable[b], Version))
             continue;
-        std::unique_ptr<TCheckNorm> check;
-        try {
-            check = CreateSteelCheck(SteelCheckCode, b);
-        } catch (const ECheckClassMissing& e) {
-            throw EModelBlockError(std::string("The model holds member-check results that this build cannot read. ") +
-                                   e.what());
-        }
+        std::unique_ptr<TCheckNorm> check = CreateSteelCheck(SteelCheckCode, b);
         if (!check)
             throw EModelBlockError("The model holds member-check results of an unknown steel check code.");
         check->LoadFromStream(F, Version);

@@ -18,7 +18,7 @@
 #include "files/LoadGroupMassBlock.h"
 #include "files/ModelBlock.h"
 #include "files/ModelMaterials.h"
-#include "files/PendingProjectServices.h"
+#include "files/ProjectReadServices.h"
 #include "files/PreferenceDefaults.h"
 #include "files/ProjectReadProgress.h"
 #include "files/ReportSettings.h"

@@ -24,7 +24,7 @@
 #include "design/SavedAnalysisState.h"
 #include "design/TBendingLength.h"
 #include "files/FileCommandSettings.h"
-#include "files/PendingProjectServices.h"
+#include "files/ProjectReadServices.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "mainwindow/AnalysisDriverDynamic.h"
@@ -48,7 +48,7 @@
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
 #include "project/TSpecialCalculationChangeLoads.h"
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 
 namespace veltrik {
 

@@ -350,6 +350,7 @@ void WriteSteelMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlge
         Writer.WriteTableRow({{"", 2.0, 0}, {"", 3.5}, {"", 5.0}, {"", 6.5}, {"", 8.0}}, kGap, false);
     Writer.EndTable();
     Writer.WriteText(Text(20454));
+    Writer.NewParagraph();
     Writer.ResetParagraph();
     Writer.SetTabs({{0, 0, 0.5}});
     const bool nen = SteelCheckCode == 1;
@@ -915,6 +916,7 @@ void WriteConcreteMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintA
             break;
         case TConcreteLine::Class:
             Writer.ResetParagraph();
+            Writer.NewParagraph();
             line("\t" + l.Head);
             Writer.SetTabs({{0, 0, 1.0}});
             break;
@@ -939,9 +941,11 @@ void WriteConcreteMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintA
         case TConcreteLine::SteelCaption:
             steel = true;
             Writer.ResetParagraph();
+            Writer.NewParagraph();
             Writer.SetTabs({{0, 0, 0.5}});
             line("\t" + l.Head);
             Writer.ResetParagraph();
+            Writer.NewParagraph();
             break;
         case TConcreteLine::Steel:
             line("\t" + std::string(l.Indented ? "     " : "") + l.Head + l.Value +
@@ -955,8 +959,10 @@ void WriteConcreteMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintA
         }
     }
     // Without a class block the section is two empty paragraphs.
-    if (!steel)
+    if (!steel) {
         Writer.ResetParagraph();
+        Writer.NewParagraph();
+    }
     Writer.NewParagraph();
     if (!limit.empty())
         line(limit);

@@ -13,8 +13,8 @@
 #include "mainwindow/ResultsTable.h"
 #include "base/UnitTable.h"
 #include "model/ConcreteStrength.h"
-#include "concrete/PendingConcreteCommands.h"
-#include "design/PendingDesignCommands.h"
+#include "concrete/ConcreteSettingsCommands.h"
+#include "design/DesignCommands.h"
 #include "files/ImportExportCommands.h"
 #include "files/ModelBlock.h"
 #include "files/NewModel.h"
@@ -49,7 +49,7 @@
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
 #include "mainwindow/ReportCommands.h"
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 #include "views/ProgramWindows.h"
 
 namespace veltrik {

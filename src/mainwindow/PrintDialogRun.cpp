@@ -287,7 +287,7 @@ void InstallCheckReportDocument()
 }
 
 TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork& Work, const TPrintSeriesList& Series,
-                         const TRtfReportBody& Body)
+                         const TRtfReportBody& Body, bool FitPictures)
 {
     IReportProject& project = ReportProject();
     const int32_t active = project.ActiveIndex();
@@ -298,6 +298,7 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork
         PrepareRun(Work);
         const TRtfReportRequest request = MakeRtfRequest(Work, Series);
         const std::unique_ptr<TRtfDocument> doc = OpenReportRtfDocument(request.PageWidth, request.PageHeight);
+        doc->SetFitPictures(FitPictures);
         WriteRtfPageFrame(*doc);
         if (Body)
             Body(*doc, request);

@@ -74,8 +74,10 @@ std::unique_ptr<TRtfDocument> OpenReportRtfDocument(double PageWidth, double Pag
 void InstallCheckReportDocument();
 
 // The RTF export of the dialog: the page frame and Body (the RTF report when empty), saved through
-// SaveRtfFile under ChosenName with ".rtf". The live structure comes back also on failure.
+// SaveRtfFile under ChosenName with ".rtf". With FitPictures (the save dialog's "Word >2000" filter) the
+// pictures are fitted to the page, else they keep their own size. The live structure comes back also on
+// failure.
 TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork& Work, const TPrintSeriesList& Series,
-                         const TRtfReportBody& Body = {});
+                         const TRtfReportBody& Body = {}, bool FitPictures = false);
 
 } // namespace veltrik

@@ -1,6 +1,5 @@
 #include "mainwindow/ResultsTable.h"
 
-#include "base/TLogBestand.h"
 #include "files/Preferences.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
@@ -72,10 +71,7 @@ void ChooseResultTableKind()
         ResV() = ReactionTable;
 }
 
-void RefreshResultsTable(bool /*Interactive*/)
-{
-    WriteDebugLog("whipe 1");
-}
+void RefreshResultsTable(bool /*Interactive*/) {}
 
 void PrintResultsTable(bool, int32_t, const std::string&, int32_t&, int32_t, int32_t) {}
 

@@ -21,7 +21,7 @@ extern int32_t ResultTableRowCount;
 // After the views' kind or the bar choice changed (the plot dialogs closing with OK).
 void ChooseResultTableKind();
 // Called after hiding elements and reading a model (Interactive) and by the project report before each
-// results table: only notes the call in the debug log.
+// results table: there is no table to refresh.
 void RefreshResultsTable(bool Interactive);
 // The print of a results table: there is no table, so nothing is printed and the line counter stays.
 void PrintResultsTable(bool ReportMode, int32_t Y0, const std::string& Title, int32_t& LineCounter,

@@ -26,6 +26,10 @@ public:
     virtual std::string DocumentsFolder() { return {}; }
 };
 
+// The program maker's support mail address: the Help menu's mail item and the concrete dialog's support
+// shortcut write to it.
+inline constexpr const char* SupportMailAddress = "support@veltrik.invalid";
+
 IDesktop& Desktop();
 IDesktop* SetDesktop(IDesktop* desktop); // not owned; nullptr restores the layer that opens nothing
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -63,14 +64,30 @@ TEST(RtfDocumentWrites, ExactOutputOfEachWrite)
     const std::vector<Case> cases = {
         {"stops at 4 and 8 cm; the third would pass the 10 cm text width", 14,
          [](TRtfDocument& d) { d.SetTabs({MakeRtfTab(0, 0, 4), MakeRtfTab(0, 0, 4), MakeRtfTab(0, 0, 4)}); },
-         "\\tx2268\\tx4536 "},
+         "\\pard\\tx2268\\tx4536 "},
         {"a 0 position ends the stops; alignments and leaders", 21,
          [](TRtfDocument& d) {
              d.SetTabs({MakeRtfTab(1, 1, 2.5), MakeRtfTab(2, 2, 1), MakeRtfTab(3, 5, 0), MakeRtfTab(0, 0, 1)});
              d.SetTabs({MakeRtfTab(0, 3, 1), MakeRtfTab(0, 4, 1), MakeRtfTab(0, 6, 1)});
          },
          // 2.5 cm is 1417.5 twips: a half away from zero.
-         "\\tqr\\tldot\\tx1418\\tqc\\tlhyph\\tx1985 \\tlul\\tx567\\tlth\\tx1134\\tx1701 "},
+         "\\pard\\tqr\\tldot\\tx1418\\tqc\\tlhyph\\tx1985 \\pard\\tlul\\tx567\\tlth\\tx1134\\tx1701 "},
+        {"a paragraph reset ends no paragraph", 21,
+         [](TRtfDocument& d) {
+             d.WriteText("a");
+             d.ResetParagraph();
+             d.WriteText("b");
+         },
+         "a\\pard b"},
+        {"fonts: a size becomes the base size; the Symbol font keeps bold", 21,
+         [](TRtfDocument& d) {
+             d.SetFont(1, 12);
+             d.SetFont(2, 0);
+             d.WriteText("g");
+             d.SetFont(0, 0);
+             d.WriteBold("x", 0.5); // 0.5 of the new 12 points, then back to 12
+         },
+         "\\plain\\fs24\\b \\f2\\fs24 g\\plain\\fs24 \\plain\\fs12 {\\b x}\\plain\\fs24 "},
         {"three keep-with-next marks then \\par", 21,
          [](TRtfDocument& d) {
              d.KeepWithNext(3);
@@ -164,6 +181,15 @@ TEST(RtfDocumentWrites, ExactOutputOfEachWrite)
              EXPECT_TRUE(d.InsertWmf(PlaceableOf(1000, 3000, 0), -1, false));  // 18.9 × 56.7 cm
          },
          "{\\pict\\wmetafile8\\picw31500\\pich15750\n}\n{\\pict\\wmetafile8\\picw10500\\pich31500\n}\n"},
+        {"a report picture: its own size, or fitted to the page (2:1 on A4, 2 cm margins)", 21,
+         [](TRtfDocument& d) {
+             d.WriteMetafile({0xab}, 2880, 1440, 1440); // 2 x 1 inch
+             d.SetFitPictures(true);
+             d.WriteMetafile({0xcd}, 2880, 1440, 1440);
+         },
+         "\\pard\\qc{\\pict\\wmetafile8\\picw5080\\pich2540\\picwgoal2880\\pichgoal1440\nab}\\par\n"
+         "\\pard\\plain\\f0\\fs20 \\pard\\qc{\\pict\\wmetafile8\\picw16500\\pich8250\ncd}\\par\n"
+         "\\pard\\plain\\f0\\fs20 "},
         {"picture data of exactly two lines", 21,
          [](TRtfDocument& d) { EXPECT_TRUE(d.InsertWmf(PlaceableOf(10, 10, 254), 1, false)); },
          "{\\pict\\wmetafile8\\picwgoal57\\pichgoal57\n" + [] {
@@ -398,6 +424,51 @@ TEST(RtfDocumentWrites, AWordProcessorReadsEveryWrite)
     EXPECT_NE(text.find("Samen"), std::string::npos);
     EXPECT_NE(text.find("onder"), std::string::npos);
     EXPECT_NE(text.find("Einde"), std::string::npos);
+}
+
+// A caption with its picture, as the report writes a view: whatever room the page has left, a word
+// processor never leaves the caption at the page's foot with the picture on the next page.
+TEST(RtfDocumentWrites, ACaptionStaysOnThePageOfItsPicture)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice (libreoffice-writer-nogui) or pdftotext is not installed";
+    test::TTempFolder folder;
+    TRtfDocument doc("Arial", 10, 21, 29.7, 2, 2, 2, 2);
+    doc.SetFitPictures(true); // 16.5 x 8.25 cm on the page
+    TWmfWriter picture(2000, 1000, 1440);
+    picture.MoveTo(0, 0);
+    picture.LineTo(2000, 1000);
+    // Filled pages of 20 to 56 lines leave more and less room than caption and picture need together.
+    const std::vector<int> fillers = {20, 26, 32, 36, 38, 40, 42, 44, 50, 56};
+    for (int lines : fillers) {
+        for (int i = 0; i < lines; ++i)
+            doc.WriteLine("Regel" + std::to_string(lines) + "-" + std::to_string(i));
+        doc.KeepWithNext(3);
+        doc.WriteHeading("Kop" + std::to_string(lines), 2, 0);
+        doc.WriteMetafile(picture.MetafileBytes(), 2000, 1000, 1440);
+        doc.WriteLine("Na" + std::to_string(lines));
+        doc.WriteRaw("\\page ");
+    }
+    test::WriteFileBytes(folder.File("kop.rtf"), doc.Bytes());
+    const std::string command = "cd '" + folder.Path + "' && HOME='" + folder.Path +
+                                "' soffice -env:UserInstallation=file://" + folder.Path +
+                                "lo --headless --convert-to pdf kop.rtf >/dev/null 2>&1 && pdftotext kop.pdf";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = test::ReadFileBytes(folder.File("kop.txt"));
+    const auto pageOf = [&text](const std::string& word) {
+        const size_t at = text.find(word + "\n");
+        return at == std::string::npos ? -1 : static_cast<int>(std::count(text.begin(), text.begin() + at, '\f'));
+    };
+    int moved = 0;
+    for (int lines : fillers) {
+        SCOPED_TRACE(lines);
+        const int caption = pageOf("Kop" + std::to_string(lines)), after = pageOf("Na" + std::to_string(lines));
+        ASSERT_GE(caption, 0) << text;
+        EXPECT_EQ(caption, after);
+        moved += caption > pageOf("Regel" + std::to_string(lines) + "-" + std::to_string(lines - 1)) ? 1 : 0;
+    }
+    EXPECT_GT(moved, 0) << "no filler left too little room: the case is not shown";
+    EXPECT_LT(moved, static_cast<int>(fillers.size())) << "no filler left room enough";
 }
 
 } // namespace

@@ -286,7 +286,7 @@ TEST_F(CheckReportRtfTest, EveryReportedBarGetsItsGoverningDetailOnlyAndTheScope
     VisibilityMode = 1;
 }
 
-TEST_F(CheckReportRtfTest, MaximaReportTheRankedBarsAndLeaveTheBarScope)
+TEST_F(CheckReportRtfTest, MaximaReportTheRankedBarsAndLeaveTheBarScopeAtTheVisibleBars)
 {
     SteelBar("A");
     SteelBar("B");
@@ -304,7 +304,8 @@ TEST_F(CheckReportRtfTest, MaximaReportTheRankedBarsAndLeaveTheBarScope)
     WriteStrengthCheckPagesRtf(rtf, scope, 1); // a single-bar request reports the maxima instead
     WriteStabilityCheckPagesRtf(rtf, scope, -1);
     EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{501, 1}, {502, 1}}));
-    EXPECT_EQ(VisibilityMode, 1);
+    EXPECT_EQ(VisibilityMode, 2); // later reports read only the visible bars
+    VisibilityMode = 1;
     size_t pages = 0;
     for (const std::string& l : rtf.Log)
         if (l.rfind("heading2:", 0) == 0) {
@@ -339,8 +340,9 @@ TEST_F(CheckReportRtfTest, LaterSteelCodesWriteTheirOwnNote)
     (*TimberDesign.TimberResultTable)[2] = std::make_unique<TTimberResultBlock>();
     const struct {
         TSteelCheckCode Code;
-        size_t Notes; // pages with the message that the bar has no check object
-    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 2}, {scAISC360, 2}, {scNSR10, 2}, {scCM66AD80, 2}};
+        size_t Notes; // pages with the message that the bar has no check object (the lighting-column code
+                      // writes no stability page)
+    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 1}, {scAISC360, 2}, {scNSR10, 2}, {scCM66AD80, 2}};
     for (const auto& c : cases) {
         SteelCheckCode = c.Code;
         const std::string rtf = CheckReportRtfBytes(1);

@@ -34,20 +34,9 @@ public:
     const char* ClassName() const override { return "TOtherNorm"; }
 };
 
-TEST_F(SteelCheckRunTest, ACodeWhoseClassIsNotBuiltEndsTheRunInsteadOfGivingMinusOne)
+TEST_F(SteelCheckRunTest, EveryCodeHasItsClassAndACodeAbove13ChecksNothing)
 {
     TwoBars();
-    // A class that is not in the build, as the class table makes it for such a code.
-    const TSteelCheckClass missing{"TMissingNorm", [](int32_t) -> std::unique_ptr<TCheckNorm> {
-                                       throw ECheckClassMissing("TMissingNorm");
-                                   }};
-    SetSteelCheckClassOverride(scAISCLRFD, &missing);
-    SteelCheckCode = scAISCLRFD;
-    EXPECT_THROW(RunSteelChecksForCombination(1, 0), ECheckClassMissing);
-    SetSteelCheckClassOverride(scAISCLRFD, nullptr);
-    EXPECT_TRUE(BarCheckList.empty());
-    for (int s = 1; s <= StationCount; ++s)
-        EXPECT_EQ(StationSectionRatio(1, s), 0.0) << s;
     // Every code 0..13 has a row; codes 9 to 11 share the EN 1993-1-1 class.
     for (uint8_t code = 0; code <= LastSteelCheckCode; ++code)
         EXPECT_NE(SteelCheckClassOf(code), nullptr) << int(code);

@@ -13,7 +13,7 @@
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
 #include "design/DesignRunProgress.h"
-#include "files/PendingProjectServices.h"
+#include "files/ProjectReadServices.h"
 #include "files/ProjectReadProgress.h"
 #include "model/FileState.h"
 #include "model/TCombinatie.h"

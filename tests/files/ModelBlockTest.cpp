@@ -1208,24 +1208,6 @@ TEST_F(ModelBlockWithChecks, ResultsThatCannotAllBeStoredAreWrittenWithTheFlagCl
     EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\0\0", 2));
 }
 
-TEST_F(ModelBlockWithChecks, ChecksOfACodeNotInThisBuildAreRefusedAndTheModelStays)
-{
-    // Code 13 written by a class that the reader then finds missing from the build.
-    SteelCheckCode = 13;
-    SetSteelCheckClassOverride(13, &test::TestNormClass);
-    Write("checked.tv3");
-    static const TSteelCheckClass missing{"TMissingNorm", [](int32_t) -> std::unique_ptr<TCheckNorm> {
-                                              throw ECheckClassMissing("the class is not in this build");
-                                          }};
-    SetSteelCheckClassOverride(13, &missing);
-    ClearSteelDesignResults();
-    ExpectRefusedAndUnchanged(Dir.File("checked.tv3"));
-    SetSteelCheckClassOverride(13, nullptr);
-    EXPECT_TRUE(Ui.TextWasShown("this build cannot read"));
-    EXPECT_TRUE(BarCheckList.empty());
-}
-
-
 // A model checked to ANSI/AISC 360-10 (code 12) or to NSR-10 (code 13, the same block): the reader makes
 // the code's own class again and the model writes again bit for bit.
 TEST_F(ModelBlockWithChecks, AModelCheckedToAISC360WritesReadsAndWritesAgainBitForBit)

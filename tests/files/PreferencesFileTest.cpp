@@ -33,7 +33,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFonts.h"
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 #include "views/ViewProjection.h"
 
 namespace veltrik {

@@ -223,8 +223,6 @@ TEST_F(AllStructures, AStructureOutOfPlanePassesSilentlyAndEveryStructureIsStill
     EXPECT_EQ(project.ActiveIndex(), 2);
     EXPECT_EQ(NodeTable[2]->Y, 0.0);
     EXPECT_EQ(project.GetGeometry(1)->GetNodePosition(3).y, 0.0);
-    // The text stays in the language table for files and translations that name it.
-    EXPECT_FALSE(GetLanguageText(0, 631, CurrentLanguage).empty());
 }
 
 TEST_F(AllStructures, PlaneStructuresPassSilently)

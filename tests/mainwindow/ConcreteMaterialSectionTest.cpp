@@ -194,7 +194,7 @@ TEST_F(ConcreteSection, ClassesAndReinforcingSteelOfTheChosenStructures)
     EXPECT_NE(at("\t" + Text(20405) + " = " + FormatQuantity(10000, 1.5) + " "), std::string::npos);
     EXPECT_NE(at("\t" + Text(20406) + " = " + FormatQuantity(10031, 32836.568e3) + " " + Unit(10031)),
               std::string::npos);
-    EXPECT_NE(rtf.find(RtfEscape("\t" + Text(20407)) + "\\f2\\b0\\fs20  f\\f0\\b0\\fs20 (t, t{\\sub 0}) = " +
+    EXPECT_NE(rtf.find(RtfEscape("\t" + Text(20407)) + "\\f2\\fs20  f\\plain\\fs20 (t, t{\\sub 0}) = " +
                        FormatQuantity(10000, 1.46274)),
               std::string::npos);
     EXPECT_NE(at(Text(20408) + " " + Text(20409) + " " + Text(20411) + " = " + FormatQuantity(10041, 18) + " " +
@@ -249,10 +249,11 @@ TEST_F(ConcreteSection, WithoutAReportedConcreteBarTwoEmptyParagraphsAndNoPrinte
     TRtfDocument empty;
     const std::string before = empty.Bytes();
     const std::string rtf = Rtf(options);
-    ASSERT_EQ(rtf.substr(0, before.size() - 6), before.substr(0, before.size() - 6));
-    const std::string added = rtf.substr(before.size() - 6);
-    EXPECT_EQ(Count(added, "\\par"), 3u) << added; // two empty paragraphs and the document's last
-    EXPECT_EQ(Count(added, "\\pard"), 1u) << added;
+    // The document ends with "\\par\n}\n" (7 characters): what the section added stands before it.
+    ASSERT_EQ(rtf.substr(0, before.size() - 7), before.substr(0, before.size() - 7));
+    const std::string added = rtf.substr(before.size() - 7);
+    EXPECT_EQ(Count(added, "\\par\n"), 3u) << added; // two empty paragraphs and the document's last
+    EXPECT_EQ(Count(added, "\\pard "), 1u) << added;
     EXPECT_TRUE(ConcreteSectionLines(CollectConcreteSection(2, options, 1), false).empty());
     int32_t line = 5;
     PrintConcreteMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 
 namespace veltrik::test {
 namespace {

@@ -28,7 +28,7 @@
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/TCheckNorm.h"
 #include "codes/forms/TCheckListBox.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "mainwindow/ProjectReport.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"

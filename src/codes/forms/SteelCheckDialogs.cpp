@@ -8,7 +8,7 @@
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/SteelResultDialogs.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/BarGeometry.h"
 #include "platform/Messages.h"
 

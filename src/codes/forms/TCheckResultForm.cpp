@@ -29,7 +29,7 @@
 #include "codes/TCheckNorm.h"
 #include "codes/TPrintNorm.h"
 #include "codes/forms/CheckResultDialogs.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "mainwindow/ProjectReport.h"
 #include "model/DesignTypes.h"
 #include "model/ModelBlockSettings.h"

@@ -6,7 +6,7 @@
 #include "connections/forms/TMultiChoosesForm.h"
 #include "connections/forms/TQuenbolLinkForm.h"
 #include "connections/link/ConnectionQuestions.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
 #include "platform/PreferenceFolder.h"

@@ -26,7 +26,7 @@
 #include "connections/forms/TCommentarEditForm.h"
 #include "connections/forms/TDlg_LijstToegewezenKnopen.h"
 #include "connections/forms/TubularConnectionResults.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/StructureTables.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"

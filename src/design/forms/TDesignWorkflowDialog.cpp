@@ -39,7 +39,7 @@
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
-#include "files/PendingProjectServices.h"
+#include "files/ProjectReadServices.h"
 #include "files/StructureChecks.h"
 #include "input/CombinationCommands.h"
 #include "mainwindow/AnalysisDriver.h"

@@ -14,7 +14,7 @@
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "design/BucklingLengthRun.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
 #include "model/FileState.h"

@@ -24,7 +24,7 @@
 #include "base/UnitTable.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/ConcreteMaterialLaws.h"
-#include "concrete/PendingConcreteCommands.h"
+#include "concrete/ConcreteSettingsCommands.h"
 #include "design/ConcreteSettingsRules.h"
 #include "design/forms/DesignFormItems.h"
 #include "design/forms/TDlgID_5100.h"

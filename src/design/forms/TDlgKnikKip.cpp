@@ -136,8 +136,11 @@ TDlgKnikKip::TDlgKnikKip(QWidget* parent) : QDialog(parent)
             UnitLabel[static_cast<size_t>(k)][static_cast<size_t>(w)] = unit;
             connect(radio, &QRadioButton::clicked, this, [this, k, w] {
                 ApplyEnabling();
-                if (!FLoading)
-                    SetMixed(k, w, false);
+                if (FLoading)
+                    return;
+                SetMixed(k, w, false);
+                // A click is a choice even on the radio already checked: that length is applied as shown.
+                FClicked[static_cast<size_t>(k)] = true;
             });
             connect(edit, &QLineEdit::textEdited, this, [this, k, w] { SetMixed(k, w, false); });
         }
@@ -238,6 +241,7 @@ void TDlgKnikKip::LoadFromBars()
         }
     }
     for (size_t k = 0; k < 4; ++k) {
+        FClicked[k] = false;
         FLoadedWay[k] = CheckedWay(static_cast<int>(k));
         for (size_t w = 0; w < 3; ++w)
             FLoadedText[k][w] = Edit[k][w]->text();
@@ -249,7 +253,7 @@ void TDlgKnikKip::LoadFromBars()
 bool TDlgKnikKip::ApplyToBars()
 {
     const auto untouched = [this](int k, int way) {
-        return way == FLoadedWay[static_cast<size_t>(k)] &&
+        return !FClicked[static_cast<size_t>(k)] && way == FLoadedWay[static_cast<size_t>(k)] &&
                Edit[static_cast<size_t>(k)][static_cast<size_t>(way)]->text() ==
                    FLoadedText[static_cast<size_t>(k)][static_cast<size_t>(way)];
     };

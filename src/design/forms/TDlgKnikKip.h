@@ -53,6 +53,8 @@ private:
     std::array<std::array<bool, 3>, 4> FMixed{};
     // What LoadFromBars showed: each length's checked way and its edits' texts.
     std::array<int, 4> FLoadedWay{};
+    // A radio of the length was clicked since loading.
+    std::array<bool, 4> FClicked{};
     std::array<std::array<QString, 3>, 4> FLoadedText{};
 };
 

@@ -22,7 +22,7 @@
 #include "base/forms/NamedLabel.h"
 #include "codes/OptimisationParameters.h"
 #include "codes/OptimisationProposals.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "design/forms/DesignFormItems.h"
 #include "design/forms/TBevestigingOptimalisatieForm.h"
 #include "design/forms/TGrafiekForm.h"

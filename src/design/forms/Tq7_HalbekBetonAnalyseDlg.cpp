@@ -35,8 +35,6 @@
 
 namespace veltrik {
 
-const char* const SupportMailAddress = "";
-
 namespace {
 
 constexpr int kSize = 10030;   // mm
@@ -518,8 +516,6 @@ std::string Tq7_HalbekBetonAnalyseDlg::MailKey(int Key, bool CtrlAlt, bool Keypa
     if (FKeyBuffer != kMailSequence)
         return {};
     FKeyBuffer.clear();
-    if (std::string(SupportMailAddress).empty())
-        return {};
     auto line = [](const char* label, int value) { return std::string(label) + std::to_string(value) + "%0D%0A"; };
     const std::string body = "Dialoog%20Berekening%20Betonstructuur%20:%20%0D%0A%0D%0A" +
                              line("ClientWidth%20=%20", width()) + line("ClientHeight%20=%20", height()) +

@@ -39,8 +39,9 @@ public:
     TConcreteSizingInput SizingInput() const;
     double SelectedFck() const;
 
-    // The support mail shortcut: keypad digits with Ctrl and Alt; answers the mailto address opened, or
-    // empty (the support address is a constant of ours; while it is empty nothing opens).
+    // The support mail shortcut: keypad digits with Ctrl and Alt; when they make the sequence, opens a mail
+    // to the support address with the dialog's size and the place of its OK button, and answers the
+    // mailto address opened (empty otherwise).
     std::string MailKey(int Key, bool CtrlAlt, bool Keypad);
 
     QRadioButton* RadioButton1; // "Huidige profielen"
@@ -92,8 +93,5 @@ private:
     bool FMaterialsShared = false; // class, fyk and cover are shared with bars outside the scope
     std::string FKeyBuffer;
 };
-
-// The address the mail shortcut writes to (empty: the shortcut does nothing).
-extern const char* const SupportMailAddress;
 
 } // namespace veltrik

@@ -13,7 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "input/ScreenArea.h"
 #include "input/SectionTools.h"
 #include "input/forms/TDlgID_198.h"
@@ -30,8 +30,8 @@
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "platform/Messages.h"
-#include "project/PendingStructureActions.h"
-#include "views/PendingViewCommands.h"
+#include "project/StructureActions.h"
+#include "views/ViewCommands.h"
 
 namespace veltrik {
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/forms/TMyDialog.h"
+#include "base/forms/ControlTag.h"
 #include "base/forms/DialogItemMaker.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -28,6 +29,7 @@ constexpr int kLibraryColumnWidth = 190;
 constexpr int kNoEdit = 2;
 constexpr int kWriteFailed = 704;
 constexpr QuantityCode kLengthCode = 10001;
+constexpr QuantityCode kForceCode = 10011;
 constexpr QuantityCode kLineLoadCode = 10012;
 const char* const kFormName = "DlgLastenDaling";
 
@@ -147,6 +149,11 @@ void TDlgLastenDaling::BuildLayout()
 
     auto* totals = new QGridLayout;
     totals->addWidget(label(26, "Totaal gewicht:"), 0, 0);
+    // The total the composition comes to, as the force the load gets.
+    FTotalWeightValue = new QLabel(this);
+    FTotalWeightValue->setObjectName("TotalWeightValue");
+    SetControlTag(FTotalWeightValue, kProgramSetTag);
+    totals->addWidget(FTotalWeightValue, 0, 1, 1, 3);
     totals->addWidget(label(27, "Te verdelen over  een lengte van:"), 1, 0);
     auto* length = new QLineEdit(this);
     length->setObjectName(DialogItemName(28));
@@ -205,6 +212,7 @@ void TDlgLastenDaling::SetPointMode()
     FComposition.PointMode = true;
     for (int item = 26; item <= 30; ++item)
         HideDialogItem(item);
+    FTotalWeightValue->hide();
 }
 
 void TDlgLastenDaling::LoadFromEntry(int32_t, int32_t, int32_t)
@@ -261,6 +269,8 @@ void TDlgLastenDaling::FillCompositionGrid(int keepCol, int keepRow)
 void TDlgLastenDaling::ShowTotals()
 {
     SetATItem(27, GetLanguageText(0, 600, CurrentLanguage) + ":");
+    FTotalWeightValue->setText(QString::fromStdString(
+        FComposition.TotalWeightText() + " " + UnitTable[static_cast<size_t>(kForceCode - kFirstQuantityCode)].Label));
     SetATItem(30, FComposition.DistributedLoadText() + " " +
                       UnitTable[static_cast<size_t>(kLineLoadCode - kFirstQuantityCode)].Label);
     const int total = FComposition.RowCount() + 1;

@@ -9,6 +9,8 @@
 #include "base/forms/TMyDialog.h"
 #include "input/LoadDescent.h"
 
+class QLabel;
+
 namespace veltrik {
 
 class TAdvStringGrid;
@@ -50,6 +52,7 @@ private:
 
     TAdvStringGrid* FLibraryGrid = nullptr;
     TAdvStringGrid* FCompositionGrid = nullptr;
+    QLabel* FTotalWeightValue = nullptr;
     std::vector<TLastendalingLijstItem> FLibrary;
     TLoadDescentComposition FComposition;
     TLastendaling* FEntry = nullptr;

@@ -666,7 +666,8 @@ void TDlgPrint_Halbek::ExportRtf()
     SaveDialogFolder(ProgramIniFileName(), kFolderSection, kFolderKey, "", "", request.FileName);
     ApplyLists();
     try {
-        ExportRtfReport(request.FileName, FWork, FSeries, RtfBody);
+        // The first filter ("Word >2000") fits the pictures to the page.
+        ExportRtfReport(request.FileName, FWork, FSeries, RtfBody, request.FilterIndex == 1);
     } catch (const std::exception& e) {
         ShowError(e);
     }

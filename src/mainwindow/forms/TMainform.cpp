@@ -43,7 +43,7 @@
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "base/forms/WindowHelpers.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "mainwindow/MemberCheckCommand.h"
 #include "files/FileCommandSettings.h"
@@ -77,6 +77,7 @@
 #include "mainwindow/forms/TGreyCommandKeys.h"
 #include "mainwindow/forms/TKeyboardActivation.h"
 #include "mainwindow/forms/MainMenuTable.h"
+#include "mainwindow/forms/StructureIcons.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "mainwindow/forms/TSplash.h"
 #include "mainwindow/forms/TdlghqxCopy.h"
@@ -97,12 +98,12 @@
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 #include "climate/forms/SnowPaletteAction.h"
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 #include "project/forms/RepaintAllWindows.h"
 #include "project/TGeometryCollection.h"
 #include "mainwindow/ReportCommands.h"
 #include "views/CursorOverlays.h"
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 #include "views/ProgramWindows.h"
 #include "views/ViewZoom.h"
 #include "views/forms/TStructureViewWidget.h"
@@ -518,7 +519,9 @@ void TMainform::CreateToolBars()
     list->setPopupMode(QToolButton::InstantPopup);
     FComboBox2 = new QComboBox(structuur);
     FComboBox2->setObjectName("ComboBox2");
-    FComboBox2->addItems({"1", "2", "3"});
+    // The kinds by their pictures alone.
+    for (int t = 1; t <= 3; ++t)
+        FComboBox2->addItem(StructureKindIcon(t), QString());
     structuur->addWidget(FComboBox2);
     QToolButton* type = addButton(structuur, {"ToolbarButtonCombobox2", "", QStyle::SP_ArrowDown});
     auto* typeMenu = new QMenu(this);
@@ -683,7 +686,9 @@ void TMainform::CreateToolBars()
         FStructureMenu->clear();
         TGeometryCollection& project = GetGeometryCollection();
         for (int32_t i = 1; i <= project.Count(); ++i) {
-            QAction* a = FStructureMenu->addAction(QString::fromStdString(project.GetGeometry(i)->GetName()));
+            TGeometry* g = project.GetGeometry(i);
+            QAction* a = FStructureMenu->addAction(StructureShapeIcon(g->GetOrientation()),
+                                                   QString::fromStdString(g->GetName()));
             a->setCheckable(true);
             a->setChecked(i == project.ActiveIndex());
             connect(a, &QAction::triggered, this, [this, i] { StructureChosen(i - 1); });
@@ -1023,7 +1028,7 @@ void TMainform::MenuClick(const QString& Name)
         return;
     }
     if (Name == "MailnaarMorvane1") {
-        Desktop().Open("mailto:support@veltrik.invalid?subject=Halbek");
+        Desktop().Open(std::string("mailto:") + SupportMailAddress + "?subject=Halbek");
         return;
     }
     if (Name == "VoorkeurInitialiseren1" || Name == "VoorkeurBewaren1" || Name == "VoorkeurInladen1") {
@@ -1773,13 +1778,12 @@ void TMainform::FillStructureList()
     for (int32_t i = 1; i <= project.Count(); ++i) {
         TGeometry* g = project.GetGeometry(i);
         const int shape = g->GetOrientation();
-        static const QStyle::StandardPixmap icons[] = {QStyle::SP_ArrowRight, QStyle::SP_ArrowUp, QStyle::SP_DesktopIcon};
         // Only what changed is set again: every command refreshes the list.
         const QString name = QString::fromStdString(g->GetName());
         if (FComboBox1->itemText(i - 1) != name)
             FComboBox1->setItemText(i - 1, name);
         if (FComboBox1->itemData(i - 1).toInt() != shape) {
-            FComboBox1->setItemIcon(i - 1, style()->standardIcon(icons[shape >= 1 && shape <= 3 ? shape - 1 : 1]));
+            FComboBox1->setItemIcon(i - 1, StructureShapeIcon(shape));
             FComboBox1->setItemData(i - 1, shape);
         }
     }
@@ -1787,6 +1791,10 @@ void TMainform::FillStructureList()
     if (const TGeometry* active = project.ActiveGeometry()) {
         const int t = active->StructureKind;
         FComboBox2->setCurrentIndex(t - 1);
+        // The kind button shows the picture of the kind.
+        if (t >= 1 && t <= 3)
+            if (QToolButton* kindButton = Button("ToolbarButtonCombobox2"))
+                kindButton->setIcon(StructureKindIcon(t));
         for (int k = 1; k <= 3; ++k)
             Action(QString("SoortStructuur%1").arg(k))->setChecked(k == t);
     }

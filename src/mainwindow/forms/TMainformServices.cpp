@@ -21,7 +21,7 @@
 #include "connections/forms/TNodeVerificationForm.h"
 #include "input/forms/AxisChoiceForms.h"
 #include "design/DesignResults.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/AnalysisRunChecks.h"
 #include "mainwindow/CodeMenus.h"

@@ -60,7 +60,7 @@
 #include "model/TableRemoval.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
 #include "project/TLiveModelLoan.h"

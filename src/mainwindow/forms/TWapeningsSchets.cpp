@@ -16,7 +16,7 @@
 #include "base/ContextHelp.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "mainwindow/MaterialEstimateChoices.h"
 #include "platform/Messages.h"
 #include "platform/forms/QtCanvas.h"

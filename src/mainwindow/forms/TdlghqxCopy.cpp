@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/ContextHelp.h"
+#include "base/LanguageTable.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/NamedLabel.h"
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "project/TGeometryCollection.h"
@@ -37,18 +41,20 @@ TdlghqxCopy::TdlghqxCopy(QWidget* Parent) : QDialog(Parent)
     ok->setDefault(true);
     auto* cancel = new QPushButton("&Annuleer", this);
     cancel->setObjectName("Button2");
-    grid->addWidget(NamedLabel("Label1", "Structuur :", this), 0, 0);
+    grid->addWidget(NamedLabel("Label2", "Structuur :", this), 0, 0);
     grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(NamedLabel("Label2", QString::fromUtf8("Kopiëren naar:"), this), 1, 0, Qt::AlignTop);
+    grid->addWidget(NamedLabel("Label3", QString::fromUtf8("Kopiëren naar:"), this), 1, 0, Qt::AlignTop);
     grid->addWidget(ListBox1, 1, 1);
     auto* arrows = new QVBoxLayout;
     arrows->addWidget(SpeedButton1);
     arrows->addWidget(SpeedButton2);
     arrows->addStretch();
     grid->addLayout(arrows, 1, 2);
-    grid->addWidget(NamedLabel("Label3", "Naam gekopieerde structuur :", this), 2, 0);
+    grid->addWidget(NamedLabel("Label1", "Naam gekopieerde structuur :", this), 2, 0);
     grid->addWidget(Edit1, 2, 1);
     auto* buttons = new QHBoxLayout;
+    SBHelp = MakeHelpToolButton(this, objectName().toStdString());
+    buttons->addWidget(SBHelp);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -62,6 +68,15 @@ TdlghqxCopy::TdlghqxCopy(QWidget* Parent) : QDialog(Parent)
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TdlghqxCopy::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
+        ShowHelpFor(objectName().toStdString(), CurrentLanguage);
+        return;
+    }
+    QDialog::keyPressEvent(Event);
 }
 
 void TdlghqxCopy::SetCollection(TGeometryCollection* Collection)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QKeyEvent;
 class QListWidget;
 class QLineEdit;
 class QToolButton;
@@ -29,7 +30,12 @@ public:
     QLineEdit* Edit1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
+    // "?": the help of this dialog, shown only where help exists in the current language; F1 does the same.
+    QToolButton* SBHelp = nullptr;
     int NewPosition = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void Edit1Change();

@@ -13,7 +13,7 @@
 #include "model/ModelBlockSettings.h"
 #include "platform/forms/QtCanvas.h"
 #include "platform/forms/QtClipboard.h"
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewClipboardCopy.h"

@@ -24,7 +24,7 @@
 #include "codes/SteelResultDialogs.h"
 #include "codes/forms/ResultFormHelpers.h"
 #include "codes/forms/TAmericanForm.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/BarGeometry.h"
 #include "model/FileState.h"
 #include "model/TInstellingen.h"

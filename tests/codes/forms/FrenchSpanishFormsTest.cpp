@@ -30,7 +30,7 @@
 #include "codes/forms/TCM66BForm.h"
 #include "codes/forms/TCM66Form.h"
 #include "codes/forms/TEA95Form.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"

@@ -42,7 +42,7 @@
 #include "codes/forms/CheckDialogButtons.h"
 #include "codes/forms/CheckReportPrinting.h"
 #include "codes/forms/TCheckListBox.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/ComputedLengths.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"

@@ -24,7 +24,7 @@
 #include "codes/forms/TBSForm.h"
 #include "codes/forms/ResultFormHelpers.h"
 #include "codes/SteelResultDialogs.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"

@@ -21,7 +21,7 @@
 #include "codes/SteelResultDialogs.h"
 #include "codes/forms/ResultFormHelpers.h"
 #include "codes/forms/TDINForm.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/TInstellingen.h"
 
 namespace veltrik::test {

@@ -37,7 +37,7 @@
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/ResultFormHelpers.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"

@@ -29,7 +29,7 @@
 #include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/ResultFormHelpers.h"
 #include "codes/forms/TNENForm.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "model/TInstellingen.h"
 
 namespace veltrik::test {

@@ -107,6 +107,31 @@ TEST_F(BucklingLengthDialogsTest, AMixedRowOfThreeBarsIsLeftAsItWasByOk)
     }
 }
 
+TEST_F(BucklingLengthDialogsTest, ClickingTheCheckedRadioOfAMixedRowAppliesItsValueToEveryBar)
+{
+    BarTable[1]->BucklingLengthY = -0.7;
+    BarTable[2]->BucklingLengthY = -0.7;
+    BarTable[3]->BucklingLengthY = 5.0;
+    for (int32_t b = 1; b <= 3; ++b) {
+        BarTable[b]->BucklingLengthZ = 2.5;
+        BarTable[b]->Selected[0] = 1;
+    }
+    TDlgKnikKip f;
+    f.LoadFromBars();
+    f.show();
+    ASSERT_TRUE(f.Radio[0][0]->isChecked());
+    QTest::mouseClick(f.Radio[0][0], Qt::LeftButton);
+    EXPECT_TRUE(f.Radio[0][0]->isChecked());
+    EXPECT_FALSE(f.IsMixed(0, 0));
+    EXPECT_TRUE(f.ApplyToBars());
+    // The first bar's 0.7 x 4 m, as the edit shows it, now for all three; z was not touched.
+    for (int32_t b = 1; b <= 3; ++b) {
+        EXPECT_NEAR(BarTable[b]->BucklingLengthY, 2.8, 1e-9) << b;
+        EXPECT_FALSE(IsOptionBitSet(BarTable[b]->LengthBasis, 1)) << b;
+        EXPECT_EQ(BarTable[b]->BucklingLengthZ, 2.5) << b;
+    }
+}
+
 TEST_F(BucklingLengthDialogsTest, OneBarsFactorIsShownInAllThreeWaysAndReadBackWithItsBit)
 {
     // -0.5 on the system length (4 m): 50 %, 2 m, and 2 m of the member group.

@@ -21,6 +21,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/TSectie.h"
+#include "platform/Desktop.h"
 #include "platform/TIniFile.h"
 
 namespace veltrik::test {
@@ -305,13 +306,38 @@ TEST_F(ConcreteDialogTest, SlabModeAndPanels)
     EXPECT_TRUE(dlg.Edit2->isHidden());
 }
 
-TEST_F(ConcreteDialogTest, MailShortcutNeedsItsSequenceAndAnAddress)
+TEST_F(ConcreteDialogTest, MailShortcutOpensASupportMailWithTheDialogsSizes)
 {
+    struct TRecordingDesktop : IDesktop {
+        std::vector<std::string> Opened;
+        int Open(const std::string& target) override
+        {
+            Opened.push_back(target);
+            return kOpenDone;
+        }
+    } desktop;
+    IDesktop* kept = SetDesktop(&desktop);
     Tq7_HalbekBetonAnalyseDlg dlg;
+    dlg.resize(600, 400);
     EXPECT_EQ(dlg.MailKey(Qt::Key_5, true, true), "");
     EXPECT_EQ(dlg.MailKey(Qt::Key_Control, false, false), "") << "Ctrl and Alt alone leave the buffer";
     EXPECT_EQ(dlg.MailKey(Qt::Key_7, true, true), "");
-    EXPECT_EQ(dlg.MailKey(Qt::Key_3, true, true), "") << "the support address is empty: nothing opens";
+    EXPECT_EQ(dlg.MailKey(Qt::Key_7, false, true), "") << "a key without Ctrl and Alt clears the buffer";
+    EXPECT_EQ(dlg.MailKey(Qt::Key_3, true, true), "");
+    EXPECT_TRUE(desktop.Opened.empty());
+    EXPECT_EQ(dlg.MailKey(Qt::Key_A, false, false), "");
+    for (int key : {Qt::Key_5, Qt::Key_7})
+        EXPECT_EQ(dlg.MailKey(key, true, true), "");
+    const std::string url = dlg.MailKey(Qt::Key_3, true, true);
+    SetDesktop(kept);
+    ASSERT_EQ(desktop.Opened, std::vector<std::string>{url});
+    const std::string head = std::string("mailto:") + SupportMailAddress +
+                             "?subject=Halbek&body=Dialoog%20Berekening%20Betonstructuur%20:%20%0D%0A%0D%0A"
+                             "ClientWidth%20=%20" + std::to_string(dlg.width()) + "%0D%0AClientHeight%20=%20" +
+                             std::to_string(dlg.height()) + "%0D%0AButton4Left%20=%20";
+    EXPECT_EQ(url.substr(0, head.size()), head);
+    EXPECT_NE(url.find("Button4Width%20=%20"), std::string::npos);
+    EXPECT_EQ(url.find(' '), std::string::npos) << "the link carries no raw space";
 }
 
 // "Voor alle staven profiel" with "Kies profiel": the section choice on its concrete tab gives every bar in

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTimer>
 
 #include <fstream>
 
 #include "LoadFormsFixture.h"
 #include "TestEnvironment.h"
+#include "base/UnitTable.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "model/BarLoadTransfer.h"
 #include "model/TAnalyseModel.h"
@@ -96,6 +98,34 @@ TEST_F(LoadDescentFormsTest, CompositionAndLibraryAreWrittenOnOkOnly)
     d.SetEntry(&entry);
     d.LoadFromEntry(1, 1, 1);
     EXPECT_EQ(d.Composition().RowCount(), 0);
+}
+
+TEST_F(LoadDescentFormsTest, TheTotalWeightIsShownBesideItsLabelAndHiddenForAPointLoad)
+{
+    FlaggedBar(0, 0, 5, 0);
+    TLastendaling entry;
+    TDlgLastenDaling d;
+    d.SetEntry(&entry);
+    d.show();
+    auto* value = d.findChild<QLabel*>("TotalWeightValue");
+    ASSERT_NE(value, nullptr);
+    const std::string kN = " " + UnitTable[10011 - kFirstQuantityCode].Label;
+    EXPECT_EQ(value->text().toStdString(), TLoadDescentComposition::ResultText(10011, 0) + kN);
+    // A concrete block 2 m x 1 m x 0.5 m at 24.516625 kN/m3 weighs 24.516625 kN; a second row, still
+    // without dimensions, adds nothing.
+    d.Behandel(24);
+    auto& c = const_cast<TLoadDescentComposition&>(d.Composition());
+    c.SetCell(0, TLoadDescentComposition::ColLength, FormatQuantity(10001, 2));
+    c.SetCell(0, TLoadDescentComposition::ColWidth, FormatQuantity(10001, 1));
+    c.SetCell(0, TLoadDescentComposition::ColHeight, FormatQuantity(10001, 0.5));
+    d.Behandel(24);
+    EXPECT_EQ(value->text().toStdString(), TLoadDescentComposition::ResultText(10011, 24.516625) + kN);
+    EXPECT_TRUE(value->isVisible());
+    TDlgLastenDaling point;
+    point.SetEntry(&entry);
+    point.SetPointMode();
+    point.show();
+    EXPECT_FALSE(point.findChild<QLabel*>("TotalWeightValue")->isVisible());
 }
 
 TEST_F(LoadDescentFormsTest, AFailedLibraryWriteIsReportedAndTheCompositionKept)

@@ -19,7 +19,7 @@
 #include "DialogDriving.h"
 #include "analysis/ResultsState.h"
 #include "base/DialogTestState.h"
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 #include "input/forms/InputDialogs.h"
 #include "library/SectionDialogRules.h"
 #include "model/AxisConventions.h"

@@ -90,7 +90,7 @@
 #include "model/TRasterList.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 #include "views/ViewProjection.h"

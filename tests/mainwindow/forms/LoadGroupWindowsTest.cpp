@@ -47,7 +47,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 #include "views/ProgramWindows.h"
 
 namespace veltrik {

@@ -24,7 +24,7 @@
 #include "model/TCombinaties.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 
 namespace veltrik {
 namespace {

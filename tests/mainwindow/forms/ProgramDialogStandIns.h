@@ -6,11 +6,11 @@
 
 #include "base/UnitTable.h"
 #include "codes/SteelSettings.h"
-#include "concrete/PendingConcreteCommands.h"
-#include "design/PendingDesignCommands.h"
+#include "concrete/ConcreteSettingsCommands.h"
+#include "design/DesignCommands.h"
 #include "input/PlotOptionsEditing.h"
-#include "project/PendingStructureActions.h"
-#include "views/PendingViewCommands.h"
+#include "project/StructureActions.h"
+#include "views/ViewCommands.h"
 
 namespace veltrik::test {
 

@@ -44,7 +44,7 @@
 #include "model/TInstellingen.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 #include "project/TGeometryCollection.h"
 #include "views/ViewProjection.h"
 

@@ -43,12 +43,14 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/forms/MainMenuTable.h"
+#include "mainwindow/forms/StructureIcons.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "mainwindow/forms/TSplash.h"
 #include "mainwindow/forms/TdlghqxCopy.h"
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "platform/FileDialogs.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "project/TStructureW.h"
 #include "platform/RunMonitor.h"
@@ -724,6 +726,79 @@ TEST_F(TMainformTest, CopyDialogMovesOnlyTheNewEntry)
     dialog.Button1Click();
     EXPECT_EQ(project.Count(), 4);
     EXPECT_EQ(project.GetGeometry(3)->GetName(), "Untitled"); // the default name, text 15001
+}
+
+TEST_F(TMainformTest, TheStructureListsShowEachShapeAndKindByItsPicture)
+{
+    const auto same = [](const QIcon& a, const QIcon& b) {
+        return a.pixmap(16, 16).toImage() == b.pixmap(16, 16).toImage();
+    };
+    // Three distinct shapes, and a code outside 1..3 drawn as the column.
+    EXPECT_FALSE(same(StructureShapeIcon(1), StructureShapeIcon(2)));
+    EXPECT_FALSE(same(StructureShapeIcon(2), StructureShapeIcon(3)));
+    EXPECT_TRUE(same(StructureShapeIcon(0), StructureShapeIcon(2)));
+    EXPECT_FALSE(same(StructureKindIcon(1), StructureKindIcon(2)));
+    EXPECT_FALSE(same(StructureKindIcon(2), StructureKindIcon(3)));
+
+    // A beam (every node at y = 0), a column (every node at x = 0) and a portal frame.
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(3, 0.0);
+    project.AddStructure("Column");
+    AppendBarRecord(AddModelNode(0, 0, 0), AddModelNode(0, 3, 0));
+    project.AddStructure("Frame");
+    const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, 3, 0), c = AddModelNode(5, 3, 0),
+                  d = AddModelNode(5, 0, 0);
+    AppendBarRecord(a, b);
+    AppendBarRecord(b, c);
+    AppendBarRecord(c, d);
+    project.ActiveGeometry()->UpdateFromModel();
+    Window->UpdateControls();
+    auto* list = Window->findChild<QComboBox*>("ComboBox1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(same(list->itemIcon(i), StructureShapeIcon(i + 1))) << i;
+    // The drop-down menu of the structures carries the same pictures.
+    auto* menu = Window->findChild<QMenu*>("StructureMenu");
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(same(menu->actions()[i]->icon(), StructureShapeIcon(i + 1))) << i;
+
+    // The kind list shows pictures, no digits; the kind button follows the active structure's kind.
+    auto* kinds = Window->findChild<QComboBox*>("ComboBox2");
+    ASSERT_NE(kinds, nullptr);
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_TRUE(kinds->itemText(t - 1).isEmpty()) << t;
+        EXPECT_TRUE(same(kinds->itemIcon(t - 1), StructureKindIcon(t))) << t;
+    }
+    for (int t : {2, 3, 1}) {
+        project.ActiveGeometry()->StructureKind = t;
+        Window->UpdateControls();
+        EXPECT_EQ(kinds->currentIndex(), t - 1);
+        EXPECT_TRUE(same(Window->Button("ToolbarButtonCombobox2")->icon(), StructureKindIcon(t))) << t;
+    }
+}
+
+TEST_F(TMainformTest, CopyDialogHelpByButtonAndF1WhereHelpExists)
+{
+    const int kept = CurrentLanguage;
+    TRecordingHelpViewer viewer;
+    for (const auto& [language, hasHelp] : {std::pair{int(lngDutch), true}, std::pair{3, false}}) {
+        CurrentLanguage = language;
+        TdlghqxCopy dialog;
+        EXPECT_EQ(dialog.SBHelp->isVisibleTo(&dialog), hasHelp) << language;
+    }
+    CurrentLanguage = lngDutch;
+    TdlghqxCopy dialog;
+    dialog.SetCollection(&GetGeometryCollection());
+    dialog.SBHelp->click();
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    CurrentLanguage = kept;
+    ASSERT_EQ(viewer.Requests.size(), 2u);
+    for (const auto& request : viewer.Requests)
+        EXPECT_EQ(request.Topic, "Section160");
 }
 
 TEST_F(TMainformTest, StepBarFollowsTitlesAndArrows)

@@ -51,7 +51,7 @@
 #include "mainwindow/forms/TStructureWindow.h"
 #include "model/OutlineSectionHelpers.h"
 #include "project/TGeometryCollection.h"
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 #include "input/StructureWindowCommands.h"
 #include "project/TGeometry.h"
 #include "model/SelectionCounts.h"

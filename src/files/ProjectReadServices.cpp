@@ -1,4 +1,4 @@
-#include "files/PendingProjectServices.h"
+#include "files/ProjectReadServices.h"
 
 #include "design/DesignRunProgress.h"
 #include "design/ReinforcementDesignRun.h"

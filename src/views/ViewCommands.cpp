@@ -1,4 +1,4 @@
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "project/PendingStructureActions.h"
+#include "project/StructureActions.h"
 
 #include <map>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "design/PendingDesignCommands.h"
+#include "design/DesignCommands.h"
 
 #include <utility>
 

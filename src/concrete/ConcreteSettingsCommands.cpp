@@ -1,4 +1,4 @@
-#include "concrete/PendingConcreteCommands.h"
+#include "concrete/ConcreteSettingsCommands.h"
 
 #include <utility>
 
