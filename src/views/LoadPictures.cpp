@@ -456,7 +456,9 @@ void DrawReactionArrows()
 {
     if (!NodeResultBlocks)
         return;
-    const bool upper = ShownResultKind == 21;
+    // The entries hold each reaction's least and greatest value. The first bound (kind 21) is titled as the
+    // minimum, the second (kind 22) as the maximum: each shows the value its title names.
+    const bool upper = ShownResultKind == 22;
     const auto nodeOf = [](int32_t d) { return (d + 5) / 6; };
     const auto visible = [](int32_t n) { return n >= 1 && n <= NodeCount && NodeTable[n]->Visible; };
     MaxLoadValue = 0;

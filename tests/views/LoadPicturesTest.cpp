@@ -359,9 +359,9 @@ TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
     EXPECT_EQ(texts[2], "Ry = " + FormatQuantityShort(QuantityForce, 15.0));
 }
 
-// The bounds of an envelope: each reaction shows its least (first bound) or its greatest (second bound) value
-// with its sign, since both may have one sign (a foot's moment between 4.657 and 23.03 kNm) or either; a
-// plain series keeps the size beside its arrow (the test above).
+// The bounds of an envelope: the first ("Minimum reactions") shows each reaction's least value, the second
+// ("Maximum reactions") its greatest, with its sign, since both may have one sign (a foot's moment between
+// 4.657 and 23.03 kNm) or either; a plain series keeps the size beside its arrow (the test above).
 TEST_F(LoadPictures, EnvelopeReactionsKeepTheirSign)
 {
     for (double x : {0.0, 4.0})
@@ -385,7 +385,7 @@ TEST_F(LoadPictures, EnvelopeReactionsKeepTheirSign)
         int32_t Kind;
         bool Greatest; // which value of the pair the kind shows
     };
-    for (const TCase& c : {TCase{21, true}, TCase{22, false}}) {
+    for (const TCase& c : {TCase{21, false}, TCase{22, true}}) {
         SCOPED_TRACE(c.Kind);
         Canvas.Calls.clear();
         ShownResultKind = c.Kind;
