@@ -464,8 +464,9 @@ bool AnalysisRunInProgress()
 
 int32_t EigenvectorLimit(int32_t FreeDegrees)
 {
-    const int32_t k = FreeDegrees <= 16 ? FreeDegrees / 2 : FreeDegrees - 8;
-    return std::min(k, MaxEigenvectors);
+    // A structure has as many modes as free directions with mass. The iteration vectors beyond them are
+    // the modal run's own concern: it takes no more than there are.
+    return std::clamp(FreeDegrees, 0, MaxEigenvectors);
 }
 
 void RunAnalysis(const TAnalysisRequest& Request)

@@ -104,7 +104,8 @@ void RunAnalysisWithoutDialog();
 // Installs the driver where the lower layers call it (the re-analysis after reading a project).
 void InstallAnalysisDriver();
 
-// The eigenvector limit the free degrees of freedom D allow: D div 2 up to 16, else D - 8, at most 40.
+// The most modes a structure with D free degrees of freedom can be asked for: D, at most 40. The least is 1.
+constexpr int32_t LeastEigenvectorCount = 1;
 int32_t EigenvectorLimit(int32_t FreeDegrees);
 
 } // namespace veltrik

@@ -1,6 +1,6 @@
 // The loads fed into the calculation core: the load chains of the node and bar tables become load cases,
 // one for a whole group, one per load item, one per step of a moving load or one per seismic direction,
-// each with its layout; then the quasi-static correction groups of an earlier dynamic analysis and the
+// each with its layout; then the quasi-static correction cases of an earlier dynamic analysis and the
 // combinations.
 
 #include "mainwindow/AnalysisFeed.h"
@@ -70,7 +70,6 @@ private:
     const TBarElementMap& FMap;
     int32_t FCase = 1;
     int32_t FSequence = 1;
-    int32_t FLastLoadedGroup = 0;
     std::string FGroupName;
 };
 
@@ -269,7 +268,6 @@ void TLoadFeeder::FeedGroups()
         layout.CaseCount = FCase - firstCase;
         layout.LastCase = FCase - 1;
         FCore.SetLoadGroupLayout(g, layout);
-        FLastLoadedGroup = g;
     }
 }
 
@@ -278,22 +276,13 @@ void TLoadFeeder::FeedQuasiStaticCorrection()
     const int32_t directions = ModelResults ? ModelResults->DynamicResults().DirectionCount() : 0;
     for (int32_t d = 1; d <= directions; ++d) {
         // No loads: the assembly fills these cases with the effective load vectors of the dynamic results.
-        const std::string name = QuasiStaticName + std::to_string(d);
-        const int32_t group = FLastLoadedGroup + d;
-        TLayoutBelastingsGroep layout;
-        layout.Name = name;
-        layout.Kind = gkPlain;
-        layout.FirstCase = FCase;
-        layout.CaseCount = 1;
-        layout.LastCase = FCase;
-        // The correction is found by its load case's name. After loads in the last groups (the seismic
-        // directions live in groups 49 and 50) a direction's group number lies beyond the core's groups:
-        // its load case serves without a group.
-        if (group < CoreLoadGroupCount)
-            FCore.SetLoadGroupLayout(group, layout);
-        FGroupName = name;
+        // The seismic combinations find each by its load case's name. The cases get no load group: the
+        // group numbers after the last loaded one are the engineer's (a seismic group, groups left empty),
+        // and a combination's factor on such a group would add the static response of the masses under a
+        // unit ground acceleration to the combination.
+        FGroupName = QuasiStaticName + std::to_string(d);
         FSequence = 1;
-        CloseCase(group);
+        CloseCase(0);
     }
 }
 

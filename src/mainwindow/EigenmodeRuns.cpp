@@ -25,8 +25,8 @@ public:
     TIniEigenvalueParameters()
     {
         const TIniFile ini(ProgramIniFileName());
-        const int32_t limit = std::max(0, EigenvectorLimit(CountFreeDegreesOfFreedom()));
-        FModeCount = std::clamp(ini.ReadInteger(EngineSection, "Number of eigenvectors", 4), 0, limit);
+        const int32_t limit = std::max(LeastEigenvectorCount, EigenvectorLimit(CountFreeDegreesOfFreedom()));
+        FModeCount = std::clamp(ini.ReadInteger(EngineSection, "Number of eigenvectors", 4), LeastEigenvectorCount, limit);
         FIterations = EigenIterationsFromText(ini.ReadString(EngineSection, "Number of iterations for eigenvectors", "10"));
         FAccuracy = EigenAccuracyFromText(ini.ReadString(EngineSection, "Accuracy for eigenvectors", "0.1"));
         FDamping = ModalDampingFromText(ini.ReadString(EngineSection, "Modal damping", "2"));

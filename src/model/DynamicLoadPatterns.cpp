@@ -92,7 +92,6 @@ TCoefficientDiagram LayOutCoefficientDiagram(TDynamischeLastenCoefficient& k, in
     d.Line.push_back({L - 5, Ym});
     d.Line.push_back({L, Ym});
     k.ResetCursor();
-    int32_t lastLabelEnd = -kLabelGap - 1;
     double t = 0.0, f = 0.0;
     double previous = -1.0;
     for (k.NextBreakpoint(t, f); t != -1.0; k.NextBreakpoint(t, f)) {
@@ -108,16 +107,54 @@ TCoefficientDiagram LayOutCoefficientDiagram(TDynamischeLastenCoefficient& k, in
         previous = t;
         d.Line.push_back({x, d.Line.back().Y});
         d.Line.push_back({x, y});
+    }
+    // The time axis: ticks at a regular step of 1, 2 or 5 times a power of ten, from 0 to the end, as many
+    // as their labels leave room for; the end of the function gets its own tick and label when no tick
+    // falls on it. (Labels at the breakpoints would crowd where a function changes often, a generated
+    // ramp, and leave the rest of the axis bare.)
+    const auto xOf = [&](double time) { return L + static_cast<int32_t>(std::lround(time * (R - L) / tEnd)); };
+    const auto timeText = [](double time, int32_t decimals) {
         char text[64];
-        std::snprintf(text, sizeof text, "%.*fs", d.TimeDecimals, t);
+        std::snprintf(text, sizeof text, "%.*fs", decimals, std::fabs(time) < 1e-12 ? 0.0 : time);
+        return std::string(text);
+    };
+    const int32_t widest = std::max(1, widthOf(timeText(tEnd, d.TimeDecimals + 1)));
+    const int32_t room = std::max(1, (R - L) / (widest + kLabelGap));
+    const double rough = tEnd / room;
+    double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= rough * (1 - 1e-9)) {
+            step = m * power;
+            break;
+        }
+    const int32_t stepDecimals = std::max(0, -static_cast<int32_t>(std::floor(std::log10(step) + 1e-9)));
+    const int32_t decimals = std::max(d.TimeDecimals, stepDecimals);
+    int32_t lastLabelEnd = -kLabelGap - 1;
+    const auto addTick = [&](double time) {
+        const int32_t x = xOf(time);
+        const std::string text = timeText(time, decimals);
         const int32_t tw = widthOf(text);
         // Within the box, and apart from the label before it.
         const int32_t left = std::min(x - tw / 2, w - tw);
-        if (lastLabelEnd + kLabelGap < left) {
-            d.Labels.push_back({left, TextHeight > 0 ? B + 4 : Ym + 1, text});
-            d.Strokes.push_back({{x, Ym - 3}, {x, Ym + 3}});
-            lastLabelEnd = left + tw;
-        }
+        if (lastLabelEnd + kLabelGap >= left)
+            return false;
+        d.Labels.push_back({left, TextHeight > 0 ? B + 4 : Ym + 1, text});
+        d.Strokes.push_back({{x, Ym - 3}, {x, Ym + 3}});
+        lastLabelEnd = left + tw;
+        return true;
+    };
+    const int32_t ticks = static_cast<int32_t>(std::floor(tEnd / step * (1 + 1e-9)));
+    for (int32_t i = 0; i <= ticks; ++i)
+        addTick(i * step);
+    if (std::fabs(ticks * step - tEnd) > 1e-9 * tEnd && !addTick(tEnd) && ticks > 0) {
+        // No room beside the last regular tick: the end takes its place.
+        d.Labels.pop_back();
+        d.Strokes.pop_back();
+        lastLabelEnd = -kLabelGap - 1;
+        if (!d.Labels.empty() && d.Labels.back().Text.back() == 's')
+            lastLabelEnd = d.Labels.back().Left + widthOf(d.Labels.back().Text);
+        addTick(tEnd);
     }
     d.Line.push_back({R + 5, Ym});
     return d;

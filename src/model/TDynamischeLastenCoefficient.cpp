@@ -114,8 +114,10 @@ void TDynamischeLastenCoefficient::MergeIntervals()
 double TDynamischeLastenCoefficient::FactorAt(double Time) const
 {
     const TDynamischeFactor* holding = nullptr;
+    // A piece's end instant is still its own, unless another piece starts there: the run that ends at a
+    // function's end reads the load the function holds up to then.
     for (const TDynamischeFactor& piece : Intervals)
-        if (piece.Start <= Time && Time < piece.End() && (!holding || piece.Start > holding->Start))
+        if (piece.Start <= Time && Time <= piece.End() + MinimumSpan && (!holding || piece.Start > holding->Start))
             holding = &piece;
     if (holding)
         return holding->Factor;
@@ -173,21 +175,37 @@ double TDynamischeLastenCoefficient::EndTime() const
     return m;
 }
 
+namespace {
+
+// A factor or a time with one decimal, or with as many more as it needs (up to six): the steps of a
+// generated ramp (0.001 every 0.0008 s) would all read "0.0" with one.
+std::string DescribedNumber(double Value)
+{
+    constexpr int kMostDecimals = 6;
+    int decimals = 1;
+    for (; decimals < kMostDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        if (std::fabs(std::round(Value * scale) / scale - Value) <= 1e-9 * std::max(1.0, std::fabs(Value)))
+            break;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, Value);
+    return buffer;
+}
+
+} // namespace
+
 void TDynamischeLastenCoefficient::Describe(std::string& Text)
 {
     Text.clear();
     ResetCursor();
     double t = 0.0, f = 0.0;
     NextBreakpoint(t, f);
-    char buffer[96];
     while (t != -1.0) {
-        std::snprintf(buffer, sizeof buffer, "(x%.1f: %.1fs->", f, t);
-        Text += buffer;
+        Text += "(x" + DescribedNumber(f) + ": " + DescribedNumber(t) + "s->";
         NextBreakpoint(t, f);
-        if (t != -1.0) {
-            std::snprintf(buffer, sizeof buffer, "%.1fs", t);
-            Text += buffer;
-        }
+        if (t != -1.0)
+            Text += DescribedNumber(t) + "s";
         Text += ") ";
     }
 }

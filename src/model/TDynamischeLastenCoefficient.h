@@ -43,8 +43,8 @@ public:
 
     double MaxAbsFactor() const;
     double EndTime() const;
-    // The factor that holds at Time: that of the piece with Start <= Time < End (a piece takes over at
-    // the time where it starts), 0 outside every piece.
+    // The factor that holds at Time: that of the piece with Start <= Time <= End (a piece takes over at
+    // the time where it starts, and one held up to its end holds at its end), 0 outside every piece.
     double FactorAt(double Time) const;
     // "(x2.0: 0.0s->1.0s) (x0.0: 1.0s->) " for one piece of factor 2 from 0 to 1 s.
     void Describe(std::string& Text);

@@ -141,6 +141,7 @@ void DrawDisplacementPlot(char Letter, int16_t /*ResultSet*/, int16_t Order, boo
         if (BarTable[b]->Visible && BarResultBlock(b) && (Order == 1 || SteelOrTimberBar(b)))
             bars.push_back(b);
     PlotMax = 0;
+    double least = 0, greatest = 0;
     for (int32_t b : bars)
         for (int m = 1; m <= 2; ++m) {
             if (all) {
@@ -148,9 +149,16 @@ void DrawDisplacementPlot(char Letter, int16_t /*ResultSet*/, int16_t Order, boo
                 for (int k = 0; k < 11; ++k)
                     PlotMax = std::max(PlotMax, std::sqrt(x[k] * x[k] + y[k] * y[k] + z[k] * z[k]));
             } else {
-                MaxAbsOfStations(Displacements(b, q, m));
+                const TStationValues v = Displacements(b, q, m);
+                MaxAbsOfStations(v);
+                for (double x : v) {
+                    least = std::min(least, x);
+                    greatest = std::max(greatest, x);
+                }
             }
         }
+    // Every value on the negative side: the legend's sizes are written as the values they stand for.
+    PlotLegendSign = !all && !relative && greatest <= 0 && least < 0 ? -1 : 1;
     if (relative) {
         PlotMax = 0;
         for (int32_t b : bars)

@@ -232,8 +232,9 @@ void DrawMovingLoadPositions(int32_t Group, double Factor)
 
 
 // A support reaction named by its component: the force along or the moment about a global axis, by the
-// names the user gave the axes; its size as the arrow beside it shows its sense.
-std::string ReactionValueText(int Freedom, double Value)
+// names the user gave the axes; its size as the arrow beside it shows its sense, or with Signed (a bound of
+// an envelope) the value with its sign.
+std::string ReactionValueText(int Freedom, double Value, bool Signed)
 {
     static const char* const kDefaults[] = {"x", "y", "z"};
     const int axis = (Freedom - 1) % 3;
@@ -246,7 +247,7 @@ std::string ReactionValueText(int Freedom, double Value)
         name = kDefaults[axis];
     const bool force = Freedom <= 3;
     return (force ? "R" : "M") + name + " = " +
-           FormatQuantityShort(force ? QuantityForce : QuantityMoment, std::fabs(Value));
+           FormatQuantityShort(force ? QuantityForce : QuantityMoment, Signed ? Value : std::fabs(Value));
 }
 
 // The value blocks of the supports: one block beside each place on the screen, away from the middle of
@@ -455,14 +456,22 @@ void DrawReactionArrows()
 {
     if (!NodeResultBlocks)
         return;
-    const bool upper = ShownResultKind == 21;
+    // The entries hold each reaction's least and greatest value. The first bound (kind 21) is titled as the
+    // minimum, the second (kind 22) as the maximum: each shows the value its title names.
+    const bool upper = ShownResultKind == 22;
     const auto nodeOf = [](int32_t d) { return (d + 5) / 6; };
     const auto visible = [](int32_t n) { return n >= 1 && n <= NodeCount && NodeTable[n]->Visible; };
     MaxLoadValue = 0;
+    // A bound of an envelope is a least or a greatest value: its sign says which, and where both bounds
+    // have one sign the arrow alone would not tell the engineer that the least is -4.7 rather than 4.7. The
+    // values of an envelope are written with their sign, those of one series as the arrow's size.
+    bool envelope = false;
     for (const TNodeReactionEntry& e : *NodeResultBlocks)
-        if (visible(nodeOf(e.Key)))
-            MaxLoadValue = std::max(
-                {MaxLoadValue, std::fabs(Real48ToDouble(e.Pairs[0][0])), std::fabs(Real48ToDouble(e.Pairs[0][1]))});
+        if (visible(nodeOf(e.Key))) {
+            const double a = Real48ToDouble(e.Pairs[0][0]), b = Real48ToDouble(e.Pairs[0][1]);
+            MaxLoadValue = std::max({MaxLoadValue, std::fabs(a), std::fabs(b)});
+            envelope = envelope || a != b;
+        }
     SetLoadScale(3);
     DevSetColor(LoadColour);
     // The values keep clear of each other, those of different supports too (the supports of frames behind
@@ -511,7 +520,7 @@ void DrawReactionArrows()
             DrawNodeForce(node, item, 3, true);
         else
             DrawNodeMoment(node, item, 3, true);
-        lines[node].push_back(ReactionValueText(freedom, value));
+        lines[node].push_back(ReactionValueText(freedom, value, envelope));
     }
     SetLoadValuesShown(valuesShown);
     if (valuesShown)

@@ -32,6 +32,7 @@ IResultMarkerSink* ResultMarkers = nullptr;
 double PlotMax = 0;
 double SavedPlotMax = 0;
 double PlotMin = 0;
+double PlotLegendSign = 1;
 int32_t PlotUnitCode = 0;
 double LabelThreshold = 0;
 double PlotScale = 0;
@@ -248,6 +249,7 @@ int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode)
 void DrawResultPlot()
 {
     PlotMin = 0;
+    PlotLegendSign = 1;
     const int32_t kind = ShownResultKind;
     const TResultPlotEntry entry = ResultPlotEntry(kind);
     // Only the value labels look along the chains of collinear bars.
@@ -502,7 +504,7 @@ void DrawColourLegend()
     // The classes' edges lie this far apart: their texts take the digits that tell them apart (a field of
     // 0.1 mm in millimetres of no decimals would read "0" at every edge).
     const double classStep = g_PlotMaxStandsIn && PlotMax == kZeroMaximum ? 0.0 : (PlotMax - PlotMin) / kBands;
-    const auto quantityText = [&](double v) { return LegendQuantityText(PlotUnitCode, v, classStep); };
+    const auto quantityText = [&](double v) { return LegendQuantityText(PlotUnitCode, PlotLegendSign * v, classStep); };
     const std::string header = deflection ? "1/" + std::to_string(RoundHalfEven(kBands / PlotMax))
                                           : quantityText(PlotMax);
     const int32_t W = DevTextWidth(header);

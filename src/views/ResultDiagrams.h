@@ -24,6 +24,9 @@ using TStationValues = std::array<double, 11>; // stations 1..11 at index 0..10
 extern double PlotMax;      // largest value coloured or scaled
 extern double SavedPlotMax; // PlotMax as found over the bars, before colour modes 2 and 3 changed it
 extern double PlotMin;      // lower end of the colour scale; 0
+// -1 when every value the plot colours lies at or below 0 (a mode shape swaying one way): the colours stand
+// for sizes, and the legend writes them with the values' sign. +1 otherwise (the legend gives sizes).
+extern double PlotLegendSign;
 extern int32_t PlotUnitCode;
 extern double LabelThreshold; // half a unit of the last digit shown: smaller values get no label
 extern double PlotScale;      // world length per value unit of the ordinates

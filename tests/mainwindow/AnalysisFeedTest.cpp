@@ -319,7 +319,10 @@ TEST_F(AnalysisDriverTest, AUnitLoadRunHasOneUnitForce)
 
 namespace veltrik::test {
 
-TEST_F(AnalysisDriverTest, EarlierSeismicDirectionsGetAQuasiStaticCorrectionGroupEach)
+// The correction cases of the seismic directions carry no load group: the groups after the last loaded one
+// are the engineer's, and a combination's factor on one of them (1 on "every other group") would add the
+// static response of the masses under a unit ground acceleration to that combination.
+TEST_F(AnalysisDriverTest, EarlierSeismicDirectionsGetAQuasiStaticCorrectionCaseEachInNoGroup)
 {
     AddModelNode(0, 0, 0);
     AddModelNode(3, 0, 0);
@@ -337,13 +340,15 @@ TEST_F(AnalysisDriverTest, EarlierSeismicDirectionsGetAQuasiStaticCorrectionGrou
     TFed f = Feed(12 + 3);
     for (int32_t d = 1; d <= 3; ++d) {
         SCOPED_TRACE(d);
-        const TLayoutBelastingsGroep group = f.Core->GetLoadGroupLayout(12 + d);
-        EXPECT_EQ(group.Name, "Quasi Statische Correctie Richting " + std::to_string(d));
-        EXPECT_EQ(group.CaseCount, 1);
-        EXPECT_EQ(group.FirstCase, 12 + d);
-        EXPECT_EQ(f.Core->GetLoadCaseLayout(12 + d).LoadGroup, 12 + d);
+        EXPECT_EQ(f.Core->GetLoadCaseLayout(12 + d).Name, "Quasi Statische Correctie Richting " + std::to_string(d));
         EXPECT_TRUE(f.Core->NodeForces(12 + d).empty());
+        const TLayoutBelastingsGroep group = f.Core->GetLoadGroupLayout(12 + d);
+        EXPECT_EQ(group.CaseCount, 0);
+        EXPECT_TRUE(group.Name.empty()) << group.Name;
     }
+    // The engineer's groups keep their own cases.
+    EXPECT_EQ(f.Core->GetLoadGroupLayout(12).CaseCount, 1);
+    EXPECT_EQ(f.Core->GetLoadGroupLayout(12).FirstCase, 12);
 }
 
 } // namespace veltrik::test

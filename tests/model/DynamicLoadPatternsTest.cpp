@@ -64,12 +64,15 @@ TEST(DynamicLoadPatterns, FactorAtATime)
 {
     TDynamischeLastenCoefficient k;
     k.AddInterval(2.0, 1.0, 0.5); // 2 on [0.5, 1.5)
-    k.AddInterval(-1.0, 0.5, 1.5); // -1 on [1.5, 2.0)
-    k.AddInterval(3.0, 1.0, 3.0); // 3 on [3, 4), after a gap
+    k.AddInterval(-1.0, 0.5, 1.5); // -1 on [1.5, 2.0]
+    k.AddInterval(3.0, 1.0, 3.0); // 3 on [3, 4], after a gap
+    // A piece held up to its end holds at its end (a run that stops there reads the load it held); the
+    // moment after, nothing holds.
     const struct {
         double Time, Factor;
-    } cases[] = {{0.0, 0.0}, {0.4999, 0.0}, {0.5, 2.0}, {1.0, 2.0}, {1.5, -1.0}, {1.9999, -1.0},
-                 {2.0, 0.0}, {2.5, 0.0}, {3.0, 3.0}, {3.9999, 3.0}, {4.0, 0.0}, {10.0, 0.0}};
+    } cases[] = {{0.0, 0.0},   {0.4999, 0.0}, {0.5, 2.0}, {1.0, 2.0},    {1.5, -1.0}, {1.9999, -1.0},
+                 {2.0, -1.0},  {2.0001, 0.0}, {2.5, 0.0}, {3.0, 3.0},    {3.9999, 3.0}, {4.0, 3.0},
+                 {4.0001, 0.0}, {10.0, 0.0}};
     for (const auto& c : cases)
         EXPECT_EQ(k.FactorAt(c.Time), c.Factor) << c.Time;
     EXPECT_EQ(TDynamischeLastenCoefficient{}.FactorAt(0.0), 0.0);
@@ -135,11 +138,14 @@ TEST(DynamicLoadPatterns, DiagramLabelsAndDecimals)
     EXPECT_EQ(d.Line[3].Y, 5);
     EXPECT_EQ(d.Line.back().X, 575);
     EXPECT_EQ(d.Line.back().Y, 50);
-    // Breakpoints at 0, 1.00 and 1.01 s: the label of 1.01 s would overlap that of 1.00 s.
+    // Breakpoints at 0, 1.00 and 1.01 s. The time axis has ticks every 0.1 s (labels 36 px wide with a gap of
+    // 8 px: room for 540 / 44 = 12, so a step of at least 1.01 / 12 = 0.084 s, the next of 1, 2, 5 x 10^k
+    // being 0.1 s); the end, 1.01 s, would overlap the label of 1.00 s and takes its place.
     std::vector<std::string> times, factors;
     for (const auto& label : d.Labels)
         (label.Text.back() == 's' ? times : factors).push_back(label.Text);
-    EXPECT_EQ(times, (std::vector<std::string>{"0.00s", "1.00s"}));
+    EXPECT_EQ(times, (std::vector<std::string>{"0.00s", "0.10s", "0.20s", "0.30s", "0.40s", "0.50s", "0.60s",
+                                               "0.70s", "0.80s", "0.90s", "1.01s"}));
     // The factor scale: the largest factor, half of it and 0, both ways, beside a vertical axis at L.
     EXPECT_EQ(factors, (std::vector<std::string>{"2", "1", "0", "-1", "-2"}));
     ASSERT_FALSE(d.Strokes.empty());
@@ -180,6 +186,17 @@ TEST(DynamicLoadPatterns, DiagramLabelsStandApart)
         lastEnd = label.Left + w;
     }
     EXPECT_GT(count, 3);
+    // The ticks stand at a regular step up to the function's end (0.8 s), not at the first steps of the
+    // ramp alone.
+    std::vector<double> times;
+    for (const auto& label : d.Labels)
+        if (label.Text.back() == 's')
+            times.push_back(std::stod(label.Text));
+    ASSERT_GE(times.size(), 3u);
+    EXPECT_DOUBLE_EQ(times.front(), 0.0);
+    EXPECT_NEAR(times.back(), 0.8, 1e-12);
+    for (size_t i = 1; i + 1 < times.size(); ++i)
+        EXPECT_NEAR(times[i] - times[i - 1], times[1] - times[0], 1e-9) << i;
     // The ramp rises: once it stands a pixel above the axis the line never drops back to it between two
     // steps (the pieces laid end to end leave gaps of a rounding error, which are no drops to 0).
     bool risen = false;

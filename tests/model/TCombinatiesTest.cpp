@@ -274,6 +274,16 @@ TEST(DynamicCoefficient, IntervalsMergeAndCut)
     EXPECT_EQ(text, "(x2.0: 0.0s->1.0s) (x0.0: 1.0s->) ");
     one.AddInterval(5.0, 1e-11, 0.2); // too short to add
     EXPECT_EQ(one.Intervals.size(), 1u);
+
+    // Factors and times keep the decimals they need (up to six): the first steps of a ramp of 1000 steps
+    // over 0.8 s read as they are, not as "(x0.0: 0.0s->0.0s)".
+    TDynamischeLastenCoefficient ramp;
+    for (int i = 1; i <= 3; ++i)
+        ramp.AddInterval(0.001 * i, 0.0008, 0.0008 * (i - 1));
+    ramp.AddInterval(1.0 / 3.0, 0.5, 1.25);
+    ramp.Describe(text);
+    EXPECT_EQ(text, "(x0.001: 0.0s->0.0008s) (x0.002: 0.0008s->0.0016s) (x0.003: 0.0016s->0.0024s) "
+                    "(x0.0: 0.0024s->1.25s) (x0.333333: 1.25s->1.75s) (x0.0: 1.75s->) ");
 }
 
 TEST(DynamicCoefficient, BreakpointsPreferAStartOnATie)

@@ -359,6 +359,52 @@ TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
     EXPECT_EQ(texts[2], "Ry = " + FormatQuantityShort(QuantityForce, 15.0));
 }
 
+// The bounds of an envelope: the first ("Minimum reactions") shows each reaction's least value, the second
+// ("Maximum reactions") its greatest, with its sign, since both may have one sign (a foot's moment between
+// 4.657 and 23.03 kNm) or either; a plain series keeps the size beside its arrow (the test above).
+TEST_F(LoadPictures, EnvelopeReactionsKeepTheirSign)
+{
+    for (double x : {0.0, 4.0})
+        AddNode(x, 0, 0);
+    NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+    struct TEntry {
+        int32_t Node, Freedom;
+        double Least, Greatest;
+    };
+    const TEntry entries[] = {{1, 6, 4.657, 23.03}, {2, 1, -0.578, 0.578}, {2, 2, -3.5, -1.25}};
+    for (const TEntry& entry : entries) {
+        TNodeReactionEntry e;
+        e.Key = 6 * (entry.Node - 1) + entry.Freedom;
+        for (auto& pair : e.Pairs) {
+            pair[0] = DoubleToReal48(entry.Least);
+            pair[1] = DoubleToReal48(entry.Greatest);
+        }
+        NodeResultBlocks->push_back(e);
+    }
+    struct TCase {
+        int32_t Kind;
+        bool Greatest; // which value of the pair the kind shows
+    };
+    for (const TCase& c : {TCase{21, false}, TCase{22, true}}) {
+        SCOPED_TRACE(c.Kind);
+        Canvas.Calls.clear();
+        ShownResultKind = c.Kind;
+        DrawReactionArrows();
+        std::vector<std::string> expected;
+        for (const TEntry& entry : entries) {
+            const double v = c.Greatest ? entry.Greatest : entry.Least;
+            const bool force = entry.Freedom <= 3;
+            const char* axis[] = {"x", "y", "z"};
+            expected.push_back(std::string(force ? "R" : "M") + axis[(entry.Freedom - 1) % 3] + " = " +
+                               FormatQuantityShort(force ? QuantityForce : QuantityMoment, v));
+        }
+        std::vector<std::string> texts = Texts();
+        std::sort(texts.begin(), texts.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+    }
+}
+
 // A spatial support carries six reactions whose symbols share a few pixels round the node (they have a
 // fixed screen size), at every zoom: their six value texts lie clear of each other, in a free 3D view and
 // in a front view that sees the Z force end-on.

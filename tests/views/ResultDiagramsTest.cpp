@@ -182,6 +182,46 @@ TEST_F(ResultDiagramsTest, TheLegendShowsTheDigitsItsClassesNeed)
     UnitTable[2].Decimals = savedDecimals;
 }
 
+// The colours stand for sizes. Where every value lies on the negative side (a mode shape swaying against
+// the axis, its heads at -1656) the legend writes the values with their sign, as the labels on the bars do;
+// where the values have both signs it gives the sizes, which stand for either.
+TEST_F(ResultDiagramsTest, TheLegendKeepsTheSignOfValuesAllOnOneSide)
+{
+    AddNode(0, 0, 0);
+    AddNode(8, 0, 0);
+    AddBar(1, 2);
+    Project();
+    AllocateResultWorkArrays(BarCount);
+    ResultsAvailable = true;
+    ShownResultKind = 1; // displacements along x
+    SetEntry(1, 2, 0, 0, 1);
+    struct TCase {
+        const char* Name;
+        double Start, End; // the values run linearly from Start to End along the bar
+        double Header;     // the legend's first text, the largest size with the sign it stands for
+    };
+    const TCase cases[] = {
+        {"all negative", 0.0, -0.016, -0.016},
+        {"all positive", 0.0, 0.016, 0.016},
+        {"both signs", 0.008, -0.016, 0.016},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStationValues v{};
+        for (int k = 0; k < 11; ++k)
+            v[size_t(k)] = c.Start + (c.End - c.Start) * k / 10.0;
+        Fill(1, brqDisplacement1, v);
+        Canvas.Calls.clear();
+        DrawResultPlot();
+        const std::vector<std::string> texts = Texts();
+        ASSERT_GE(texts.size(), 16u);
+        // The legend's texts are the last sixteen: the header and the lower edges of bands 16 .. 2.
+        const std::vector<std::string> legend(texts.end() - 16, texts.end());
+        EXPECT_EQ(legend[0], FormatQuantityShort(10002, c.Header));
+        EXPECT_EQ(legend[1], FormatQuantityShort(10002, c.Header * 15 / 16));
+    }
+}
+
 TEST_F(ResultDiagramsTest, ColourBandsAndTheOwnMaximum)
 {
     PlotMin = 0;

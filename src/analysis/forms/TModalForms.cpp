@@ -250,9 +250,9 @@ TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Pa
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    // FormCreate: the mode count keeps q = min(2p, p + 8) iteration vectors within the free directions.
+    // FormCreate: as many modes as the structure has free directions, the same range as the analysis dialog.
     const int a = FreeDegrees >= 0 ? FreeDegrees : CountFreeDegreesOfFreedom();
-    UpDown1->SetAllowedRange(0, std::max(0, EigenvectorLimit(a)));
+    UpDown1->SetAllowedRange(LeastEigenvectorCount, std::max(LeastEigenvectorCount, EigenvectorLimit(a)));
     UpDown1->SetCaptionLabel(Label1);
     const TIniFile ini(FIniFileName);
     UpDown1->SetValueWithin(ini.ReadInteger(Section, "Number of eigenvectors", 4));
@@ -297,7 +297,9 @@ void TParametersMultiModaleAnalyseForm::ShowWithoutDamping()
 void TParametersMultiModaleAnalyseForm::FormHide()
 {
     TIniFile ini(FIniFileName);
-    ini.WriteInteger(Section, "Number of eigenvectors", UpDown1->value());
+    // A number the form refused is not its value: the ini keeps the last one it took.
+    if (UpDown1->ValueInRange())
+        ini.WriteInteger(Section, "Number of eigenvectors", UpDown1->value());
     // A field that holds no whole number is written as the value the form answers for it.
     ini.WriteInteger(Section, "Number of iterations for eigenvectors", MaxIterations());
     ini.WriteFloat(Section, "Accuracy for eigenvectors", Accuracy());

@@ -273,7 +273,8 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     TimeGroup->setVisible(HasTimeSignals());
     const std::string topic = objectName().toStdString();
     SBHelp->setVisible(HasHelpFor(topic + "cas1", CurrentLanguage) || HasHelpFor(topic + "cas2", CurrentLanguage));
-    UpDown2->SetAllowedMaximum(std::max(0, EigenvectorLimit(CountFreeDegreesOfFreedom())));
+    UpDown2->SetAllowedRange(LeastEigenvectorCount,
+                             std::max(LeastEigenvectorCount, EigenvectorLimit(CountFreeDegreesOfFreedom())));
     ReadIni();
     CheckBox2->setChecked(false);
     CheckBox2->hide();
@@ -312,10 +313,14 @@ void TSoortAnalyseForm::WriteIni() const
 {
     TIniFile ini(FIniFileName);
     ini.WriteBool(Section, "First order analysis", SpeedButton1->isChecked());
-    ini.WriteInteger(Section, "Number of iterations", UpDown1->value());
+    // A number the dialog refused (typed, then Annuleer) is not the dialog's value: the ini keeps the last one
+    // it took.
+    if (UpDown1->ValueInRange())
+        ini.WriteInteger(Section, "Number of iterations", UpDown1->value());
     ini.WriteFloat(Section, "Accuracy", Value(Edit2, 0.0));
     ini.WriteBool(Section, "Imperfections", CheckBox1->isChecked());
-    ini.WriteInteger(Section, "Number of eigenvectors", UpDown2->value());
+    if (UpDown2->ValueInRange())
+        ini.WriteInteger(Section, "Number of eigenvectors", UpDown2->value());
     ini.WriteBool(Section, "Option Rigidity Type", CheckBox4->isChecked());
     ini.WriteBool(Section, "Option rigidity bar extremity", CheckBox6->isChecked());
     ini.WriteInteger(Section, "Number of iterations for eigenvectors", EigenIterations());
@@ -377,11 +382,11 @@ void TSoortAnalyseForm::ShowHelp()
 
 void TSoortAnalyseForm::showEvent(QShowEvent* Event)
 {
-    const int m = std::max(0, EigenvectorLimit(CountFreeDegreesOfFreedom()));
+    const int m = std::max(LeastEigenvectorCount, EigenvectorLimit(CountFreeDegreesOfFreedom()));
     if (m < UpDown2->value())
         UpDown2->setValue(m);
     // A structure without free directions still asks for one mode; the core then reports it.
-    UpDown2->SetAllowedRange(1, std::max(m, 1));
+    UpDown2->SetAllowedRange(LeastEigenvectorCount, m);
     FIniWritten = false;
     QDialog::showEvent(Event);
     if (FileExists(PreferenceFolder + TaalBox1->TranslationFile()))

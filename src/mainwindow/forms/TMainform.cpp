@@ -1659,6 +1659,12 @@ void TMainform::RefreshResultsTable()
     veltrik::RefreshResultsTable(true);
 }
 
+bool TMainform::ResultsMainTitleButtonVisible()
+{
+    const QToolButton* secondBound = Button("ButtonRes13");
+    return secondBound && !secondBound->isHidden();
+}
+
 void TMainform::SetFirstSeriesButtons(bool Envelope)
 {
     Button("ButtonRes12")->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");

@@ -136,6 +136,8 @@ public:
     void CloseMainWindow() override;
     std::string GetMessageText(int Number) override;
     std::string GetNoteText(int Number) override;
+    // The second reaction bound's button stands for a shown envelope: the first bound is its minimum.
+    bool ResultsMainTitleButtonVisible() override;
     void FillStructureList() override;
     void UpdateViewButtons() override;
     void RebuildUsedMaterialsMenu() override;

@@ -92,8 +92,10 @@ TEST(ModalForms, ParametersFormLimitsTheModesByTheFreeDirections)
     test::TTempFolder folder;
     const std::string ini = folder.Path + "/Halbek.ini";
     struct TCase { int Free; int Maximum; };
-    for (const TCase& c : {TCase{12, 6}, TCase{30, 22}, TCase{400, 40}}) {
+    // As many modes as free directions (the modal run takes those that carry mass), at most 40, at least 1.
+    for (const TCase& c : {TCase{0, 1}, TCase{3, 3}, TCase{12, 12}, TCase{30, 30}, TCase{400, 40}}) {
         TParametersMultiModaleAnalyseForm form(nullptr, ini, c.Free);
+        EXPECT_EQ(form.UpDown1->AllowedMinimum(), 1) << c.Free;
         EXPECT_EQ(form.UpDown1->AllowedMaximum(), c.Maximum) << c.Free;
         EXPECT_EQ(form.ModeCount(), std::min(4, c.Maximum)); // the ini default 4
     }
@@ -113,6 +115,10 @@ TEST(ModalForms, ParametersFormLimitsTheModesByTheFreeDirections)
     EXPECT_DOUBLE_EQ(read.ReadFloat("Options calculation engine", "Modal damping", 0), 3.0);
     TParametersMultiModaleAnalyseForm again(nullptr, ini, 30);
     EXPECT_EQ(again.ModeCount(), 7);
+    // A number the form refuses (beyond the 30 free directions) is not its value for the next project.
+    again.UpDown1->setValue(99);
+    again.FormHide();
+    EXPECT_EQ(TIniFile(ini).ReadInteger("Options calculation engine", "Number of eigenvectors", 0), 7);
     again.Label3->setVisible(false);
     Screenshot(form, "ParametersMultiModaleAnalyseForm");
 }

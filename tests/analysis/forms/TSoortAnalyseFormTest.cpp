@@ -35,7 +35,7 @@ protected:
         FSavedFolder = PreferenceFolder;
         PreferenceFolder = Folder.Path;
         ResetStructureModel();
-        // 4 nodes, one fixed: 18 free directions, so up to 10 modes.
+        // 4 nodes, one fixed: 18 free directions, so up to 18 modes.
         for (int k = 0; k < 4; ++k)
             AddModelNode(k, 0, 0);
         for (int d = 0; d < 6; ++d)
@@ -82,7 +82,7 @@ TEST_F(SoortAnalyseForm, OpensWithItsDefaultsWithoutAnIniFile)
     EXPECT_EQ(form.Edit2->text(), "0.0001");
     EXPECT_FALSE(form.Imperfections());
     EXPECT_EQ(form.EigenvectorCount(), 4);
-    EXPECT_EQ(form.UpDown2->AllowedMaximum(), 10);
+    EXPECT_EQ(form.UpDown2->AllowedMaximum(), 18);
     EXPECT_EQ(form.Edit8->text(), "10");
     EXPECT_EQ(form.Edit9->text(), "0.1");
     EXPECT_TRUE(form.QuasiHinges());
@@ -102,14 +102,63 @@ TEST_F(SoortAnalyseForm, OpensWithItsDefaultsWithoutAnIniFile)
 
 TEST_F(SoortAnalyseForm, FewFreeDirectionsLimitTheModes)
 {
-    // 1 node free in 5 directions: 5 div 2 = 2 modes at most.
+    // 1 node free in 5 directions: as many modes at most (the ini's 4 stays), from 1.
     ResetStructureModel();
     AddModelNode(0, 0, 0);
     NodeTable[1]->Support[0] = -1.0;
+    NodeTable[1]->Support[1] = -1.0;
+    NodeTable[1]->Support[2] = -1.0;
+    {
+        // 3 free directions: 3 modes at most, the ini's 4 put within.
+        TSoortAnalyseForm form(nullptr, Ini());
+        form.show();
+        EXPECT_EQ(form.UpDown2->AllowedMinimum(), 1);
+        EXPECT_EQ(form.UpDown2->AllowedMaximum(), 3);
+        EXPECT_EQ(form.EigenvectorCount(), 3);
+    }
+    NodeTable[1]->Support[1] = 0.0;
+    NodeTable[1]->Support[2] = 0.0;
     TSoortAnalyseForm form(nullptr, Ini());
     form.show();
-    EXPECT_EQ(form.UpDown2->AllowedMaximum(), 2);
-    EXPECT_EQ(form.EigenvectorCount(), 2);
+    EXPECT_EQ(form.UpDown2->AllowedMaximum(), 5);
+    EXPECT_EQ(form.EigenvectorCount(), 4);
+}
+
+// A number the dialog refuses (typed, refused on OK, then Annuleer) is not the dialog's value for the next
+// project: the ini keeps the last number it took. Both range boxes of the analysis dialog and the modes'
+// parameters dialog.
+TEST_F(SoortAnalyseForm, ARefusedNumberIsNotKeptForTheNextProject)
+{
+    ResetStructureModel();
+    AddModelNode(0, 0, 0); // free in 6 directions: 6 modes at most
+    struct TCase {
+        const char* Key;
+        TRangeSpinBox* TSoortAnalyseForm::*Box;
+        int Taken, Refused;
+    };
+    const TCase cases[] = {
+        {"Number of eigenvectors", &TSoortAnalyseForm::UpDown2, 5, 9},
+        {"Number of iterations", &TSoortAnalyseForm::UpDown1, 12, 5000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Key);
+        {
+            TSoortAnalyseForm form(nullptr, Ini());
+            form.show();
+            form.SpeedButton2->click();
+            (form.*c.Box)->setValue(c.Taken);
+            form.Button1->click();
+        }
+        EXPECT_EQ(TIniFile(Ini()).ReadInteger("Options calculation engine", c.Key, 0), c.Taken);
+        {
+            TSoortAnalyseForm form(nullptr, Ini());
+            form.show();
+            form.SpeedButton2->click();
+            (form.*c.Box)->setValue(c.Refused);
+            form.Button2->click(); // Annuleer
+        }
+        EXPECT_EQ(TIniFile(Ini()).ReadInteger("Options calculation engine", c.Key, 0), c.Taken);
+    }
 }
 
 TEST_F(SoortAnalyseForm, KeepsItsSettingsInTheIniFileAlsoAfterAnnuleer)

@@ -81,7 +81,7 @@ protected:
         LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
         ASSERT_TRUE(LoadLanguageTable());
         ResetStructureModel();
-        // 4 nodes, one fixed: 18 free directions, so up to 10 modes.
+        // 4 nodes, one fixed: 18 free directions, so up to 18 modes.
         for (int k = 0; k < 4; ++k)
             AddModelNode(k, 0, 0);
         for (int d = 0; d < 6; ++d)
@@ -133,7 +133,7 @@ TEST_F(RangeSpinBoxDialogs, EveryBoxRefusesATypedNumberOutsideItsRangeWithTheRan
              return TOpenDialog{std::unique_ptr<QDialog>(form), form->UpDown2, [form] { form->Button1->click(); },
                                 [form] { return form->EigenvectorCount(); }};
          },
-         "20", "between 1 and 10", "10", 10},
+         "20", "between 1 and 18", "18", 18},
         {"analysis dialog, iterations of a second-order run",
          [&] {
              auto* form = new TSoortAnalyseForm(nullptr, ini);
@@ -150,7 +150,7 @@ TEST_F(RangeSpinBoxDialogs, EveryBoxRefusesATypedNumberOutsideItsRangeWithTheRan
              return TOpenDialog{std::unique_ptr<QDialog>(form), form->UpDown1, [form] { form->Button1->click(); },
                                 [form] { return form->ModeCount(); }};
          },
-         "30", "between 0 and 22", "22", 22},
+         "31", "between 1 and 30", "30", 30},
         {"alternating signal, number of periods",
          [&] {
              auto* form = new TWisselendeBelastingForm();
@@ -223,7 +223,7 @@ TEST_F(RangeSpinBoxDialogs, TheRefusalNamesTheBoxByItsCaption)
     form.Button1->click();
     ASSERT_FALSE(ui.Shown.empty());
     EXPECT_EQ(ui.Shown.back().Text,
-              form.Label4->text().toStdString() + ": the value 20 does not lie between 1 and 10.");
+              form.Label4->text().toStdString() + ": the value 20 does not lie between 1 and 18.");
     EXPECT_EQ(form.EigenvectorCount(), 20) << "not cut to 2";
     EXPECT_TRUE(form.isVisible());
 }

@@ -47,6 +47,8 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/forms/TModalForms.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
@@ -418,8 +420,12 @@ std::vector<std::array<double, 3>> HarmonicReactions(const THandFrame& F, const 
 // undamped step response q_j = p_j / omega_j^2 (1 - cos omega_j t), a_j = p_j cos omega_j t; without it
 // the loads came so slowly that the frame never vibrates, q_j = p_j / omega_j^2 (with every mode: the
 // static solution). The modes by Jacobi rotations on L^-1 K L^-T, M = L L^T over the free dofs.
+// With Steps (time, increase of the loads' factor), the loads come as those steps and Suddenly is the time
+// looked at: each step starts an undamped step response of its own, q_j = sum dF p_j / omega_j^2 (1 - cos
+// omega_j (t - t_k)), a_j = sum dF p_j cos omega_j (t - t_k), over the steps up to t.
 std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std::vector<double>& Mass, int Pieces,
-                                                  size_t Modes, std::optional<double> Suddenly = std::nullopt)
+                                                  size_t Modes, std::optional<double> Suddenly = std::nullopt,
+                                                  const std::vector<std::pair<double, double>>* Steps = nullptr)
 {
     const TFineFrame fine = FineFrame(F, Mass, Pieces);
     const std::vector<size_t>& dof = fine.FreeDof;
@@ -504,9 +510,21 @@ std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std
         double p = 0;
         for (size_t i = 0; i < m; ++i)
             p += phi[i] * P[dof[i]];
-        const double lambda = A[e][e], swing = Suddenly ? std::cos(std::sqrt(lambda) * *Suddenly) : 0.0;
+        const double lambda = A[e][e];
+        double still = 1, swing = Suddenly ? std::cos(std::sqrt(lambda) * *Suddenly) : 0.0;
+        if (Steps && Suddenly) {
+            still = swing = 0;
+            for (const auto& [t, dF] : *Steps)
+                if (t <= *Suddenly) {
+                    const double c = std::cos(std::sqrt(lambda) * (*Suddenly - t));
+                    still += dF * (1 - c);
+                    swing += dF * c;
+                }
+        } else {
+            still = 1 - swing;
+        }
         for (size_t i = 0; i < m; ++i) {
-            u[dof[i]] += phi[i] * p / lambda * (1 - swing);
+            u[dof[i]] += phi[i] * p / lambda * still;
             a[dof[i]] += phi[i] * p * swing;
         }
     }
@@ -1706,7 +1724,11 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
     OpenExampleCopy("dynamic-portal.hqx");
     ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     Messages.Answer(mrYes); // the time integration
-    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); });
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
+                       [](QWidget* d) {
+                           if (d->objectName() == "SoortAnalyseForm")
+                               d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3); // the three lowest modes
+                       });
     ASSERT_TRUE(ResultsAvailable);
     const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
     ASSERT_EQ(dynamic.ModeCount(), 3);
@@ -1799,6 +1821,111 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
     }
 }
 
+// The portal's free heads move along x and y and turn: six directions with mass, six modes. Both dialogs
+// offer them all (one range, from 1), and the dynamic run asked for six computes six. The lowest three the
+// examples' other tests hold; modes 4 to 6 of an own consistent-mass model of the frame (one element a bar,
+// as the run takes it): 261, 284 and 349 Hz.
+TEST_F(FirstHourTest, ThePortalsSixDirectionsWithMassGiveSixModes)
+{
+    OpenExampleCopy("dynamic-portal.hqx");
+    ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    int least = -1, most = -1;
+    Messages.Answer(mrNo); // no time integration
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
+                       [&](QWidget* d) {
+                           if (d->objectName() != "SoortAnalyseForm")
+                               return;
+                           auto* modes = d->findChild<TRangeSpinBox*>("UpDown2");
+                           least = modes->AllowedMinimum();
+                           most = modes->AllowedMaximum();
+                           modes->setValue(6);
+                       });
+    EXPECT_EQ(least, 1);
+    EXPECT_EQ(most, 6);
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    ASSERT_EQ(dynamic.ModeCount(), 6);
+    const double hand[3] = {261, 284, 349};
+    for (int32_t i = 4; i <= 6; ++i)
+        EXPECT_NEAR(dynamic.GetFrequency(i), hand[i - 4], 0.01 * hand[i - 4]) << "mode " << i;
+    for (int32_t i = 2; i <= 6; ++i)
+        EXPECT_GT(dynamic.GetFrequency(i), dynamic.GetFrequency(i - 1)) << "mode " << i;
+
+    // The modes' parameters dialog offers the same range.
+    TParametersMultiModaleAnalyseForm parameters(nullptr, Dir.File("Halbek.ini"));
+    EXPECT_EQ(parameters.UpDown1->AllowedMinimum(), 1);
+    EXPECT_EQ(parameters.UpDown1->AllowedMaximum(), 6);
+}
+
+// A time function held up to the run's end holds at that end: the example's functions end at 1.6 s, and a run
+// of that length (steps of 0.0008 s) reads at its last step the load the ramp still holds, not the frame
+// let go inside its last step. By hand, the ramp as the steps of its time function, each an undamped step
+// response of the example's three modes (one element a bar, as the run takes the frame): at 1.6 s each foot
+// holds about 5.02 kN and 11.04 kNm (the static 5.01 / 4.99 kN and 11.03 / 10.97 kNm and what is left of the
+// swing the ramp started). The envelope of the history then reaches no more than that swing either.
+TEST_F(FirstHourTest, ATimeFunctionHoldsAtItsEndInARunThatEndsThere)
+{
+    OpenExampleCopy("dynamic-portal.hqx");
+    ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    const TCombinatie* ramp = CurrentCombinaties->GetDynamic(1);
+    ASSERT_NE(ramp, nullptr);
+    TDynamischeLastenCoefficient function = ramp->DynamicCoefficients[5];
+    const double end = function.EndTime();
+    ASSERT_NEAR(end, 1.6, 1e-9);
+    Messages.Answer(mrYes); // the time integration
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
+                       [](QWidget* d) {
+                           if (d->objectName() != "SoortAnalyseForm")
+                               return;
+                           d->findChild<QLineEdit*>("Edit4")->setText("1.6");
+                           d->findChild<QLineEdit*>("Edit5")->setText("0.0008");
+                           // The three lowest modes: at this step the trapezoid rule follows them closely.
+                           d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3);
+                       });
+    ASSERT_TRUE(ResultsAvailable);
+    const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
+    const TDynamischeResultatenReeks* history = histories.GetHistory(1);
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->StepCount(), 2000);
+    ASSERT_NEAR(history->StepCount() * history->TimeStep(), end, 1e-9);
+
+    // The ramp's steps: where its factor changes, by how much (its end, where nothing holds after it, is
+    // past the time looked at).
+    std::vector<std::pair<double, double>> steps;
+    double t = 0, f = 0, before = 0;
+    function.ResetCursor();
+    for (function.NextBreakpoint(t, f); t != -1.0; function.NextBreakpoint(t, f)) {
+        if (t < end - 1e-9)
+            steps.emplace_back(t, f - before);
+        before = f;
+    }
+    ASSERT_GT(steps.size(), 100u);
+    const double g = 9.80665, load = 10;
+    const std::vector<double> mass = {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g};
+    const auto hand = ModalReactions(DynamicPortal(load), mass, 1, 3, end, &steps);
+    static constexpr int32_t kFeet[2] = {1, 3};
+    static constexpr int kComponents[2] = {1, 6}; // Rx, Mz
+    const TResultatenReeks* last = history->StepSeries(history->StepCount());
+    const TResultatenReeks* envelope = histories.GetSeries(1, false);
+    ASSERT_TRUE(last && envelope);
+    for (int foot = 0; foot < 2; ++foot)
+        for (int c = 0; c < 2; ++c) {
+            SCOPED_TRACE(testing::Message() << "foot " << kFeet[foot] << " component " << kComponents[c]);
+            const double exact = -hand[size_t(2 * foot)][size_t(c == 0 ? 0 : 2)];
+            EXPECT_NEAR(std::fabs(exact), c == 0 ? 5.02 : 11.04, 0.01 * (c == 0 ? 5.02 : 11.04));
+            const TResultatenKnoop* k = last->GetNode(kFeet[foot]);
+            ASSERT_NE(k, nullptr);
+            EXPECT_NEAR(k->GetReactionComponent(kComponents[c]), exact, 0.003 * std::fabs(exact));
+            // The greatest value over the run: the static one and the ramp's little swing, no jump at the end.
+            const TResultatenKnoop* lo = envelope->GetNode(kFeet[foot]);
+            const TResultatenKnoop* hi = envelope->GetNodeMax(kFeet[foot]);
+            ASSERT_TRUE(lo && hi);
+            const double peak = std::max(std::fabs(lo->GetReactionComponent(kComponents[c])),
+                                         std::fabs(hi->GetReactionComponent(kComponents[c])));
+            EXPECT_LT(peak, 1.01 * std::fabs(exact));
+        }
+}
+
 // A static analysis after a dynamic one discards the modes (the file and the series list keep the results
 // of one analysis): the engineer is told, and the modes are gone from the series list.
 TEST_F(FirstHourTest, AStaticRunAfterAModalRunSaysTheModesAreGone)
@@ -1858,47 +1985,110 @@ TEST_F(FirstHourTest, ASeismicGroupIsAnalysedOnTheExamples)
         groups.Rows[kGroup].Kind = 4;
         groups.SeismicCode = 0; // EN 1998-1 (EU)
         ApplyLoadGroupDialogData(groups);
+        // As an engineer fills the combination in: 1 on the seismic group and on every group left empty
+        // (the groups after it among them), 0 on the groups that carry loads. The empty groups add nothing:
+        // the correction cases the run makes of the masses lie in none of them.
         auto seismic = std::make_unique<TCombinatie>();
         TCombinaties::ResetCombination(*seismic);
         seismic->Name = "ULS seismic";
         seismic->Kind = ckUltimate;
         seismic->LimitState = lsSeismic;
-        seismic->MaxFactor[kGroup] = seismic->MinFactor[kGroup] = seismic->PsiFactor[kGroup] = 1.0;
+        CurrentCombinaties->UpdateUsedLoadGroups();
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+            const double factor = g == kGroup || !CurrentCombinaties->UsedLoadGroups[g] ? 1.0 : 0.0;
+            seismic->MaxFactor[g] = seismic->MinFactor[g] = factor;
+            seismic->PsiFactor[g] = 1.0;
+        }
         seismic->GroupModes[kGroup] = gmSeismic;
         ASSERT_TRUE(CurrentCombinaties->AddCombination(std::move(seismic), false, true, true));
 
-        Messages.Clear();
-        ModelChanged = false; // taken as saved: no question to save first
-        const std::vector<std::string> dialogs = ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
-        for (const auto& shown : Messages.Shown)
-            ADD_FAILURE() << "message: " << shown.Text;
-        EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "ParametersMultiModaleAnalyseForm"), dialogs.end());
-        ASSERT_TRUE(ResultsAvailable);
-        const TResultatenReeks* combination = nullptr;
-        for (int32_t i = 1; i <= ModelResults->CombinationResults().Count(); ++i)
-            if (const TResultatenReeks* s = ModelResults->CombinationResults().GetSeries(i, false);
-                s && s->GetName() == "ULS seismic")
-                combination = s;
-        ASSERT_NE(combination, nullptr);
-        ASSERT_NE(combination->GetNodeMax(c.Feet.front()), nullptr);
-        EXPECT_GT(combination->GetNodeMax(c.Feet.front())->GetReactionComponent(1), 0);
+        // Run without, then with the quasi-static correction: the first gives the spectrum's series alone, the
+        // second adds the response of the mass the three modes leave out, no more than a few per cent here.
+        for (const bool correction : {false, true}) {
+            SCOPED_TRACE(correction ? "with the quasi-static correction" : "without the quasi-static correction");
+            Messages.Clear();
+            ModelChanged = false; // taken as saved: no question to save first
+            bool boxSeen = false;
+            const std::vector<std::string> dialogs =
+                ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); },
+                                   [&](QWidget* d) {
+                                       if (auto* box = d->findChild<QCheckBox*>("CheckBox17")) {
+                                           box->setChecked(correction);
+                                           boxSeen = true;
+                                       }
+                                   });
+            EXPECT_TRUE(boxSeen);
+            for (const auto& shown : Messages.Shown)
+                ADD_FAILURE() << "message: " << shown.Text;
+            EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "ParametersMultiModaleAnalyseForm"), dialogs.end());
+            ASSERT_TRUE(ResultsAvailable);
+            const TResultatenReeks* combination = nullptr;
+            for (int32_t i = 1; i <= ModelResults->CombinationResults().Count(); ++i)
+                if (const TResultatenReeks* s = ModelResults->CombinationResults().GetSeries(i, false);
+                    s && s->GetName() == "ULS seismic")
+                    combination = s;
+            ASSERT_NE(combination, nullptr);
+            ASSERT_NE(combination->GetNodeMax(c.Feet.front()), nullptr);
+            EXPECT_GT(combination->GetNodeMax(c.Feet.front())->GetReactionComponent(1), 0);
 
-        // The spectrum along x alone.
-        const TResultatenReeks* alongX = ModelResults->DynamicResults().MultimodalResults().GetSeries(1, false);
-        ASSERT_NE(alongX, nullptr);
-        std::vector<double> vertical;
-        double base = 0;
-        for (int32_t foot : c.Feet) {
-            const TResultatenKnoop* k = alongX->GetNodeMax(foot);
-            vertical.push_back(k ? k->GetReactionComponent(2) : 0.0);
-            base += k ? k->GetReactionComponent(1) : 0.0;
+            // The spectrum along x alone.
+            const TResultatenReeks* alongX = ModelResults->DynamicResults().MultimodalResults().GetSeries(1, false);
+            ASSERT_NE(alongX, nullptr);
+            std::vector<double> vertical;
+            double base = 0;
+            for (int32_t foot : c.Feet) {
+                const TResultatenKnoop* k = alongX->GetNodeMax(foot);
+                vertical.push_back(k ? k->GetReactionComponent(2) : 0.0);
+                base += k ? k->GetReactionComponent(1) : 0.0;
+            }
+            if (c.BaseShear > 0)
+                EXPECT_NEAR(base, c.BaseShear, 0.01 * c.BaseShear);
+            ASSERT_GT(vertical.front(), 0);
+            EXPECT_NEAR(vertical.back(), vertical.front(), 0.001 * vertical.front());
+            if (c.Feet.size() == 3)
+                EXPECT_LT(vertical[1], 0.001 * vertical.front());
+
+            // The combination holds the spectrum's series (the envelope of its 30 % rules over the directions)
+            // and nothing else: at every foot, both bounds, plus and minus the same value.
+            const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+            // The spectrum's own series, after the modes.
+            ASSERT_GT(dynamic.Count(), dynamic.ModeCount());
+            const TResultatenReeks* spectrum = dynamic.GetSeries(dynamic.Count(), false);
+            ASSERT_NE(spectrum, nullptr);
+            ASSERT_NE(spectrum, dynamic.GetModeSeries(dynamic.ModeCount()));
+            for (int32_t foot : c.Feet)
+                for (int component : {1, 2, 6}) {
+                    SCOPED_TRACE(testing::Message() << "foot " << foot << " component " << component);
+                    const TResultatenKnoop* least = combination->GetNode(foot);
+                    const TResultatenKnoop* greatest = combination->GetNodeMax(foot);
+                    const TResultatenKnoop* own = spectrum->GetNodeMax(foot);
+                    ASSERT_TRUE(least && greatest && own);
+                    const double r = own->GetReactionComponent(component);
+                    const double greatestValue = greatest->GetReactionComponent(component);
+                    EXPECT_NEAR(least->GetReactionComponent(component), -greatestValue, 1e-9 + 1e-9 * std::fabs(r));
+                    if (!correction) {
+                        EXPECT_NEAR(greatestValue, r, 1e-6 + 1e-4 * std::fabs(r));
+                    } else {
+                        EXPECT_GE(greatestValue, r - 1e-6 - 1e-4 * std::fabs(r));
+                        EXPECT_LE(greatestValue, r + 1e-3 + 0.03 * std::fabs(r));
+                    }
+                }
+            if (c.Feet.size() == 2) {
+                // The portal against an own consistent-mass model of the frame (one element a bar, as the run
+                // takes it, three modes, the same spectrum): each foot H 0.577 kN, V 0.279 kN, M 1.193 kNm, the
+                // heads +-0.458 mm; the base shear 2 x 0.577 = 1.154 kN = 0.4615 t x 2.5 m/s2.
+                for (int32_t foot : c.Feet) {
+                    const TResultatenKnoop* k = combination->GetNodeMax(foot);
+                    ASSERT_NE(k, nullptr);
+                    EXPECT_NEAR(std::fabs(k->GetReactionComponent(1)), 0.577, 0.006) << foot;
+                    EXPECT_NEAR(std::fabs(k->GetReactionComponent(2)), 0.279, 0.003) << foot;
+                    EXPECT_NEAR(std::fabs(k->GetReactionComponent(6)), 1.193, 0.012) << foot;
+                }
+                const TResultatenStaaf* column = combination->GetBarMax(1);
+                ASSERT_NE(column, nullptr);
+                EXPECT_NEAR(std::fabs(column->GetDisplacement1(TResultatenStaaf::StationCount)) * 1000, 0.458, 0.005);
+            }
         }
-        if (c.BaseShear > 0)
-            EXPECT_NEAR(base, c.BaseShear, 0.01 * c.BaseShear);
-        ASSERT_GT(vertical.front(), 0);
-        EXPECT_NEAR(vertical.back(), vertical.front(), 0.001 * vertical.front());
-        if (c.Feet.size() == 3)
-            EXPECT_LT(vertical[1], 0.001 * vertical.front());
         ModelChanged = false;
     }
 }

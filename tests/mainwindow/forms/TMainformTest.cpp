@@ -1417,6 +1417,9 @@ TEST_F(TMainformTest, TheSeriesListOffersTheResultsAndItsChoiceSetsTheResultButt
     EXPECT_FALSE(Window->Button("ButtonRes06")->isEnabled());
     EXPECT_FALSE(Window->Button("ButtonRes13")->isHidden());
     EXPECT_EQ(Window->Button("ButtonRes12")->property("glyph").toString().toStdString(), "OMHREACTIES");
+    // The first reaction bound of the envelope is its minimum, and its title says so ("Minimum reactions").
+    EXPECT_TRUE(Window->ResultsMainTitleButtonVisible());
+    EXPECT_EQ(FormatResultTitle(21, PlotOptions, false, false, 1), Window->GetMessageText(253));
     EXPECT_EQ(CurrentResultSeries, ModelResults->LimitStateResults().GetSeries(1, false));
     // A refresh keeps the combined displacements off while the envelope is chosen.
     Window->UpdateControls();
@@ -1432,6 +1435,8 @@ TEST_F(TMainformTest, TheSeriesListOffersTheResultsAndItsChoiceSetsTheResultButt
     EXPECT_TRUE(Window->Button("ButtonRes13")->isHidden());
     EXPECT_TRUE(Window->Button("ButtonRes06")->isEnabled());
     EXPECT_EQ(CurrentResultSeries, ModelResults->CombinationResults().GetSeries(1, false));
+    EXPECT_FALSE(Window->ResultsMainTitleButtonVisible());
+    EXPECT_EQ(FormatResultTitle(21, PlotOptions, false, false, 1), Window->GetMessageText(649)); // "Reactions"
 
     // The list keeps its choice over a rebuild; without results it empties and the buttons go off.
     Window->FillResultSeriesCombo();
