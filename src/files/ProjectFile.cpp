@@ -109,8 +109,11 @@ bool AfterStructureRead(int32_t V, bool NoRecalculation, TProjectReadProgress& p
     if (ResultsAvailable && V < ContainerCurrentResultsFrom && !NoRecalculation && project.ActiveWindow())
         AddDeflectionSummaryLines(project.ActiveWindow()->GetScreensettings());
     if (FirstLoadGroupHasNoFactors() || !CombinationsUltimateFactorsValid()) {
+        // Only what was there can be said to be discarded: a structure saved without results or checks
+        // opens without a word.
+        const bool hadResults = ResultsAvailable || MemberChecksDone || ReinforcementDesignDone;
         DiscardResults(1, -1);
-        return true;
+        return hadResults;
     }
     return false;
 }
