@@ -441,10 +441,12 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
         }
         TFixedMaterialRecord material;
         FirstLibraryMaterialOfKind(kTimberKind, material);
-        // The rectangles take the name of the strength class in force (see ApplyTimberRectangle).
+        // The rectangles take the name of the strength class in force (see ApplyTimberRectangle), and with
+        // it the material the library lists under that name rather than the values of another.
         THoutKarakteristieken inForce;
         FindTimberClass(inForce);
         const std::string name = inForce.Name.empty() ? RecordMaterialName(material) : inForce.Name;
+        LibraryMaterialNamed(kTimberKind, name, material);
         ApplyTimberRectangle(B, H, material, UnitWeightFor(name, material));
         return;
     }
@@ -469,7 +471,9 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
     const TFixedSectionRecord section = FChosenSection->ToFixedRecord();
     TFixedMaterialRecord own;
     std::copy_n(section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize, own.Bytes.begin());
-    ApplyLibrarySection(*FChosenSection, UnitWeightFor(RecordMaterialName(own), own));
+    // The section's material as the material library lists it under its name, where it does.
+    const bool listed = LibraryMaterialNamed(kTimberKind, RecordMaterialName(own), own);
+    ApplyLibrarySection(*FChosenSection, UnitWeightFor(RecordMaterialName(own), own), listed ? &own : nullptr);
 }
 
 double Tq7_HalbekHoutAnalyseDlg::UnitWeightFor(const std::string& Name, const TFixedMaterialRecord& Own) const

@@ -21,6 +21,7 @@
 #include "WorkflowDialogFixture.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "files/LibraryCommands.h"
+#include "files/ModelMaterials.h"
 #include "library/LibraryFiles.h"
 #include "platform/Folders.h"
 #include "model/ModelBlockSettings.h"
@@ -266,6 +267,34 @@ TEST_F(TimberDialogTest, TheBarsMaterialTakesTheLibrarysUnitWeightOfItsName)
         dlg.Button4->click();
         EXPECT_EQ(name(1), "C24");
         EXPECT_NEAR(unitWeight(1), 4.11879, 1e-5);
+        // What an opening of the saved project does with the bars' materials: nothing is asked.
+        Messages.Clear();
+        ReconcileModelMaterials();
+        EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues))
+            << (Messages.Shown.empty() ? "" : Messages.Shown.front().Text);
+    }
+    {
+        SCOPED_TRACE("a class of timber sections of the shipped catalogue, strength class C24");
+        for (const char* file : {"Section_Library.mvl", "STEEL.TVS"})
+            std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/" + file, Folder.Path + "/" + file);
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        dlg.PageIndex1->setCurrentIndex(0);
+        dlg.ComboBoxStaalkwal->setCurrentIndex(4);
+        QStringList offered;
+        for (int i = 0; i < dlg.ComboBox1->count(); ++i)
+            offered << dlg.ComboBox1->itemText(i);
+        ASSERT_FALSE(offered.isEmpty());
+        dlg.ComboBox1->setCurrentIndex(0);
+        dlg.RadioButton3->setChecked(true);
+        dlg.Label10->setChecked(false);
+        dlg.Button4->click();
+        TFixedMaterialRecord listed;
+        ASSERT_TRUE(LibraryMaterialNamed(3, name(1), listed)) << name(1) << " of " << offered.join(", ").toStdString();
+        EXPECT_TRUE(material(1) == listed) << "the library's material of that name, as it stands";
+        Messages.Clear();
+        ReconcileModelMaterials();
+        EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues))
+            << (Messages.Shown.empty() ? "" : Messages.Shown.front().Text);
     }
     {
         SCOPED_TRACE("no strength class: custom values in force");
