@@ -381,6 +381,25 @@ bool IsDesignableConcreteBar(int32_t Bar)
     }
 }
 
+bool ReinforcementDesignFailed()
+{
+    if (!ReinforcementDesignDone)
+        return false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsDesignableConcreteBar(b))
+            continue;
+        const uint8_t state = BarTable[b]->RebarState;
+        for (int bit : {rebarstate::kUltimate, rebarstate::kServiceRare, rebarstate::kServiceQuasiPermanent,
+                        rebarstate::kSlenderColumn, rebarstate::kShear, rebarstate::kDesigned})
+            if (!IsStatusBitSet(state, bit))
+                return true;
+        const double* block = BarResultBlock(b);
+        if (block && !IsBarReinforcementValid(block))
+            return true;
+    }
+    return false;
+}
+
 bool MakeMissingReinforcementRecords()
 {
     if (!ReinforcementDesignDone || !ResultsAvailable || !AnalyseModel)

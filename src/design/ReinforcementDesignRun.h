@@ -29,6 +29,11 @@ bool IsExtraConcreteShape(const TFixedSectionRecord& Section);
 // A concrete bar (material kind 2) whose shape the design takes.
 bool IsDesignableConcreteBar(int32_t Bar);
 
+// Whether the design standing (ReinforcementDesignDone) failed at some designable bar: a check its
+// reinforcement did not pass, or a station without a solution. Such a design is no reason to refuse to
+// design again.
+bool ReinforcementDesignFailed();
+
 // The design of one bar as the run drives it: the bar, then its eleven stations, then what follows the
 // stations. The run designs with the section core of the concrete design; tests may install a stand-in.
 class IReinforcementCore {

@@ -106,6 +106,17 @@ void CountUltimate(int32_t& F, int32_t& S)
     }
 }
 
+} // namespace
+
+bool HasFundamentalUltimateCombinations()
+{
+    int32_t F = 0, S = 0;
+    CountUltimate(F, S);
+    return F > 0;
+}
+
+namespace {
+
 bool HasResults()
 {
     return ModelResults && ModelResults->HasResults();

@@ -22,6 +22,10 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner = nullptr);
 // check waits for a new analysis.
 bool EnvelopesLackPeaks();
 
+// Whether the live combinations hold a fundamental ultimate combination: without one the run checks
+// nothing and says so.
+bool HasFundamentalUltimateCombinations();
+
 // Re-checks bar Bar (0: every bar) over all ultimate combinations, silently. When a combination fails,
 // the others are still checked, then the re-checked bars' station ratios are set to "not computable"
 // (-2) and the first error is raised to the caller.

@@ -77,11 +77,13 @@ void SetTimberDesignParameters(int ClassIndex, double Kmod)
                                  DoubleToReal48(TimberModulus()));
 }
 
-void ApplyLibrarySection(const TSectie& Section, double UnitWeight)
+void ApplyLibrarySection(const TSectie& Section, double UnitWeight, const TFixedMaterialRecord* Material)
 {
     TFixedSectionRecord record = Section.ToFixedRecord();
     if (Section.GetGroupName() == "@S@")
         record.Bytes[R::kCompute] = 0;
+    if (Material)
+        std::copy(Material->Bytes.begin(), Material->Bytes.end(), record.Bytes.begin() + R::kMaterial);
     SetUnitWeight(record, UnitWeight);
     const bool polygon = Section.GetShape() == shape::kUserPolygon;
     const int32_t selected = CountSelected();

@@ -33,10 +33,10 @@ void SetTimberDesignParameters(int ClassIndex, double Kmod);
 double TimberKmod();
 double TimberModulus(); // kN/m²
 
-// Every bar in scope gets a copy of Section's fixed record (compute flag 0 for a "@S@" section, unit
-// weight UnitWeight), untapered; a polygon section also a section object of its own, registered with
-// the analysis model.
-void ApplyLibrarySection(const TSectie& Section, double UnitWeight);
+// Every bar in scope gets a copy of Section's fixed record (compute flag 0 for a "@S@" section, its
+// material Material where one is given, unit weight UnitWeight), untapered; a polygon section also a
+// section object of its own, registered with the analysis model.
+void ApplyLibrarySection(const TSectie& Section, double UnitWeight, const TFixedMaterialRecord* Material = nullptr);
 // Every bar in scope gets the rectangle B x H of timber: Material with the timber modulus in force and
 // unit weight UnitWeight.
 void ApplyTimberRectangle(double B, double H, const TFixedMaterialRecord& Material, double UnitWeight);

@@ -1,5 +1,6 @@
 #include "files/LibraryCommands.h"
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 
@@ -252,6 +253,36 @@ void FirstLibraryMaterialOfKind(int16_t kind, TFixedMaterialRecord& record)
         return;
     byteimage::PutShortString(record.Bytes, R::kName, R::kNameLength, "?");
     byteimage::Put(record.Bytes, R::kKind, int16_t{0});
+}
+
+bool LibraryMaterialNamed(int16_t kind, const std::string& Name, TFixedMaterialRecord& record)
+{
+    using R = TFixedMaterialRecord;
+    if (Name.empty() || !EnsureMaterialLibraryFile())
+        return false;
+    try {
+        ReadMaterialRecords(MaterialLibraryFileName);
+    } catch (const EInOutError& e) {
+        ShowFileError(e);
+        return false;
+    }
+    const auto upper = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    bool found = false;
+    for (const auto& listed : MaterialRecordList) {
+        if (byteimage::Get<int16_t>(listed.Bytes, R::kKind) != kind ||
+            upper(byteimage::GetShortString(listed.Bytes, R::kName, R::kNameLength)) != upper(Name))
+            continue;
+        std::copy_n(listed.Bytes.begin() + R::kName, R::kNameLength + 1, record.Bytes.begin() + R::kName);
+        std::copy_n(listed.Bytes.begin() + R::kValues, 4 * 6 + 2, record.Bytes.begin() + R::kValues);
+        found = true;
+        break;
+    }
+    FreeMaterialRecords();
+    return found;
 }
 
 } // namespace veltrik

@@ -5,6 +5,7 @@
 // becomes the current one only once it is completely written.
 
 #include <cstdint>
+#include <string>
 
 #include "model/TFixedMaterialRecord.h"
 
@@ -22,6 +23,9 @@ bool EnsureSectionLibraryFile();
 // The first material of that kind in the current material library; without one the name "?" and kind 0
 // (the values stay as they were).
 void FirstLibraryMaterialOfKind(int16_t kind, TFixedMaterialRecord& record);
+// The material of that kind the current material library lists under Name (case aside): true with its
+// values in Record (name, values and kind); false, Record untouched, when the library lists none.
+bool LibraryMaterialNamed(int16_t kind, const std::string& Name, TFixedMaterialRecord& record);
 // False for 0; otherwise shows the file-error message of Code and answers true.
 bool CheckFileResult(int32_t code);
 

@@ -10,6 +10,7 @@
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
+#include "base/UnitTable.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
 #include "library/LibraryFiles.h"
@@ -41,6 +42,10 @@ constexpr double kFixedRecordTolerance = 0.1;
 // MatchLibraryMaterialIn: modulus of elasticity, Poisson's ratio, unit weight, thermal expansion.
 constexpr double kMaterialTolerance[4] = {0.1, 0.01, 1e-8, 1e-7};
 
+// "%s: %s on the bars, %s in the library"; the name of the material's kind.
+constexpr int kMsgDifferingValue = 568;
+constexpr int kMaterialText = 20311;
+
 const char* const kBasicMaterialNames[MaterialNameRows][5] = {
     {"beton", "Béton", "Beton", "concrete", "hormigón"},
     {"beton2", "Béton2", "Beton2", "concrete2", "hormigón2"},
@@ -67,6 +72,41 @@ std::string FormatNames(const std::string& format, const std::vector<std::string
         out += format[i];
     }
     return out;
+}
+
+// One line per value the bars and the library give differently: the property, the bars' value and the
+// library's, so that the engineer sees what the question is about.
+std::string DifferingValuesText(const R& bars, const R& library)
+{
+    static constexpr int kPropertyTexts[4] = {20307, 20308, 20309, 20310};
+    // In the units the material library dialog shows them in.
+    static constexpr QuantityCode kCodes[4] = {10031, 10000, 10023, 10024};
+    const auto shown = [](double v, QuantityCode code) {
+        const std::string& label = UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Label;
+        return FormatQuantityExact(code, v) + (label.empty() ? "" : " " + label);
+    };
+    std::string lines;
+    for (int k = 0; k < 4; ++k) {
+        const double here = Real48ToDouble(byteimage::GetReal48(bars.Bytes, R::kValues + 6 * static_cast<size_t>(k)));
+        const double there =
+            Real48ToDouble(byteimage::GetReal48(library.Bytes, R::kValues + 6 * static_cast<size_t>(k)));
+        if (here != there)
+            lines += "\n" + FormatNames(MessageText(kMsgDifferingValue),
+                                        {MessageText(kPropertyTexts[k]), shown(here, kCodes[k]), shown(there, kCodes[k])});
+    }
+    const int16_t kindHere = byteimage::Get<int16_t>(bars.Bytes, R::kKind);
+    const int16_t kindThere = byteimage::Get<int16_t>(library.Bytes, R::kKind);
+    if (kindHere != kindThere) {
+        // The kinds by the basic names of the language in force: 1 steel, 2 concrete, 3 timber.
+        const auto kindName = [](int16_t kind) -> std::string {
+            static constexpr int kRows[4] = {-1, 2, 0, 3};
+            const int column = CurrentLanguage >= 1 && CurrentLanguage <= 5 ? CurrentLanguage - 1 : 3;
+            return kind >= 1 && kind <= 3 ? kBasicMaterialNames[kRows[kind]][column] : std::to_string(kind);
+        };
+        lines += "\n" + FormatNames(MessageText(kMsgDifferingValue),
+                                    {MessageText(kMaterialText), kindName(kindHere), kindName(kindThere)});
+    }
+    return lines;
 }
 
 // The name field as it is stored (length byte and characters): an exact comparison of two names.
@@ -174,7 +214,7 @@ void OfferLibraryValues(const R& material, const R& listed)
         return;
     TMessageRequest request;
     request.Number = kMsgTakeLibraryValues;
-    request.Text = FormatNames(MessageText(kMsgTakeLibraryValues), {name});
+    request.Text = FormatNames(MessageText(kMsgTakeLibraryValues), {name}) + DifferingValuesText(material, listed);
     request.Caption = MessageText(kMsgTakeLibraryValuesCaption);
     request.Type = TMsgDlgType::mtWarning;
     request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};

@@ -103,14 +103,17 @@ bool AfterStructureRead(int32_t V, bool NoRecalculation, TProjectReadProgress& p
         AnalyseModel->ClearReinforcementRecords();
     if (ResultsAvailable && !NoRecalculation) {
         RecalculateDeflectionGroups();
-        RecheckSteelAndTimberAfterRead(progress);
-        RecheckConcreteAfterRead(progress);
+        const bool ultimateTold = RecheckSteelAndTimberAfterRead(progress);
+        RecheckConcreteAfterRead(progress, ultimateTold);
     }
     if (ResultsAvailable && V < ContainerCurrentResultsFrom && !NoRecalculation && project.ActiveWindow())
         AddDeflectionSummaryLines(project.ActiveWindow()->GetScreensettings());
     if (FirstLoadGroupHasNoFactors() || !CombinationsUltimateFactorsValid()) {
+        // Only what was there can be said to be discarded: a structure saved without results or checks
+        // opens without a word.
+        const bool hadResults = ResultsAvailable || MemberChecksDone || ReinforcementDesignDone;
         DiscardResults(1, -1);
-        return true;
+        return hadResults;
     }
     return false;
 }
@@ -414,21 +417,27 @@ bool StaticResultsRead()
     return ModelResults && ModelResults->HasResults();
 }
 
-void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress)
+bool RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress)
 {
     // Without the checks the file did not hold, the members are not checked: checked on envelopes that
     // have only their stations, they would read lower than before the save. F3 analyses and checks then.
-    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && StaticResultsRead() && !EnvelopesLackPeaks())
+    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && StaticResultsRead() && !EnvelopesLackPeaks()) {
         CalculateSteelAndTimber(Progress);
+        return !HasFundamentalUltimateCombinations();
+    }
+    return false;
 }
 
-void RecheckConcreteAfterRead(TProjectReadProgress& Progress)
+void RecheckConcreteAfterRead(TProjectReadProgress& Progress, bool UltimateTold)
 {
     if (!AnyLiveBarHasMaterialKind({kConcreteKind}))
         return;
-    if (StaticResultsRead())
+    // One want, one message: the envelope of the ultimate combinations the design would miss is the one
+    // the member re-check has just named.
+    if (StaticResultsRead() && !(UltimateTold && !HasFundamentalUltimateCombinations()))
         CalculateReinforcement(Progress);
-    if (ResultsAvailable && AnalyseModel && !AnalyseModel->ReinforcementRecordsValid())
+    // Records are the design turned into bars: without a design standing there is none to draw.
+    if (ReinforcementDesignDone && ResultsAvailable && AnalyseModel && !AnalyseModel->ReinforcementRecordsValid())
         AnalyseModel->FillReinforcementRecords();
 }
 

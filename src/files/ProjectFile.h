@@ -42,7 +42,10 @@ bool ReadProjectPrintBlock(BlockFile& F, int32_t ContainerVersion);
 
 // Re-analysis of a structure from a container older than version 103, and the design runs after reading.
 void ReanalyseAfterRead(TProjectReadProgress& Progress);
-void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress);
-void RecheckConcreteAfterRead(TProjectReadProgress& Progress);
+// True when the member re-check ran and could not check for want of an ultimate combination (it said so).
+bool RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress);
+// UltimateTold: the member re-check said already that there is no ultimate combination; the design,
+// which would fail for the same want, then does not run and says nothing more.
+void RecheckConcreteAfterRead(TProjectReadProgress& Progress, bool UltimateTold = false);
 
 } // namespace veltrik

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "analysis/TResultaten.h"
 #include "base/Errors.h"
@@ -22,10 +24,22 @@ bool IsAmericanSeismicCode(int32_t Code)
     return Code == scASCE710 || Code == scNSR10;
 }
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b)
+std::string_view WithoutOuterBlanks(std::string_view s)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Names are the same when they read the same in the list: case and blanks at either end aside.
+bool SameTextIgnoringCase(const std::string& x, const std::string& y)
+{
+    const std::string_view a = WithoutOuterBlanks(x), b = WithoutOuterBlanks(y);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char p, char q) {
+               return std::toupper(static_cast<unsigned char>(p)) == std::toupper(static_cast<unsigned char>(q));
            });
 }
 

@@ -46,12 +46,12 @@ void FinishCombinationsWindow(const TCombinaties& Combinations, TResultaten* Res
 std::unique_ptr<TCombinatie> NewCombinationTemplate(const TCombinaties& Combinations, const std::string& NameFormat);
 
 // After an edit of row Row: Name made unique against every static combination but the one at Row,
-// ignoring case, by "%s (%d)".
+// ignoring case and blanks at either end, by "%s (%d)".
 std::string UniqueNameExceptRow(const TCombinaties& Combinations, const std::string& Name, int32_t Row);
 
-// The number (1..Count) of the static combination other than Self that carries Name, ignoring case; 0
-// when the name is free. The editor refuses such a name rather than have it changed behind the
-// engineer's back; Self is the combination being edited (none for a new one).
+// The number (1..Count) of the static combination other than Self that carries Name, ignoring case and
+// blanks at either end; 0 when the name is free. The editor refuses such a name rather than have it
+// changed behind the engineer's back; Self is the combination being edited (none for a new one).
 int32_t CombinationNameOwner(const TCombinaties& Combinations, const std::string& Name, const TCombinatie* Self);
 
 // The editor's expansion mode of one group: a seismic group (kind 4) with a factor is fed by the

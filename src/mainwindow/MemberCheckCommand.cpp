@@ -75,10 +75,16 @@ bool TellWhenNoResultsToDraw()
 
 void RunReinforcementCommand()
 {
-    if (ReinforcementDesignDone) {
+    if (ReinforcementDesignDone && !ReinforcementDesignFailed()) {
         // The run itself only beeps here, which many desktops do not sound.
         Tell(kTextAlreadyDesigned);
         return;
+    }
+    // A design that failed somewhere is designed again: the run may now have what it lacked.
+    if (ReinforcementDesignDone) {
+        ReinforcementDesignDone = false;
+        if (AnalyseModel)
+            AnalyseModel->ClearReinforcementRecords();
     }
     CalculateReinforcement();
     // The records are the design turned into bars; a change of the model took the old ones away, and a

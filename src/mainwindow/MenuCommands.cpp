@@ -670,6 +670,10 @@ void DeleteStructureCommand()
     if (MessageUi().Show(request) != mrYes)
         return;
     project.DeleteStructure(project.ActiveIndex());
+    // The deletion is final. The structure now live keeps its last edit as its own undo step, but an Undo
+    // given right after the deletion would take back that edit in place of the deletion: nothing is offered.
+    UndoActionCode = 0;
+    SaveUndoSnapshot();
     MarkModelChanged();
     MainWindowLink().FillResultSeriesCombo();
     UpdateStructureCaptions();

@@ -17,6 +17,7 @@
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
 #include "model/TMateriaal.h"
+#include "base/UnitTable.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 
@@ -120,6 +121,9 @@ protected:
         MaterialLibraryFileName = Library;
         // A program folder without a shipped library: what these tests see does not depend on data/.
         SetProgramFolder(Dir.Path);
+        // The questions show values in the units of a fresh installation.
+        SetDefaultUnits();
+        LoadUnitLabels();
     }
     void TearDown() override
     {
@@ -127,6 +131,7 @@ protected:
         FreeModelTables();
         ResetLibraryFiles();
         ResetLanguageTable();
+        ResetUnitTable();
     }
     static void AddBar(const TMat& material)
     {
@@ -288,8 +293,9 @@ TEST_F(ModelMaterials, TwoBarsRefusingTheNameAreAskedOnceAboutTheLibrarysValues)
         EXPECT_EQ(Questions(), 1);
         EXPECT_EQ(ValueQuestions(), 1);
         const TMessageRequest& q = Ui.Shown.back();
-        EXPECT_EQ(q.Text, "Bars use the material \"S235\" with other values. Do you want these bars to take the "
-                          "library's values?");
+        EXPECT_EQ(q.Text.substr(0, q.Text.find('\n')),
+                  "Bars use the material \"S235\" with other values. Do you want these bars to take the "
+                  "library's values?");
         EXPECT_EQ(q.Buttons, (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
         // The names stay, and so does the library, whatever the answer.
         EXPECT_EQ(BarMaterialName(1), "S235");
@@ -313,6 +319,41 @@ TEST_F(ModelMaterials, EqualValuesOfAnotherKindAreAnotherMaterial)
     EXPECT_EQ(ValueQuestions(), 1);
     EXPECT_EQ(BarMaterialName(1), "steel");
     EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"steel"}));
+}
+
+// The question about the library's values names each value that differs, the bars' and the library's,
+// and only those.
+TEST_F(ModelMaterials, TheValuesQuestionNamesWhatDiffersWithBothValues)
+{
+    const struct {
+        const char* Name;
+        TMat Bars;
+        TMat Listed;
+        const char* Lines;
+    } cases[] = {
+        {"unit weight only", {"C24", 11000000, 0, 4.2, 5e-6, 3}, {"C24", 11000000, 0, 4.11879, 5e-6, 3},
+         "\nUnit weight: 4.2 kN/m\xC2\xB3 on the bars, 4.11879 kN/m\xC2\xB3 in the library"},
+        {"modulus and Poisson's ratio", {"B1", 30000000, 0.25, 25, 1e-5, 2}, {"B1", 33000000, 0.2, 25, 1e-5, 2},
+         // 3e7 kN/m2 = 30000 N/mm2
+         "\nModulus of elasticity: 30000 N/mm\xC2\xB2 on the bars, 33000 N/mm\xC2\xB2 in the library"
+         "\nPoisson's ratio: 0.25 on the bars, 0.20 in the library"},
+        {"kind and expansion", {"X", 1000, 0.3, 1, 1.2e-5, 1}, {"X", 1000, 0.3, 1, 1e-5, 3},
+         "\nThermal expansion coefficient: 0.000012 /\xC2\xB0" "C on the bars, 0.000010 /\xC2\xB0" "C in the library"
+         "\nMaterial: steel on the bars, timber in the library"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeModelTables();
+        Ui.Clear();
+        PutFileBytes(Library, LibraryBytes(523, {c.Listed}));
+        AddBar(c.Bars);
+        Ui.Answer(mrNo);
+        ReconcileModelMaterials();
+        ASSERT_EQ(ValueQuestions(), 1);
+        EXPECT_EQ(Ui.Shown.front().Text, "Bars use the material \"" + std::string(c.Bars.Name) +
+                                             "\" with other values. Do you want these bars to take the library's "
+                                             "values?" + c.Lines);
+    }
 }
 
 TEST_F(ModelMaterials, BarsOfOneNameWithTwoSetsOfValuesAreAskedAboutOnce)

@@ -344,7 +344,8 @@ TEST_F(ProjectFile, APrintBlockCutShortIsShownAndLeavesTheReportSettingsAsTheyWe
     EXPECT_FALSE(ReadProjectPrintBlock(F, 107));
 }
 
-TEST_F(ProjectFile, FirstLoadGroupWithoutFactorsDiscardsResultsAndSaysSoOnce)
+// Structures saved without results have none to discard: the factor test says nothing of them.
+TEST_F(ProjectFile, FirstLoadGroupWithoutFactorsSaysNothingOfResultsNeverSaved)
 {
     for (int f = 0; f < LoadGroupDefaultTableCount; ++f)
         FillLoadGroupRecord(LoadGroupDefaultTables[f][0], "G", 0, 0, 0, 0, 0, 0, 0);
@@ -353,10 +354,8 @@ TEST_F(ProjectFile, FirstLoadGroupWithoutFactorsDiscardsResultsAndSaysSoOnce)
     EmptyProject();
     Ui.Clear();
     ReadProject(zero);
-    int shown = 0;
-    for (const auto& m : Ui.Shown)
-        shown += m.Number == 994;
-    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Ui.WasShown(994));
+    EXPECT_FALSE(ResultsAvailable);
 
     // Without recalculation (the preview) nothing is said.
     EmptyProject();
@@ -508,6 +507,40 @@ TEST_F(ProjectFile, EachStructureKeepsItsOwnResultsThroughSwitchesASaveAndAnOpen
     EXPECT_EQ(BarCount, 1);
     EXPECT_EQ(normalForce(), -3.5);
     EXPECT_EQ(BarResultBlock(1)[-1 + 6], -3.5);
+
+    FreeProjectStructures();
+    FinalizeModelResults();
+    FreeResultWorkArrays();
+    ResultsAvailable = false;
+}
+
+// Saved results that fail the factor test are discarded on opening, and the message says so once for
+// every structure that had them.
+TEST_F(ProjectFile, FirstLoadGroupWithoutFactorsDiscardsSavedResultsAndSaysSoOnce)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    test::AddRowToLiveModel(2, 0.0);
+    GiveLiveStructureResults(-3.5);
+    project.AddStructure("Structure 2");
+    test::AddRowToLiveModel(4, 10.0);
+    GiveLiveStructureResults(12.25);
+    for (int f = 0; f < LoadGroupDefaultTableCount; ++f)
+        FillLoadGroupRecord(LoadGroupDefaultTables[f][0], "G", 0, 0, 0, 0, 0, 0, 0);
+    const std::string path = WriteProject("zero-with-results.hqx", true);
+    EmptyProject();
+    FinalizeModelResults();
+    ResultsAvailable = false;
+    Ui.Clear();
+    ASSERT_EQ(ReadProject(path), TProjectReadResult::Read);
+    int shown = 0;
+    for (const auto& m : Ui.Shown)
+        shown += m.Number == 994;
+    EXPECT_EQ(shown, 1);
+    TGeometryCollection& read = GetGeometryCollection();
+    for (int32_t i = 1; i <= read.Count(); ++i) {
+        read.SwitchTo(i, false);
+        EXPECT_FALSE(ResultsAvailable) << "structure " << i;
+    }
 
     FreeProjectStructures();
     FinalizeModelResults();

@@ -17,7 +17,11 @@
 #include "design/DesignRunProgress.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/DesignFixture.h"
+#include "concrete/StationDesign.h"
 #include "design/ReinforcementDesignRun.h"
+#include "design/SteelTimberDesignRun.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectReadProgress.h"
 #include "model/BarReinforcement.h"
 #include "model/ConcreteStrength.h"
 #include "model/TAnalyseModel.h"
@@ -172,6 +176,64 @@ TEST_F(ReinforcementCommandTest, ASecondF2SaysTheReinforcementIsDesignedAlready)
     EXPECT_EQ(Messages.Beeps, 0);
     EXPECT_TRUE(Core.Bars.empty());
     EXPECT_TRUE(RecordOf(2) == edited);
+}
+
+// A design that failed at a bar (a check its reinforcement did not pass, or a bar the run could not
+// design) is not "designed already": F2 designs every bar again, and says nothing of a design standing.
+TEST_F(ReinforcementCommandTest, F2DesignsAgainWhereTheStandingDesignFailed)
+{
+    const struct {
+        const char* Name;
+        int Bit; // the status bit bar 2 lost
+    } cases[] = {
+        {"ultimate", rebarstate::kUltimate},
+        {"rare serviceability", rebarstate::kServiceRare},
+        {"quasi-permanent", rebarstate::kServiceQuasiPermanent},
+        {"slender column", rebarstate::kSlenderColumn},
+        {"shear", rebarstate::kShear},
+        {"not designed", rebarstate::kDesigned},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ReinforcementDesignDone = false;
+        RunReinforcementCommand();
+        ASSERT_TRUE(ReinforcementDesignDone);
+        ClearStatusBit(BarTable[2]->RebarState, c.Bit);
+        EXPECT_TRUE(ReinforcementDesignFailed());
+        Core.Bars.clear();
+        Messages.Clear();
+
+        RunReinforcementCommand();
+
+        EXPECT_FALSE(Messages.WasShown(29203));
+        EXPECT_EQ(Messages.Beeps, 0);
+        EXPECT_EQ(Core.Bars, (std::vector<int32_t>{1, 2, 3}));
+        EXPECT_TRUE(ReinforcementDesignDone);
+        EXPECT_FALSE(ReinforcementDesignFailed());
+        ExpectEveryRecordFromTheDesign();
+    }
+}
+
+// On opening, the design re-check of a structure whose combinations hold no fundamental ultimate one
+// does not run when the member re-check has just said so: one message for one want, nothing marked
+// designed and no records drawn from a design that was never made. Without that message it runs.
+TEST_F(ReinforcementCommandTest, TheOpeningReCheckWithoutUltimateCombinationsSaysItOnceAndMarksNothing)
+{
+    InitializeModelResults().SetHasResults();
+    ASSERT_FALSE(HasFundamentalUltimateCombinations());
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "the member re-check said so" : "nothing said yet");
+        ReinforcementDesignDone = false;
+        AnalyseModel->ClearReinforcementRecords();
+        Core.Bars.clear();
+        Messages.Clear();
+        TProjectReadProgress progress;
+        RecheckConcreteAfterRead(progress, told);
+        EXPECT_EQ(ReinforcementDesignDone, !told);
+        EXPECT_EQ(Core.Bars.empty(), told);
+        EXPECT_EQ(AnalyseModel->ReinforcementRecordCount() > 0, !told) << "records only of a design";
+        EXPECT_TRUE(Messages.Shown.empty());
+    }
 }
 
 // What the bar dialog of the analysis step asks for before it shows a record: the records from the design

@@ -22,6 +22,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/TableEditing.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
@@ -270,13 +271,82 @@ TEST_F(MenuCommandsTest, DeletingAsksAndTheOnlyStructureIsReplaced)
     DeleteStructureCommand();
     EXPECT_EQ(project.Count(), 2);
     EXPECT_EQ(Messages.Shown.at(0).Number, 615);
-    EXPECT_EQ(Messages.Shown.at(0).Text, "Delete structure \"Structure 2\"?");
+    EXPECT_EQ(Messages.Shown.at(0).Text, "Delete structure \"Structure 2\"? The deletion cannot be undone.");
     Messages.Answer(mrYes);
     DeleteStructureCommand();
     EXPECT_EQ(project.Count(), 1);
     Messages.Answer(mrYes);
     DeleteStructureCommand(); // the only one: a new one takes its place
     EXPECT_EQ(project.Count(), 1);
+}
+
+// Each structure keeps its own undo step. After a command of the structure list, Edit > Undo offers the
+// step of the structure then live, and never a step that belongs to another: a copy or a new structure
+// starts without one, and after a deletion (which is final) the neighbour now live offers none, though
+// it had one, so that an Undo meant for the deletion takes back nothing else.
+TEST_F(MenuCommandsTest, AfterEveryStructureListCommandUndoOffersOnlyTheLiveStructuresOwnStep)
+{
+    // Structure 1: two nodes and a bar, then one more node as an undoable edit.
+    const auto editLive = [] {
+        UndoActionCode = 5;
+        SaveUndoSnapshot();
+        AddModelNode(9.0, 0.0, 0.0);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(TRecordingMessageUi&)> Command;
+        int32_t LiveIndex;
+        bool UndoOffered;
+        int32_t NodesAfterUndo; // nodes of the live structure after Edit > Undo
+    };
+    const auto copy = [] {
+        GetGeometryCollection().CopyStructure(1, 2, "Structure 1 (copy)");
+        StructureCopied();
+    };
+    const Case cases[] = {
+        {"copy", [=](TRecordingMessageUi&) { copy(); }, 2, false, 3},
+        {"new structure", [](TRecordingMessageUi&) { NewStructureCommand(); }, 2, false, 0},
+        {"rename", [](TRecordingMessageUi&) { RenameStructureCommand("Hall A"); }, 1, true, 2},
+        {"switch away and back",
+         [](TRecordingMessageUi&) {
+             NewStructureCommand();
+             GetGeometryCollection().SwitchTo(1, false);
+         },
+         1, true, 2},
+        // The copy is edited, the original deleted: the copy, now live, offers nothing.
+        {"delete with Yes beside an edited copy",
+         [=](TRecordingMessageUi& ui) {
+             copy();
+             AddModelNode(12.0, 0.0, 0.0);
+             UndoActionCode = 5;
+             SaveUndoSnapshot();
+             AddModelNode(15.0, 0.0, 0.0);
+             GetGeometryCollection().SwitchTo(1, false);
+             ui.Answer(mrYes);
+             DeleteStructureCommand();
+         },
+         1, false, 5},
+        {"delete answered No",
+         [](TRecordingMessageUi& ui) {
+             ui.Answer(mrNo);
+             DeleteStructureCommand();
+         },
+         1, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        AppendBarRecord(1, 2);
+        editLive();
+        c.Command(Messages);
+        TGeometryCollection& project = GetGeometryCollection();
+        EXPECT_EQ(project.ActiveIndex(), c.LiveIndex);
+        EXPECT_EQ(UndoAvailable != 0, c.UndoOffered);
+        ExecuteMenuCommand(130, 1); // Edit > Undo
+        EXPECT_EQ(NodeCount, c.NodesAfterUndo);
+    }
 }
 
 // What the commands tell the file menu.

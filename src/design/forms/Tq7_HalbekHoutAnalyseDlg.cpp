@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,17 @@
 namespace veltrik {
 
 namespace {
+
+std::string RecordMaterialName(const TFixedMaterialRecord& Material)
+{
+    return byteimage::GetShortString(Material.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength);
+}
+
+// kN/m³, as the record holds it.
+double RecordUnitWeight(const TFixedMaterialRecord& Material)
+{
+    return Real48ToDouble(byteimage::GetReal48(Material.Bytes, TFixedMaterialRecord::kValues + 12));
+}
 
 constexpr int kSize = 10030; // mm
 constexpr const char* kSection = "Analysis Timber";
@@ -429,7 +441,13 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
         }
         TFixedMaterialRecord material;
         FirstLibraryMaterialOfKind(kTimberKind, material);
-        ApplyTimberRectangle(B, H, material, FClassUnitWeight);
+        // The rectangles take the name of the strength class in force (see ApplyTimberRectangle), and with
+        // it the material the library lists under that name rather than the values of another.
+        THoutKarakteristieken inForce;
+        FindTimberClass(inForce);
+        const std::string name = inForce.Name.empty() ? RecordMaterialName(material) : inForce.Name;
+        LibraryMaterialNamed(kTimberKind, name, material);
+        ApplyTimberRectangle(B, H, material, UnitWeightFor(name, material));
         return;
     }
     const int classIndex = ComboBox1->currentIndex();
@@ -450,7 +468,23 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
         return;
     // The optimiser walks the library of the chosen section; the current library stays the engineer's.
     SectionLibraryPath = ChosenSectionLibrary(*FChosenSection);
-    ApplyLibrarySection(*FChosenSection, FClassUnitWeight);
+    const TFixedSectionRecord section = FChosenSection->ToFixedRecord();
+    TFixedMaterialRecord own;
+    std::copy_n(section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize, own.Bytes.begin());
+    // The section's material as the material library lists it under its name, where it does.
+    const bool listed = LibraryMaterialNamed(kTimberKind, RecordMaterialName(own), own);
+    ApplyLibrarySection(*FChosenSection, UnitWeightFor(RecordMaterialName(own), own), listed ? &own : nullptr);
+}
+
+double Tq7_HalbekHoutAnalyseDlg::UnitWeightFor(const std::string& Name, const TFixedMaterialRecord& Own) const
+{
+    // The material goes to the bars under its name: the value the library gives that name, so that an
+    // untouched project opens without a question about its materials. A name the library does not list
+    // takes the strength class's value, and without a class chosen the material keeps its own.
+    TFixedMaterialRecord listed = Own;
+    if (LibraryMaterialNamed(kTimberKind, Name, listed))
+        return RecordUnitWeight(listed);
+    return std::isnan(FClassUnitWeight) ? RecordUnitWeight(Own) : FClassUnitWeight;
 }
 
 void Tq7_HalbekHoutAnalyseDlg::DeflectionStep()
@@ -481,7 +515,7 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
     // No strength class chosen (custom values in force): the values stay.
     const int strengthClass = ComboBoxStaalkwal->currentIndex();
     SetTimberDesignParameters(strengthClass, Kmod());
-    FClassUnitWeight = TimberClassUnitWeight(strengthClass);
+    FClassUnitWeight = strengthClass >= 0 ? TimberClassUnitWeight(strengthClass) : std::nan("");
     if (!OnLibraryPage() || !RadioButton1->isChecked()) {
         SetPhase(582, 5);
         ApplyTrialSection();

@@ -91,13 +91,15 @@ private:
     bool SizingChosen() const;
     bool OnLibraryPage() const;
     void ApplyTrialSection();
+    // The unit weight (kN/m³) the bars' timber material of Name takes; Own is the material as it stands.
+    double UnitWeightFor(const std::string& Name, const TFixedMaterialRecord& Own) const;
     void DeflectionStep();
     void ShowChosenSection();
     double Kmod() const;
 
     std::unique_ptr<TSectie> FChosenSection;
     std::vector<TimberClassEntry> FClasses;
-    double FClassUnitWeight = 3.7;
+    double FClassUnitWeight = 3.7; // NaN: no strength class chosen
 };
 
 } // namespace veltrik

@@ -515,7 +515,8 @@ bool TCombinatieToevoegenForm::BitBtn1Click()
         return true;
     // A name another combination carries is refused with the reason: the list would otherwise show a
     // name the engineer never typed.
-    const std::string name = Edit1->text().toStdString();
+    // Blanks at either end are not part of the name: "ULS 1 " would read as a second "ULS 1" in every list.
+    const std::string name = Edit1->text().trimmed().toStdString();
     if (const int32_t owner = CurrentCombinaties ? CombinationNameOwner(*CurrentCombinaties, name, FComb) : 0) {
         TMessageRequest r;
         r.Number = kNameTakenText;

@@ -1064,6 +1064,8 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
     switch (drag) {
     case TDrag::DrawBar: {
         HideDistanceHint();
+        // The rubber line shows only once the end has left the start.
+        const bool endShown = FRubberShown;
         if (FRubberShown) {
             ToggleRubberLine();
             FRubberShown = false;
@@ -1072,7 +1074,10 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
         // Free ends need a drawing plane: the plane views have one; the free view the active grid's plane
         // while it is usable, else it draws between nodes and bars only.
         const bool planeUsable = CanDrawInView();
-        if (SnapInForce()) {
+        if (!endShown) {
+            // A click, or a drag that never left its start, draws nothing: a bar needs an end the
+            // engineer showed.
+        } else if (SnapInForce()) {
             // The start is the point the press snapped to, where the rubber line starts (snapped again from
             // its pixel it could take a node beside that point); the end is snapped again where it last
             // snapped.
@@ -1167,6 +1172,9 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
         } else if (ViewProjectionType(1) == 1 && CanDrawInView()) {
             FPress = GridScreenPoint(FPress); // the bar starts on the active grid
         }
+        // Until the mouse moves, the bar would end where it starts: never at an end of an earlier bar or
+        // wherever the pointer last was before it came into the window (a palette button, say).
+        FRubberEnd = FPress;
         FDrag = TDrag::DrawBar;
         return;
     }

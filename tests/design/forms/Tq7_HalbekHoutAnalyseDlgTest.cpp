@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "SectionLibraryFixtures.h"
 #include "WorkflowDialogFixture.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "files/LibraryCommands.h"
+#include "files/ModelMaterials.h"
 #include "library/LibraryFiles.h"
 #include "platform/Folders.h"
 #include "model/ModelBlockSettings.h"
@@ -229,6 +232,81 @@ TEST_F(TimberDialogTest, CustomValuesSurviveAndAClassLoadsItsValues)
         LoadTimberClass(0);
         Tq7_HalbekHoutAnalyseDlg dlg;
         EXPECT_EQ(dlg.ComboBoxStaalkwal->currentText(), "C14");
+    }
+}
+
+// The material a run gives the bars carries the values the material library gives its name, so that the
+// project opens again without a question about its materials: C24 weighs 420 kg/m3 x 9.80665 N/kg =
+// 4.11879 kN/m3 in the shipped library (a fixed table would give 4.2), also with no class chosen.
+TEST_F(TimberDialogTest, TheBarsMaterialTakesTheLibrarysUnitWeightOfItsName)
+{
+    std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Folder.Path + "/MatBib.tvm");
+    const std::string oldLibrary = MaterialLibraryFileName;
+    MaterialLibraryFileName = Folder.Path + "/MatBib.tvm";
+    struct TRestore {
+        const std::string& Old;
+        ~TRestore() { MaterialLibraryFileName = Old; }
+    } restore{oldLibrary};
+    const auto material = [](int32_t Bar) {
+        TFixedMaterialRecord m;
+        std::copy_n(BarTable[Bar]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, m.Bytes.begin());
+        return m;
+    };
+    const auto unitWeight = [&](int32_t Bar) {
+        return Real48ToDouble(byteimage::GetReal48(material(Bar).Bytes, TFixedMaterialRecord::kValues + 12));
+    };
+    const auto name = [&](int32_t Bar) {
+        return byteimage::GetShortString(material(Bar).Bytes, TFixedMaterialRecord::kName,
+                                         TFixedMaterialRecord::kNameLength);
+    };
+    {
+        SCOPED_TRACE("strength class C24");
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        Rectangles(dlg);
+        dlg.ComboBoxStaalkwal->setCurrentIndex(4);
+        dlg.Button4->click();
+        EXPECT_EQ(name(1), "C24");
+        EXPECT_NEAR(unitWeight(1), 4.11879, 1e-5);
+        // What an opening of the saved project does with the bars' materials: nothing is asked.
+        Messages.Clear();
+        ReconcileModelMaterials();
+        EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues))
+            << (Messages.Shown.empty() ? "" : Messages.Shown.front().Text);
+    }
+    {
+        SCOPED_TRACE("a class of timber sections of the shipped catalogue, strength class C24");
+        for (const char* file : {"Section_Library.mvl", "STEEL.TVS"})
+            std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/" + file, Folder.Path + "/" + file);
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        dlg.PageIndex1->setCurrentIndex(0);
+        dlg.ComboBoxStaalkwal->setCurrentIndex(4);
+        QStringList offered;
+        for (int i = 0; i < dlg.ComboBox1->count(); ++i)
+            offered << dlg.ComboBox1->itemText(i);
+        ASSERT_FALSE(offered.isEmpty());
+        dlg.ComboBox1->setCurrentIndex(0);
+        dlg.RadioButton3->setChecked(true);
+        dlg.Label10->setChecked(false);
+        dlg.Button4->click();
+        TFixedMaterialRecord listed;
+        ASSERT_TRUE(LibraryMaterialNamed(3, name(1), listed)) << name(1) << " of " << offered.join(", ").toStdString();
+        EXPECT_TRUE(material(1) == listed) << "the library's material of that name, as it stands";
+        Messages.Clear();
+        ReconcileModelMaterials();
+        EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues))
+            << (Messages.Shown.empty() ? "" : Messages.Shown.front().Text);
+    }
+    {
+        SCOPED_TRACE("no strength class: custom values in force");
+        MemberDesignSettings.Timber = {0.8, 1.3, 14.5, 21.5, 24.5, 4.0, 1.15e7, 7.2e5};
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        ASSERT_EQ(dlg.ComboBoxStaalkwal->currentIndex(), -1);
+        Rectangles(dlg);
+        dlg.Button4->click();
+        TFixedMaterialRecord listed;
+        ASSERT_TRUE(LibraryMaterialNamed(3, name(1), listed)) << name(1);
+        EXPECT_EQ(unitWeight(1), Real48ToDouble(byteimage::GetReal48(listed.Bytes, TFixedMaterialRecord::kValues + 12)));
+        EXPECT_NE(unitWeight(1), 3.7);
     }
 }
 

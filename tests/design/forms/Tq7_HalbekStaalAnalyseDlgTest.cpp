@@ -17,6 +17,8 @@
 #include "base/LanguageTable.h"
 #include "design/SteelDesignSections.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "files/ModelMaterials.h"
+#include "library/LibraryFiles.h"
 #include "model/FileState.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
@@ -176,6 +178,35 @@ TEST_F(SteelDialogTest, TheShippedCatalogueOffersItsSteelFamilies)
     EXPECT_FALSE(offered.contains("Glulam"));
     dlg.ComboBox1->setCurrentIndex(static_cast<int>(offered.indexOf("IPE (section_library.mvl)")));
     Shot(dlg, "steel-design-dialog-catalogue");
+}
+
+// A run on a family of the shipped catalogue gives the bars its sections with the material the catalogue
+// gives them; the shipped material library lists that material with the same values, so the project
+// opens again without a question about its materials.
+TEST_F(SteelDialogTest, TheMaterialOfACatalogueRunIsTheLibrarysAndOpeningAsksNothing)
+{
+    for (const char* name : {"Section_Library.mvl", "STEEL.TVS", "MatBib.tvm"})
+        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/" + name, Folder.Path + "/" + name);
+    const std::string oldLibrary = MaterialLibraryFileName;
+    MaterialLibraryFileName = Folder.Path + "/MatBib.tvm";
+    struct TRestore {
+        const std::string& Old;
+        ~TRestore() { MaterialLibraryFileName = Old; }
+    } restore{oldLibrary};
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    QStringList offered;
+    for (int i = 0; i < dlg.ComboBox1->count(); ++i)
+        offered << dlg.ComboBox1->itemText(i);
+    ASSERT_TRUE(offered.contains("IPE (section_library.mvl)"));
+    dlg.ComboBox1->setCurrentIndex(static_cast<int>(offered.indexOf("IPE (section_library.mvl)")));
+    dlg.RadioButton3->setChecked(true);
+    dlg.Label10->setChecked(false);
+    dlg.Button4->click();
+    ASSERT_NE(SectionName(1), "?");
+    Messages.Clear();
+    ReconcileModelMaterials();
+    EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues))
+        << (Messages.Shown.empty() ? "" : Messages.Shown.front().Text);
 }
 
 TEST_F(SteelDialogTest, WithoutIniBerekenAtOnceLeavesTheDialogOpenAndTheModelAsItWas)

@@ -491,6 +491,11 @@ TEST_F(CombinationWindows, ANameIsTakenAsTypedOrRefusedWithTheReason)
         {"edit, own name in other case", 2, {"uls 1"}, 0, "uls 1"},
         {"edit, name of combination 3", 2, {"SLS 1"}, 3, "ULS 1"},
         {"dynamic edit, a static name", 5, {"G"}, 1, "Dyn A"},
+        // Blanks at either end read as nothing in the list: they make no second name.
+        {"new, name of combination 2 with a blank after it", 0, {"ULS 1 ", "ULS 3"}, 2, "ULS 3"},
+        {"new, name of combination 3 with a blank before it", 0, {" sls 1", "ULS 3"}, 3, "ULS 3"},
+        {"new, free name with blanks about it", 0, {"  ULS 3 "}, 0, "ULS 3"},
+        {"edit, own name with a blank after it", 2, {"ULS 1 "}, 0, "ULS 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -526,7 +531,8 @@ TEST_F(CombinationWindows, ANameIsTakenAsTypedOrRefusedWithTheReason)
         ASSERT_EQ(ui.WasShown(32300), c.RefusedBy != 0);
         if (c.RefusedBy != 0) {
             const TMessageRequest& m = ui.Shown.front();
-            EXPECT_EQ(m.Text, "The name \"" + c.Typed.front() + "\" is already the name of combination " +
+            EXPECT_EQ(m.Text, "The name \"" + QString::fromStdString(c.Typed.front()).trimmed().toStdString() +
+                                  "\" is already the name of combination " +
                                   std::to_string(c.RefusedBy) + ". Give another name.");
             EXPECT_EQ(m.Type, TMsgDlgType::mtError);
         }

@@ -450,6 +450,73 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
     }
 }
 
+// The draw-bars tool on the shipped three-storey frame, object snapping on as in a fresh program: a bar
+// dragged from one node to another, then clicks (no drag) on two nodes. A click draws nothing: no bar to
+// where an earlier drag ended or the pointer was before it came into the window, and no new node. Saved
+// and read back, the project holds the frame and the one bar dragged.
+TEST_F(RealXEventsDrawing, ClicksOnNodesWithTheDrawBarsToolDrawNothing)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+
+    // The frame as shipped.
+    {
+        BlockFile F;
+        TProjectWorkFile work(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+        F.OpenRead(work.WorkName);
+        ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    }
+    const int32_t shippedNodes = NodeCount, shippedBars = BarCount;
+    ResetAll();
+
+    test::TTempFolder home;
+    TXDesktop desktop;
+    TOpenedExample example;
+    ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "three-storey-frame.hqx", example));
+    const TRun longest = LongestDarkRun(example.Screen);
+    const std::vector<TRun> floors = LongDarkRuns(example.Screen, longest.Length() - 4);
+    ASSERT_EQ(floors.size(), 3u);
+    const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
+    const QPointF origin(floors.back().X1, floors.back().Y + 3.5 * scale);
+    auto node = [&](double x, double y) {
+        return QPoint(int(std::lround(origin.x() + x * scale)), int(std::lround(origin.y() - y * scale)));
+    };
+
+    desktop.Click(node(3, 5.25)); // an empty bay: the view takes the keys
+    desktop.Key("a");             // the draw-bars tool
+    desktop.DragReadingTheEnd(node(0, 7), node(6, 10.5));
+    const QImage before = desktop.SettledScreen();
+    // Clicks on the nodes at (12; 3.5) and (6; 3.5) m.
+    desktop.Click(node(12, 3.5));
+    desktop.Click(node(6, 3.5));
+    const QImage after = desktop.SettledScreen();
+    if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty())
+        after.save(shots + "/x11-clicks-with-the-draw-bars-tool.png");
+    // Nothing is drawn on the line from the first clicked node to the end of the drag (a quarter along
+    // it lies in an empty bay).
+    ASSERT_FALSE(DrawnNear(before, node(10.5, 5.25), 3));
+    EXPECT_FALSE(DrawnNear(after, node(10.5, 5.25), 3));
+
+    desktop.Key("ctrl+s");
+    ASSERT_TRUE(WaitForSave(example.Project, example.Written)) << "the project was not saved";
+    EXPECT_TRUE(desktop.ProgramRuns());
+
+    ResetAll();
+    TProjectWorkFile work(example.Project);
+    BlockFile F;
+    F.OpenRead(work.WorkName);
+    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    F.Close();
+    EXPECT_EQ(NodeCount, shippedNodes) << "a click made a node";
+    ASSERT_EQ(BarCount, shippedBars + 1) << "the dragged bar, and nothing from the clicks";
+    const TBarRecord& bar = *BarTable[BarCount];
+    const auto at = [](int32_t n, double x, double y) {
+        return std::fabs(NodeTable[n]->X - x) < 1e-9 && std::fabs(NodeTable[n]->Y - y) < 1e-9;
+    };
+    EXPECT_TRUE((at(bar.StartNode, 0, 7) && at(bar.EndNode, 6, 10.5)) ||
+                (at(bar.StartNode, 6, 10.5) && at(bar.EndNode, 0, 7)));
+}
+
 // The shipped spatial frame (2 x 2 bays of 6 m and 5 m, storeys of 3.5 m) opens in the front view, where
 // the three nodes of a column line (z = 0, 5 and 10 m) share a pixel. A box dragged to the left around the
 // middle floor node takes the nodes on that pixel and nothing else: "Hinge" in the boundary-conditions

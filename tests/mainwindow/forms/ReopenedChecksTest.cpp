@@ -28,9 +28,13 @@
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/Real48.h"
 #include "base/Streams.h"
+#include "design/ConcreteSectionSizing.h"
+#include "design/ReinforcementDesignRun.h"
+#include "design/SteelTimberDesignRun.h"
 #include "input/forms/TCombinatiesForm.h"
 #include "input/forms/TSoortCombinatieForm.h"
 #include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "files/MemberCheckBlock.h"
 #include "model/NationalCodeDefaults.h"
@@ -171,6 +175,112 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
         EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
         Messages.Clear();
     }
+}
+
+// The mixed portal (concrete posts 300 x 300, the steel beam) walked as an engineer walks it over three
+// starts: checked (F3) before it had ultimate combinations, saved and opened again: the re-checks on
+// opening say once that those combinations are missing, and nothing is marked checked or designed. Then
+// the combinations, an analysis, the reinforcement designed (F2), saved and opened again: the design
+// standing is the one made before the save, and F2 either finds it whole or designs it again, never
+// keeping one that failed.
+TEST_F(ReopenedChecksTest, AReinforcementDesignThatCouldNotBeMadeIsNotTakenForDone)
+{
+    const std::string file = Dir.File("mixed.hqx");
+    New();
+    // The portal's geometry and loads (see BuildPortal), the beam IPE 300, the posts of concrete.
+    PortalGeometry();
+    GiveSection(2, "IPE", "IPE 300");
+    AddBarLoadItem(2, 2, 'Y', 0, 0, 15, 15);
+    for (double at : {2.0, 2.3, 2.6})
+        AddBarLoadItem(2, 2, 'P', at, 0, 0, 25);
+    AddNodeLoadItem(2, 5, 'p', 30, 0, 0);
+    TFixedMaterialRecord concrete;
+    // A name of the engineer's own, which the material library takes in as it stands.
+    byteimage::PutShortString(concrete.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength,
+                              "Posts concrete");
+    const double values[4] = {3.3e7, 0.2, 25, 1e-5}; // kN/m2, -, kN/m3, 1/K
+    for (int k = 0; k < 4; ++k)
+        byteimage::PutReal48(concrete.Bytes, TFixedMaterialRecord::kValues + 6 * static_cast<size_t>(k),
+                             DoubleToReal48(values[k]));
+    byteimage::Put(concrete.Bytes, TFixedMaterialRecord::kKind, int16_t{2});
+    for (int32_t post : {1, 3}) {
+        BarTable[post]->Section = MakeConcreteRectangle(300, 300, concrete);
+        BarTable[post]->SectionObject = nullptr;
+
+    }
+    // The combinations generated with the boxes given checked, every other box cleared.
+    const auto generate = [this](std::vector<const char*> Checked) {
+        TCombinatiesForm window(Window.get());
+        window.RunGenerationDialog = [&Checked](TSoortCombinatieForm& d) {
+            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox", "UGTBox"})
+                d.findChild<QCheckBox*>(box)->setChecked(
+                    std::find_if(Checked.begin(), Checked.end(), [box](const char* c) {
+                        return std::string(c) == box;
+                    }) != Checked.end());
+            if (auto* eq610 = d.findChild<QRadioButton*>("RadioButton1"))
+                eq610->setChecked(true);
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        window.GenereerCombinatiesActionExecute();
+    };
+    generate({"GGTZCBox", "GGTQPBox"}); // serviceability only
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_GT(CurrentCombinaties->Count(), 0);
+    ASSERT_EQ(CurrentCombinaties->CountFundamental(), 0);
+    Check();
+    EXPECT_TRUE(Messages.WasShown(214)) << "F3 says the ultimate combinations are missing";
+    EXPECT_FALSE(MemberChecksDone);
+    SaveAs(file);
+
+    New();
+    Messages.Clear();
+    Open(file);
+    int told = 0;
+    for (const TMessageRequest& m : Messages.Shown)
+        told += m.Number == 214 || m.Number == 256;
+    EXPECT_EQ(told, 1) << "one want, one message";
+    EXPECT_EQ(Messages.Shown.size(), 1u) << "nothing else is said on opening";
+    EXPECT_FALSE(MemberChecksDone);
+    EXPECT_FALSE(ReinforcementDesignDone);
+    ASSERT_NE(AnalyseModel, nullptr);
+    EXPECT_EQ(AnalyseModel->ReinforcementRecordCount(), 0) << "no records without a design";
+
+    generate({"UGTBox", "GGTZCBox", "GGTQPBox"});
+    ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    Messages.Clear();
+    ModelChanged = false;
+    Window->MenuClick("ID_13305"); // F2
+    ASSERT_TRUE(ReinforcementDesignDone);
+    const auto design = [] {
+        std::vector<double> rows;
+        for (int32_t post : {1, 3})
+            for (int r = 60; r <= 77; ++r)
+                for (int st = 0; st < 11; ++st)
+                    rows.push_back(BarResultBlock(post)[11 * r + st]);
+        return rows;
+    };
+    const std::vector<double> made = design();
+    const bool madeFailed = ReinforcementDesignFailed();
+    SaveAs(file);
+
+    New();
+    Messages.Clear();
+    Open(file);
+    ASSERT_TRUE(ResultsAvailable);
+    Messages.Clear();
+    ModelChanged = false;
+    Window->MenuClick("ID_13305"); // F2
+    EXPECT_TRUE(ReinforcementDesignDone);
+    EXPECT_EQ(ReinforcementDesignFailed(), madeFailed) << "the design of the same forces";
+    EXPECT_EQ(Messages.WasShown(29203), !madeFailed) << "designed already only when it stands whole";
+    const std::vector<double> now = design();
+    ASSERT_EQ(now.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_NEAR(now[i], made[i], 1e-9 * std::max(1.0, std::fabs(made[i]))) << "row value " << i;
 }
 
 // F3 answered by saving the project first: the file holds the results without the checks. Opened again,

@@ -282,6 +282,14 @@ TEST_F(StructureKindTest, AProjectOpenedKeepsItsResultsUnlessItsUltimateFactorsL
         Open(file);
         EXPECT_EQ(ResultsAvailable, c.Kept);
         EXPECT_EQ(Asked(kFactorsInvalid), c.Kept ? 0 : 1);
+        // Opened once more, the file (saved again without the results it lost) has nothing to discard.
+        if (!c.Kept) {
+            SaveAs(file);
+            Messages.Clear();
+            New();
+            Open(file);
+            EXPECT_EQ(Asked(kFactorsInvalid), 0) << "no results were saved";
+        }
     }
 }
 

@@ -528,6 +528,57 @@ TEST_F(StructureWindowTest, ThePlainWheelZoomsAPlaneViewAndTiltsOnlyTheFreeView)
     EXPECT_DOUBLE_EQ(ViewElevation(1), elevation - 5);
 }
 
+// With the draw-bars tool a click (press and release, no drag) on a node draws nothing, whatever the pointer
+// did before: after a bar was dragged, after the pointer came straight from elsewhere (a palette button)
+// onto the node, after a move over the node. Nothing is made, no node, no bar, no undo step, no beep.
+TEST_F(StructureWindowTest, AClickOnANodeWithTheDrawBarsToolDrawsNothing)
+{
+    const struct {
+        const char* Name;
+        uint8_t Snap;
+        bool MoveOntoTheNodeFirst;
+    } cases[] = {
+        {"object snapping, straight from elsewhere", 1, false},
+        {"object snapping, moved over the node", 1, true},
+        {"plain, straight from elsewhere", 0, false},
+        {"plain, moved over the node", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each case on the frame as saved: the project of the case before is closed unchanged.
+        ModelChanged = false;
+        Window->MenuClick("ID_12903");
+        ASSERT_EQ(NodeCount, 0);
+        OpenFrame();
+        Instellingen->SnapToObjects = c.Snap;
+        Window->PaletteClick("ButtonGeo02");
+        // A bar dragged between two nodes leaves its end behind in the window.
+        QTest::mouseMove(View, QPoint(PixelOf(1).X, PixelOf(1).Y));
+        QTest::mousePress(View, Qt::LeftButton, {}, QPoint(PixelOf(1).X, PixelOf(1).Y));
+        QTest::mouseMove(View, QPoint((PixelOf(1).X + PixelOf(3).X) / 2, (PixelOf(1).Y + PixelOf(3).Y) / 2));
+        QTest::mouseMove(View, QPoint(PixelOf(3).X, PixelOf(3).Y));
+        QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(PixelOf(3).X, PixelOf(3).Y));
+        QApplication::processEvents();
+        ASSERT_EQ(BarCount, 6);
+        ASSERT_EQ(NodeCount, 6);
+        UndoActionCode = 0;
+        TRecordingMessageUi ui;
+        for (int32_t n : {5, 4}) {
+            const QPoint at(PixelOf(n).X, PixelOf(n).Y);
+            if (c.MoveOntoTheNodeFirst)
+                QTest::mouseMove(View, at);
+            QTest::mousePress(View, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(View, Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(BarCount, 6);
+        EXPECT_EQ(NodeCount, 6);
+        EXPECT_EQ(UndoActionCode, 0);
+        EXPECT_EQ(ui.Beeps, 0);
+        EXPECT_TRUE(ui.Shown.empty());
+    }
+}
+
 TEST_F(StructureWindowTest, DrawAndDragWithObjectSnapping)
 {
     OpenFrame();
