@@ -28,7 +28,7 @@ bool BarTakesDesignOfKind(int32_t Bar, int16_t MaterialKind)
     using R = TFixedSectionRecord;
     const TFixedSectionRecord& r = BarTable[Bar]->Section;
     const int16_t kind = byteimage::Get<int16_t>(r.Bytes, R::kMaterial + TFixedMaterialRecord::kKind);
-    if (kind == MaterialKind || kind < 1 || kind > 3)
+    if (kind == MaterialKind || kind == 0)
         return true;
     return byteimage::GetShortString(r.Bytes, R::kGroupName, R::kGroupNameLength) == "@P@" &&
            byteimage::GetShortString(r.Bytes, R::kName, R::kNameLength) == "?";

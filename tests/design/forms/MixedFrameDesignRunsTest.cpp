@@ -63,7 +63,7 @@ struct TMixedChoice {
 };
 
 // The portal of the design tests made a frame of all materials: concrete posts 1 and 3 ("300x300"),
-// steel beams 2 and 4 ("IPE 300"), a timber post 5 ("75x200").
+// steel beams 2 and 4 ("IPE 300"), a timber post 5 ("75x200") and a tie 6 of another material.
 class MixedFrameDesignRunsTest : public StubbedWorkflowFixture {
 protected:
     void SetUp() override
@@ -71,14 +71,17 @@ protected:
         StubbedWorkflowFixture::SetUp();
         AddModelNode(8, 3, 0);
         AddModelNode(8, 0, 0);
+        AddModelNode(4, 6, 0);
         AddSectionBar(3, 5);
         AddSectionBar(6, 5);
+        AddSectionBar(3, 7);
         Fix(6, true);
         GiveMixedSection(1, "@P@", "300x300", 1, 300, 300, kMixConcrete);
         GiveMixedSection(2, "IPE", "IPE 300", 2, 150, 300, kMixSteel);
         GiveMixedSection(3, "@P@", "300x300", 1, 300, 300, kMixConcrete);
         GiveMixedSection(4, "IPE", "IPE 300", 2, 150, 300, kMixSteel);
         GiveMixedSection(5, "@P@", "75x200", 1, 75, 200, kMixTimber);
+        GiveMixedSection(6, "@P@", "Tie 20", 10, 20, 0, 4); // of another material
         for (int32_t b = 1; b <= BarCount; ++b) {
             Original.push_back(BarTable[b]->Section.Bytes);
             Kinds.push_back(byteimage::Get<int16_t>(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind));
