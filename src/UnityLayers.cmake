@@ -98,18 +98,19 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 connections/recognition/JointGeometry.cpp
   1 connections/recognition/ThreeMemberJoints.cpp
   1 connections/recognition/TubeJoints.cpp
-  1 design/DesignStatus.cpp
+  1 design/DesignScope.cpp
+  2 design/DesignStatus.cpp
   1 design/FrameCriticalLoad.cpp
-  2 design/MostLoadedBars.cpp
-  1 design/PlotMaximum.cpp
-  3 design/PreCalculationChecks.cpp
+  3 design/MostLoadedBars.cpp
+  2 design/PlotMaximum.cpp
+  1 design/PreCalculationChecks.cpp
   4 design/ReinforcementDesignRun.cpp
-  2 design/RelativeDeflection.cpp
-  3 design/SteelDesignSections.cpp
-  5 design/SteelTimberDesignRun.cpp
-  6 design/TOptimalisatieControle.cpp
-  1 design/TStavenGroeperenDoorbuiging.cpp
-  7 design/TimberDesignSections.cpp
+  1 design/RelativeDeflection.cpp
+  5 design/SteelDesignSections.cpp
+  6 design/SteelTimberDesignRun.cpp
+  7 design/TOptimalisatieControle.cpp
+  2 design/TStavenGroeperenDoorbuiging.cpp
+  8 design/TimberDesignSections.cpp
   1 design/forms/TBevestigingOptimalisatieForm.cpp
   2 design/forms/TDesignWorkflowDialog.cpp
   3 design/forms/TDlgBetonKnik.cpp

@@ -47,7 +47,8 @@ constexpr double kCentroidFactor = 0.416;
 
 int32_t CountSelected() { return CountSelectedDesignBars(); }
 
-bool InScope(int32_t Bar, int32_t Selected) { return BarInDesignScope(Bar, Selected); }
+// A concrete run gives its modulus and sections to concrete bars and bars without a section only.
+bool InScope(int32_t Bar, int32_t Selected) { return BarInDesignScopeOfKind(Bar, Selected, 2); }
 
 double Dimension(const TFixedSectionRecord& Section, int Index)
 {

@@ -10,5 +10,11 @@ namespace veltrik {
 int32_t CountSelectedDesignBars();
 // Whether Bar is in the run's scope, SelectedCount being CountSelectedDesignBars().
 bool BarInDesignScope(int32_t Bar, int32_t SelectedCount);
+// Whether a run that designs bars of MaterialKind (1 steel, 2 concrete, 3 timber) may give Bar its section
+// or material values: a bar of that kind, or one without a section or material yet (no material kind). On
+// a mixed frame a bar of another material (also "other") keeps what the engineer gave it.
+bool BarTakesDesignOfKind(int32_t Bar, int16_t MaterialKind);
+// Both: in the run's scope and of the run's material (or without one).
+bool BarInDesignScopeOfKind(int32_t Bar, int32_t SelectedCount, int16_t MaterialKind);
 
 } // namespace veltrik

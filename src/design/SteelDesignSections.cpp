@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/Real48.h"
+#include "design/DesignScope.h"
 #include "library/LibraryFiles.h"
 #include "library/SectionLibraryFiles.h"
 #include "model/ByteImage.h"
@@ -38,9 +39,11 @@ int32_t CountSelected()
     return n;
 }
 
+// A steel run gives its sections, grade and fabrication to steel bars and bars without a section only: a
+// concrete or timber bar of a mixed frame keeps its own.
 bool InScope(int32_t Bar, int32_t Selected)
 {
-    return Selected == 0 || BarTable[Bar]->Selected[0] != 0;
+    return (Selected == 0 || BarTable[Bar]->Selected[0] != 0) && BarTakesDesignOfKind(Bar, 1);
 }
 
 void SetGradeAndFabrication(TBarRecord& Bar, int16_t Grade, int32_t Fabrication)

@@ -34,7 +34,8 @@ constexpr int16_t kTimberKind = 3;
 
 int32_t CountSelected() { return CountSelectedDesignBars(); }
 
-bool InScope(int32_t Bar, int32_t Selected) { return BarInDesignScope(Bar, Selected); }
+// A timber run gives its modulus and sections to timber bars and bars without a section only.
+bool InScope(int32_t Bar, int32_t Selected) { return BarInDesignScopeOfKind(Bar, Selected, 3); }
 
 void SetUnitWeight(TFixedSectionRecord& Section, double UnitWeight)
 {

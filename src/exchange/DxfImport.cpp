@@ -14,6 +14,7 @@
 #include "base/UnitTable.h"
 #include "base/ReportFileError.h"
 #include "exchange/DxfDrawing.h"
+#include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -112,7 +113,8 @@ private:
 };
 
 // Reads every ENTITIES section and splits the bars; false when the tables could not hold the drawing.
-bool AddDrawing(dxfread::TDxfDrawing& Drawing, IDxfStatus& Status, TEventPacer& Events)
+// Report gets what happened to the structure's bars.
+bool AddDrawing(dxfread::TDxfDrawing& Drawing, IDxfStatus& Status, TEventPacer& Events, TSplitReport& Report)
 {
     try {
         while (!Drawing.AtEnd())
@@ -121,12 +123,20 @@ bool AddDrawing(dxfread::TDxfDrawing& Drawing, IDxfStatus& Status, TEventPacer& 
         return false;
     }
     Status.SetProgress(kProgressDrawingRead);
+    for (const int32_t bar : dxfread::DxfMergedBars) {
+        const TBarRecord& b = *BarTable[bar];
+        Report.push_back({false, b.StartNode, b.EndNode, 0,
+                          byteimage::GetShortString(b.Section.Bytes, TFixedSectionRecord::kName,
+                                                    TFixedSectionRecord::kNameLength)});
+    }
     int32_t shown = kProgressDrawingRead;
-    return SplitBarsAtNodes([&](int32_t Position) {
-        if (Position != shown)
-            Status.SetProgress(shown = Position);
-        Events.Tick();
-    });
+    return SplitBarsAtNodes(
+        [&](int32_t Position) {
+            if (Position != shown)
+                Status.SetProgress(shown = Position);
+            Events.Tick();
+        },
+        dxfread::DxfStructureBars + 1, &Report);
 }
 
 // While the drawing is read the structure holds bars that have no results: the windows, which get their
@@ -172,6 +182,23 @@ const TDxfImportHost& DxfImportHost()
 std::string DxfImportText(int Number)
 {
     return GetLanguageText(DxfImportTextGroup, Number, CurrentLanguage);
+}
+
+std::string StructureBarsMetText(const TSplitReport& Report)
+{
+    if (Report.empty())
+        return {};
+    std::string text = DxfImportText(dxtStructureBarsMet);
+    for (const TSplitEvent& e : Report) {
+        const std::string section = e.Section.empty() ? "?" : e.Section;
+        text += "\n" + (e.Split ? FormatCheckedArguments(DxfImportText(dxtBarSplit),
+                                                          {std::to_string(e.StartNode), std::to_string(e.EndNode),
+                                                           section, std::to_string(e.AtNode)})
+                                 : FormatCheckedArguments(DxfImportText(dxtLineMerged),
+                                                          {std::to_string(e.StartNode), std::to_string(e.EndNode),
+                                                           section}));
+    }
+    return text;
 }
 
 double DxfLengthUnitFactor(int32_t Choice)
@@ -247,6 +274,22 @@ bool ImportDxf(const std::string& FileName)
     const int16_t keptCounter = MemberGroupCounter();
     const int32_t nodesBefore = NodeCount, barsBefore = BarCount;
     RegisterLayerDesignTypes();
+    // The drawing is added to the structure's bars: what it merges or splits of them is said afterwards.
+    struct TStructureBarsScope {
+        explicit TStructureBarsScope(int32_t Bars)
+        {
+            DxfStructureBars = Bars;
+            DxfMergedBars.clear();
+        }
+        ~TStructureBarsScope()
+        {
+            DxfStructureBars = 0;
+            DxfMergedBars.clear();
+        }
+        TStructureBarsScope(const TStructureBarsScope&) = delete;
+        TStructureBarsScope& operator=(const TStructureBarsScope&) = delete;
+    } structureBars(barsBefore);
+    TSplitReport met;
 
     int refusal = 0;
     {
@@ -260,7 +303,7 @@ bool ImportDxf(const std::string& FileName)
         {
             const TResultsHiddenScope hidden;
             TEventPacer events;
-            if (!AddDrawing(drawing, status, events))
+            if (!AddDrawing(drawing, status, events, met))
                 refusal = dxtDrawingTooLarge;
             else if (NodeCount == nodesBefore && BarCount == barsBefore)
                 refusal = dxtNothingToImport;
@@ -287,6 +330,9 @@ bool ImportDxf(const std::string& FileName)
     else if (refusal == dxtNothingToImport)
         ShowMessageBox(FormatCheckedArguments(DxfImportText(dxtNothingToImport), {FileName}), "Veltrik",
                        TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, dxtNothingToImport);
+    else if (!met.empty())
+        ShowMessageBox(StructureBarsMetText(met), "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
+                       dxtStructureBarsMet);
     const bool added = refusal == 0;
     return added;
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "model/SplitBarsAtNodes.h"
+
 #include "exchange/DxfReader.h"
 
 namespace veltrik {
@@ -59,11 +61,17 @@ enum TDxfImportText : int {
     dxtDrawingTooLarge = 4,
     dxtUnusableValue = 5,
     dxtNothingToImport = 6,
+    dxtStructureBarsMet = 7,
+    dxtBarSplit = 8,
+    dxtLineMerged = 9,
     dxtArcPieces = 338,
     dxtArcPiecesCaption = 339,
     dxtReadingDrawing = 441,
 };
 std::string DxfImportText(int Number);
+// What an import did to the bars the structure had (text 7 followed by one line per bar), empty when it
+// left them alone.
+std::string StructureBarsMetText(const TSplitReport& Report);
 // True when the drawing was added to the structure; false after Cancel or when nothing was added (a
 // message has said why).
 bool ImportDxf(const std::string& FileName);

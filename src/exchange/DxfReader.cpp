@@ -20,6 +20,8 @@ namespace veltrik::dxfread {
 TLayerArray DxfLayerList;
 bool DxfAxisMapping = true;
 int32_t DxfArcSegments = DefaultArcSegments;
+int32_t DxfStructureBars = 0;
+std::vector<int32_t> DxfMergedBars;
 
 namespace {
 
@@ -237,6 +239,12 @@ public:
         if (!added && bar == 0) {
             if (BarCount >= MaxBars)
                 throw EDxfTableFull{};
+            return;
+        }
+        if (!added && bar <= DxfStructureBars) {
+            // The structure's bar stays the engineer's: the drawing's line is merged into it.
+            if (std::find(DxfMergedBars.begin(), DxfMergedBars.end(), bar) == DxfMergedBars.end())
+                DxfMergedBars.push_back(bar);
             return;
         }
         BarTable[bar]->DesignType = FDesignType;

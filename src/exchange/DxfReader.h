@@ -44,6 +44,11 @@ extern TLayerArray DxfLayerList;
 extern bool DxfAxisMapping;
 // Straight pieces per quarter circle of an arc or circle.
 extern int32_t DxfArcSegments;
+// Bars 1 .. this are the structure's, which the drawing is added to: a line of the drawing between the ends
+// of one of them adds no bar and leaves that bar's design type and member as they are; the bar's number is
+// listed in DxfMergedBars. 0 (the drawing's own bars only) outside an import into a structure.
+extern int32_t DxfStructureBars;
+extern std::vector<int32_t> DxfMergedBars;
 constexpr int32_t DefaultArcSegments = 8;
 // The most pieces per quarter circle the layer dialog takes: a bound on the bars of one circle.
 constexpr int32_t MaxArcSegments = 90;

@@ -441,9 +441,9 @@ bool OptimiseForDeflection(int32_t Bar, const double Direction[3], int32_t Combi
         return false;
     bool changed = false;
     {
-        // The node insertion is taken back through the undo snapshot.
-        UndoActionCode = 1;
-        SaveUndoSnapshot();
+        // The node insertion is taken back through a snapshot of its own; the engineer's undo step (that of
+        // the design run under way) is set aside meanwhile and comes back afterwards.
+        TKeptUndoStep kept(1);
         TTemporaryResults optimisation;
         bool inserted = false;
         const int32_t node = AddUnitLoadNode(Bar, X, inserted);
@@ -462,8 +462,7 @@ bool OptimiseForDeflection(int32_t Bar, const double Direction[3], int32_t Combi
         }
         if (inserted)
             TakeUndoStep();
-        UndoActionCode = 0;
-        SaveUndoSnapshot();
+        kept.PutBack();
         if (inserted) {
             // The split removed Bar, moved the later bars down one and appended its two halves.
             for (TGewijzigdProfiel& e : list)

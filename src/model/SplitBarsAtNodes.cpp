@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "base/GeometryMath.h"
 #include "base/LanguageTable.h"
 #include "model/BarGeometry.h"
 #include "model/BarSplitting.h"
+#include "model/ByteImage.h"
 #include "model/StructureTables.h"
 #include "model/TStructureBoxes.h"
 #include "model/TableEditing.h"
@@ -29,6 +31,70 @@ constexpr double kProgressSpan = 90;
 
 enum class TNodeTest { Kept, Split, TableFull };
 
+// The import's pass: which bar records are the structure's (pointers stay while the table renumbers), and
+// where the report goes. Without one, every bar counts as the structure's and nothing is reported.
+struct TImportPass {
+    std::unordered_set<const TBarRecord*> Structure;
+    TSplitReport* Report = nullptr;
+};
+TImportPass* ActivePass = nullptr;
+
+bool StructuresBar(int32_t B)
+{
+    return !ActivePass || ActivePass->Structure.count(BarTable[B]) != 0;
+}
+
+std::string SectionNameOf(int32_t B)
+{
+    return byteimage::GetShortString(BarTable[B]->Section.Bytes, TFixedSectionRecord::kName,
+                                     TFixedSectionRecord::kNameLength);
+}
+
+bool CarriesLoads(int32_t B)
+{
+    for (const TBarLoadItem* chain : BarTable[B]->LoadChain)
+        if (chain)
+            return true;
+    return false;
+}
+
+// The last bar joining nodes A and B (either way round), 0 for none.
+int32_t BarJoining(int32_t A, int32_t B)
+{
+    int32_t found = 0;
+    for (int32_t i = 1; i <= BarCount; ++i)
+        if ((BarTable[i]->StartNode == A && BarTable[i]->EndNode == B) ||
+            (BarTable[i]->StartNode == B && BarTable[i]->EndNode == A))
+            found = i;
+    return found;
+}
+
+void Report(bool Split, int32_t Start, int32_t End, int32_t AtNode, const std::string& Section)
+{
+    if (ActivePass && ActivePass->Report)
+        ActivePass->Report->push_back({Split, Start, End, AtNode, Section});
+}
+
+// Before a bar of the structure is split at N: a bar of the import already joining the ends of a piece
+// (the drawing's line along part of a designed beam) leaves the table, so that the piece is made from the
+// structure's bar with its section, material, ends, loads and member. B follows the renumbering; Removed
+// lists the numbers the removed bars had, in order.
+void MergeImportedPieces(int32_t N, int32_t& B, std::vector<int32_t>& Removed)
+{
+    if (!ActivePass || !StructuresBar(B))
+        return;
+    for (const int32_t end : {BarTable[B]->StartNode, BarTable[B]->EndNode}) {
+        const int32_t x = BarJoining(end, N);
+        if (x == 0 || x == B || StructuresBar(x) || CarriesLoads(x))
+            continue;
+        Report(false, BarTable[x]->StartNode, BarTable[x]->EndNode, 0, SectionNameOf(B));
+        RemoveBarRecord(x);
+        Removed.push_back(x);
+        if (x < B)
+            --B;
+    }
+}
+
 // Deleting a bar may take unused nodes with it; done before the pass, no node number moves under it.
 void DeleteZeroLengthBars()
 {
@@ -38,8 +104,9 @@ void DeleteZeroLengthBars()
 }
 
 // Splits bar B at node N when N lies on it. After a split the pieces are bars FirstPiece..BarCount and
-// the bars that followed B have moved down one place.
-TNodeTest SplitWhenOnBar(int32_t N, int32_t B, int32_t& FirstPiece)
+// the bars that followed B have moved down one place; B is then the number the split bar had when it was
+// split (bars of the import merged into its pieces, listed in Removed, may have gone before it).
+TNodeTest SplitWhenOnBar(int32_t N, int32_t& B, int32_t& FirstPiece, std::vector<int32_t>& Removed)
 {
     const int32_t s = BarTable[B]->StartNode;
     const int32_t e = BarTable[B]->EndNode;
@@ -65,7 +132,11 @@ TNodeTest SplitWhenOnBar(int32_t N, int32_t B, int32_t& FirstPiece)
         ShowErrorNr(MsgTableFull);
         return TNodeTest::TableFull;
     }
+    MergeImportedPieces(N, B, Removed);
     const TBarRecord* before = BarTable[B];
+    const bool structures = ActivePass && StructuresBar(B);
+    const int32_t start = before->StartNode, end = before->EndNode;
+    const std::string section = SectionNameOf(B);
     const int32_t count = BarCount;
     // The results stay: an import that is refused later (a full table) puts the structure back as it was,
     // and one that is kept discards them itself.
@@ -73,6 +144,17 @@ TNodeTest SplitWhenOnBar(int32_t N, int32_t B, int32_t& FirstPiece)
     if (B <= BarCount && BarTable[B] == before)
         return TNodeTest::Kept; // both pieces were there already: nothing changed
     FirstPiece = count;
+    if (structures) {
+        // The pieces are the structure's: a later node splits them as it would the bar.
+        for (int32_t piece = FirstPiece; piece <= BarCount; ++piece)
+            ActivePass->Structure.insert(BarTable[piece]);
+        Report(true, start, end, N, section);
+    } else if (ActivePass) {
+        // A piece the import's bar did not get lies where a bar of the structure lies: merged into it.
+        for (const int32_t side : {start, end})
+            if (const int32_t x = BarJoining(side, N); x != 0 && StructuresBar(x))
+                Report(false, side, N, 0, SectionNameOf(x));
+    }
     return TNodeTest::Split;
 }
 
@@ -89,7 +171,8 @@ bool SplitEveryBar(const TSplitProgress& Progress)
         int32_t B = 1;
         while (B <= BarCount) {
             int32_t first = 0;
-            const TNodeTest r = SplitWhenOnBar(N, B, first);
+            std::vector<int32_t> removed;
+            const TNodeTest r = SplitWhenOnBar(N, B, first, removed);
             if (r == TNodeTest::TableFull)
                 return false;
             // After a split the next bar has moved into place B; the pieces, appended, end at N.
@@ -111,9 +194,12 @@ bool SplitCellBars(TStructureBoxes& Grid, const TBoxCell& Cell, int32_t N)
 {
     int32_t k = 1;
     while (k <= Grid.CellCount(Cell)) {
-        const int32_t B = Grid.CellBar(Cell, k);
+        int32_t B = Grid.CellBar(Cell, k);
         int32_t first = 0;
-        const TNodeTest r = (B >= 1 && B <= BarCount) ? SplitWhenOnBar(N, B, first) : TNodeTest::Kept;
+        std::vector<int32_t> removed;
+        const TNodeTest r = (B >= 1 && B <= BarCount) ? SplitWhenOnBar(N, B, first, removed) : TNodeTest::Kept;
+        for (const int32_t x : removed)
+            Grid.RemoveBar(x, -1);
         if (r == TNodeTest::TableFull)
             return false;
         if (r == TNodeTest::Kept) {
@@ -164,6 +250,28 @@ bool SplitBarsAtNodes(const TSplitProgress& Progress)
     if (NodeCount < 1)
         return true;
     return BarCount < kGridFromBars ? SplitEveryBar(Progress) : SplitThroughGrid(Progress);
+}
+
+bool SplitBarsAtNodes(const TSplitProgress& Progress, int32_t FirstImportedBar, TSplitReport* Report)
+{
+    TImportPass pass;
+    pass.Report = Report;
+    for (int32_t b = 1; b < FirstImportedBar && b <= BarCount; ++b)
+        pass.Structure.insert(BarTable[b]);
+    // The records of bars of no length go now; their addresses may come back for the pieces.
+    DeleteZeroLengthBars();
+    std::unordered_set<const TBarRecord*> kept;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (pass.Structure.count(BarTable[b]))
+            kept.insert(BarTable[b]);
+    pass.Structure = std::move(kept);
+    struct TActive {
+        explicit TActive(TImportPass& Pass) { ActivePass = &Pass; }
+        ~TActive() { ActivePass = nullptr; }
+        TActive(const TActive&) = delete;
+        TActive& operator=(const TActive&) = delete;
+    } active(pass);
+    return SplitBarsAtNodes(Progress);
 }
 
 } // namespace veltrik

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace veltrik {
 
@@ -21,5 +23,23 @@ using TSplitProgress = std::function<void(int32_t Position)>;
 // split so far staying split. The pass leaves the results alone: the caller discards them when it keeps
 // the split structure, and keeps them when it puts the structure back.
 bool SplitBarsAtNodes(const TSplitProgress& Progress = {});
+
+// What an import's pass did to the bars the structure had before it: a bar split at a node (its pieces keep
+// its section, material, ends, loads and member), or a bar of the import lying where a bar of the structure
+// (or a piece of one) lies, which the structure's bar takes the place of. Nodes by their numbers after the
+// pass; Section is the structure's bar's section name.
+struct TSplitEvent {
+    bool Split = false; // else merged
+    int32_t StartNode = 0, EndNode = 0;
+    int32_t AtNode = 0; // the node of a split
+    std::string Section;
+};
+using TSplitReport = std::vector<TSplitEvent>;
+
+// The pass of an import: bars 1 .. FirstImportedBar - 1 are the structure's, the rest the import's. A bar
+// of the import that lies where a piece of a structure's bar comes leaves the table, so that the piece is
+// made from the structure's bar and nothing of it is lost. Report, when given, gets what was split and
+// merged.
+bool SplitBarsAtNodes(const TSplitProgress& Progress, int32_t FirstImportedBar, TSplitReport* Report);
 
 } // namespace veltrik

@@ -3,11 +3,13 @@
 #include "DxfImportFixture.h"
 #include "ModelTableFixtures.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "exchange/DxfImport.h"
+#include "model/ByteImage.h"
 #include "model/FileState.h"
 #include "model/UndoSnapshot.h"
 
@@ -106,6 +108,88 @@ TEST_F(DxfImportTest, DrawingIsAddedSplitAndTakenAwayByOneUndo)
     ASSERT_EQ(BarCount, 1);
     EXPECT_EQ(NodeCount, 2);
     EXPECT_TRUE(SamePoint(NodePoint(2), {0, 3, 0}, 0));
+}
+
+// A drawing over a designed structure: a column 0,0-0,4 m and a beam "VT 250" from 0,4 to 3,4 m with a
+// hinge at its far end and a load; the drawing has the column again, a line along the first 2.5 m of the
+// beam and a column down from there. The beam is split at the new node and both pieces keep its section,
+// material, member, loads and ends; the column keeps its member; the message lists what was met; one undo
+// takes the drawing away.
+TEST_F(DxfImportTest, ADrawingOverADesignedStructureSplitsItsBarsWithoutLosingAnything)
+{
+    using R = TFixedSectionRecord;
+    const auto named = [](int32_t Bar, const char* Name, int16_t Kind) {
+        auto& bytes = BarTable[Bar]->Section.Bytes;
+        byteimage::PutShortString(bytes, R::kName, R::kNameLength, Name);
+        byteimage::PutShortString(bytes, R::kMaterial + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength,
+                                  Kind == 1 ? "S235" : "C24");
+        byteimage::Put(bytes, R::kMaterial + TFixedMaterialRecord::kKind, Kind);
+    };
+    const int32_t n1 = AddModelNode(0, 0, 0), n2 = AddModelNode(0, 4, 0), n3 = AddModelNode(3, 4, 0);
+    int32_t column = 0, beam = 0;
+    AddBar(n1, n2, 0, column, false);
+    AddBar(n2, n3, 0, beam, false);
+    named(column, "HEA 200", 1);
+    named(beam, "VT 250", 3);
+    BarTable[column]->MemberNumber = 1;
+    BarTable[beam]->MemberNumber = 2;
+    BarTable[column]->DesignType = 0;
+    BarTable[beam]->BendingReleaseZ[1] = 0; // a hinge at the beam's end at node 3
+    const double hinge = BarTable[beam]->BendingReleaseZ[1];
+    const double rigid = BarTable[beam]->BendingReleaseZ[0];
+    AddBarLoad(beam, 1, BarItem('q', 0, 0, -5));
+    const TBarRecord before = *BarTable[beam];
+
+    std::vector<std::pair<int, std::string>> groups;
+    for (const auto& line : {LineGroups("Frame", 0, 0, 0, 0, 4000, 0), LineGroups("Frame", 0, 4000, 0, 2500, 4000, 0),
+                             LineGroups("Frame", 2500, 4000, 0, 2500, 0, 0)})
+        groups.insert(groups.end(), line.begin(), line.end());
+    Edit = [](TDxfLayerChoice& Choice) { Choice.AxisMapping = false; };
+    ASSERT_TRUE(ImportDxf(WriteDrawing(EntitiesDrawing(groups))));
+
+    ASSERT_EQ(NodeCount, 5);
+    const int32_t n4 = 4; // (2.5, 4): the drawing's corner on the beam
+    ASSERT_TRUE(SamePoint(NodePoint(n4), {2.5, 4, 0}, 1e-9));
+    ASSERT_EQ(BarCount, 4) << "the column, two pieces of the beam and the drawing's new column";
+    int32_t pieces = 0;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        const std::string name = byteimage::GetShortString(bar.Section.Bytes, R::kName, R::kNameLength);
+        const int32_t s = bar.StartNode, e = bar.EndNode;
+        SCOPED_TRACE("bar " + std::to_string(b) + " " + std::to_string(s) + "-" + std::to_string(e) + " " + name);
+        if (s == n1 && e == n2) {
+            EXPECT_EQ(name, "HEA 200");
+            EXPECT_EQ(bar.MemberNumber, 1) << "the column keeps its member";
+            EXPECT_EQ(bar.DesignType, 0);
+        } else if (std::minmax(s, e) == std::minmax(n2, n4) || std::minmax(s, e) == std::minmax(n4, n3)) {
+            ++pieces;
+            EXPECT_EQ(name, "VT 250");
+            EXPECT_TRUE(bar.Section.Bytes == before.Section.Bytes) << "section and material byte for byte";
+            EXPECT_EQ(bar.MemberNumber, 2);
+            EXPECT_FALSE(BarLoads(b, 1).empty()) << "the load stays on the piece";
+            // The hinge stays at node 3, the end at node 2 stays rigid.
+            if (s == n3 || e == n3)
+                EXPECT_EQ(bar.BendingReleaseZ[s == n3 ? 0 : 1], hinge);
+            else
+                EXPECT_EQ(bar.BendingReleaseZ[s == n2 ? 0 : 1], rigid);
+        } else {
+            EXPECT_TRUE((s == n4 && e == 5) || (s == 5 && e == n4)) << "the drawing's column";
+        }
+    }
+    EXPECT_EQ(pieces, 2);
+    ASSERT_TRUE(Messages.WasShown(dxtStructureBarsMet));
+    const std::string said = Messages.Shown.back().Text;
+    EXPECT_NE(said.find("bar 2 - 3 (VT 250): split at node 4"), std::string::npos) << said;
+    EXPECT_NE(said.find("bar 1 - 2 (HEA 200): an imported bar in the same place was merged"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("bar 2 - 4 (VT 250): an imported bar in the same place was merged"), std::string::npos)
+        << said;
+
+    TakeUndoStep();
+    ASSERT_EQ(BarCount, 2);
+    EXPECT_EQ(NodeCount, 3);
+    EXPECT_TRUE(BarTable[2]->Section.Bytes == before.Section.Bytes);
+    EXPECT_EQ(BarTable[1]->MemberNumber, 1);
 }
 
 // Cancel in the dialog: the structure, its undo step and its design types stay as they were.

@@ -413,10 +413,111 @@ TEST_F(XmlModelImportTest, LoadsOfTheSelfWeightGroupAreNotTakenAndTheLogSaysSo)
         return FormatCheckedArguments(GetLanguageText(0, kXmlSelfWeightLoadText, lngEnglish),
                                       {Owner, GetLanguageText(0, Kind, lngEnglish), "G"});
     };
-    const std::vector<std::string> expected = {line("Node 1", kXmlPointLoadText), line("Bar 1", kXmlLineLoadText),
-                                               line("Bar 1", kXmlLineLoadText)};
-    EXPECT_EQ(Windows.Log, expected);
+    std::vector<std::string> expected = {line("Node 1", kXmlPointLoadText), line("Bar 1", kXmlLineLoadText),
+                                         line("Bar 1", kXmlLineLoadText)};
+    // The two load cases give no factors: the log says so first.
+    ASSERT_GE(Windows.Log.size(), 3u);
+    const std::vector<std::string> lastLines(Windows.Log.end() - 3, Windows.Log.end());
+    EXPECT_EQ(lastLines, expected);
     EXPECT_NE(expected[1].find("line load of load case \"G\" not taken"), std::string::npos) << expected[1];
+}
+
+// A model with sections but no materials and load cases without factors: an IPE 300 given by its five
+// dimensions gets its properties from them, every bar a named material of its section's kind, every load
+// case the factors the code gives its kind of group, and the log lists who took what.
+TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatTheLogNames)
+{
+    struct TEnglish {
+        int Kept = CurrentLanguage;
+        TEnglish() { CurrentLanguage = lngEnglish; }
+        ~TEnglish() { CurrentLanguage = Kept; }
+    } english;
+    // The code's groups as the reset model holds them: group 0 permanent (kind 1), group 1 variable (kind 3),
+    // group 2 permanent again.
+    const auto factors = [](int g, int16_t Kind, double Gu, double Gf, double P0, double P1, double P2) {
+        LoadGroupKinds[g] = Kind;
+        LoadGroupTable[g].GammaUnfavourable = Gu;
+        LoadGroupTable[g].GammaFavourable = Gf;
+        LoadGroupTable[g].Psi0 = P0;
+        LoadGroupTable[g].Psi1 = P1;
+        LoadGroupTable[g].Psi2 = P2;
+    };
+    factors(0, 1, 1.35, 1.0, 1.0, 1.0, 1.0);
+    factors(1, 3, 1.5, 0.0, 0.7, 0.5, 0.3);
+    factors(2, 1, 1.35, 1.0, 1.0, 1.0, 1.0);
+    const std::string sections =
+        El("ITEM", El("SectionName", "IPE 300") + El("SectionType", "4") +
+                       El("cross-section_dimension", El("D", "150") + El("D", "300") + El("D", "7.1") +
+                                                         El("D", "10.7") + El("D", "15")) +
+                       El("other_cross-section_dimension", El("D", "300"))) +
+        El("ITEM", El("SectionName", "300x300") + El("SectionType", "1") +
+                       El("cross-section_dimension", El("D", "300") + El("D", "300")) +
+                       El("other_cross-section_dimension", El("B", "300") + El("H", "300")));
+    const std::string cases = El("List_With_LoadCases", LoadCase(1, "G") + LoadCase(2, "Q", El("LoadType", "3")) +
+                                                            LoadCase(3, "W", El("LoadType", "3")) +
+                                                            LoadCase(4, "S", El("GammaUmin", "1.2")));
+    const std::string structure =
+        El("sections", sections) + El("AllLoadCases", cases) +
+        El("points", Point(0, 0, 0) + Point(0, 4, 0) + Point(6, 4, 0) + Point(6, 0, 0)) +
+        El("bars", Bar(1, 2, El("SectionIndex", "1")) + Bar(2, 3, El("SectionIndex", "0")) +
+                       Bar(3, 4, El("SectionIndex", "1")));
+    ASSERT_TRUE(Import(Document(structure)));
+    ASSERT_EQ(BarCount, 3);
+
+    using F = TFixedSectionRecord;
+    using M = TFixedMaterialRecord;
+    const auto real = [](int32_t b, size_t offset) { return R(byteimage::GetReal48(BarTable[b]->Section.Bytes, offset)); };
+    const auto text = [](int32_t b, size_t offset, size_t length) {
+        return byteimage::GetShortString(BarTable[b]->Section.Bytes, offset, length);
+    };
+    const auto kind = [](int32_t b) { return byteimage::Get<int16_t>(BarTable[b]->Section.Bytes, F::kMaterial + M::kKind); };
+    // IPE 300 by hand: 2 b tf + (h - 2 tf) tw + (4 - pi) r^2 = 3210 + 1978.06 + 193.14 = 5381.2 mm2;
+    // Iy = [b h^3 - (b - tw)(h - 2 tf)^3] / 12 = 7999 cm4 for flanges and web alone, and the four root
+    // fillets (each (1 - pi/4) r^2 = 48.3 mm2, its centroid 0.223 r = 3.3 mm off the flange: 136 mm from the
+    // axis) add 4 x 48.3 x 136^2 = 357 cm4: 8356 cm4, as tabulated.
+    EXPECT_NEAR(real(2, F::kA), 5381.2, 0.005 * 5381.2);
+    const double iyWebFlanges = (150 * std::pow(300, 3) - (150 - 7.1) * std::pow(300 - 2 * 10.7, 3)) / 12;
+    EXPECT_NEAR(iyWebFlanges, 7999e4, 1e4);
+    EXPECT_NEAR(real(2, F::kProperties), 8356e4, 0.01 * 8356e4);
+    EXPECT_EQ(text(2, F::kMaterial + M::kName, M::kNameLength), "S235");
+    EXPECT_EQ(kind(2), 1);
+    EXPECT_NEAR(real(2, F::kMaterial + M::kValues), 2.1e8, 1);          // kN/m2
+    EXPECT_NEAR(real(2, F::kMaterial + M::kValues + 12), 78.5, 1e-6);   // kN/m3
+    EXPECT_NEAR(real(2, F::kG), 5381.2 * 78.5 / 10000, 0.005 * 42.24); // daN/m
+    for (const int32_t b : {1, 3}) {
+        SCOPED_TRACE(b);
+        EXPECT_NEAR(real(b, F::kA), 90000, 1);
+        EXPECT_EQ(text(b, F::kMaterial + M::kName, M::kNameLength), "C30/37");
+        EXPECT_EQ(kind(b), 2);
+        EXPECT_NEAR(real(b, F::kMaterial + M::kValues + 12), 25.0, 1e-6);
+    }
+
+    // G keeps the factors of its own group, Q and W take those of the code's variable group, S gives one
+    // factor and keeps the file's zeros for the rest.
+    EXPECT_DOUBLE_EQ(LoadGroupTable[0].GammaUnfavourable, 1.35);
+    EXPECT_DOUBLE_EQ(LoadGroupTable[0].GammaFavourable, 1.0);
+    for (const int g : {1, 2}) {
+        SCOPED_TRACE(g);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[g].GammaUnfavourable, 1.5);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[g].GammaFavourable, 0.0);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[g].Psi0, 0.7);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[g].Psi2, 0.3);
+    }
+    EXPECT_DOUBLE_EQ(LoadGroupTable[3].GammaUnfavourable, 1.2);
+    EXPECT_DOUBLE_EQ(LoadGroupTable[3].Psi0, 0.0);
+
+    const auto logged = [this](const std::string& Fragment) {
+        return std::any_of(Windows.Log.begin(), Windows.Log.end(),
+                           [&](const std::string& Line) { return Line.find(Fragment) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Bars 2 have no material in the file; they took the material S235"));
+    EXPECT_TRUE(logged("Bars 1, 3 have no material in the file; they took the material C30/37"));
+    EXPECT_TRUE(logged("Load case G gives no factors"));
+    EXPECT_TRUE(logged("Load case Q gives no factors; it took those the code gives its kind of load: gamma 1.5 / 0, "
+                       "psi0 0.7, psi1 0.5, psi2 0.3."));
+    EXPECT_TRUE(logged("Load case W gives no factors"));
+    EXPECT_FALSE(logged("Load case S"));
+    EXPECT_FALSE(logged("without area")) << "every section has its area";
 }
 
 TEST_F(XmlModelImportTest, LoadCasesBeyondTheFiftyGroupsAreLeftOutWithOneMessage)

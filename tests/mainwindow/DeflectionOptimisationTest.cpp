@@ -316,6 +316,25 @@ TEST_F(DeflectionOptimisation, AnIpe300BeamOverItsLimitBecomesIpe330)
     EXPECT_NE(Ui.Shown[0].Text.find("1000"), std::string::npos);
 }
 
+// The deflection rounds of a design run work with a snapshot of their own (the unit-load node): the run's
+// undo step outlives them, and one undo brings back the sections from before the run, node count and all.
+TEST_F(DeflectionOptimisation, TheDesignRunsUndoStepOutlivesTheDeflectionRounds)
+{
+    BuildBeam();
+    UndoActionCode = 31;
+    SaveUndoSnapshot();
+    ASSERT_TRUE(OptimiseGoverningDeflection(lsCharacteristic, 0, LibraryFile, 700, 0, 0, 0, false));
+    ASSERT_EQ(Name(BarTable[2]->Section), "IPE 330");
+    EXPECT_EQ(UndoAvailable, 1);
+    EXPECT_EQ(UndoActionCode, 31);
+    TakeUndoStep();
+    ASSERT_EQ(BarCount, 3);
+    EXPECT_EQ(NodeCount, 4);
+    for (int32_t b = 1; b <= 3; ++b)
+        EXPECT_EQ(Name(BarTable[b]->Section), "IPE 300");
+    ResetUndoState();
+}
+
 TEST_F(DeflectionOptimisation, WithoutAGoverningValueTheSummaryShowsInfinity)
 {
     TScreensettings settings;

@@ -9,6 +9,7 @@
 
 #include "ModelTableFixtures.h"
 #include "model/BarGeometry.h"
+#include "model/ByteImage.h"
 #include "model/SplitBarsAtNodes.h"
 #include "model/TStructureBoxes.h"
 
@@ -61,6 +62,59 @@ TEST_F(SplitBarsAtNodesTest, BeamIsSplitWhereColumnsEndOnIt)
         EXPECT_NEAR(beam[1], 3.0, 1e-12);
         EXPECT_NEAR(beam[2], 4.0, 1e-12);
         EXPECT_TRUE(Messages.Shown.empty());
+    }
+}
+
+// An import's pass over a structure's beam (0,0,0)-(10,0,0), "VT 250", member 7, with a load: the import's
+// columns end on it at 4 and 7 m and its lines run along 0-4 and 7-10. The beam becomes three pieces of its
+// own (the import's lines along it leave), each with its section, member and load; the report says what
+// was split and merged. With and without the grid.
+TEST_F(SplitBarsAtNodesTest, AnImportsLinesAlongAStructuresBarLeaveItsPiecesWhole)
+{
+    using R = TFixedSectionRecord;
+    for (const int32_t fillers : {0, 46, 47, 998}) {
+        SCOPED_TRACE(fillers);
+        ResetStructureModel();
+        const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(10, 0, 0);
+        const int32_t beam = NewBar(a, b);
+        byteimage::PutShortString(BarTable[beam]->Section.Bytes, R::kName, R::kNameLength, "VT 250");
+        BarTable[beam]->MemberNumber = 7;
+        AppendToChain(BarTable[beam]->LoadChain[0], BarItem('q', 0, 0, -5));
+        AddFillers(fillers);
+        const int32_t firstImported = BarCount + 1;
+        const int32_t n4 = AddModelNode(4, 0, 0), n7 = AddModelNode(7, 0, 0);
+        NewBar(a, n4);
+        NewBar(AddModelNode(4, 3, 0), n4);
+        NewBar(n7, AddModelNode(7, 3, 0));
+        NewBar(n7, b);
+        TSplitReport report;
+
+        EXPECT_TRUE(SplitBarsAtNodes({}, firstImported, &report));
+
+        EXPECT_EQ(BarCount, 1 + fillers + 2 + 2);
+        int32_t pieces = 0;
+        for (int32_t bar = 1; bar <= BarCount; ++bar) {
+            const TVector3 s = NodePoint(BarTable[bar]->StartNode), e = NodePoint(BarTable[bar]->EndNode);
+            if (std::fabs(s.y) > 1e-9 || std::fabs(e.y) > 1e-9 || std::fabs(s.z) > 1e-9 || std::fabs(e.z) > 1e-9)
+                continue;
+            ++pieces;
+            EXPECT_EQ(byteimage::GetShortString(BarTable[bar]->Section.Bytes, R::kName, R::kNameLength), "VT 250");
+            EXPECT_EQ(BarTable[bar]->MemberNumber, 7);
+            EXPECT_NE(BarTable[bar]->LoadChain[0], nullptr);
+        }
+        EXPECT_EQ(pieces, 3);
+        const std::vector<double> lengths = LengthsAlongX();
+        ASSERT_EQ(lengths.size(), 3u);
+        EXPECT_NEAR(lengths[0], 3.0, 1e-12);
+        EXPECT_NEAR(lengths[1], 3.0, 1e-12);
+        EXPECT_NEAR(lengths[2], 4.0, 1e-12);
+        int splits = 0, merges = 0;
+        for (const TSplitEvent& event : report) {
+            (event.Split ? splits : merges) += 1;
+            EXPECT_EQ(event.Section, "VT 250");
+        }
+        EXPECT_EQ(splits, 2);
+        EXPECT_EQ(merges, 2);
     }
 }
 

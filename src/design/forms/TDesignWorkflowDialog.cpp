@@ -563,6 +563,10 @@ void TDesignWorkflowDialog::RunBucklingLengths()
 
 void TDesignWorkflowDialog::TakeSizingUndoSnapshot()
 {
+    // Once a run: the step goes back to the model before the run's first change, not to a later round.
+    if (FSizingSnapshotTaken)
+        return;
+    FSizingSnapshotTaken = true;
     if (FLoadsScaled)
         FLoads.RestoreLoads();
     UndoActionCode = kUndoDesignSizing;
@@ -614,6 +618,7 @@ void TDesignWorkflowDialog::RunDesign()
     hide();
     UndoActionCode = 0;
     SaveUndoSnapshot(); // resets the undo controls only
+    FSizingSnapshotTaken = false;
     TStructureW* window = ActiveWindow();
     TGeometry* geometry = ActiveGeometry();
     bool reachedEnd = false;

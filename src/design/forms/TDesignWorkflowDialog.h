@@ -171,8 +171,9 @@ protected:
     void Analyse();
     // Buckling lengths of every bar into the progress dialog.
     void RunBucklingLengths();
-    // The undo snapshot of a sizing run. For a repeating structure it holds the user's loads, not the
-    // ones scaled for the run: the saved loads go back for the snapshot and are scaled again after it.
+    // The undo snapshot of a run that changes sections, taken once a run, before its first change. For a
+    // repeating structure it holds the user's loads, not the ones scaled for the run: the saved loads go
+    // back for the snapshot and are scaled again after it.
     void TakeSizingUndoSnapshot();
     // The deflection settings of the active structure (limit or -1, combination, bar groups).
     void ApplyDeflectionSettings();
@@ -201,6 +202,7 @@ private:
     std::unique_ptr<IDesignRunProgress> FRunProgress;
     TSpecialCalculationChangeLoads FLoads;
     bool FLoadsScaled = false;
+    bool FSizingSnapshotTaken = false;
     double FScaleWidth = 0.0;
     bool FIniWritten = false;
     bool FTranslated = false;

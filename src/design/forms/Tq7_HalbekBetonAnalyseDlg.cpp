@@ -446,6 +446,9 @@ bool Tq7_HalbekBetonAnalyseDlg::RunSteps()
     const TConcreteSizingInput in = SizingInput();
     SetPhase(581, 0);
     s.MakeCombinations(Progress()->Dialog());
+    // A run that gives sections is one undo step from the sections the engineer had.
+    if (in.Mode != TConcreteSectionMode::Current)
+        TakeSizingUndoSnapshot();
     if (FMaterialsShared)
         SetConcreteDesignParameters(ConcreteFck, ReinforcementFyk, ConcreteCover, true);
     else

@@ -24,6 +24,7 @@
 #include "base/UnitTable.h"
 #include "codes/SectionOptimiser.h"
 #include "design/ConcreteSectionSizing.h"
+#include "design/DesignScope.h"
 #include "design/SteelDesignSections.h"
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
@@ -512,6 +513,9 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
     const TDesignWorkflowServices& s = DesignWorkflowServices();
     SetPhase(581, 0);
     s.MakeCombinations(Progress()->Dialog());
+    // A run that gives sections is one undo step from the sections the engineer had.
+    if (!OnLibraryPage() || !RadioButton1->isChecked())
+        TakeSizingUndoSnapshot();
     // No strength class chosen (custom values in force): the values stay.
     const int strengthClass = ComboBoxStaalkwal->currentIndex();
     SetTimberDesignParameters(strengthClass, Kmod());
@@ -585,7 +589,8 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
         if (!OnLibraryPage()) {
             const int32_t selected = CountSelectedBars();
             for (int32_t b = 1; b <= BarCount; ++b) {
-                if (!BarInScope(b, selected))
+                // The rectangles are the timber bars': a steel or concrete bar keeps its name.
+                if (!BarInScope(b, selected) || !BarTakesDesignOfKind(b, static_cast<int16_t>(kTimberKind)))
                     continue;
                 using R = TFixedSectionRecord;
                 TFixedSectionRecord& section = BarTable[b]->Section;

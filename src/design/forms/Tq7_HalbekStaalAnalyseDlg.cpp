@@ -397,6 +397,9 @@ bool Tq7_HalbekStaalAnalyseDlg::RunSteps()
     SetPhase(581, 0);
     s.MakeCombinations(Progress()->Dialog());
     SetPhase(582, 5);
+    // A run that gives sections is one undo step from the sections the engineer had.
+    if (!RadioButton1->isChecked())
+        TakeSizingUndoSnapshot();
     if (RadioButton1->isChecked())
         ApplySteelGrade(static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1), ComboBox2->currentIndex());
     else

@@ -19,6 +19,7 @@
 #include "model/ByteImage.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
+#include "exchange/DxfImport.h"
 #include "model/SplitBarsAtNodes.h"
 #include "model/StructureTables.h"
 #include "model/TSektieBibliotheek.h"
@@ -332,6 +333,12 @@ private:
     TDstvVersion FVersion;
     const TDstvImportHooks& FHooks;
     int32_t FNodesBefore, FBarsBefore;
+
+public:
+    // What the split pass did to the structure's bars.
+    TSplitReport FStructureBarsMet;
+
+private:
     std::vector<TEntityLine> FLines;
     std::vector<std::string> FSkipped;
     size_t FSkippedCount = 0;
@@ -712,7 +719,7 @@ void TDstvReader::Tidy()
     for (int32_t b = BarCount; b > FBarsBefore; --b)
         if (b <= BarCount && BarLength(b) < kShortBar)
             DeleteBar(b);
-    if (!SplitBarsAtNodes())
+    if (!SplitBarsAtNodes({}, FBarsBefore + 1, &FStructureBarsMet))
         throw EDstvRefused{itTooLarge, ""};
 }
 
@@ -874,6 +881,9 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
         return false;
     }
     ShowSkippedLines(FileName, reader);
+    if (!reader.FStructureBarsMet.empty())
+        ShowMessageBox(StructureBarsMetText(reader.FStructureBarsMet), "Veltrik", TMsgDlgType::mtInformation,
+                       {TMsgDlgBtn::mbOK}, dxtStructureBarsMet);
     return true;
 }
 

@@ -1,7 +1,9 @@
 // The loading of an imported XML model: load cases (with their sub load cases) as load groups, the
 // incompatibilities between them, the loads on points and bars, and the combinations.
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "base/FormatText.h"
@@ -104,6 +106,13 @@ void TImportFunctionsIlvaro::ReadAllLoadCases(pugi::xml_node E)
     try {
         FLoadCaseMap.clear();
         FGroupCounter = -1;
+        // The groups as the code in force made them: a load case without factors takes those of its kind.
+        FCodeGroups.clear();
+        for (int g = 0; g < LoadGroupTableSize; ++g) {
+            const LastCC& d = LoadGroupTable[g];
+            FCodeGroups.push_back({LoadGroupKinds[g], {d.GammaUnfavourable, d.GammaFavourable, d.ServiceFactor,
+                                                       d.ExtraFactor, d.Psi0, d.Psi1, d.Psi2}});
+        }
         bool found = false;
         const pugi::xml_node list = FindXmlChild(E, "List_With_LoadCases", found);
         for (pugi::xml_node c : XmlElementChildren(list))
@@ -164,6 +173,41 @@ void TImportFunctionsIlvaro::ReadLoadCase(pugi::xml_node E)
         LoadGroupExcluded[g] = ReadXmlBool(E, "ActiveLoadCase", true) ? 0 : 1;
         const int32_t type = ReadXmlInteger(E, "LoadType", 1);
         LoadGroupKinds[g] = static_cast<int16_t>(type >= 1 && type <= 4 ? type : type == 5 ? 6 : type == 6 ? 5 : 1);
+        // A load case that gives none of its factors would act with factors 0 in every combination made by
+        // code: it takes the factors the code in force gives a group of its kind, and the log says so.
+        bool anyFactor = false;
+        for (const char* name : {"GammaUmin", "GammaUmax", "GammaGmin", "GammaGmax", "Psi0", "Psi1", "Psi2"}) {
+            bool present = false;
+            FindXmlChild(E, name, present);
+            anyFactor = anyFactor || present;
+        }
+        if (!anyFactor) {
+            // The group's own factors when the code gives it this kind, else those of its first group of
+            // the kind.
+            const auto* code = &FCodeGroups[static_cast<size_t>(g)].second;
+            if (FCodeGroups[static_cast<size_t>(g)].first != LoadGroupKinds[g])
+                for (const auto& [kind, factors] : FCodeGroups)
+                    if (kind == LoadGroupKinds[g]) {
+                        code = &factors;
+                        break;
+                    }
+            const std::array<double, 7>& f = *code;
+            D.GammaUnfavourable = f[0];
+            D.GammaFavourable = f[1];
+            D.ServiceFactor = f[2];
+            D.ExtraFactor = f[3];
+            D.Psi0 = f[4];
+            D.Psi1 = f[5];
+            D.Psi2 = f[6];
+            const auto number = [](double v) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%g", v);
+                return std::string(text);
+            };
+            FDefaultFactorCases.push_back(FormatCheckedArguments(
+                GetLanguageText(kXmlMessageGroup, kXmlDefaultFactorsText, CurrentLanguage),
+                {D.GetName(), number(f[0]), number(f[1]), number(f[4]), number(f[5]), number(f[6])}));
+        }
         LoadGroupTable[g] = D;
         FLoadCaseMap.push_back({c, 1, g});
 

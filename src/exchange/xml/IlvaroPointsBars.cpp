@@ -268,8 +268,9 @@ void TImportFunctionsIlvaro::ReadBar(pugi::xml_node E)
                 }
             }
             *BarTable[bar] = R;
-            if (t >= 0)
-                AssignMaterialToBar(t, R.Section, bar);
+            const bool material = t >= 0 && AssignMaterialToBar(t, R.Section, bar);
+            if (!material && s >= 0 && s < SectionCount())
+                GiveDefaultMaterial(R.Section, bar, s);
             NoteBarWithoutArea(bar, s);
         }
 

@@ -1,6 +1,7 @@
 // The sections and materials of an imported XML model, the section mapping file, and the bars' sections
 // and materials by index.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "exchange/xml/TImportFunctionsIlvaro.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
+#include "model/ShapeProperties.h"
 #include "model/TAnalyseModel.h"
 #include "model/TMateriaal.h"
 #include "model/TMateriaalBibliotheek.h"
@@ -332,9 +334,14 @@ void TImportFunctionsIlvaro::ReadSection(TSectie& S, pugi::xml_node E, bool& Tap
 
 void TImportFunctionsIlvaro::KeepParametricProperties(TSectie& S)
 {
-    if (S.GetGroupName() != kParametricMarker)
+    // A hand-made section, and a named one that came with its shape and dimensions but without properties
+    // (an I-section given by its five dimensions), get their outline and properties from the dimensions.
+    const bool parametric = S.GetGroupName() == kParametricMarker;
+    const bool dimensionsOnly = S.GetShape() != shape::kUserPolygon && !(S.GetArea() > 0) && S.GetDimension(1) > 0;
+    if (!parametric && !dimensionsOnly)
         return;
-    // The values the file carried stay; the outline and everything the file did not give are computed.
+    // The values the file carried stay; the outline and everything the file did not give are computed. A
+    // value of 0 is one the file did not give: no section has no area or no stiffness.
     using TGetter = double (TSectie::*)() const;
     using TSetter = void (TSectie::*)(double);
     static const std::array<std::pair<TGetter, TSetter>, 19> kept = {{
@@ -349,13 +356,30 @@ void TImportFunctionsIlvaro::KeepParametricProperties(TSectie& S)
         {&TSectie::GetIiU, &TSectie::SetIiU}, {&TSectie::GetIV, &TSectie::SetIV},
         {&TSectie::GetIiV, &TSectie::SetIiV},
     }};
+    constexpr size_t kFabrication = 12; // the fabrication kind: 0 (rolled) is a value the file gave
     std::array<double, 19> values{};
     for (size_t k = 0; k < kept.size(); ++k)
         values[k] = (S.*kept[k].first)();
+    // The shape's own formulas for the values the file did not carry (the seventeen section values, in the
+    // order of the kept ones without the weight and the fabrication kind).
+    TShapeDimensionValues dims{};
+    for (size_t k = 0; k < dims.size(); ++k)
+        dims[k] = S.GetDimension(static_cast<int>(k) + 1);
+    const TShapePropertyArray formula = ToArray(ComputeShapeProperties(S.GetShape(), dims, false, 0.0, 1));
+    const auto formulaOf = [&formula](size_t k) {
+        return k == 0 || k == kFabrication ? 0.0 : formula[k < kFabrication ? k - 1 : k - 2];
+    };
+    const auto give = [&](bool AfterOutline) {
+        for (size_t k = 0; k < kept.size(); ++k)
+            if (k == kFabrication ? AfterOutline : values[k] != 0)
+                (S.*kept[k].second)(values[k]);
+            else if (formulaOf(k) != 0)
+                (S.*kept[k].second)(formulaOf(k));
+    };
+    give(false); // the outline's fibre distances work with these
     S.BuildOutline(true, 8, true, false);
     S.ComputeProperties(false, true, true, true, true, -1);
-    for (size_t k = 0; k < kept.size(); ++k)
-        (S.*kept[k].second)(values[k]);
+    give(true);
 }
 
 int32_t TImportFunctionsIlvaro::AddImportedSection(const TSectie& S, bool Tapered, bool Recognised, double OwnHeight,
@@ -442,6 +466,62 @@ bool TImportFunctionsIlvaro::AssignSectionToBar(int32_t Index, TFixedSectionReco
         BarTable[Bar]->SectionObject = copy;
     }
     return true;
+}
+
+void TImportFunctionsIlvaro::GiveDefaultMaterial(TFixedSectionRecord& Record, int32_t Bar, int32_t SectionIndex)
+{
+    using R = TFixedSectionRecord;
+    using M = TFixedMaterialRecord;
+    const TSectie& section = *FSections[static_cast<size_t>(SectionIndex)];
+    // A section that names its material (one taken from a section library) keeps it.
+    if (!section.GetMaterial().GetName().empty())
+        return;
+    // The kind: a hand-made rectangle or round bar is of concrete, every rolled or built-up shape of steel.
+    const TSectionShape shape = section.GetShape();
+    const bool massive = section.GetGroupName() == kParametricMarker && (shape == 1 || shape == 10);
+    const int16_t kind = massive ? 2 : 1;
+    TFixedMaterialRecord material;
+    std::copy_n(Record.Bytes.begin() + R::kMaterial, M::kSize, material.Bytes.begin());
+    bool found = false;
+    if (FLibrary)
+        for (int i = 1; i <= FLibrary->GetCount() && !found; ++i)
+            if (const TMateriaal* m = FLibrary->GetMaterial(i); m && m->GetKind() == kind && !m->GetName().empty()) {
+                material = m->ToFixedRecord();
+                found = true;
+            }
+    if (!found) {
+        // The program's standard materials (E kN/m2, Poisson's ratio, unit weight kN/m3, thermal expansion).
+        struct TStandard {
+            const char* Name;
+            double Values[4];
+        };
+        static const TStandard kSteel{"S235", {2.1e8, 0.3, 78.5, 1.2e-5}};
+        static const TStandard kConcrete{"C30/37", {3.3e7, 0.2, 25.0, 1.0e-5}};
+        const TStandard& standard = kind == 1 ? kSteel : kConcrete;
+        byteimage::PutShortString(material.Bytes, M::kName, M::kNameLength, standard.Name);
+        for (size_t k = 0; k < 4; ++k)
+            byteimage::PutReal48(material.Bytes, M::kValues + 6 * k, DoubleToReal48(standard.Values[k]));
+        byteimage::Put(material.Bytes, M::kKind, kind);
+    }
+    std::copy_n(material.Bytes.begin(), M::kSize, Record.Bytes.begin() + R::kMaterial);
+    if (kind == 1) {
+        const int16_t grade = byteimage::Get<int16_t>(Record.Bytes, R::kSteelGrade);
+        if (grade < 1 || grade > 5)
+            byteimage::Put(Record.Bytes, R::kSteelGrade, int16_t{1});
+    }
+    if (byteimage::Get<int16_t>(Record.Bytes, R::kShape) != shape::kUserPolygon) {
+        const double area = Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kA));
+        const double weight = Real48ToDouble(byteimage::GetReal48(material.Bytes, M::kValues + 2 * 6));
+        const double g = area * weight / 10000;
+        if (FitsReal48(g))
+            byteimage::PutReal48(Record.Bytes, R::kG, DoubleToReal48(g));
+    }
+    const std::string name = byteimage::GetShortString(material.Bytes, M::kName, M::kNameLength);
+    auto entry = std::find_if(FDefaultMaterialBars.begin(), FDefaultMaterialBars.end(),
+                              [&name](const auto& e) { return e.first == name; });
+    if (entry == FDefaultMaterialBars.end())
+        entry = FDefaultMaterialBars.insert(FDefaultMaterialBars.end(), {name, {}});
+    entry->second.push_back(Bar);
 }
 
 bool TImportFunctionsIlvaro::AssignMaterialToBar(int32_t Index, TFixedSectionRecord& Record, int32_t Bar)

@@ -435,7 +435,17 @@ std::vector<std::string> TImportFunctionsIlvaro::LogLines() const
                 FormatCheckedArguments(Text(bars.size() == 1 ? kXmlLogOneBarText : kXmlLogBarsText), {section, list}));
         }
     }
-    for (const std::vector<std::string>* more : {&FSkippedBars, &FBarsWithoutArea, &FLoadsNotTaken}) {
+    std::vector<std::string> defaultMaterials;
+    for (const auto& [material, bars] : FDefaultMaterialBars) {
+        std::string list;
+        for (size_t k = 0; k < bars.size(); ++k)
+            list += (k ? ", " : "") + std::to_string(bars[k]);
+        defaultMaterials.push_back(FormatCheckedArguments(
+            GetLanguageText(kXmlMessageGroup, kXmlDefaultMaterialText, CurrentLanguage), {list, material}));
+    }
+    const std::vector<const std::vector<std::string>*> blocks = {&FSkippedBars, &FBarsWithoutArea, &defaultMaterials,
+                                                                 &FDefaultFactorCases, &FLoadsNotTaken};
+    for (const std::vector<std::string>* more : blocks) {
         if (more->empty())
             continue;
         if (!lines.empty())

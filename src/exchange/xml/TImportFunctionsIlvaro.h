@@ -9,6 +9,7 @@
 // reading the bars, say) ends the reading, and the file is refused as a whole with one message naming the
 // file and the step. The material library takes the file's materials only once the import is accepted.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ constexpr int kXmlValueUnusableText = 6;
 constexpr int kXmlPointOutOfBoundsText = 7;
 constexpr int kXmlTablesFullText = 8;
 constexpr int kXmlBarWithoutAreaText = 9;
+constexpr int kXmlDefaultMaterialText = 10;
+constexpr int kXmlDefaultFactorsText = 11;
 // The log line of a load the file files under its first load case, the self-weight group, which carries no
 // loads (main window texts): %s the node or bar, %s the kind of load, %s the load case.
 constexpr int kXmlSelfWeightLoadText = 32402;
@@ -129,6 +132,10 @@ public:
     int32_t AddImportedMaterial(TMateriaal& M);
     bool AssignSectionToBar(int32_t Index, TFixedSectionRecord& Record, int32_t Bar);
     bool AssignMaterialToBar(int32_t Index, TFixedSectionRecord& Record, int32_t Bar);
+    // A bar whose section came without a material (no "materials", or an index outside them) takes a
+    // named material of the section's kind: the first of that kind in the import's material library, else
+    // the program's standard one. The log lists the bars.
+    void GiveDefaultMaterial(TFixedSectionRecord& Record, int32_t Bar, int32_t SectionIndex);
 
     // Load cases, loads and combinations.
     void ReadAllLoadCases(pugi::xml_node E);
@@ -208,6 +215,12 @@ private:
     std::vector<int32_t> FPointNodes;
     std::vector<std::string> FSkippedBars;
     std::vector<std::string> FBarsWithoutArea;
+    // Per material given for want of one in the file: its name and the bars that took it.
+    std::vector<std::pair<std::string, std::vector<int32_t>>> FDefaultMaterialBars;
+    // The load cases that came without factors and took the code's for their kind.
+    std::vector<std::string> FDefaultFactorCases;
+    // The load groups and kinds in force before the load cases were read: the code's factors by kind.
+    std::vector<std::pair<int16_t, std::array<double, 7>>> FCodeGroups;
     std::vector<std::string> FLoadsNotTaken;
     // The node or bar whose loads are being read, as the log names it.
     std::string FLoadOwner;

@@ -265,7 +265,7 @@ TEST_F(ConcreteDialogTest, RepeatingStructureWithAShortBarGetsItsLoadsBackAndUnd
     EXPECT_EQ(BarCount, bars);
     EXPECT_EQ(LoadBytes(), loads) << "bit for bit";
 
-    // Width 5 with results: the sizing snapshot holds the user's loads and the trial sections.
+    // Width 5 with results: the sizing snapshot holds the user's loads and sections.
     AfterAnalysis = {};
     BarTable[4]->Selected[0] = 0;
     Calls.clear();
@@ -285,7 +285,7 @@ TEST_F(ConcreteDialogTest, RepeatingStructureWithAShortBarGetsItsLoadsBackAndUnd
     EXPECT_EQ(LoadBytes(), loads);
     TakeUndoStep();
     EXPECT_EQ(LoadBytes(), loads) << "the undo snapshot holds the loads the user typed";
-    EXPECT_EQ(SectionName(1), "300x400") << "the sections before the sizing rounds";
+    EXPECT_EQ(SectionName(1), "HEA 200") << "the sections the engineer had before the run";
 }
 
 TEST_F(ConcreteDialogTest, SlabModeAndPanels)

@@ -82,8 +82,10 @@ protected:
 // opened again holds it still, not the pairs of a new project.
 TEST_F(ProjectKeepsWhatItHolds, ExcludedLoadGroupPairsOfAnXmlImportSurviveSaveAndOpen)
 {
+    // Each load case with a factor of its own: the import has nothing to say in its log.
     const auto loadCase = [](int Number, const std::string& Name, const std::string& Extra) {
-        return El("LoadCase", El("LoadCaseNumber", std::to_string(Number)) + El("Name", Name) + Extra);
+        return El("LoadCase", El("LoadCaseNumber", std::to_string(Number)) + El("Name", Name) +
+                                  El("GammaUmin", "1.5") + Extra);
     };
     const auto point = [](int X, int Y) {
         return El("point", El("Coord3D", El("X", std::to_string(X)) + El("Y", std::to_string(Y)) + El("Z", "0")));
