@@ -293,16 +293,25 @@ QWidget* TTrusswizForm::MakeSectionPage()
 
 void TTrusswizForm::ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals)
 {
-    static constexpr const char* kUnitTexts[5] = {"mm", "cm", "m", "in", "ft"};
-    double factor = 1;
-    if (!LengthUnitFactor(LengthUnit, factor))
+    // 30 m, 999 m and 1 m in each unit as the inputs show them; in metres the inputs keep their own.
+    struct TUnit {
+        const char* Text;
+        float MaxHeight, MaxLength, Step;
+    };
+    static constexpr TUnit kUnits[5] = {{"mm", 30000, 999000, 1000},
+                                        {"cm", 3000, 99900, 100},
+                                        {"m", kMaxHeightMetres, kMaxLengthMetres, 1},
+                                        {"in", 1181.1f, 39330.63f, 39.37f},
+                                        {"ft", 98.4252f, 3277.559f, 3.28084f}};
+    if (LengthUnit < 1 || LengthUnit > 5)
         return;
+    const TUnit& unit = kUnits[LengthUnit - 1];
     for (QLabel* label : {Label15, Label16, Label17})
-        label->setText(QString::fromLatin1(kUnitTexts[LengthUnit - 1]));
+        label->setText(QString::fromLatin1(unit.Text));
     for (TMySpinEdit* e : {EditH1, EditH2, EditL}) {
         e->ZNachkomma = Decimals;
-        e->MaxValue = static_cast<float>((e == EditL ? kMaxLengthMetres : kMaxHeightMetres) / factor);
-        e->IncrementReal = static_cast<float>(1 / factor);
+        e->MaxValue = e == EditL ? unit.MaxLength : unit.MaxHeight;
+        e->IncrementReal = unit.Step;
     }
     SetLengthDecimals(Decimals);
 }

@@ -108,6 +108,44 @@ TEST_F(TrusswizFormTest, OpensOnTheShapePageWithTheDefaultTrussInMillimetres)
     EXPECT_FLOAT_EQ(AssistantState().Material.EModul, 21000);
 }
 
+// The heights reach 30 m and the span 999 m in the program's unit, stepping by a metre, with the values the
+// inputs show: 999 m are 999 x 39.37 = 39330.63 in and 999 / 0.3048 = 3277.559 ft.
+TEST_F(TrusswizFormTest, LimitsAndStepsOfTheLengthsInEachUnit)
+{
+    struct Case {
+        int32_t Unit;
+        const char* Text;
+        float MaxHeight, MaxLength, Step;
+    };
+    const Case cases[] = {{1, "mm", 30000, 999000, 1000},
+                          {2, "cm", 3000, 99900, 100},
+                          {3, "m", 30, 999, 1},
+                          {4, "in", 1181.1f, 39330.63f, 39.37f},
+                          {5, "ft", 98.4252f, 3277.559f, 3.28084f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TTrusswizForm form(nullptr);
+        form.ApplyLengthUnit(c.Unit, 2);
+        for (QLabel* label : {form.Label15, form.Label16, form.Label17})
+            EXPECT_EQ(label->text(), c.Text);
+        for (TMySpinEdit* height : {form.EditH1, form.EditH2}) {
+            EXPECT_FLOAT_EQ(height->MaxValue, c.MaxHeight);
+            EXPECT_FLOAT_EQ(height->IncrementReal, c.Step);
+        }
+        EXPECT_FLOAT_EQ(form.EditL->MaxValue, c.MaxLength);
+        EXPECT_FLOAT_EQ(form.EditL->IncrementReal, c.Step);
+        EXPECT_FLOAT_EQ(form.EditL->MinValue, 1);
+        EXPECT_EQ(form.EditL->ZNachkomma, 2);
+    }
+    // A unit the program does not have changes nothing.
+    TTrusswizForm form(nullptr);
+    form.ApplyLengthUnit(4, 0);
+    form.ApplyLengthUnit(6, 3);
+    EXPECT_EQ(form.Label15->text(), "in");
+    EXPECT_FLOAT_EQ(form.EditL->MaxValue, 39330.63f);
+    EXPECT_EQ(form.EditL->ZNachkomma, 0);
+}
+
 TEST_F(TrusswizFormTest, EveryChoiceRebuildsTheTruss)
 {
     auto form = Open();
