@@ -119,8 +119,8 @@ bool BarHoldsCheckRatios(int32_t Bar)
     constexpr int16_t kSteel = 1, kTimber = 3;
     if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
         return false;
-    const int16_t kind =
-        byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+    const int16_t kind = byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes,
+                                                 TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
     return kind == kSteel || kind == kTimber;
 }
 

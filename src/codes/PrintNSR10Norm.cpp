@@ -30,7 +30,6 @@ constexpr TNSR10Clause kNSR10Clauses[] = {
     {"H3-1", "F.2.8.3-1"},
 };
 
-
 } // namespace
 
 std::string NSR10ClauseOf(const std::string& Equation)

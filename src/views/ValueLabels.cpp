@@ -354,7 +354,10 @@ void DrawPendingValueLabels()
     // left out; another one moves a line further out until it stands free, so that each stays legible.
     struct TBox {
         int32_t Left, Top, Right, Bottom;
-        bool Overlaps(const TBox& o) const { return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom; }
+        bool Overlaps(const TBox& o) const
+        {
+            return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
+        }
     };
     constexpr int kMostMoves = 6;
     const int32_t lineHeight = TextLineHeight + 2;

@@ -1,4 +1,5 @@
 #include "CheckFixtures.h"
+#include "EnglishTexts.h"
 
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
@@ -37,6 +38,7 @@ protected:
 
 TEST_F(TimberCheckTextsTest, TheFirstLargestSectionCheckGovernsAndItsLinesShowTheValues)
 {
+    TEnglishTexts english; // the combination line's own text
     for (const char* name : {"SLS 1", "SLS 2", "ULS 1"})
         AddCombination(name);
     G(tgBending).Ratio = 0.5;
