@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "model/ByteImage.h"
+#include "model/StructureTables.h"
 #include "platform/LargeBlockAllocator.h"
 
 namespace veltrik {
@@ -110,6 +112,16 @@ double* TBarBlockTable::Block(int32_t Bar) const
 int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station)
 {
     return kRowBase[Quantity] + TResultatenStaaf::StationCount * Row + Station;
+}
+
+bool BarHoldsCheckRatios(int32_t Bar)
+{
+    constexpr int16_t kSteel = 1, kTimber = 3;
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return false;
+    const int16_t kind = byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes,
+                                                 TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+    return kind == kSteel || kind == kTimber;
 }
 
 double* BarResultBlock(int32_t Bar)

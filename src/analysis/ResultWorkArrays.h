@@ -87,6 +87,9 @@ extern std::vector<bool> ShownPeaksFromLoads;
 // a ratio below 0 means no check (-1) or not computable (-2).
 constexpr int32_t BarSectionRatioBase = 659;
 constexpr int32_t BarStabilityRatioBase = 670;
+// Whether the station places above hold member-check ratios for Bar: only a steel or timber bar is checked.
+// A concrete bar keeps its reinforcement there (the design rows share the places), which is no ratio.
+bool BarHoldsCheckRatios(int32_t Bar);
 
 // The block of Bar, or nullptr when none is allocated for it.
 double* BarResultBlock(int32_t Bar);

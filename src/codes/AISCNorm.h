@@ -28,8 +28,8 @@ namespace aisc {
 // The resistance factor of every check but the web shear of stocky rolled I shapes (1.0).
 constexpr double Phi = 0.9;
 constexpr double Pi = 3.14159265358979;
-// Ratio of a member whose slenderness exceeds the limit.
-constexpr double SlendernessExceeded = 10;
+// The slenderness a member should preferably not exceed (user notes of D1 and E2): a recommendation, not
+// a limit of strength. A member beyond it is checked like any other; the note says that it is beyond.
 constexpr double TensionSlendernessLimit = 300;
 constexpr double CompressionSlendernessLimit = 200;
 // A force or moment strictly between -0.001 and 0.001 (N or Nmm) counts as none.

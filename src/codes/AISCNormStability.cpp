@@ -137,8 +137,6 @@ long double TAISCNorm::FlexuralBuckling(bool Y, TAISCDetailResultatenPos& d)
     const double Q = SlenderReduction(Y ? ClassY : ClassZ, Fe, Qs, Qa);
     const double Pn = CompressiveStrength(Fe, Q); // E3-1, E7-1
     (Y ? d.BuckYPn : d.BuckZPn) = Pn;
-    if (slenderness > aisc::CompressionSlendernessLimit)
-        return aisc::SlendernessExceeded;
     (Y ? d.BuckYAg : d.BuckZAg) = A;
     (Y ? d.BuckYQ : d.BuckZQ) = Q;
     (Y ? d.BuckYQs : d.BuckZQs) = Qs;
@@ -194,8 +192,6 @@ long double TAISCNorm::TorsionalBuckling(bool Flexural, TAISCDetailResultatenPos
     const double Q = SlenderReduction(ClassZ, Fe, Qs, Qa);
     const double Pn = CompressiveStrength(Fe, Q);
     (Flexural ? d.TorFlexPn : d.TorStabPn) = Pn;
-    if (LambdaY > aisc::CompressionSlendernessLimit || LambdaZ > aisc::CompressionSlendernessLimit)
-        return aisc::SlendernessExceeded;
     (Flexural ? d.TorFlexAg : d.TorStabAg) = A;
     (Flexural ? d.TorFlexQ : d.TorStabQ) = Q;
     (Flexural ? d.TorFlexQs : d.TorStabQs) = Qs;
@@ -406,8 +402,6 @@ long double TAISCNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
     double Pc = 0;
     if (N >= 0)
         Pc = Phi * d.TenPn;
-    else if (LambdaY > aisc::CompressionSlendernessLimit || LambdaZ > aisc::CompressionSlendernessLimit)
-        return NotComputable;
     else
         Pc = Phi * d.BuckBiaxPn;
     const double u = Negligible(N) && Pc == 0 ? 0.0 : CheckDivide(std::fabs(N), Pc);

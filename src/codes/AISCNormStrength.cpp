@@ -47,8 +47,6 @@ long double TAISCNorm::CheckTension(TCheckDetail& Detail)
     auto& d = static_cast<TAISCDetailResultatenPos&>(Detail);
     if (N <= 0)
         return 0;
-    if (LambdaY > aisc::TensionSlendernessLimit || LambdaZ > aisc::TensionSlendernessLimit)
-        return aisc::SlendernessExceeded;
     d.TenPn = A * Fy; // D2-1
     d.TenA = A;
     d.TenSlendernessY = LambdaY;
@@ -61,8 +59,6 @@ long double TAISCNorm::CheckCompression(TCheckDetail& Detail)
     auto& d = static_cast<TAISCDetailResultatenPos&>(Detail);
     if (N >= 0)
         return 0;
-    if (LambdaY > aisc::CompressionSlendernessLimit || LambdaZ > aisc::CompressionSlendernessLimit)
-        return aisc::SlendernessExceeded;
     d.CompA = A;
     d.CompPn = A * Fy;
     d.CompSlendernessY = LambdaY;

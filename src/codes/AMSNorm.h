@@ -25,7 +25,9 @@ namespace ams {
 constexpr double PhiT = 0.9;  // tension, bending, shear
 constexpr double PhiC = 0.85; // compression
 constexpr double Pi = 3.1415926535898;
+// Ratio of a web too slender for shear (h/tw of 260 and more).
 constexpr double LimitExceeded = 10;
+// The slenderness a member should preferably not exceed: a recommendation, the member is still checked.
 constexpr double TensionSlendernessLimit = 300;
 constexpr double CompressionSlendernessLimit = 200;
 // The file version from which the block carries its twelve reserved bytes.

@@ -77,8 +77,6 @@ long double TAMSNorm::CheckTension(TCheckDetail& Detail)
         return 0;
     const double ly = CheckDivide(Ly, CheckRoot(CheckDivide(Iy, A)));
     const double lz = CheckDivide(Lz, CheckRoot(CheckDivide(Iz, A)));
-    if (ly > ams::TensionSlendernessLimit || lz > ams::TensionSlendernessLimit)
-        return ams::LimitExceeded;
     d.TenPn = A * Fy; // D1-1
     d.TenAg = A;
     d.TenSlendernessY = ly;
@@ -93,8 +91,6 @@ long double TAMSNorm::CheckCompression(TCheckDetail& Detail)
         return 0;
     const double ly = CheckDivide(Ly, CheckRoot(CheckDivide(Iy, A)));
     const double lz = CheckDivide(Lz, CheckRoot(CheckDivide(Iz, A)));
-    if (ly > ams::CompressionSlendernessLimit || lz > ams::CompressionSlendernessLimit)
-        return ams::LimitExceeded;
     d.CompAg = A;
     d.CompPn = A * Fy;
     d.CompSlendernessY = ly;
@@ -181,8 +177,6 @@ long double TAMSNorm::CheckFlexuralBucklingY(TCheckDetail& Detail)
         if (Pu <= 0)
             return NoSuchCheck;
         const TColumn c = Column(true);
-        if (CheckDivide(Ly, CheckRoot(CheckDivide(Iy, A))) > ams::CompressionSlendernessLimit)
-            return ams::LimitExceeded;
         d.BuckYAg = A, d.BuckYLambdaC = c.LambdaC, d.BuckYFcr = c.Fcr, d.BuckYPn = c.Pn;
         d.BuckYQ = c.Q, d.BuckYQs = c.Qs, d.BuckYQa = c.Qa, d.BuckYN = Pu;
         return CheckDivide(Pu, ams::PhiC * c.Pn);
@@ -197,8 +191,6 @@ long double TAMSNorm::CheckFlexuralBucklingZ(TCheckDetail& Detail)
         if (Pu <= 0)
             return NoSuchCheck;
         const TColumn c = Column(false);
-        if (CheckDivide(Lz, CheckRoot(CheckDivide(Iz, A))) > ams::CompressionSlendernessLimit)
-            return ams::LimitExceeded;
         d.BuckZAg = A, d.BuckZLambdaC = c.LambdaC, d.BuckZFcr = c.Fcr, d.BuckZPn = c.Pn;
         d.BuckZQ = c.Q, d.BuckZQs = c.Qs, d.BuckZQa = c.Qa, d.BuckZN = Pu;
         return CheckDivide(Pu, ams::PhiC * c.Pn);

@@ -126,6 +126,40 @@ bool TPrintAISCNorm::Marks(int Check, bool LimitStep)
     return true;
 }
 
+void TPrintAISCNorm::SlendernessRemark(double Limit, const std::string& AxisY, double LambdaY,
+                                       const std::string& AxisZ, double LambdaZ)
+{
+    const bool overY = !AxisY.empty() && LambdaY > Limit;
+    const bool overZ = !AxisZ.empty() && LambdaZ > Limit;
+    if (!overY && !overZ)
+        return;
+    BlankLine();
+    WriteText(NoteText(440));
+    NewLine();
+    WriteText(NoteText(282));
+    char limit[32];
+    std::snprintf(limit, sizeof limit, " > %.0f", Limit);
+    const auto line = [&](const std::string& Axis, double Lambda) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, " = %.2f", Lambda);
+        NewLine();
+        WriteGreek("l");
+        WriteSubscript(Axis);
+        WriteText(buffer);
+        WriteText(limit);
+    };
+    if (overY)
+        line(AxisY, LambdaY);
+    if (overZ)
+        line(AxisZ, LambdaZ);
+}
+
+void TPrintAISCNorm::TensionRemark(const TAISCTension& Governing)
+{
+    SlendernessRemark(aisc::TensionSlendernessLimit, AiscAxis(true), Governing.SlendernessY, AiscAxis(false),
+                      Governing.SlendernessZ);
+}
+
 void TPrintAISCNorm::RatioLine(int Check)
 {
     GoToColumn(LeftMargin + ValueColumn);
@@ -170,6 +204,9 @@ bool TPrintAISCNorm::Axial(bool Tension)
     Greek("f"), Sub(Tension ? "t" : "c"), F2(Tension ? c.GovTen.Phi : c.GovComp.Phi);
     if (Tension)
         TensionRemark(c.GovTen);
+    else
+        SlendernessRemark(aisc::CompressionSlendernessLimit, AiscAxis(true), c.GovComp.SlendernessY,
+                          AiscAxis(false), c.GovComp.SlendernessZ);
     return true;
 }
 
@@ -659,6 +696,8 @@ bool TPrintAISCNorm::FlexuralBuckling(bool AboutY)
         GoToColumn3();
         T("Q"), Sub("a"), F2(g.Qa);
     }
+    SlendernessRemark(aisc::CompressionSlendernessLimit, AboutY ? AiscAxis(true) : std::string(), g.Slenderness,
+                      AboutY ? std::string() : AiscAxis(false), g.Slenderness);
     return true;
 }
 

@@ -66,8 +66,12 @@ protected:
     virtual std::string Ref(const std::string& Equation) const { return "   (" + Equation + ")"; }
     // The first piece of the shear formula of a rectangular or round bar.
     virtual std::string ShearFactorText(bool /*AlongY*/, int /*Shape*/) const { return "0,6 * F"; }
-    // Written after the lines of a tension detail that shows a ratio; nothing here.
-    virtual void TensionRemark(const TAISCTension& /*Governing*/) {}
+    // Written after the lines of a tension detail that shows a ratio: the slenderness beyond 300, if it is.
+    virtual void TensionRemark(const TAISCTension& Governing);
+    // A line per axis whose slenderness exceeds the recommended Limit, under the note text that names the
+    // recommendation; nothing when neither does. An axis without a name is left out.
+    void SlendernessRemark(double Limit, const std::string& AxisY, double LambdaY, const std::string& AxisZ,
+                           double LambdaZ);
 
 private:
     const TAISCNorm& Aisc() const;

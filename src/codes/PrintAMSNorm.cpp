@@ -156,6 +156,17 @@ bool TPrintAMSNorm::Axial(bool Tension)
     Greek("l"), Sub(AmsAxis(false)), F1(Tension ? c.GovTen.SlendernessZ : c.GovComp.SlendernessZ);
     BlankLine();
     T("fy = " + Q(kAmsStressCode, Tension ? c.GovTen.Fy : c.GovComp.Fy));
+    // The slenderness a member should preferably not exceed is a recommendation: the ratio above stands, and
+    // the note says that the member is beyond it.
+    const double limit = Tension ? ams::TensionSlendernessLimit : ams::CompressionSlendernessLimit;
+    const double ly = Tension ? c.GovTen.SlendernessY : c.GovComp.SlendernessY;
+    const double lz = Tension ? c.GovTen.SlendernessZ : c.GovComp.SlendernessZ;
+    if (ly > limit || lz > limit) {
+        BlankLine();
+        T(NoteText(440));
+        NewLine();
+        T(NoteText(282));
+    }
     return true;
 }
 

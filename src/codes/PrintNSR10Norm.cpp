@@ -30,9 +30,6 @@ constexpr TNSR10Clause kNSR10Clauses[] = {
     {"H3-1", "F.2.8.3-1"},
 };
 
-// F.2.4 sets no limit on the slenderness of a tension member; the note still names one above 300.
-constexpr double kNSR10TensionRemarkSlenderness = 300;
-
 } // namespace
 
 std::string NSR10ClauseOf(const std::string& Equation)
@@ -51,31 +48,6 @@ bool TPrintNSR10Norm::AcceptsNorm() const
 std::string TPrintNSR10Norm::ShearFactorText(bool AlongY, int Shape) const
 {
     return AlongY && Shape == 1 ? "0,60 * F" : "0,6 * F";
-}
-
-void TPrintNSR10Norm::TensionRemark(const TAISCTension& g)
-{
-    const bool overY = g.SlendernessY > kNSR10TensionRemarkSlenderness;
-    const bool overZ = g.SlendernessZ > kNSR10TensionRemarkSlenderness;
-    if (!overY && !overZ)
-        return;
-    BlankLine();
-    WriteText(NoteText(440));
-    NewLine();
-    WriteText(NoteText(282));
-    const auto line = [this](const char* Axis, double Lambda) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, " = %.2f", Lambda);
-        NewLine();
-        WriteGreek("l");
-        WriteSubscript(Axis);
-        WriteText(buffer);
-        WriteText(" > 300");
-    };
-    if (overY)
-        line("y", g.SlendernessY);
-    if (overZ)
-        line("z", g.SlendernessZ);
 }
 
 } // namespace veltrik

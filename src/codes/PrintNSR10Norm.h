@@ -24,7 +24,6 @@ protected:
     const char* CodeCaption() const override { return "NSR-10"; }
     std::string Ref(const std::string& Equation) const override { return "   (" + NSR10ClauseOf(Equation) + ")"; }
     std::string ShearFactorText(bool AlongY, int Shape) const override;
-    void TensionRemark(const TAISCTension& Governing) override;
 };
 
 } // namespace veltrik

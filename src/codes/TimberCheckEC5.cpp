@@ -19,6 +19,8 @@
 #include "model/MemberLength.h"
 #include "model/ShapeProperties.h"
 #include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
 
 namespace veltrik {
 
@@ -516,8 +518,9 @@ void RunTimberChecksForCombination(int32_t Index, int32_t BarNo)
             ZeroEngineStationArrays(i);
         }
     }
-    char caption[32];
-    std::snprintf(caption, sizeof caption, "Combinatie %d", Index);
+    // The combination by its name, as the steel run names it.
+    const TCombinatie* comb = CurrentCombinaties ? CurrentCombinaties->GetCombination(Index) : nullptr;
+    const std::string caption = comb ? comb->Name : std::string();
     for (int32_t i = 1; i <= BarCount; ++i) {
         if (BarNo != 0 && BarNo != i)
             continue;

@@ -108,7 +108,9 @@ void BuildPositionLine(int32_t Bar, int32_t Station)
 
 void BuildCombinationLine(int32_t Combination)
 {
-    Line(2) = GetIndexedText(459, 3) + " " + std::to_string(Combination);
+    // The combination by its name, as the steel texts and the combination list give it: its number in the
+    // list is nowhere else to be seen.
+    BuildSteelCombinationLine(Combination);
 }
 
 void BuildTimberSectionRatioTexts(int32_t Bar)

@@ -32,7 +32,7 @@ bool MemberChecksPass(int32_t Bar)
     if (!MemberChecksDone)
         return false;
     const double* block = BarResultBlock(Bar);
-    if (!block)
+    if (!block || !BarHoldsCheckRatios(Bar))
         return false;
     double largest = 0.0;
     bool anyComputed = false;

@@ -42,7 +42,8 @@ double LargestRatio(int32_t Bar)
 {
     const double* block = BarResultBlock(Bar);
     double largest = 0.0;
-    if (!block)
+    // A concrete bar has no check ratio: its places hold reinforcement, which would fail every round.
+    if (!block || !BarHoldsCheckRatios(Bar))
         return largest;
     for (int s = 1; s <= 11; ++s)
         largest = std::max({largest, block[BarStabilityRatioBase + s], block[BarSectionRatioBase + s]});

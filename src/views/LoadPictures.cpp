@@ -530,6 +530,9 @@ void DrawReactionArrows()
 
 void DrawLoadsPicture()
 {
+    // The value texts of one picture keep clear of each other: point loads at one place (of a bar, of a
+    // node and its bars) would otherwise be written over each other and read as one number.
+    TValueTextLayout texts;
     const int32_t g = CurrentLoadGroup;
     if (g == 0 && LoadGroupKinds[0] < 4) {
         DrawSelfWeightLoads();

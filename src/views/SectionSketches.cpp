@@ -184,7 +184,7 @@ void ClearSketchOutlines() { KeptOutlines().clear(); }
 double LargestBarCheckRatio(int32_t Bar)
 {
     const double* block = BarResultBlock(Bar);
-    if (!block)
+    if (!block || !BarHoldsCheckRatios(Bar))
         return 0;
     double v = 0;
     for (int32_t s = 1; s <= kStations; ++s)

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/DrawingDevice.h"
 #include "base/UnitTable.h"
@@ -347,8 +349,50 @@ void DrawPendingValueLabels()
     if (g_PendingLabels.empty())
         return;
     DevSetColor(clBlack);
-    for (const TPendingLabel& l : g_PendingLabels)
-        DrawTextCentredBoth(false, l.Centre.X, l.Centre.Y, l.Text, false);
+    // Labels of one place (the ends of two bars meeting at a ridge, a corner or a support) would be written
+    // over each other and read as one garbled number. A label that repeats one already written there is
+    // left out; another one moves a line further out until it stands free, so that each stays legible.
+    struct TBox {
+        int32_t Left, Top, Right, Bottom;
+        bool Overlaps(const TBox& o) const
+        {
+            return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
+        }
+    };
+    constexpr int kMostMoves = 6;
+    const int32_t lineHeight = TextLineHeight + 2;
+    std::vector<std::pair<TBox, std::string>> written;
+    written.reserve(g_PendingLabels.size());
+    for (const TPendingLabel& l : g_PendingLabels) {
+        const int32_t halfWidth = DevTextWidth(l.Text) / 2 + 1;
+        const auto boxAt = [&](TPoint c) {
+            return TBox{c.X - halfWidth, c.Y - lineHeight / 2, c.X + halfWidth, c.Y + lineHeight - lineHeight / 2};
+        };
+        TPoint centre = l.Centre;
+        TBox box = boxAt(centre);
+        const auto clash = [&](const TBox& b) {
+            for (const auto& [other, text] : written)
+                if (b.Overlaps(other))
+                    return &text;
+            return static_cast<const std::string*>(nullptr);
+        };
+        const std::string* hit = clash(box);
+        if (hit && *hit == l.Text)
+            continue; // the same value at the same place: once is enough
+        // Away from the other label: below it when this one's centre lies lower, else above.
+        for (int move = 0; hit && move < kMostMoves; ++move) {
+            const TBox* other = nullptr;
+            for (const auto& w : written)
+                if (box.Overlaps(w.first))
+                    other = &w.first;
+            const bool down = other && centre.Y >= (other->Top + other->Bottom) / 2;
+            centre.Y = down ? other->Bottom + lineHeight / 2 : other->Top - (lineHeight - lineHeight / 2);
+            box = boxAt(centre);
+            hit = clash(box);
+        }
+        DrawTextCentredBoth(false, centre.X, centre.Y, l.Text, false);
+        written.push_back({box, l.Text});
+    }
     g_PendingLabels.clear();
 }
 

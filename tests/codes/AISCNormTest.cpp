@@ -359,7 +359,8 @@ TEST_F(AISCNormTest, GoverningRuleKeepsMarksAndTheFirstOfEqualRatios)
     EXPECT_EQ(c.GoverningRatio[7], NotChecked); // a stub check is never kept
 }
 
-// Slenderness limits (300 in tension, 200 in compression) and the sign of the axial force.
+// The slenderness a member should preferably not exceed (300 in tension, 200 in compression) bounds no
+// ratio: a member beyond it is checked like any other. And the sign of the axial force.
 TEST_F(AISCNormTest, SlendernessLimitsAndTheSignOfN)
 {
     const int32_t bar = Member(3000, WSection(kW14x90));
@@ -373,9 +374,11 @@ TEST_F(AISCNormTest, SlendernessLimitsAndTheSignOfN)
     const Case cases[] = {
         {0, 50, 0, 0, NoSuchCheck},
         {100e3, 300, 100e3 / squash, 0, NoSuchCheck},
-        {100e3, 300.0001, 10, 0, NoSuchCheck},
+        {100e3, 300.0001, 100e3 / squash, 0, NoSuchCheck},
+        {100e3, 350, 100e3 / squash, 0, NoSuchCheck},
         {-100e3, 200, 0, 100e3 / squash, -1e9},
-        {-100e3, 200.0001, 0, 10, 10},
+        {-100e3, 200.0001, 0, 100e3 / squash, -1e9},
+        {-100e3, 260, 0, 100e3 / squash, -1e9},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lambdaY);
@@ -386,12 +389,88 @@ TEST_F(AISCNormTest, SlendernessLimitsAndTheSignOfN)
         EXPECT_NEAR(static_cast<double>(c.CheckCompression(d)), k.compression, 1e-12);
         const double buckling = static_cast<double>(c.CheckFlexuralBucklingY(d));
         if (k.bucklingY == -1e9) {
-            // KL/r = 200 is checked: Fe = pi² E / 200².
-            const double Fe = kPiAISC * kPiAISC * kEAISC / (200.0 * 200.0);
+            // KL/r of 200 and beyond is checked (200 is a recommendation): Fe = pi² E / (KL/r)², elastic.
+            const double Fe = kPiAISC * kPiAISC * kEAISC / (k.lambdaY * k.lambdaY);
             EXPECT_NEAR(buckling, 100e3 / (0.9 * 0.877 * Fe * A), 1e-9);
         } else
             EXPECT_EQ(buckling, k.bucklingY);
     }
+}
+
+// The beam of a 7 x 4 m portal, IPE 300 of 7 m with no brace between its ends: KL/r about the minor axis
+// 7000 / 33.5 = 209, beyond the 200 an engineer should preferably keep to. Every compression check still gives
+// its ratio, every detail its values, and both interactions their sums. Hand (A992, E = 29000 ksi,
+// G = 11200 ksi):
+//   IPE 300: A = 5381 mm², Ix = 8356e4 mm⁴, Sx = 557.1e3 mm³, Zx = 628.4e3 mm³, ry = 33.5 mm (Iy = A ry²),
+//            J = 20.12e4 mm⁴, Cw = 125.9e9 mm⁶, ho = d - tf = 289.3 mm; flange b/2t = 7.0, web h/tw = 35.0: no
+//            slender element (0.56 and 1.49 sqrt(E/Fy) = 13.5 and 35.9), Q = 1.
+//   E3: Fe,z = pi² E / 208.96² = 45.2 N/mm², Fy/Fe > 2.25: Fcr = 0.877 Fe = 39.6 N/mm², Pn,z = 213 kN.
+//   E4-4 (Kz = 1, xo = 0): Fe = (pi² E Cw / L² + G J) / (Ix + Iy) = 229 N/mm², Fcr = 0.658^(Fy/Fe) Fy = 184,
+//       Pn = 989 kN.
+//   F2: Lp = 1.76 ry sqrt(E/Fy) = 1.42 m, rts = sqrt(sqrt(Iy Cw) / Sx) = 39.6 mm, Lr = 4.35 m < Lb = 7 m:
+//       Fcr = pi² E / (Lb/rts)² sqrt(1 + 0.078 J / (Sx ho) (Lb/rts)²) = 127 N/mm², Mn = Fcr Sx = 70.6 kNm.
+//   H1-1a with Pr = 60 kN, Mr = 60 kNm: 60/(0.9 Pn,z) + 8/9 · 60/(0.9 Mn) = 0.312 + 0.839 = 1.151.
+TEST_F(AISCNormTest, AMemberBeyondTheRecommendedSlendernessIsCheckedLikeAnyOther)
+{
+    const double A = 5381, Ix = 8356e4, Sx = 557.1e3, Zx = 628.4e3, ry = 33.5, J = 20.12e4, Cw = 125.9e9;
+    const double Iy = A * ry * ry, L = 7000, d = 300, tf = 10.7;
+    const TFixedSectionRecord ipe300 =
+        AISCSection(4, {150, d, 7.1, tf, 15}, A,
+                    {Ix, Sx, Zx, std::sqrt(Ix / A), d * 7.1, Iy, 80.5e3, 125.2e3, ry, 2 * 150 * tf, 0, J, Cw});
+    const int32_t bar = Member(L, ipe300);
+    TAISCNorm c(bar);
+    const double P = 60e3, M = 60e6;
+    Set(c, -P, M);
+    ASSERT_NEAR(c.LambdaZ, L / ry, 1e-6); // 208.96
+    ASSERT_NEAR(std::max(c.L1Pos, c.L1Neg), L, 1e-6);
+    const double E = kEAISC, Fy = kFyA992, G = 11200 * kKsiNmm2, pi2 = kPiAISC * kPiAISC;
+
+    // E3: elastic flexural buckling about the minor axis.
+    const double FeZ = pi2 * E / std::pow(L / ry, 2);
+    const double PnZ = 0.877 * FeZ * A;
+    // E4-4: torsional buckling, warping free (Kz = 1).
+    const double FeT = (pi2 * E * Cw / (L * L) + G * J) / (Ix + Iy);
+    const double PnT = std::pow(0.658, Fy / FeT) * Fy * A;
+    // F2-4 with Cb = 1: Lb beyond Lr.
+    const double ho = d - tf, rts = std::sqrt(std::sqrt(Iy * Cw) / Sx), s = L / rts;
+    const double MnLtb = pi2 * E / (s * s) * std::sqrt(1 + 0.078 * J / (Sx * ho) * s * s) * Sx;
+    const double H1 = P / (0.9 * PnZ) + 8.0 / 9 * M / (0.9 * MnLtb);
+
+    Detail det;
+    c.CheckTension(det);
+    const double compression = static_cast<double>(c.CheckCompression(det));
+    c.CheckBendingY(det);
+    c.CheckBendingZ(det);
+    c.CheckShearY(det);
+    c.CheckShearZ(det);
+    c.CheckTorsion(det);
+    const double section = static_cast<double>(c.CheckBiaxialBending(det));
+    const double buckY = static_cast<double>(c.CheckFlexuralBucklingY(det));
+    const double buckZ = static_cast<double>(c.CheckFlexuralBucklingZ(det));
+    const double torsional = static_cast<double>(c.CheckTorsionalStability(det));
+    const double ltb = static_cast<double>(c.CheckLateralTorsionalBuckling(det));
+    const double biaxial = static_cast<double>(c.CheckBucklingBiaxial(det));
+
+    EXPECT_EQ(det.BuckZQ, 1.0);
+    EXPECT_NEAR(compression, P / (0.9 * Fy * A), 1e-9);
+    EXPECT_NEAR(buckZ, P / (0.9 * PnZ), 1e-6 * buckZ);
+    EXPECT_NEAR(det.BuckZFe, FeZ, 1e-6 * FeZ);
+    EXPECT_LT(buckY, buckZ);
+    EXPECT_NEAR(torsional, P / (0.9 * PnT), 1e-6 * torsional);
+    EXPECT_NEAR(det.TorStabFe, FeT, 1e-6 * FeT);
+    EXPECT_NEAR(det.TorStabN, P, 1e-6);
+    EXPECT_NEAR(det.TorStabAg, A, 1e-9);
+    EXPECT_NEAR(det.TorStabFcr, PnT / A, 1e-6 * PnT / A);
+    EXPECT_NEAR(ltb, M / (0.9 * MnLtb), 1e-6 * ltb);
+    EXPECT_NEAR(det.LTBMn, MnLtb, 1e-6 * MnLtb);
+    // Hand values in round figures, as written above.
+    EXPECT_NEAR(PnZ / 1e3, 213.3, 0.5);
+    EXPECT_NEAR(MnLtb / 1e6, 70.6, 0.2);
+    EXPECT_NEAR(H1, 1.151, 0.002);
+    // The member interaction takes the weakest compression strength (minor-axis buckling here); the section
+    // interaction the squash load and the section's plastic moment: Pr/Pc = 0.036 < 0.2, H1-1b.
+    EXPECT_NEAR(biaxial, H1, 1e-6 * H1);
+    EXPECT_NEAR(section, P / (0.9 * Fy * A) / 2 + M / (0.9 * Fy * Zx), 1e-6);
 }
 
 // Web shear of an I shape (G2.1): h/tw up to 2.24 sqrt(E/Fy) takes phi = 1.0 and Cv = 1; above, phi = 0.9,

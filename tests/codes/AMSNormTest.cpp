@@ -193,7 +193,8 @@ TEST_F(AMSNormTest, LimitsAndBranchesOfTheChecks)
     EXPECT_NEAR(c.CheckBiaxialBending(d), 50e6 / (0.9 * Mny), 1e-12);
     EXPECT_EQ(d.BiaxPhi, 0.85);
 
-    // L/r exactly at the limit is checked, above it gives 10.
+    // The slenderness to keep to (300 in tension, 200 in compression) is a recommendation: a member at it and
+    // beyond it gets its strength ratio.
     const double rz = std::sqrt(c.Iz / c.A);
     struct Limit {
         const char* name;
@@ -202,9 +203,10 @@ TEST_F(AMSNormTest, LimitsAndBranchesOfTheChecks)
     };
     const Limit limits[] = {
         {"tension at 300", 100e3, 300 * rz, -1},
-        {"tension above 300", 100e3, 300.01 * rz, 10},
+        {"tension above 300", 100e3, 300.01 * rz, -1},
         {"compression at 200", -100e3, 200 * rz, -1},
-        {"compression above 200", -100e3, 200.01 * rz, 10},
+        {"compression above 200", -100e3, 200.01 * rz, -1},
+        {"compression at 260", -100e3, 260 * rz, -1},
     };
     for (const Limit& k : limits) {
         SCOPED_TRACE(k.name);
@@ -215,6 +217,17 @@ TEST_F(AMSNormTest, LimitsAndBranchesOfTheChecks)
             EXPECT_EQ(r, k.expected);
         else
             EXPECT_NEAR(r, 100e3 / ((k.N > 0 ? 0.9 : 0.85) * c.A * c.Fy), 1e-12);
+    }
+    // Flexural buckling about z at KL/r = 260, by hand (E2-3): lambda_c = 260 / pi sqrt(Fy / E) > 1.5, elastic,
+    // Fcr = 0.877 Fy / lambda_c² (A-B5-15: Q drops out while lambda_c sqrt(Q) stays above 1.5).
+    {
+        c.Lz = 260 * rz;
+        SetAms(c, -100e3, 0);
+        const double r = static_cast<double>(c.CheckFlexuralBucklingZ(d));
+        const double lc = 260 / 3.1415926535898 * std::sqrt(c.Fy / c.E);
+        ASSERT_GT(lc, 1.5);
+        EXPECT_NEAR(d.BuckZLambdaC, lc, 1e-9);
+        EXPECT_NEAR(r, 100e3 / (0.85 * 0.877 / (lc * lc) * c.Fy * c.A), 1e-6 * r);
     }
     c.Lz = 4000;
 

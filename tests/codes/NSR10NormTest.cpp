@@ -30,7 +30,7 @@ protected:
 
 // D.1: W8x21, A992, Ag = 6.16 in², P_u = 180 kips. phi_t Pn = 0.9 x 50 x 6.16 = 277 kips (1233 kN), ratio
 // 180 / 277.2 = 0.649. At 25 ft L/r_y = 300 / 1.26 = 238.1; at 32 ft 384 / 1.26 = 304.76, beyond the 300 of
-// ANSI/AISC 360-10 D1 (which gives 10), where NSR-10 F.2.4 keeps the strength ratio and the note remarks on it.
+// that ANSI/AISC 360-10 D1 recommends: both codes keep the strength ratio and their notes remark on it.
 TEST_F(NSR10NormTest, TensionMemberOfExampleD1UnderBothCodes)
 {
     const double phiPnKips = 0.9 * 50 * 6.16;
@@ -42,7 +42,7 @@ TEST_F(NSR10NormTest, TensionMemberOfExampleD1UnderBothCodes)
         double feet, slenderness, aiscRatio;
         bool remark;
     };
-    const Case cases[] = {{25, 238.1, handRatio, false}, {32, 304.76, 10, true}};
+    const Case cases[] = {{25, 238.1, handRatio, false}, {32, 304.76, handRatio, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.feet);
         ResetStructureModel();
@@ -72,9 +72,12 @@ TEST_F(NSR10NormTest, TensionMemberOfExampleD1UnderBothCodes)
         EXPECT_TRUE(Contains(note, "\"64.94%\"")) << note;
         EXPECT_EQ(Contains(note, "\"<440>\""), k.remark) << note;
         EXPECT_EQ(Contains(note, "\" = 304.76\")"), k.remark) << note;
-        // The American note of the same bar at 32 ft: the slenderness-limit remark in place of the values.
+        // The American note of the same bar: the same ratio, and at 32 ft the same remark under it.
         const std::string american = NoteAs(scAISC360, aisc, 0);
-        EXPECT_EQ(Contains(american, "\"<281>\""), k.remark) << american;
+        EXPECT_TRUE(Contains(american, "\"64.94%\"")) << american;
+        EXPECT_FALSE(Contains(american, "\"<281>\"")) << american;
+        EXPECT_EQ(Contains(american, "\"<440>\""), k.remark) << american;
+        EXPECT_EQ(Contains(american, "\" = 304.76\")"), k.remark) << american;
     }
 }
 

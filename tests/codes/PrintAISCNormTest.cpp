@@ -196,6 +196,37 @@ TEST_P(PrintAISCNormTest, ShearTorsionInteractionAndStabilityDetails)
     EXPECT_TRUE(Contains(text, "\" = 45.12\"")) << text; // KL/r with two decimals
 }
 
+// A member beyond the slenderness to keep to (KL/r 200) shows its compression and buckling ratios with all
+// their values, and under each the remark that names the recommendation and the slenderness beyond it;
+// the recommendation itself (KL/r = 200) is no remark.
+TEST_P(PrintAISCNormTest, ASlenderMemberShowsItsRatiosAndARemarkUnderThem)
+{
+    auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
+    for (int k : {1, 15})
+        c->GoverningRatio[k] = 0.31;
+    struct TCase {
+        double Slenderness;
+        bool Remark;
+    };
+    for (const TCase& k : {TCase{208.96, true}, TCase{200.0, false}}) {
+        SCOPED_TRACE(k.Slenderness);
+        c->GovComp = {};
+        c->GovComp.N = -60, c->GovComp.Pn = 1855, c->GovComp.Ag = 5381, c->GovComp.Fy = 345, c->GovComp.Phi = 0.9;
+        c->GovComp.SlendernessY = 57.6, c->GovComp.SlendernessZ = k.Slenderness;
+        c->GovBuckZ = {3, 3, 5381, 213, 0.9, k.Slenderness, -60, 345, 1, 1, 1, 45.2, 39.6};
+        const std::string text = Record(*c, {1, 15}, "slender ");
+        EXPECT_TRUE(Contains(text, "\"31.00%\"")) << text;
+        EXPECT_FALSE(Contains(text, "\"<279>\"")) << text;
+        EXPECT_FALSE(Contains(text, "\"<281>\"")) << text;
+        // Once under the compression detail, once under buckling about z.
+        size_t remarks = 0;
+        for (size_t at = text.find("\"<440>\""); at != std::string::npos; at = text.find("\"<440>\"", at + 1))
+            ++remarks;
+        EXPECT_EQ(remarks, k.Remark ? 2u : 0u) << text;
+        EXPECT_EQ(Contains(text, "\" = 208.96\")"), k.Remark) << text;
+    }
+}
+
 // Lateral-torsional buckling: every row of its table.
 TEST_P(PrintAISCNormTest, LateralTorsionalDetailsByShapeAndWebClass)
 {

@@ -1,4 +1,5 @@
 #include "CheckFixtures.h"
+#include "EnglishTexts.h"
 
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
@@ -37,6 +38,9 @@ protected:
 
 TEST_F(TimberCheckTextsTest, TheFirstLargestSectionCheckGovernsAndItsLinesShowTheValues)
 {
+    TEnglishTexts english; // the combination line's own text
+    for (const char* name : {"SLS 1", "SLS 2", "ULS 1"})
+        AddCombination(name);
     G(tgBending).Ratio = 0.5;
     G(tgShearY) = {};
     G(tgShearY).Ratio = 0.75; // the shear-y check has no row in the dialog but can govern
@@ -53,7 +57,12 @@ TEST_F(TimberCheckTextsTest, TheFirstLargestSectionCheckGovernsAndItsLinesShowTh
     BuildTimberSectionDetailText(1);
     // Station 6 of a 5 m bar: 2.5 m from the begin node.
     EXPECT_NE(L(1).find(" 1 : " + FormatQuantityShort(10001, 2.5)), std::string::npos) << L(1);
-    EXPECT_NE(L(2).find(" 3"), std::string::npos);
+    // The combination by its name, as the steel dialogs name it: never "Combination 3".
+    EXPECT_NE(L(2).find("ULS 1"), std::string::npos) << L(2);
+    const std::string timberLine = L(2);
+    BuildSteelCombinationLine(3);
+    EXPECT_EQ(timberLine, L(2));
+    BuildTimberSectionDetailText(1);
     EXPECT_EQ(L(3), "Vy = " + FormatQuantityShort(10011, 12) + " " + UnitTable[10011 - kFirstQuantityCode].Label);
     EXPECT_EQ(L(5).rfind("Vy.Rd = " + FormatQuantityShort(10011, 16), 0), 0u);
     EXPECT_TRUE(L(6).empty());

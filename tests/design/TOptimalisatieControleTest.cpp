@@ -129,16 +129,24 @@ TEST_F(OptimisationHistory, ScoreCountsKindsOneToThreeOverAllBars)
     SetRatio(3, 0.3);
     History.AddSnapshot(BarCount);
     EXPECT_NEAR(History.RoundScore(0, BarCount), (0.9 + 0.3) / 3, 1e-15);
+    // A concrete bar keeps its designed reinforcement where the others keep their ratios: 1.01 there is an
+    // area, no ratio, and never fails the round; the bar counts 0 and still divides.
     SetKind(3, 2);
-    SetRatio(3, 1.01); // concrete above 1.0 disqualifies like steel
+    SetRatio(3, 1.01);
     History.AddSnapshot(BarCount);
-    EXPECT_EQ(History.RoundScore(1, BarCount), -2.0);
+    EXPECT_EQ(History.Round(1)[2].MaxRatio, 0.0);
+    EXPECT_NEAR(History.RoundScore(1, BarCount), 0.9 / 3, 1e-15);
+    // Timber is checked like steel: above 1.0 disqualifies.
+    SetKind(3, 3);
+    History.AddSnapshot(BarCount);
+    EXPECT_EQ(History.RoundScore(2, BarCount), -2.0);
+    SetKind(3, 2);
     // Not computable and no check count as 0.
     SetRatio(3, -2.0);
     SetRatio(2, -1.0);
     History.AddSnapshot(BarCount);
-    EXPECT_EQ(History.Round(2)[1].MaxRatio, 0.0);
-    EXPECT_EQ(History.RoundScore(2, BarCount), 0.0);
+    EXPECT_EQ(History.Round(3)[1].MaxRatio, 0.0);
+    EXPECT_EQ(History.RoundScore(3, BarCount), 0.0);
 }
 
 TEST_F(OptimisationHistory, APolygonBarRestoredFromRoundOneHoldsItsOwnSection)

@@ -3,7 +3,12 @@
 #include "DesignFixture.h"
 
 #include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "design/DesignStatus.h"
+#include "design/TOptimalisatieControle.h"
 #include "design/UtilisationHistogram.h"
+#include "model/FileState.h"
+#include "views/SectionSketches.h"
 
 namespace veltrik::test {
 
@@ -106,6 +111,54 @@ TEST_F(UtilisationHistogram, SteelBarsWithoutChecksCountOnceInTheFirstClassAndNo
     for (const auto* t : {&c.BarSection, &c.BarStability, &c.BarCombined, &c.PositionCombined})
         for (const int32_t n : *t)
             EXPECT_EQ(n, 0);
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+// A concrete bar holds its designed reinforcement where a steel or timber bar holds its check ratios (the
+// design rows share those places): 120.81 and 475.32 there are areas, not 12081 % and 47532 %. No overview
+// of the checks takes them for ratios: the histogram, the design verdict, the history of a design run (whose
+// rounds would all fail on them) and the marks of the section sketches.
+TEST_F(UtilisationHistogram, AConcreteBarsReinforcementIsNoCheckRatioAnywhere)
+{
+    Fill(1, 0.40, 0.55); // steel, checked
+    Fill(2, 0.20, 0.30); // steel, checked
+    SetKind(3, 2);       // concrete, its reinforcement in the shared places
+    Fill(3, 120.81, 475.32);
+    MemberChecksDone = true;
+    ResultsAvailable = true;
+    struct TCase {
+        const char* Name;
+        double Bar1, Bar3; // what the overview reads of bar 1 (steel) and bar 3 (concrete)
+        double Want1, Want3;
+    };
+    TOptimalisatieControle history;
+    history.AddSnapshot(BarCount);
+    const TCase cases[] = {
+        {"histogram: largest stability class", double(CountUtilisation().BarStability[5]), 0, 1, 0},
+        {"history of a design run: MaxRatio", history.Round(0)[0].MaxRatio, history.Round(0)[2].MaxRatio, 0.55, 0},
+        {"section sketches: largest ratio", LargestBarCheckRatio(1), LargestBarCheckRatio(3), 0.55, 0},
+        {"the ratios' places", double(BarHoldsCheckRatios(1)), double(BarHoldsCheckRatios(3)), 1, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_DOUBLE_EQ(c.Bar1, c.Want1);
+        EXPECT_DOUBLE_EQ(c.Bar3, c.Want3);
+    }
+    // Nothing above 100 % in the histogram: the concrete bar is not counted at all.
+    const TUtilisationCounts counts = CountUtilisation();
+    EXPECT_EQ(counts.BarCombined[10], 0);
+    EXPECT_EQ(counts.PositionCombined[10], 0);
+    // The round of the run does not fail on the concrete bar: the mean of the steel ratios over all three
+    // bars, (0.55 + 0.30 + 0) / 3.
+    EXPECT_NEAR(history.RoundScore(0, BarCount), (0.55 + 0.30) / 3, 1e-12);
+    // The steel bars pass on their ratios; a concrete bar is judged by its reinforcement, never by these.
+    EXPECT_TRUE(BarPassesDesign(1));
+    EXPECT_FALSE(BarPassesDesign(3)); // no reinforcement design has run
+    MemberChecksDone = false;
+    ResultsAvailable = false;
 }
 
 } // namespace veltrik::test

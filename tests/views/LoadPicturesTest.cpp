@@ -408,6 +408,40 @@ TEST_F(LoadPictures, EnvelopeReactionsKeepTheirSign)
 // A spatial support carries six reactions whose symbols share a few pixels round the node (they have a
 // fixed screen size), at every zoom: their six value texts lie clear of each other, in a free 3D view and
 // in a front view that sees the Z force end-on.
+// Point loads that meet at one place: the end of one bar, the start of the next and the node between them,
+// each loaded downwards. Their arrows fall on each other; their value texts stand apart, each legible, and
+// the node's own load is written as well ("22" and "215" once stood over each other as "22215").
+TEST_F(LoadPictures, ValueTextsOfLoadsAtOnePlaceStandApart)
+{
+    AddNode(0, 0, 0);
+    const int32_t middle = AddNode(3, 0, 0);
+    AddNode(6, 0, 0);
+    const int32_t left = AddBar(1, 2), right = AddBar(2, 3);
+    BarLoad(left, 1, 'p', 3.0, 0, 0, -22);  // at the end of the left bar
+    BarLoad(right, 1, 'p', 0.0, 0, 0, -215); // at the start of the right bar
+    NodeLoad(middle, 1, 'p', 0, 15, 0);      // and on the node itself
+    for (const double metresPerPixel : {0.1, 0.02}) {
+        SCOPED_TRACE(metresPerPixel);
+        PlaneView(2, 3, metresPerPixel, {100, 500});
+        PlaneView(3, 3, metresPerPixel, {100, 500});
+        Canvas.Calls.clear();
+        DrawLoadsPicture();
+        std::vector<std::pair<std::string, TRect>> boxes;
+        for (const TCanvasCall& c : Canvas.Calls)
+            if (c.Kind == TCanvasCall::TextOut) {
+                const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+                boxes.push_back({c.Text, TRect{x, y - Canvas.TextHeight, x + Canvas.TextExtent(c.Text).Cx, y}});
+            }
+        ASSERT_EQ(boxes.size(), 3u);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const TRect &a = boxes[i].second, &b = boxes[j].second;
+                EXPECT_TRUE(a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top)
+                    << boxes[i].first << " and " << boxes[j].first << " overlap";
+            }
+    }
+}
+
 TEST_F(LoadPictures, TheSixReactionTextsOfASpatialSupportDoNotOverlap)
 {
     AddNode(0, 0, 0);

@@ -846,5 +846,69 @@ TEST_F(ResultDiagramsTest, ReinforcementOfHandFilledBlocksInTwoPasses)
     EXPECT_TRUE(warned);
 }
 
+
+// A gable of two rafters meeting at a ridge, 4 m each way rising 1.5 m: the rafters are not in line, so
+// each labels its own end at the ridge. Labels of one place never stand over each other: the same value
+// over itself is written once, two values stand apart, each legible ("-3" and "-39.396" once read
+// "-3-39.396").
+TEST_F(ResultDiagramsTest, LabelsAtARidgeStandFreeOfEachOther)
+{
+    AddNode(0, 0, 0);
+    AddNode(4, 1.5, 0);
+    AddNode(8, 0, 0);
+    AddBar(1, 2);
+    AddBar(2, 3);
+    PlaneView(3, 3, 0.05, {100, 300}); // a small drawing: 80 pixels a rafter, the labels crowd
+    AllocateResultWorkArrays(BarCount);
+    ResultsAvailable = true;
+    ShownResultKind = 7;
+    SetEntry(7, 2, 1, 0, 0);
+    struct TCase {
+        const char* Name;
+        double LeftAtRidge, RightAtRidge;
+    };
+    const TCase cases[] = {{"the same moment from both rafters", -39.396, -39.396},
+                           {"two moments at one place", -39.396, -3.0},
+                           {"two close moments", -39.396, -39.0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStationValues m1{}, m2{};
+        for (int k = 1; k <= 11; ++k) {
+            m1[k - 1] = 10 + (c.LeftAtRidge - 10) * (k - 1) / 10.0;   // start 10 kNm, the ridge at its end
+            m2[k - 1] = c.RightAtRidge + (10 - c.RightAtRidge) * (k - 1) / 10.0; // the ridge at its start
+        }
+        Fill(1, brqMy, m1);
+        Fill(2, brqMy, m2);
+        Canvas.Calls.clear();
+        DrawResultPlot();
+        struct TBox {
+            std::string Text;
+            int32_t Left, Top, Right, Bottom;
+        };
+        std::vector<TBox> boxes;
+        for (const TCanvasCall& call : Canvas.Calls)
+            if (call.Kind == TCanvasCall::TextOut) {
+                const int32_t x = static_cast<int32_t>(call.Args[0]), y = static_cast<int32_t>(call.Args[1]);
+                const TSize size = Canvas.TextExtent(call.Text);
+                boxes.push_back({call.Text, x, y, x + size.Cx, y + size.Cy});
+            }
+        const std::string left = FormatQuantityShort(10013, c.LeftAtRidge);
+        const std::string right = FormatQuantityShort(10013, c.RightAtRidge);
+        const auto count = [&](const std::string& t) {
+            return std::count_if(boxes.begin(), boxes.end(), [&](const TBox& b) { return b.Text == t; });
+        };
+        // Each value stays shown: a label is left out only where the same text stands already.
+        EXPECT_GE(count(left), 1);
+        EXPECT_GE(count(right), 1);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const TBox &a = boxes[i], &b = boxes[j];
+                const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+                EXPECT_FALSE(overlap) << a.Text << " at " << a.Left << "," << a.Top << " over " << b.Text << " at "
+                                      << b.Left << "," << b.Top;
+            }
+    }
+}
+
 } // namespace
 } // namespace veltrik::test

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
+#include <QPen>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -89,8 +90,6 @@ void FillChart(QChartView* View, const TUtilisationCounts::TTable& Counts, const
         for (size_t j = 0; j < bars.size(); ++j)
             *set << (i == j ? bars[i].Value : 0);
         set->setColor(bars[i].Colour);
-        // An outline keeps a bar in a light colour of the table (white) visible on the white chart.
-        set->setBorderColor(Qt::black);
         series->append(set);
         categories << bars[i].Label;
         largest = std::max(largest, bars[i].Value);
@@ -98,6 +97,14 @@ void FillChart(QChartView* View, const TUtilisationCounts::TTable& Counts, const
     series->setLabelsVisible(false);
     series->setBarWidth(0.8);
     chart->addSeries(series);
+    // An outline keeps a bar in a light colour of the table (white: the top class and ">100%") visible on the
+    // white chart. The chart's theme sets every set's pen when the series is added, so the outline comes
+    // after that.
+    for (QBarSet* set : series->barSets()) {
+        QPen outline(Qt::black);
+        outline.setWidthF(1.0);
+        set->setPen(outline);
+    }
     auto* classes = new QBarCategoryAxis;
     classes->append(categories);
     chart->addAxis(classes, Qt::AlignLeft);
