@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/NumberText.h"
 #include "connections/ExchangeFixtures.h"
 #include "connections/JointRecognitionFixtures.h"
 #include "connections/exchange/ExchangeDocument.h"
 #include "connections/exchange/ExchangeElements.h"
 #include "connections/exchange/JointConversion.h"
+#include "connections/exchange/PlateConversion.h"
 #include "connections/exchange/TDLL_Node.h"
 #include "connections/model/JointElements.h"
 #include "connections/recognition/JointRecognisers.h"
@@ -615,6 +617,27 @@ TEST_F(JointConversionTest, ExchangeElementsBecomePlatesInOrder)
     EXPECT_TRUE(angle.PinnedBeam);
     EXPECT_EQ(angle.AuxInt, 5);
     EXPECT_EQ(angle.Position, 1);
+}
+
+// Plate dimensions come back as plain number texts in the user's decimal separator; the joint reads them
+// with either separator.
+TEST(PlateDimensionTextTest, GeneralFormatInTheUsersSeparator)
+{
+    struct Case {
+        char Separator;
+        double Value;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {'.', 12.5, "12.5"}, {',', 12.5, "12,5"}, {',', 10, "10"}, {',', -0.25, "-0,25"}, {'.', 1.0 / 3, "0.333333333333333"},
+    };
+    const char previous = DecimalSeparator();
+    for (const Case& c : cases) {
+        SetDecimalSeparator(c.Separator);
+        EXPECT_EQ(DimensionText(c.Value), c.Text) << c.Value;
+        EXPECT_NEAR(TextToReal(DimensionText(c.Value)), c.Value, 1e-14) << c.Value;
+    }
+    SetDecimalSeparator(previous);
 }
 
 // ---- the whole trip

@@ -1,7 +1,9 @@
 #include "connections/exchange/PlateConversion.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "base/NumberText.h"
 #include "connections/exchange/BoltGroupConversion.h"
 #include "connections/exchange/ExchangeElements.h"
 #include "connections/exchange/MaterialConversion.h"
@@ -260,7 +262,9 @@ std::unique_ptr<TConnectionElement> ConvertOne(const TDLL_Element& Element, cons
 
 std::string DimensionText(double Value)
 {
-    return FloatToGeneralText(Value);
+    std::string text = FloatToGeneralText(Value);
+    std::replace(text.begin(), text.end(), '.', DecimalSeparator());
+    return text;
 }
 
 void ConvertExchangeElementsToPlates(const TDLL_Bar& Bar, const TDLL_Connection& Connection, TBarre& Member)

@@ -187,6 +187,7 @@ TConnectionLibraryForm::TConnectionLibraryForm(TJointLibrary& Library, std::vect
     connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
     connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kLibraryFormName, CurrentLanguage); });
+    InstallHelpKey(this, [] { ShowHelpFor(kLibraryFormName, CurrentLanguage); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, List, Button4, Button5, Button6, CheckBox1, CheckBox2})
         w->installEventFilter(this);
 

@@ -572,6 +572,14 @@ void TMainform::CreateToolBars()
             connect(button, &QToolButton::clicked, this, [this, n] { ToolbuttonClick(n); });
         }
         if (b == kConnectionBar) {
+            // The link with the connection program and the connection library, each beside its menu item
+            // and enabled with it while steel bars exist.
+            QToolButton* link = addButton(bar, {"ID_24", "", none});
+            link->setText(QStringLiteral("24"));
+            connect(link, &QToolButton::clicked, this, [this] { ID_24Click(); });
+            QToolButton* library = addButton(bar, {"ID_26", "", none});
+            library->setText(QStringLiteral("26"));
+            connect(library, &QToolButton::clicked, this, [this] { ID_26Click(); });
             // Node verification: enabled by UpdateMenusByBarTypes together with its menu item.
             QToolButton* verification = addButton(bar, {"ID_27", "", none});
             verification->setText(QStringLiteral("27"));
@@ -1750,6 +1758,9 @@ void TMainform::UpdateMenusByBarTypes()
         SetEnabledWithReason(Action(name), steelOrTimber, noSteelOrTimber);
     for (const char* name : {"ID_13330", "ID_13314"})
         SetEnabledWithReason(Action(name), kinds.Steel, noSteel);
+    for (const char* name : {"ID_24", "ID_26"})
+        if (QToolButton* b = Button(name))
+            SetEnabledWithReason(b, kinds.Steel, noSteel);
     SetEnabledWithReason(Action("ID_13305"), kinds.Concrete, noConcrete);
     Action("ID_13315")->setEnabled(true);
     // Node verification: only joints that came back designed can be verified, and not under the codes

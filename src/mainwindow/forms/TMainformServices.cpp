@@ -17,6 +17,7 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/LanguageTable.h"
+#include "base/forms/EnabledWithReason.h"
 #include "base/forms/WindowTranslation.h"
 #include "connections/forms/TNodeVerificationForm.h"
 #include "input/forms/AxisChoiceForms.h"
@@ -209,9 +210,10 @@ void TMainform::TranslateWindowTexts()
             text.replace(at, 2, ResultCaption(kinds[k], SteelCodeId, false));
         Action(QString("ID_%1").arg(number))->setText(QString::fromStdString(text));
     }
+    // A button that shows why it is grey keeps that reason; its plain hint follows the language.
     for (int j = 1; j <= 27; ++j)
         if (QToolButton* b = Button(QString("ID_%1").arg(j)))
-            b->setToolTip(QString::fromStdString(GetIndexedText(160, j)));
+            SetPlainTip(b, QString::fromStdString(GetIndexedText(160, j)));
     const std::pair<const char*, const char*> captionHints[] = {
         {"Toolbutton7", "ID_13410"},  {"Toolbutton5", "ID_13316"},  {"Toolbutton40", "ID_13401"},
         {"Toolbutton41", "ID_13402"}, {"Toolbutton42", "ID_13403"}, {"Toolbutton48", "ID_13405"},
@@ -219,9 +221,9 @@ void TMainform::TranslateWindowTexts()
     };
     for (const auto& [button, item] : captionHints)
         if (QToolButton* b = Button(button); b && Action(item))
-            b->setToolTip(QString::fromStdString(WithoutAmpersands(Action(item)->text())));
+            SetPlainTip(b, QString::fromStdString(WithoutAmpersands(Action(item)->text())));
     if (QToolButton* b = Button("Toolbutton47"))
-        b->setToolTip(QString::fromStdString(GetLanguageText(-1, 13420, CurrentLanguage)));
+        SetPlainTip(b, QString::fromStdString(GetLanguageText(-1, 13420, CurrentLanguage)));
     // The step titles, lower case: geometry, loads, analysis, results.
     const std::pair<const char*, int> steps[] = {
         {"StaticTextGeometry", 1}, {"StaticTextLoads", 2}, {"StaticTextAnalysis", 7}, {"StaticTextResults", 8}};

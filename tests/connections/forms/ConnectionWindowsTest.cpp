@@ -19,9 +19,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include "connections/ConnectionLinkFixtures.h"
 #include "connections/forms/TCombinaisonPourQuenbolForm.h"
+#include "connections/forms/TConnectionLibraryForm.h"
 #include "connections/forms/TMultiChoosesForm.h"
 #include "connections/forms/TNodeVerificationForm.h"
 #include "connections/forms/TQuenbolLinkForm.h"
@@ -32,6 +35,7 @@
 #include "base/TPrintPreviewBox.h"
 #include "files/ReportSettings.h"
 #include "mainwindow/ReportPage.h"
+#include "platform/HelpViewer.h"
 #include "platform/Metafile.h"
 #include "platform/forms/QtMetafile.h"
 
@@ -253,6 +257,43 @@ TEST_F(ConnectionWindows, ThePrintedVerificationTablesStandInsideTheReportsPageF
     EXPECT_EQ(DeviceCanvas, screen);
     EXPECT_EQ(DeviceScale, 1.0);
     EXPECT_EQ(ReportPreviewBox, nullptr);
+}
+
+// F1 in each connection window opens the help its help button opens, wherever the focus is.
+TEST_F(ConnectionWindows, HelpKeyOpensWhatTheHelpButtonOpens)
+{
+    const TKneeModel k = BuildKnee();
+    SetCombinations({{"ULS 1.5", 1.5}});
+    const int language = CurrentLanguage;
+    CurrentLanguage = lngDutch;
+    TJointLibrary library;
+    TQuenbolLinkForm link;
+    link.AddBar(k.Column);
+    link.AddBar(k.Beam);
+    ASSERT_TRUE(link.BuildNodeGroups() && link.BuildElementList());
+    TConnectionLibraryForm libraryForm(library, {});
+    TNodeVerificationForm verification;
+    struct Window {
+        QDialog* Form;
+        QToolButton* HelpButton;
+    };
+    const Window windows[] = {{&link, link.SBHelp}, {&libraryForm, libraryForm.SBHelp}, {&verification, verification.SBHelp}};
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.Form->objectName().toStdString());
+        TRecordingHelpViewer viewer;
+        w.HelpButton->click();
+        ASSERT_EQ(viewer.Requests.size(), 1u);
+        w.Form->show();
+        w.Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.Form;
+        QTest::keyClick(focus, Qt::Key_F1);
+        ASSERT_EQ(viewer.Requests.size(), 2u);
+        EXPECT_EQ(viewer.Requests[1].File, viewer.Requests[0].File);
+        EXPECT_EQ(viewer.Requests[1].Topic, viewer.Requests[0].Topic);
+        w.Form->hide();
+    }
+    CurrentLanguage = language;
 }
 
 TEST_F(ConnectionWindows, WithoutResultsTheVerificationWindowDoesNotOpen)

@@ -545,6 +545,58 @@ TEST_F(MainWindowDialogs, NodeVerificationFollowsTheDesignedJointsOfTheProject)
     SetConnectionLibraryFactory(previous);
 }
 
+// The connection program's bar carries the link and the library beside the node verification: each
+// button follows its menu item (steel bars only), shows its numbered hint in the language chosen after it
+// was once greyed, and gives the menu's answer.
+TEST_F(MainWindowDialogs, ConnectionBarLinksAndOpensTheLibraryLikeTheMenu)
+{
+    AddRowToLiveModel(2, 0);
+    const auto setKind = [](int16_t kind) {
+        byteimage::Put(BarTable[1]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                       kind);
+    };
+    struct Pair {
+        const char* Button;
+        const char* Item;
+        int Hint;
+    };
+    const Pair pairs[] = {{"ID_24", "ID_13314", 8024}, {"ID_26", "ID_13330", 8026}};
+    for (int16_t kind : {int16_t{1}, int16_t{2}}) {
+        setKind(kind);
+        Window->UpdateMenusByBarTypes();
+        for (const Pair& p : pairs) {
+            SCOPED_TRACE(std::string(p.Button) + " kind " + std::to_string(kind));
+            QToolButton* button = Window->Button(p.Button);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->parentWidget()->objectName(), "ToolbarVeltrik10");
+            EXPECT_EQ(button->isEnabled(), kind == 1);
+            EXPECT_EQ(button->isEnabled(), Window->Action(p.Item)->isEnabled());
+        }
+    }
+    setKind(1);
+    Window->MenuClick("taalkeuze1");
+    ASSERT_EQ(CurrentLanguage, lngDutch);
+    Window->UpdateMenusByBarTypes();
+    EXPECT_EQ(Window->Button("ID_26")->toolTip().toStdString(), "Connectie-bibliotheek");
+    for (const Pair& p : pairs)
+        EXPECT_EQ(Window->Button(p.Button)->toolTip().toStdString(), GetLanguageText(0, p.Hint, lngDutch)) << p.Button;
+
+    // Without a selected bar the button and the menu item both answer with text 512.
+    CurrentView = 1;
+    std::vector<std::string> answers;
+    for (bool viaButton : {true, false}) {
+        Messages.Clear();
+        if (viaButton)
+            Window->Button("ID_24")->click();
+        else
+            Window->Action("ID_13314")->trigger();
+        ASSERT_EQ(Messages.Shown.size(), 1u) << viaButton;
+        answers.push_back(Messages.Shown[0].Text);
+    }
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(answers[0], GetLanguageText(0, 512, lngDutch));
+}
+
 TEST_F(MainWindowDialogs, IntegrationCommandsArriveOverTheWindowsSocket)
 {
     TTempFolder runtime;
