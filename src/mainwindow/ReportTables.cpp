@@ -438,7 +438,7 @@ void ComputeLoadDescentLoad(std::vector<std::string>& Row, double UnitWeight, do
     else if (!weight && surface)
         load = d[0] * d[1] * SurfaceLoad;
     else if (weight && surface)
-        load = TextToReal(Row[5]) < 1e-5 ? d[0] * d[1] * SurfaceLoad : d[0] * d[1] * d[2] * UnitWeight;
+        load = d[2] < 1e-5 ? d[0] * d[1] * SurfaceLoad : d[0] * d[1] * d[2] * UnitWeight;
     else
         return;
     Row[6] = FormatQuantityShort(kWeightCode, load);
