@@ -308,6 +308,14 @@ TEST_F(ProjectReport, LoadDescentLoadsByVolumeOrArea)
     auto bothHigh = row("25", "3", len(2), len(0.5), len(0.2)); // a height: volume × unit weight
     ComputeLoadDescentLoad(bothHigh, 25, 3);
     EXPECT_EQ(bothHigh[6], FormatQuantityShort(10026, 2 * 0.5 * 0.2 * 25.0));
+    // A weight of nothing shown with its decimals is no weight: the area load gives the load even with a
+    // height, as with a weight shown as "0" (6 m × 5 m × 0.5 kN/m² = 15 kN).
+    for (const char* noWeight : {"0", "0.0", "0.00"}) {
+        SCOPED_TRACE(noWeight);
+        auto areaWithHeight = row(noWeight, "0.5", len(6), len(5), len(0.2));
+        ComputeLoadDescentLoad(areaWithHeight, 0, 0.5);
+        EXPECT_EQ(areaWithHeight[6], FormatQuantityShort(10026, 6 * 5 * 0.5));
+    }
     // The third dimension is compared in metres: 0.005 mm is no height, whatever the digits shown.
     const TUnitEntry savedLength = UnitTable[1];
     UnitTable[1].Factor = 0.001;
