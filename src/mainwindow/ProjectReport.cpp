@@ -13,6 +13,7 @@
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
 #include "base/Pending.h"
+#include "base/Real48.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/UnitTable.h"
 #include "files/StructureCaptions.h"
@@ -24,8 +25,10 @@
 #include "mainwindow/ReportTables.h"
 #include "mainwindow/ResultsTable.h"
 #include "model/ByteImage.h"
+#include "model/CraneRunwayPaths.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
@@ -35,6 +38,7 @@
 #include "model/TPlotOptions.h"
 #include "report/GoverningBars.h"
 #include "report/ReportProject.h"
+#include "views/LoadPictures.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewPlanes.h"
@@ -171,18 +175,78 @@ bool HasNonConcreteBars()
 
 } // namespace
 
+namespace {
+
+// A value this small is no load: such an item draws nothing.
+constexpr double kNoLoadValue = 1e-33;
+
+bool AnyLoadValue(double A, double B, double C)
+{
+    return std::fabs(A) > kNoLoadValue || std::fabs(B) > kNoLoadValue || std::fabs(C) > kNoLoadValue;
+}
+
+bool IsDrawnNodeLoadKind(char Kind)
+{
+    return Kind == 'm' || Kind == 'p' || Kind == 'v';
+}
+
+bool IsDrawnBarLoadKind(char Kind)
+{
+    return Kind != '\0' && std::strchr("EMPSUVWXYZemptxyz", Kind) != nullptr;
+}
+
+bool NodeCarriesLoad(int32_t Node, int32_t Group)
+{
+    if (Node < 1 || Node > NodeCount || !NodeTable[Node])
+        return false;
+    for (const TNodeLoadItem* i = NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)]; i; i = i->Next)
+        if (IsDrawnNodeLoadKind(i->Kind) &&
+            AnyLoadValue(Real48ToDouble(i->ValueX), Real48ToDouble(i->ValueY), Real48ToDouble(i->ValueZ)))
+            return true;
+    return false;
+}
+
+bool BarCarriesLoad(int32_t Bar, int32_t Group)
+{
+    for (const TBarLoadItem* i = BarTable[Bar]->LoadChain[static_cast<size_t>(Group - 1)]; i; i = i->Next)
+        if (IsDrawnBarLoadKind(i->Kind) &&
+            AnyLoadValue(Real48ToDouble(i->Value1), Real48ToDouble(i->Value2), Real48ToDouble(i->Value3)))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool LoadGroupHasLoads(int32_t Group)
 {
     if (Group == 0)
         return true; // self weight is always drawn
     if (Group < 1 || Group > LoadGroupChainCount)
         return false;
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->LoadChain[static_cast<size_t>(Group - 1)])
+    // Groups whose picture is not made of their load items.
+    const int16_t kind = LoadGroupKinds[Group];
+    if (kind == 5)
+        return true;
+    if (kind == 4 && CurrentCombinaties && CurrentCombinaties->MultimodalCount() > 0)
+        return true;
+    if (kind == MovingLoadGroupKind && !CraneRunwayPathsOf(Group).empty())
+        return true;
+    // The report shows every bar or only the visible ones with their end nodes: a load the picture
+    // leaves out, or one of no size, makes no picture.
+    const bool everyBar = VisibilityMode == 1;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarTable[b] || (!everyBar && !BarTable[b]->Visible))
+            continue;
+        if (BarCarriesLoad(b, Group))
             return true;
-    for (int32_t n = 1; n <= NodeCount; ++n)
-        if (NodeTable[n]->LoadChain[static_cast<size_t>(Group - 1)])
+        if (!everyBar &&
+            (NodeCarriesLoad(BarTable[b]->StartNode, Group) || NodeCarriesLoad(BarTable[b]->EndNode, Group)))
             return true;
+    }
+    if (everyBar)
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            if (NodeCarriesLoad(n, Group))
+                return true;
     return false;
 }
 

@@ -431,14 +431,17 @@ void ComputeLoadDescentLoad(std::vector<std::string>& Row, double UnitWeight, do
             cell = "0";
         d[k] = TextToReal(cell) * F;
     }
-    const bool weight = Row[1] != "0", surface = Row[2] != "0";
+    // A value is given when its cell reads other than zero: the cells carry the unit's decimals, so a
+    // weight of nothing reads "0.0" and must not turn an area load into a volume load of nothing.
+    const auto given = [](const std::string& cell) { return IsRealText(cell) ? TextToReal(cell) != 0 : cell != "0"; };
+    const bool weight = given(Row[1]), surface = given(Row[2]);
     double load = 0;
     if (weight && !surface)
         load = d[0] * d[1] * d[2] * UnitWeight;
     else if (!weight && surface)
         load = d[0] * d[1] * SurfaceLoad;
     else if (weight && surface)
-        load = TextToReal(Row[5]) < 1e-5 ? d[0] * d[1] * SurfaceLoad : d[0] * d[1] * d[2] * UnitWeight;
+        load = d[2] < 1e-5 ? d[0] * d[1] * SurfaceLoad : d[0] * d[1] * d[2] * UnitWeight;
     else
         return;
     Row[6] = FormatQuantityShort(kWeightCode, load);

@@ -9,11 +9,14 @@
 #include "base/DrawingDevice.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
+#include "base/Real48.h"
 #include "base/UnitTable.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportProgress.h"
 #include "mainwindow/ReportTables.h"
+#include "model/CraneRunwayPaths.h"
 #include "model/FileState.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
@@ -211,6 +214,81 @@ TEST_F(ProjectReport, EqualLoadDescentsGiveOneTableNamingEveryBar)
     EXPECT_DOUBLE_EQ(blocks[0].SpreadLength, 4.0);
 }
 
+// Whether a load group gets a loads picture (and a row in the print dialog's load list): an item of no size
+// or one on a bar the report leaves out draws nothing; groups of masses and moving loads follow their kind.
+TEST_F(ProjectReport, ALoadGroupHasAPictureOnlyWhenSomethingOfItIsDrawn)
+{
+    const std::array<int16_t, LoadGroupTableSize> savedKinds = [] {
+        std::array<int16_t, LoadGroupTableSize> k{};
+        std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), k.begin());
+        return k;
+    }();
+    struct TCase {
+        const char* Name;
+        bool OnBar;        // else a node load on node 3 (the end of bar 2)
+        char Kind;
+        double Value;      // the item's first value
+        bool BarVisible;   // bar 2 is visible (bar 1 never is)
+        int32_t Scope;     // the report's bar scope
+        int16_t GroupKind; // the load group's kind
+        bool Expected;
+    };
+    const TCase cases[] = {
+        {"bar line load", true, 'Y', -5.0, true, 2, 2, true},
+        {"bar point load", true, 'P', 1.5, true, 2, 2, true},
+        {"a bar load of no size", true, 'Y', 1e-35, true, 1, 2, false},
+        {"a zero bar load", true, 'Y', 0.0, true, 1, 2, false},
+        {"a kind the picture does not draw", true, 'q', 5.0, true, 1, 2, false},
+        {"bar load on a hidden bar, visible bars only", true, 'Y', -5.0, false, 2, 2, false},
+        {"bar load on a hidden bar, every bar", true, 'Y', -5.0, false, 1, 2, true},
+        {"node force at the end of a visible bar", false, 'p', 3.0, true, 2, 2, true},
+        {"node force with no visible bar", false, 'p', 3.0, false, 2, 2, false},
+        {"node force, every bar", false, 'p', 3.0, false, 1, 2, true},
+        {"imposed displacement", false, 'v', 0.01, true, 2, 2, true},
+        {"a zero node load", false, 'm', 0.0, true, 1, 2, false},
+        {"masses for vibration without loads", true, 'Y', 0.0, true, 1, 5, true},
+        {"seismic masses without multimodal combinations", true, 'Y', 0.0, true, 1, 4, false},
+        {"moving load without paths", true, 'Y', 0.0, true, 1, 9, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        AddLine(3); // bars 1 and 2, nodes 1..3
+        BarTable[1]->Visible = 0;
+        BarTable[2]->Visible = c.BarVisible ? 1 : 0;
+        VisibilityMode = c.Scope;
+        LoadGroupKinds[3] = c.GroupKind;
+        if (c.OnBar) {
+            TBarLoadItemData item{};
+            item.Kind = c.Kind;
+            item.Value1 = DoubleToReal48(c.Value);
+            AppendToChain(BarTable[c.BarVisible || c.Scope == 1 ? 2 : 1]->LoadChain[2], item);
+        } else {
+            TNodeLoadItemData item{};
+            item.Kind = c.Kind;
+            item.ValueY = DoubleToReal48(c.Value);
+            AppendToChain(NodeTable[3]->LoadChain[2], item);
+        }
+        EXPECT_EQ(LoadGroupHasLoads(3), c.Expected);
+        EXPECT_TRUE(LoadGroupHasLoads(0)) << "the self weight always has its picture";
+        EXPECT_FALSE(LoadGroupHasLoads(4)) << "a group without items";
+    }
+    // Seismic masses with a multimodal combination and a moving load with a path do have a picture.
+    ResetStructureModel();
+    AddLine(3);
+    VisibilityMode = 1;
+    LoadGroupKinds[3] = 4;
+    CurrentCombinaties->AddDefaultMultimodal();
+    EXPECT_TRUE(LoadGroupHasLoads(3));
+    LoadGroupKinds[3] = 9;
+    EXPECT_FALSE(LoadGroupHasLoads(3));
+    CraneRunwayPaths.resize(LoadGroupTableSize);
+    CraneRunwayPaths[3].push_back(TKraanbaanPad{});
+    EXPECT_TRUE(LoadGroupHasLoads(3));
+    ClearCraneRunwayPaths();
+    std::copy(savedKinds.begin(), savedKinds.end(), std::begin(LoadGroupKinds));
+}
+
 TEST_F(ProjectReport, LoadDescentLoadsByVolumeOrArea)
 {
     // The dimension cells as the table prints them, in the user's length unit.
@@ -230,6 +308,22 @@ TEST_F(ProjectReport, LoadDescentLoadsByVolumeOrArea)
     auto bothHigh = row("25", "3", len(2), len(0.5), len(0.2)); // a height: volume × unit weight
     ComputeLoadDescentLoad(bothHigh, 25, 3);
     EXPECT_EQ(bothHigh[6], FormatQuantityShort(10026, 2 * 0.5 * 0.2 * 25.0));
+    // A weight of nothing shown with its decimals is no weight: the area load gives the load even with a
+    // height, as with a weight shown as "0" (6 m × 5 m × 0.5 kN/m² = 15 kN).
+    for (const char* noWeight : {"0", "0.0", "0.00"}) {
+        SCOPED_TRACE(noWeight);
+        auto areaWithHeight = row(noWeight, "0.5", len(6), len(5), len(0.2));
+        ComputeLoadDescentLoad(areaWithHeight, 0, 0.5);
+        EXPECT_EQ(areaWithHeight[6], FormatQuantityShort(10026, 6 * 5 * 0.5));
+    }
+    // The third dimension is compared in metres: 0.005 mm is no height, whatever the digits shown.
+    const TUnitEntry savedLength = UnitTable[1];
+    UnitTable[1].Factor = 0.001;
+    UnitTable[1].Decimals = 3;
+    auto thinInMm = row("25", "3", "2000", "500", "0.005");
+    ComputeLoadDescentLoad(thinInMm, 25, 3);
+    UnitTable[1] = savedLength;
+    EXPECT_EQ(thinInMm[6], FormatQuantityShort(10026, 2 * 0.5 * 3.0));
     auto none = row("25", "3", len(2), "", len(1));
     ComputeLoadDescentLoad(none, 25, 3);
     EXPECT_TRUE(none[6].empty());

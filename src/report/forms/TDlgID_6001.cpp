@@ -12,6 +12,8 @@
 
 #include "base/DialogItems.h"
 #include "mainwindow/ReportCommands.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
 
 namespace veltrik {
 
@@ -157,6 +159,17 @@ TDlgID_6001::TDlgID_6001(QWidget* parent)
     for (int item : {40, 43})
         HideDialogItem(item);
     StartTable(LoadListDefinitionTable());
+}
+
+void TDlgID_6001::showEvent(QShowEvent* event)
+{
+    const int captions[3] = {1, 12, 13};
+    for (int c = 0; c < 3; ++c) {
+        const std::string caption = ResultCaption(captions[c], SteelCodeId, false);
+        if (!caption.empty())
+            findChild<QLabel*>(QStringLiteral("ID_%1").arg(37 + c))->setText(QString::fromStdString(caption));
+    }
+    TDefinitionTableDialog<TListDefinitionTable>::showEvent(event);
 }
 
 void TDlgID_6001::StoreChecks()

@@ -24,6 +24,9 @@ protected:
     void ShowChecks() override;
     void StoreChecks() override;
     void StoreTable(const TListDefinitionTable& Table) override;
+    // The result column headers are the limit-state captions of the check code in force, in the language
+    // the window shows in.
+    void showEvent(QShowEvent* event) override;
 };
 
 // The name dialogs: 6003 a new name (different from every definition's), 6005 the current definition's

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "files/Preferences.h"
 #include "mainwindow/ReportCommands.h"
 #include "model/ListDefinition.h"
+#include "model/NationalCodeDefaults.h"
 #include "platform/Messages.h"
 #include "report/forms/TDlgID_6001.h"
 #include "report/forms/TKoptekstDlg.h"
@@ -95,6 +97,33 @@ TEST_F(ListDefinitionDialogs, NewNamesTakeTheirSortedPlaceAndStartFromTheCurrent
         EXPECT_EQ(report[b], 1) << b;
     EXPECT_EQ(report[112], 7);
     EXPECT_EQ(report[119], 3);
+}
+
+// The three column headers name the limit states as the results of the check code in force do: the
+// ultimate limit state, then the characteristic (rare under NEN) and quasi-permanent combinations.
+TEST_F(ListDefinitionDialogs, ColumnHeadersNameTheLimitStatesOfTheCodeInForce)
+{
+    const uint8_t keptCode = SteelCodeId;
+    const auto headers = [](TDlgID_6001& d) {
+        d.show();
+        QApplication::processEvents();
+        std::vector<std::string> h;
+        for (int i = 37; i <= 39; ++i)
+            h.push_back(d.findChild<QLabel*>(QStringLiteral("ID_%1").arg(i))->text().toStdString());
+        return h;
+    };
+    SteelCodeId = 10; // EN
+    {
+        TDlgID_6001 d;
+        EXPECT_EQ(headers(d), (std::vector<std::string>{"ULS fundamental", "characteristic", "quasi-permanent"}));
+    }
+    SteelCodeId = 1; // NEN
+    {
+        TDlgID_6001 d;
+        EXPECT_EQ(headers(d), (std::vector<std::string>{"ULS fundamental", "rare", "quasi-permanent"}));
+        Screenshot(d, "list-definitions-6001-headers");
+    }
+    SteelCodeId = keptCode;
 }
 
 TEST_F(ListDefinitionDialogs, LimitsAndNamesAreAnsweredWithABeep)
