@@ -2,6 +2,7 @@
 
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
 
 namespace veltrik {
 
@@ -19,6 +20,12 @@ int32_t CountSelectedDesignBars()
 bool BarInDesignScope(int32_t Bar, int32_t SelectedCount)
 {
     return SelectedCount == 0 || BarTable[Bar]->Selected[0] != 0;
+}
+
+void ReleaseLeftSections()
+{
+    if (AnalyseModel)
+        AnalyseModel->RebuildSectionUsage(false);
 }
 
 } // namespace veltrik

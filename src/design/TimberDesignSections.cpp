@@ -105,6 +105,7 @@ void ApplyLibrarySection(const TSectie& Section, double UnitWeight, const TFixed
             AnalyseModel->SetKeepDuplicates(keep);
         }
     }
+    ReleaseLeftSections();
 }
 
 void ApplyTimberRectangle(double B, double H, const TFixedMaterialRecord& Material, double UnitWeight)
@@ -128,6 +129,7 @@ void ApplyTimberRectangle(double B, double H, const TFixedMaterialRecord& Materi
         bar.Tapered = 0;
         bar.RotationAngle = 0.0;
     }
+    ReleaseLeftSections();
 }
 
 } // namespace veltrik
