@@ -83,6 +83,13 @@ bool IsConcrete(const TFixedSectionRecord& Section)
     return byteimage::Get<int16_t>(Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind) == kConcreteKind;
 }
 
+// A steel or timber bar: the concrete modulus is not its own.
+bool OfOtherMaterial(const TFixedSectionRecord& Section)
+{
+    const int16_t kind = byteimage::Get<int16_t>(Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind);
+    return kind == 1 || kind == 3;
+}
+
 TFixedMaterialRecord MaterialOf(const TFixedSectionRecord& Section)
 {
     TFixedMaterialRecord m;
@@ -150,7 +157,7 @@ void SetConcreteDesignParameters(double Fck, double Fyk, double Cover, bool Keep
         ApplyConcreteDesignValues(Fck, Fyk, Cover);
     const int32_t selected = CountSelected();
     for (int32_t b = 1; b <= BarCount; ++b)
-        if (InScope(b, selected) && IsConcrete(BarTable[b]->Section))
+        if (InScope(b, selected) && !OfOtherMaterial(BarTable[b]->Section))
             SetMaterialModulus(BarTable[b]->Section, ConcreteModulus * kModulusToKnPerM2);
 }
 

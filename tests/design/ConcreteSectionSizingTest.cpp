@@ -213,6 +213,7 @@ TEST_F(ConcreteSectionSizingTest, ParametersAndTrialSectionReachTheBarsInScopeOn
     EXPECT_NEAR(Field(BarTable[2]->Section, R::kMaterial + TFixedMaterialRecord::kValues), ConcreteModulus * 1000, 1);
     EXPECT_EQ(Field(BarTable[1]->Section, R::kMaterial + TFixedMaterialRecord::kValues), 2.1e8) << "outside the scope";
     // Without a selection every bar is in scope: the steel bar keeps the modulus of steel.
+    byteimage::Put(BarTable[1]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{1});
     BarTable[2]->Selected[0] = 0;
     SetConcreteDesignParameters(30, 500, 35);
     EXPECT_EQ(Field(BarTable[1]->Section, R::kMaterial + TFixedMaterialRecord::kValues), 2.1e8) << "a steel bar";
