@@ -17,6 +17,8 @@
 #include "concrete/ConcreteMaterialLaws.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/LibraryTextForm.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -69,6 +71,42 @@ std::string Decimal(double Value) { return std::to_string(static_cast<long long>
 
 std::string RectangleName(double B, double H) { return Decimal(B) + "x" + Decimal(H); }
 
+std::string RoundName(double D) { return "\xC3\xB8" + Decimal(D); }
+
+constexpr int16_t kConcreteKind = 2;
+// A concrete material where no other is at hand: reinforced concrete.
+constexpr double kDefaultPoisson = 0.2;
+constexpr double kDefaultUnitWeight = 25.0; // kN/m³
+constexpr double kDefaultExpansion = 1e-5;  // 1/K
+
+bool IsConcrete(const TFixedSectionRecord& Section)
+{
+    return byteimage::Get<int16_t>(Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind) == kConcreteKind;
+}
+
+// A steel or timber bar: the concrete modulus is not its own.
+bool OfOtherMaterial(const TFixedSectionRecord& Section)
+{
+    const int16_t kind = byteimage::Get<int16_t>(Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind);
+    return kind == 1 || kind == 3;
+}
+
+TFixedMaterialRecord MaterialOf(const TFixedSectionRecord& Section)
+{
+    TFixedMaterialRecord m;
+    std::copy_n(Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, m.Bytes.begin());
+    return m;
+}
+
+// Section takes Material whole; its weight per length follows the unit weight.
+void SetMaterial(TFixedSectionRecord& Section, const TFixedMaterialRecord& Material)
+{
+    std::copy(Material.Bytes.begin(), Material.Bytes.end(), Section.Bytes.begin() + R::kMaterial);
+    const double area = Real48ToDouble(byteimage::GetReal48(Section.Bytes, R::kA));
+    const double unitWeight = Real48ToDouble(byteimage::GetReal48(Material.Bytes, TFixedMaterialRecord::kValues + 12));
+    byteimage::PutReal48(Section.Bytes, R::kG, DoubleToReal48(area * unitWeight / 10000.0));
+}
+
 TFixedSectionRecord MakeRecord(const std::string& Name, int16_t Shape, double D1, double D2,
                                const TFixedMaterialRecord& Material)
 {
@@ -120,8 +158,42 @@ void SetConcreteDesignParameters(double Fck, double Fyk, double Cover, bool Keep
         ApplyConcreteDesignValues(Fck, Fyk, Cover);
     const int32_t selected = CountSelected();
     for (int32_t b = 1; b <= BarCount; ++b)
-        if (InScope(b, selected))
+        if (InScope(b, selected) && !OfOtherMaterial(BarTable[b]->Section))
             SetMaterialModulus(BarTable[b]->Section, ConcreteModulus * kModulusToKnPerM2);
+}
+
+std::string ConcreteClassMaterialName(double Fck)
+{
+    return "C" + GeneralFloatText(Fck) + "/" + GeneralFloatText(ConcreteCubeStrength(Fck));
+}
+
+TFixedMaterialRecord ConcreteMaterialOfCode(const TFixedMaterialRecord& Template)
+{
+    using M = TFixedMaterialRecord;
+    M m = Template;
+    if (byteimage::Get<int16_t>(m.Bytes, M::kKind) != kConcreteKind) {
+        m = M{};
+        byteimage::PutReal48(m.Bytes, M::kValues + 6, DoubleToReal48(kDefaultPoisson));
+        byteimage::PutReal48(m.Bytes, M::kValues + 12, DoubleToReal48(kDefaultUnitWeight));
+        byteimage::PutReal48(m.Bytes, M::kValues + 18, DoubleToReal48(kDefaultExpansion));
+        byteimage::Put(m.Bytes, M::kKind, kConcreteKind);
+    }
+    byteimage::PutShortString(m.Bytes, M::kName, M::kNameLength, ConcreteClassMaterialName(ConcreteFck));
+    m.Bytes[M::kName + M::kNameLength] = 0;
+    byteimage::PutReal48(m.Bytes, M::kValues, DoubleToReal48(ConcreteModulus * kModulusToKnPerM2));
+    std::fill(m.Bytes.begin() + 48, m.Bytes.end(), uint8_t{0});
+    return m;
+}
+
+void GiveConcreteMaterialToBarsInScope(const TFixedMaterialRecord* Listed)
+{
+    const int32_t selected = CountSelected();
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        TFixedSectionRecord& section = BarTable[b]->Section;
+        if (!InScope(b, selected) || !IsConcrete(section))
+            continue;
+        SetMaterial(section, Listed ? *Listed : ConcreteMaterialOfCode(MaterialOf(section)));
+    }
 }
 
 double TrialSize(double Minimum, double Maximum, double Step, bool SwapReversed)
@@ -144,7 +216,7 @@ TFixedSectionRecord MakeConcreteRectangle(double B, double H, const TFixedMateri
 
 TFixedSectionRecord MakeConcreteRound(double D, const TFixedMaterialRecord& Material)
 {
-    return MakeDesignRecord("\xC3\xB8" + Decimal(D), 10, D, 0.0, Material);
+    return MakeDesignRecord(RoundName(D), 10, D, 0.0, Material);
 }
 
 namespace {
@@ -164,6 +236,7 @@ void GiveSectionToBarsInScope(const TFixedSectionRecord& Section, bool ResetRota
         if (ResetRotation)
             bar.RotationAngle = 0.0;
     }
+    ReleaseLeftSections();
 }
 
 } // namespace
@@ -175,24 +248,23 @@ void ApplyTrialSection(const TConcreteSizingInput& Input, const TFixedMaterialRe
     case TConcreteSectionMode::Current:
     case TConcreteSectionMode::Library: return;
     case TConcreteSectionMode::VariedHeight:
-        section = MakeConcreteRectangle(Input.Fixed, TrialSize(Input.Minimum, Input.Maximum, Input.Step), Material);
+        section = MakeDesignRectangle(Input.Fixed, TrialSize(Input.Minimum, Input.Maximum, Input.Step), Material);
         break;
     case TConcreteSectionMode::VariedWidth:
-        section = MakeConcreteRectangle(TrialSize(Input.Minimum, Input.Maximum, Input.Step), Input.Fixed, Material);
+        section = MakeDesignRectangle(TrialSize(Input.Minimum, Input.Maximum, Input.Step), Input.Fixed, Material);
         break;
     case TConcreteSectionMode::FixedRectangle:
-        section = MakeConcreteRectangle(Input.Minimum, Input.Maximum, Material);
+        section = MakeDesignRectangle(Input.Minimum, Input.Maximum, Material);
         break;
-    case TConcreteSectionMode::Round: section = MakeConcreteRound(Input.Minimum, Material); break;
+    case TConcreteSectionMode::Round: section = MakeRecord(RoundName(Input.Minimum), 10, Input.Minimum, 0.0, Material); break;
     }
     GiveSectionToBarsInScope(section, true);
 }
 
-void ApplyConcreteLibrarySection(const TFixedSectionRecord& Section)
+void ApplyConcreteLibrarySection(const TFixedSectionRecord& Section, const TFixedMaterialRecord& Material)
 {
     TFixedSectionRecord section = Section;
-    byteimage::PutReal48(section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues,
-                         DoubleToReal48(ConcreteModulus * kModulusToKnPerM2));
+    SetMaterial(section, Material);
     GiveSectionToBarsInScope(section, false);
 }
 

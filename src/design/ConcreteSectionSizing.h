@@ -6,6 +6,7 @@
 // check. Forces kN, moments kNm, section sizes mm, stresses N/mm², bar lengths m.
 
 #include <cstdint>
+#include <string>
 
 #include "model/TFixedMaterialRecord.h"
 #include "model/TFixedSectionRecord.h"
@@ -38,8 +39,8 @@ double ConcreteClassFck(int Index);
 int SelectConcreteClass(double Fck);
 
 // The concrete design values from fck, fyk and cover (N/mm², mm), and the E-modulus of the material of
-// every bar in scope. KeepValues: the values in force stay (they are shared with bars outside the scope)
-// and only the bars in scope get the modulus in force.
+// every concrete bar in scope (a steel or timber bar keeps its own). KeepValues: the values in force stay
+// (they are shared with bars outside the scope) and only the bars in scope get the modulus in force.
 void SetConcreteDesignParameters(double Fck, double Fyk, double Cover, bool KeepValues = false);
 
 // Minimum + Step x (Round((Maximum - Minimum) / Step) div 2), Minimum and Maximum swapped first when
@@ -52,11 +53,23 @@ TFixedSectionRecord MakeDesignRectangle(double B, double H, const TFixedMaterial
 // becomes that of the design parameters.
 TFixedSectionRecord MakeConcreteRectangle(double B, double H, const TFixedMaterialRecord& Material);
 TFixedSectionRecord MakeConcreteRound(double D, const TFixedMaterialRecord& Material);
-// Every bar in scope gets the trial section of Input (not for Current or Library), untapered and unrotated.
+// The name of the strength class of Fck (N/mm²) as the material library names concrete: "C30/37".
+std::string ConcreteClassMaterialName(double Fck);
+// The material of the strength class in force (ConcreteFck) where the material library does not list it:
+// named after the class, of concrete, with the modulus of the design parameters and Template's Poisson's
+// ratio, unit weight and thermal expansion (25 kN/m³ of reinforced concrete, 0.2 and 1e-5/K where Template
+// is no concrete material).
+TFixedMaterialRecord ConcreteMaterialOfCode(const TFixedMaterialRecord& Template);
+// Every concrete bar in scope takes the material of the strength class in force: Listed, whole, where the
+// library lists the class; else the class's material made from the bar's own (ConcreteMaterialOfCode).
+// The weight per length follows the unit weight; bars of other materials keep theirs.
+void GiveConcreteMaterialToBarsInScope(const TFixedMaterialRecord* Listed);
+// Every bar in scope gets the trial section of Input (not for Current or Library) in Material as given,
+// untapered and unrotated.
 void ApplyTrialSection(const TConcreteSizingInput& Input, const TFixedMaterialRecord& Material);
-// Every bar in scope gets a copy of the library section's record, its modulus that of the design
-// parameters, untapered (the turn of the bar stays: a library section keeps its orientation).
-void ApplyConcreteLibrarySection(const TFixedSectionRecord& Section);
+// Every bar in scope gets a copy of the library section's record in Material, untapered (the turn of the
+// bar stays: a library section keeps its orientation).
+void ApplyConcreteLibrarySection(const TFixedSectionRecord& Section, const TFixedMaterialRecord& Material);
 
 // The size that carries the compression force (kN) with a column rule, never below slenderness L/i = 50.
 double RequiredSizeForAxialForce(double Length, double Fixed, double CompressionForce);

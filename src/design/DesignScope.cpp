@@ -4,6 +4,7 @@
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TFixedSectionRecord.h"
+#include "model/TAnalyseModel.h"
 
 namespace veltrik {
 
@@ -37,6 +38,12 @@ bool BarTakesDesignOfKind(int32_t Bar, int16_t MaterialKind)
 bool BarInDesignScopeOfKind(int32_t Bar, int32_t SelectedCount, int16_t MaterialKind)
 {
     return BarInDesignScope(Bar, SelectedCount) && BarTakesDesignOfKind(Bar, MaterialKind);
+}
+
+void ReleaseLeftSections()
+{
+    if (AnalyseModel)
+        AnalyseModel->RebuildSectionUsage(false);
 }
 
 } // namespace veltrik

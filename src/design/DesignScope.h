@@ -16,5 +16,9 @@ bool BarInDesignScope(int32_t Bar, int32_t SelectedCount);
 bool BarTakesDesignOfKind(int32_t Bar, int16_t MaterialKind);
 // Both: in the run's scope and of the run's material (or without one).
 bool BarInDesignScopeOfKind(int32_t Bar, int32_t SelectedCount, int16_t MaterialKind);
+// After a run gave bars sections of their own (their section objects let go): the model's lists of which
+// bar uses which shared section follow the bars, so that no copy of the model, and no saved file, ties a
+// bar to the section it had before; shared sections no bar uses any more go.
+void ReleaseLeftSections();
 
 } // namespace veltrik

@@ -10,6 +10,7 @@
 #include "library/SectionLibraryFiles.h"
 #include "model/ByteImage.h"
 #include "model/SelectionCounts.h"
+#include "design/DesignScope.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TFixedSectionRecord.h"
@@ -125,6 +126,7 @@ void ApplySteelSection(const TSectie& Section, int16_t Grade, int32_t Fabricatio
         bar.Tapered = 0;
         SetGradeAndFabrication(bar, Grade, Fabrication);
     }
+    ReleaseLeftSections();
 }
 
 void ApplySteelGrade(int16_t Grade, int32_t Fabrication)

@@ -72,10 +72,13 @@ void SetTimberDesignParameters(int ClassIndex, double Kmod)
         LoadTimberClass(static_cast<uint8_t>(ClassIndex));
     MemberDesignSettings.Timber[kKmodValue] = Kmod;
     const int32_t selected = CountSelected();
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (InScope(b, selected))
+    // A steel or concrete bar in scope keeps its own modulus.
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int16_t kind = byteimage::Get<int16_t>(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind);
+        if (InScope(b, selected) && kind != 1 && kind != 2)
             byteimage::PutReal48(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues,
                                  DoubleToReal48(TimberModulus()));
+    }
 }
 
 void ApplyLibrarySection(const TSectie& Section, double UnitWeight, const TFixedMaterialRecord* Material)
@@ -106,6 +109,7 @@ void ApplyLibrarySection(const TSectie& Section, double UnitWeight, const TFixed
             AnalyseModel->SetKeepDuplicates(keep);
         }
     }
+    ReleaseLeftSections();
 }
 
 void ApplyTimberRectangle(double B, double H, const TFixedMaterialRecord& Material, double UnitWeight)
@@ -129,6 +133,7 @@ void ApplyTimberRectangle(double B, double H, const TFixedMaterialRecord& Materi
         bar.Tapered = 0;
         bar.RotationAngle = 0.0;
     }
+    ReleaseLeftSections();
 }
 
 } // namespace veltrik

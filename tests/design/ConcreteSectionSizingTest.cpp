@@ -4,11 +4,17 @@
 #include "mainwindow/AnalysisDriverFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/ConcreteSectionSizing.h"
+#include "design/SteelDesignSections.h"
+#include "design/TimberDesignSections.h"
+#include "model/TAnalyseModel.h"
+#include "model/TSectie.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 
@@ -197,6 +203,7 @@ TEST_F(ConcreteSectionSizingTest, ParametersAndTrialSectionReachTheBarsInScopeOn
     BarTable[2]->Selected[0] = 1;
     BarTable[2]->Tapered = 1;
     BarTable[2]->RotationAngle = 0.5;
+    BarTable[2]->Section = MakeDesignRectangle(300, 300, Concrete());
     NationalCodeMode = 2; // EN 1992-1-1
     SetConcreteDesignParameters(30, 500, 35);
     EXPECT_EQ(DesignCodeNumber, 10);
@@ -205,6 +212,12 @@ TEST_F(ConcreteSectionSizingTest, ParametersAndTrialSectionReachTheBarsInScopeOn
     EXPECT_EQ(SelectedBarCounts[1], 1);
     EXPECT_NEAR(Field(BarTable[2]->Section, R::kMaterial + TFixedMaterialRecord::kValues), ConcreteModulus * 1000, 1);
     EXPECT_EQ(Field(BarTable[1]->Section, R::kMaterial + TFixedMaterialRecord::kValues), 2.1e8) << "outside the scope";
+    // Without a selection every bar is in scope: the steel bar keeps the modulus of steel.
+    byteimage::Put(BarTable[1]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{1});
+    BarTable[2]->Selected[0] = 0;
+    SetConcreteDesignParameters(30, 500, 35);
+    EXPECT_EQ(Field(BarTable[1]->Section, R::kMaterial + TFixedMaterialRecord::kValues), 2.1e8) << "a steel bar";
+    BarTable[2]->Selected[0] = 1;
 
     TConcreteSizingInput input;
     input.Mode = TConcreteSectionMode::VariedWidth;
@@ -318,6 +331,191 @@ TEST_F(ConcreteSectionSizingTest, SizingRoundsOnAnAnalysedCantilever)
     EXPECT_TRUE(ResizeSections(input)); // bar 2: 384.52 below 500 rounds up to 400
     EXPECT_EQ(Dim(BarTable[1]->Section, 2), 500);
     EXPECT_EQ(Dim(BarTable[2]->Section, 2), 400);
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+// The material of the strength class in force: the name the material library gives the class, and where
+// the library does not list it, the values of the code in force on the values of the material it is made
+// from. Hand values: EN 1992-1-1 Table 3.1 Ecm = 22000 ((fck + 8) / 10)^0.3 N/mm² (C30/37: 32837;
+// C70/85: 40743); other codes 9500 (fck + 8)^(1/3) (C30/37: 31939).
+TEST_F(ConcreteSectionSizingTest, TheMaterialOfTheStrengthClassInForce)
+{
+    const struct {
+        double Fck;
+        const char* Name;
+    } names[] = {{12, "C12/15"}, {20, "C20/25"}, {30, "C30/37"}, {55, "C55/67"}, {60, "C60/75"}, {90, "C90/105"}};
+    for (const auto& c : names)
+        EXPECT_EQ(ConcreteClassMaterialName(c.Fck), c.Name);
+
+    const auto value = [](const TFixedMaterialRecord& M, int K) {
+        return Real48ToDouble(byteimage::GetReal48(M.Bytes, TFixedMaterialRecord::kValues + 6 * static_cast<size_t>(K)));
+    };
+    const auto name = [](const TFixedMaterialRecord& M) {
+        return byteimage::GetShortString(M.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength);
+    };
+    const struct {
+        int Mode;
+        double Fck;
+        const char* Name;
+        double Modulus; // N/mm²
+    } codes[] = {{2, 30, "C30/37", 32836.568}, {2, 70, "C70/85", 40742.8}, {0, 30, "C30/37", 31938.8}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.Name);
+        NationalCodeMode = c.Mode;
+        SetConcreteDesignParameters(c.Fck, 500, 35);
+        const TFixedMaterialRecord made = ConcreteMaterialOfCode(Concrete(24.0));
+        EXPECT_EQ(name(made), c.Name);
+        EXPECT_NEAR(value(made, 0) / 1000, c.Modulus, 0.5);
+        EXPECT_NEAR(value(made, 1), 0.2, 1e-9);
+        EXPECT_EQ(value(made, 2), 24.0) << "the unit weight of the material it was made from";
+        EXPECT_EQ(byteimage::Get<int16_t>(made.Bytes, TFixedMaterialRecord::kKind), 2);
+        EXPECT_EQ(made.Bytes[50], 0);
+    }
+    // Made from no concrete at all (a library without one): reinforced concrete of 25 kN/m³.
+    const TFixedMaterialRecord fromNothing = ConcreteMaterialOfCode(TFixedMaterialRecord{});
+    EXPECT_EQ(byteimage::Get<int16_t>(fromNothing.Bytes, TFixedMaterialRecord::kKind), 2);
+    EXPECT_NEAR(value(fromNothing, 1), 0.2, 1e-9);
+    EXPECT_EQ(value(fromNothing, 2), 25.0);
+    EXPECT_NEAR(value(fromNothing, 3), 1e-5, 1e-12);
+}
+
+// Every concrete bar in scope takes the material of the class whole, its weight per length with it; steel
+// bars, and bars outside the scope, keep theirs; the trial sections and a library section are of it.
+TEST_F(ConcreteSectionSizingTest, TheBarsInScopeTakeTheMaterialOfTheClass)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, 3, 0);
+    AddModelNode(4, 3, 0);
+    AddModelNode(4, 0, 0);
+    AddBar(1, 2);
+    AddBar(2, 3); // steel
+    AddBar(4, 3);
+    for (int32_t post : {1, 3})
+        BarTable[post]->Section = MakeDesignRectangle(300, 300, Concrete());
+    NationalCodeMode = 2;
+    SetConcreteDesignParameters(30, 500, 35);
+    // The library's C30/37: Ecm 33 kN/mm², 25 kN/m³.
+    TFixedMaterialRecord listed = Concrete();
+    byteimage::PutShortString(listed.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength, "C30/37");
+    byteimage::PutReal48(listed.Bytes, TFixedMaterialRecord::kValues, DoubleToReal48(3.3e7));
+    listed.Bytes[50] = 0;
+    const TFixedSectionRecord steel = BarTable[2]->Section;
+    const auto material = [](int32_t Bar) {
+        TFixedMaterialRecord m;
+        std::copy_n(BarTable[Bar]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, m.Bytes.begin());
+        return m;
+    };
+    {
+        SCOPED_TRACE("listed");
+        GiveConcreteMaterialToBarsInScope(&listed);
+        for (int32_t post : {1, 3}) {
+            EXPECT_TRUE(material(post) == listed);
+            EXPECT_NEAR(Field(BarTable[post]->Section, R::kG), 90000 * 25.0 / 10000, 1e-6); // 300 x 300 mm
+        }
+        EXPECT_TRUE(BarTable[2]->Section == steel);
+    }
+    {
+        SCOPED_TRACE("not listed: the code's values on the bar's own");
+        BarTable[1]->Section = MakeDesignRectangle(300, 300, Concrete(24.0));
+        BarTable[3]->Selected[0] = 1;
+        BarTable[1]->Selected[0] = 1;
+        GiveConcreteMaterialToBarsInScope(nullptr);
+        EXPECT_EQ(Name(BarTable[1]->Section), "300x300");
+        EXPECT_EQ(byteimage::GetShortString(material(1).Bytes, TFixedMaterialRecord::kName, 20), "C30/37");
+        EXPECT_NEAR(Field(BarTable[1]->Section, R::kMaterial + TFixedMaterialRecord::kValues), ConcreteModulus * 1000, 1e-3);
+        EXPECT_NEAR(Field(BarTable[1]->Section, R::kG), 90000 * 24.0 / 10000, 1e-6);
+        EXPECT_TRUE(BarTable[2]->Section == steel) << "outside the scope";
+    }
+    {
+        SCOPED_TRACE("trial sections and a library section");
+        TConcreteSizingInput input;
+        input.Mode = TConcreteSectionMode::FixedRectangle;
+        input.Minimum = 250;
+        input.Maximum = 400;
+        ApplyTrialSection(input, listed);
+        EXPECT_TRUE(material(1) == listed);
+        EXPECT_NEAR(Field(BarTable[1]->Section, R::kG), 100000 * 25.0 / 10000, 1e-6);
+        input.Mode = TConcreteSectionMode::Round;
+        input.Minimum = 300;
+        ApplyTrialSection(input, listed);
+        EXPECT_TRUE(material(3) == listed);
+        TFixedSectionRecord library = MakeDesignRectangle(300, 500, Concrete(24.0));
+        ApplyConcreteLibrarySection(library, listed);
+        EXPECT_TRUE(material(1) == listed);
+        EXPECT_NEAR(Field(BarTable[1]->Section, R::kG), 150000 * 25.0 / 10000, 1e-6);
+        EXPECT_TRUE(BarTable[2]->Section == steel);
+    }
+}
+
+// Every design run that gives the bars in scope a section of their own lets go of the section they shared
+// before, also in the model's lists of which bar uses which section: a copy of the model (undo, the
+// structure kept aside while another is shown, the saved file) ties no bar to the section it had, which an
+// opening would otherwise report as a section that did not agree with its bars and take over from them.
+TEST_F(ConcreteSectionSizingTest, ADesignRunsSectionLeavesNoBarTiedToTheSectionItHadBefore)
+{
+    TFixedMaterialRecord timber = Concrete(4.2);
+    byteimage::PutShortString(timber.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength, "C24");
+    byteimage::Put(timber.Bytes, TFixedMaterialRecord::kKind, int16_t{3});
+    auto ipe = std::make_unique<TSectie>();
+    ipe->FromFixedRecord(MakeDesignRectangle(150, 300, Concrete()));
+    ipe->SetGroupName("IPE");
+    ipe->SetName("IPE 300");
+    TConcreteSizingInput rectangle;
+    rectangle.Mode = TConcreteSectionMode::FixedRectangle;
+    rectangle.Minimum = 300;
+    rectangle.Maximum = 300;
+    const struct {
+        const char* Run;
+        std::function<void()> Give;
+    } runs[] = {
+        {"concrete trial section", [&] { ApplyTrialSection(rectangle, Concrete()); }},
+        {"concrete library section",
+         [&] { ApplyConcreteLibrarySection(MakeDesignRectangle(300, 500, Concrete()), Concrete()); }},
+        {"timber rectangle", [&] { ApplyTimberRectangle(100, 200, timber, 4.2); }},
+        {"timber library section", [&] { ApplyLibrarySection(*ipe, 4.2, &timber); }},
+        {"steel section", [&] { ApplySteelSection(*ipe, 1, 0); }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.Run);
+        Reset();
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, 4, 0);
+        AddModelNode(6, 4, 0);
+        AddBar(1, 2);
+        AddBar(2, 3);
+        // Both bars share one registered section object (HEA 200); bar 1 alone is in scope.
+        for (int32_t b : {1, 2}) {
+            auto* shared = new TSectie;
+            shared->FromFixedRecord(BarTable[b]->Section);
+            AnalyseModel->AddSection(shared, b, true);
+        }
+        ASSERT_EQ(AnalyseModel->SectionCount(), 1);
+        ASSERT_EQ(AnalyseModel->SectionBarCount(1), 2);
+        TSectie* before = BarTable[2]->SectionObject;
+        BarTable[1]->Selected[0] = 1;
+        run.Give();
+        ASSERT_EQ(AnalyseModel->SectionBarCount(1), 1);
+        EXPECT_EQ(AnalyseModel->SectionBar(1, 1), 2);
+        EXPECT_EQ(BarTable[2]->SectionObject, before) << "the bar outside the scope keeps it";
+        // A copy of the model with copies of the bars, as undo and a structure kept aside make one.
+        std::vector<std::unique_ptr<TBarRecord>> copies;
+        std::vector<TBarRecord*> table(static_cast<size_t>(BarCount) + 1, nullptr);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            copies.push_back(std::make_unique<TBarRecord>(*BarTable[b]));
+            copies.back()->SectionObject = nullptr;
+            table[static_cast<size_t>(b)] = copies.back().get();
+        }
+        TAnalyseModel copy;
+        copy.Assign(*AnalyseModel, table.data(), BarCount);
+        EXPECT_TRUE(!table[1]->SectionObject || table[1]->SectionObject->GetName() == Name(BarTable[1]->Section))
+            << "bar 1 of the copy: " << table[1]->SectionObject->GetName();
+        ASSERT_NE(table[2]->SectionObject, nullptr);
+        EXPECT_EQ(table[2]->SectionObject->GetName(), "HEA 200");
+        copy.Clear();
+    }
 }
 
 } // namespace veltrik::test

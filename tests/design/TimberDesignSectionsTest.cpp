@@ -122,6 +122,21 @@ TEST_F(TimberDesignSectionsTest, CustomTimberValuesSurviveAndAClassLoadsItsValue
     EXPECT_EQ(c24.Bending, 24.0);
     EXPECT_EQ(TimberModulus(), 1.1e7);
     EXPECT_EQ(TimberKmod(), 0.8);
+
+    // A steel and a concrete bar in scope keep the modulus of their material; a timber bar takes the class's.
+    const struct {
+        int16_t Kind;
+        double Modulus; // kN/m²
+    } kinds[] = {{1, 2.1e8}, {2, 3.3e7}, {3, 1.1e7}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Kind);
+        byteimage::Put(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, k.Kind);
+        byteimage::PutReal48(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues,
+                             DoubleToReal48(k.Kind == 3 ? 9e6 : k.Modulus));
+        SetTimberDesignParameters(4, 0.8);
+        EXPECT_NEAR(Real48ToDouble(byteimage::GetReal48(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues)),
+                    k.Modulus, 1e-3);
+    }
 }
 
 TEST_F(TimberDesignSectionsTest, TrialSectionsReachTheBarsInScope)

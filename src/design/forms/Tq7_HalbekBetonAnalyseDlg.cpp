@@ -12,6 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -453,14 +457,30 @@ bool Tq7_HalbekBetonAnalyseDlg::RunSteps()
         SetConcreteDesignParameters(ConcreteFck, ReinforcementFyk, ConcreteCover, true);
     else
         SetConcreteDesignParameters(SelectedFck(), EditValue(Edit5, kStress), EditValue(Edit6, kSize));
+    // The bars are designed in the strength class in force and take its material: the one the material
+    // library lists under the class's name, whole, so that the project opens again without a question
+    // about it; where the library does not list the class, a material of that name with the values of the
+    // code in force (which the library then takes in on opening).
+    // Only the trial sections ask for a library file where there is none, as they always did.
+    const bool trial = in.Mode != TConcreteSectionMode::Current && !(in.Mode == TConcreteSectionMode::Library && FChosenSection);
+    TFixedMaterialRecord first{};
+    if (trial)
+        FirstLibraryMaterialOfKind(static_cast<int16_t>(kConcreteKind), first);
+    TFixedMaterialRecord listed{};
+    std::error_code noFile;
+    const bool isListed =
+        std::filesystem::is_regular_file(MaterialLibraryFileName, noFile) &&
+        LibraryMaterialNamed(static_cast<int16_t>(kConcreteKind), ConcreteClassMaterialName(ConcreteFck), listed);
+    GiveConcreteMaterialToBarsInScope(isListed ? &listed : nullptr);
     if (in.Mode == TConcreteSectionMode::Library && FChosenSection) {
         SetPhase(582, 5);
-        ApplyConcreteLibrarySection(FChosenSection->ToFixedRecord());
+        const TFixedSectionRecord section = FChosenSection->ToFixedRecord();
+        TFixedMaterialRecord own;
+        std::copy_n(section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize, own.Bytes.begin());
+        ApplyConcreteLibrarySection(section, isListed ? listed : ConcreteMaterialOfCode(own));
     } else if (in.Mode != TConcreteSectionMode::Current) {
         SetPhase(582, 5);
-        TFixedMaterialRecord material;
-        FirstLibraryMaterialOfKind(2, material);
-        ApplyTrialSection(in, material);
+        ApplyTrialSection(in, isListed ? listed : ConcreteMaterialOfCode(first));
     }
     SetPhase(583, 10);
     Analyse();

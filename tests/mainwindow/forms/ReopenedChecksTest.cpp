@@ -25,12 +25,17 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/Real48.h"
 #include "base/Streams.h"
 #include "design/ConcreteSectionSizing.h"
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "files/LibraryCommands.h"
+#include "files/ModelMaterials.h"
+#include "library/LibraryFiles.h"
 #include "input/forms/TCombinatiesForm.h"
 #include "input/forms/TSoortCombinatieForm.h"
 #include "model/ByteImage.h"
@@ -281,6 +286,116 @@ TEST_F(ReopenedChecksTest, AReinforcementDesignThatCouldNotBeMadeIsNotTakenForDo
     ASSERT_EQ(now.size(), made.size());
     for (size_t i = 0; i < made.size(); ++i)
         EXPECT_NEAR(now[i], made[i], 1e-9 * std::max(1.0, std::fabs(made[i]))) << "row value " << i;
+}
+
+// The mixed portal (steel posts HEA 200 and beam IPE 300), the posts selected and given a fixed rectangle
+// 300 x 300 of C30/37 by the concrete design dialog, Calculate, saved and opened again twice; with the
+// shipped material library and with one that does not list C30/37. The posts carry the library's C30/37 as
+// it stands (the shipped library gives Ecm = 33 kN/mm², as EN 1992-1-1 Table 3.1 does), or where it has
+// none a C30/37 with the modulus of the code in force, which the library takes in at the first opening;
+// nothing is asked about materials or sections on opening, and the analysis works with that modulus: a
+// post fixed at its foot shortens by the integral of N / (E A) over its length, A = 0.3 x 0.3 = 0.09 m²
+// (a steel modulus there would make it 6.4 times smaller).
+TEST_F(ReopenedChecksTest, TheConcreteDesignRunGivesThePostsTheLibrarysMaterialOfTheirClass)
+{
+    const auto material = [](int32_t Bar) {
+        TFixedMaterialRecord m{};
+        std::copy_n(BarTable[Bar]->Section.Bytes.begin() + TFixedSectionRecord::kMaterial,
+                    TFixedMaterialRecord::kSize, m.Bytes.begin());
+        return m;
+    };
+    const auto sectionName = [](int32_t Bar) {
+        return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kName,
+                                         TFixedSectionRecord::kNameLength);
+    };
+    const auto modulus = [&](int32_t Bar) { // kN/m²
+        return Real48ToDouble(byteimage::GetReal48(material(Bar).Bytes, TFixedMaterialRecord::kValues));
+    };
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "the shipped library" : "a library without C30/37");
+        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", MaterialLibraryFileName,
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (!listed) {
+            const TFixedMaterialPart part = ReadMaterialRecords(MaterialLibraryFileName);
+            std::erase_if(MaterialRecordList, [](const TFixedMaterialRecord& m) { return FixedMaterialName(m) == "C30/37"; });
+            MaterialRecordCount = static_cast<int32_t>(MaterialRecordList.size());
+            WriteMaterialRecords(MaterialLibraryFileName, part);
+            FreeMaterialRecords();
+        }
+        TFixedMaterialRecord inLibrary{};
+        ASSERT_EQ(LibraryMaterialNamed(2, "C30/37", inLibrary), listed);
+        const std::string file = Dir.File(listed ? "mixed-listed.hqx" : "mixed-made.hqx");
+        New();
+        BuildPortal();
+        Generate();
+        for (int32_t post : {1, 3})
+            BarTable[post]->Selected[0] = 1;
+        {
+            Tq7_HalbekBetonAnalyseDlg dlg;
+            dlg.RadioButton6->setChecked(true); // one fixed rectangle B x H
+            dlg.Edit2->setText(QString::fromStdString(FormatQuantity(10030, 300)));
+            dlg.Edit3->setText(QString::fromStdString(FormatQuantity(10030, 300)));
+            dlg.ComboBox1->setCurrentIndex(2); // C 30 / 37
+            dlg.Label10->setChecked(false);
+            dlg.Button4->click();
+        }
+        ASSERT_TRUE(ResultsAvailable);
+        // Ecm of C30/37 by hand (kN/m²): the library's 33 kN/mm², or the rule of the code in force.
+        const double e = listed                      ? 3.3e7
+                         : DesignCodeNumber == 10 ? 22000 * std::pow(3.8, 0.3) * 1000
+                         : DesignCodeNumber == 9  ? (250 * 30 + 22250) * 1000.0
+                                                  : 9500 * std::cbrt(38.0) * 1000;
+        // u(L) = sum of the trapezoids of N over the eleven stations (0.4 m apart) / (E A).
+        const auto shortening = [e](int32_t Post) {
+            const double* block = BarResultBlock(Post);
+            double integral = 0;
+            for (int st = 1; st < 11; ++st)
+                integral += 0.4 * (block[BarResultPosition(brqN, 0, st)] + block[BarResultPosition(brqN, 0, st + 1)]) / 2;
+            return integral / (e * 0.09);
+        };
+        const auto expectTheClass = [&](const char* When) {
+            SCOPED_TRACE(When);
+            for (int32_t post : {1, 3}) {
+                EXPECT_EQ(sectionName(post), "300x300");
+                EXPECT_EQ(FixedMaterialName(material(post)), "C30/37");
+                if (listed)
+                    EXPECT_TRUE(material(post) == inLibrary) << "the library's, whole";
+                EXPECT_NEAR(modulus(post), e, 1e-6 * e);
+            }
+            EXPECT_EQ(sectionName(2), "IPE 300");
+            EXPECT_NEAR(modulus(2), 2.1e8, 1e3) << "the steel beam keeps the modulus of steel";
+            ASSERT_NE(ModelResults, nullptr);
+            ModelResults->CombinationResults().ShowSeries(1);
+            const double* post = BarResultBlock(1);
+            ASSERT_NE(post, nullptr);
+            // The displacement along global Y: the post's axis.
+            const double top = post[BarResultPosition(brqDisplacement2, 0, 11)];
+            const double foot = post[BarResultPosition(brqDisplacement2, 0, 1)];
+            EXPECT_LT(shortening(1), -1e-7) << "the post is pressed";
+            EXPECT_NEAR(top - foot, shortening(1), 1e-3 * std::fabs(shortening(1)));
+        };
+        expectTheClass("after the run");
+        SaveAs(file);
+
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            New();
+            Messages.Clear();
+            Open(file);
+            std::string said;
+            for (const TMessageRequest& m : Messages.Shown)
+                said += "\n" + std::to_string(m.Number) + ": " + m.Text;
+            EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues)) << said;
+            EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryName)) << said;
+            EXPECT_TRUE(Messages.Shown.empty()) << "nothing to say on opening (the sections agree)" << said;
+            expectTheClass("opened again");
+            TFixedMaterialRecord taken{};
+            EXPECT_TRUE(LibraryMaterialNamed(2, "C30/37", taken)) << "the library holds the posts' material";
+            EXPECT_TRUE(SameMaterialValues(taken, material(1)));
+            ModelChanged = false;
+            SaveAs(file);
+        }
+    }
 }
 
 // F3 answered by saving the project first: the file holds the results without the checks. Opened again,
