@@ -10,6 +10,7 @@
 #include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/TPrintNorm.h"
+#include "mainwindow/MainWindowServices.h"
 #include "model/StructureTables.h"
 #include "model/FileState.h"
 #include "platform/Messages.h"
@@ -122,7 +123,7 @@ bool TEA95Form::MayRecheck()
     // Closing for a new design run: the recompute that the closing runs asks nothing more.
     if (FClosingForRun)
         return false;
-    if (ShowMessageBox(NoteText(144), NoteText(143), TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) !=
+    if (ShowMessageBox(ApplyEditionName(NoteText(144)), NoteText(143), TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) !=
         mrYes)
         return false;
     // The design results count as not computed: the next design run checks every bar anew.

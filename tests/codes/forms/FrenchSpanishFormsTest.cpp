@@ -31,6 +31,7 @@
 #include "codes/forms/TCM66Form.h"
 #include "codes/forms/TEA95Form.h"
 #include "design/PendingDesignCommands.h"
+#include "mainwindow/MainWindowServices.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
@@ -172,6 +173,13 @@ TEST_F(FrenchSpanishFormTest, EA95LengthsAreRefusedOrHandedOverScaled)
 
 TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
 {
+    // The question names the program by its edition, as the American dialogs' question does.
+    struct TQuestionText : TNumberedTextLink {
+        std::string GetMessageText(int number) override
+        {
+            return number == 144 ? "Veltrik checks again" : TNumberedTextLink::GetMessageText(number);
+        }
+    } question;
     TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
     norm->GoverningRatio[15] = 10;
     MemberChecksDone = true;
@@ -187,7 +195,7 @@ TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
     Type(f.ely, FormatQuantity(10001, 5.0));
     QTest::mouseClick(f.Panel2, Qt::LeftButton);
     ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_TRUE(messages.TextWasShown("<144>"));
+    EXPECT_TRUE(messages.TextWasShown(ApplyEditionName("Veltrik checks again")));
     EXPECT_TRUE(Rechecked.empty());
     EXPECT_EQ(norm->Ly, 5000); // the value is set all the same
     EXPECT_FALSE(MemberChecksDone);
