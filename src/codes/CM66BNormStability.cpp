@@ -294,8 +294,7 @@ long double TCM66BNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
     auto& d = dynamic_cast<TCM66BDetailResultatenPos&>(Detail);
     try {
         const TLateralValues v = LateralValues();
-        if (!v.WithRisk)
-            return NoSuchCheck;
+        // Without risk the note still shows the section values and sigma_d against psi sigma_e that decide so.
         const double sigmaF = CheckDivide(std::fabs(My), v.Psi * WelY);
         d.LateralTorsionalC = v.C;
         d.LateralTorsionalD = v.D;
@@ -312,6 +311,8 @@ long double TCM66BNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
         d.LateralTorsionalKd = v.Kd;
         d.LateralTorsionalPsi = PlasticAdaptationY();
         d.LateralTorsionalMy = My;
+        if (!v.WithRisk)
+            return NoSuchCheck;
         return CheckDivide(v.Kd * sigmaF, Fyd);
     } catch (...) {
         return NotComputable;

@@ -8,6 +8,7 @@
 
 #include "base/BlockFile.h"
 #include "base/Pending.h"
+#include "codes/StabilityRecheck.h"
 #include "model/ByteImage.h"
 #include "model/LightingPoleSection.h"
 #include "model/NationalCodeDefaults.h"
@@ -197,6 +198,37 @@ void TNBN4033Norm::KeepGoverning(TCheckDetail& Detail)
         if (r == NotComputable || (r > GoverningRatio[k] && GoverningRatio[k] != NotComputable))
             GoverningRatio[k] = r;
     }
+}
+
+void TNBN4033Norm::CheckBar()
+{
+    TCheckNorm::CheckBar();
+    RecheckStabilityPositions(*this, [this](TCheckDetail&) {
+        const uint8_t position = static_cast<uint8_t>(Position);
+        const uint8_t sectionClass = static_cast<uint8_t>(std::max(ClassY, ClassZ));
+        // The records of checks 14, 15, 18 and 21 with the forces the detail record holds (0 here); the
+        // buckling records keep their yield strength.
+        for (int rec = kNBN4033PoleRecord + 1; rec < kNBN4033RecordCount; ++rec) {
+            if (!TakeGoverning(kNBN4033RecordCheck[rec]))
+                continue;
+            std::array<double, 48> v{};
+            switch (rec - kNBN4033PoleRecord) {
+            case 1:
+                v = {0, 0, Ly, A, 0, Fyd};
+                break;
+            case 2:
+                v = {0, 0, Lz, A, 0, Fyd};
+                break;
+            case 3:
+                v = {0, 0, 0, 0, 0, 0, 0, 0, 0, Fyd, Ly, Lz};
+                break;
+            default:
+                v = {0, 0, 0, 0, E, G, Iz, It, A, WelY, Fy};
+                break;
+            }
+            Records[rec] = {position, sectionClass, v};
+        }
+    });
 }
 
 namespace {

@@ -161,6 +161,9 @@ public:
     void PreparePosition() override;
     void DetermineYieldStrength() override;
     void StoreStabilityDetail(int) override {}
+    // The stability checks again over the bar: this code has none, so each keeps -1 with the record of the
+    // first position, its forces those of the detail record (none).
+    void CheckBar() override;
     void LoadFromStream(BlockFile& F, int32_t Version) override;
     void SaveToStream(BlockFile& F, int32_t Version, bool Flag) override;
     std::unique_ptr<TCheckDetail> NewDetail() const override;

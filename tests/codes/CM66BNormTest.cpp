@@ -220,6 +220,49 @@ TEST_F(CM66BNormTest, LateralTorsionalBucklingOfAnIpeBeamUnderAUniformLoad)
     EXPECT_EQ(d.BucklingBiaxialWithKd, 0);
 }
 
+// A box braced at 3 m: sigma_d is far above psi sigma_e, so there is no risk (-1), and the detail and the
+// governing record still hold the values that show why: l, h, I, J, B, C, D, sigma_d, sigma_f and psi.
+TEST_F(CM66BNormTest, LateralTorsionalBucklingWithoutRiskKeepsTheValuesThatDecideIt)
+{
+    const int32_t bar = Member(6, Rhs200());
+    BarTable[bar]->LateralFactorK = 1;
+    AllocateResultWorkArrays(BarCount);
+    UniformLoadDiagram(bar, 30);
+    TCM66BNorm c(bar);
+    c.L1Pos = c.L1Neg = 3000;
+    auto detail = c.NewDetail();
+    auto& d = dynamic_cast<TCM66BDetailResultatenPos&>(*detail);
+    c.Position = 6;
+    Set(c, 0, 30e6);
+    // The first stretch of two runs from the support (M 0) to mid-span: C = 1.879 (psi 0, k 1).
+    // D = sqrt(1 + 0.156 (3000 / 200)² J / Iz); sigma_d = pi² E Iz 200² (D - 1) C / (5.2 x 3000² Iy), several
+    // thousand N/mm² for a box, above psi sigma_e = (1 + 5 / 200) 235 = 240.9.
+    const double D = std::sqrt(1 + 0.156 * 15.0 * 15.0 * c.It / c.Iz);
+    const double sigmaD = kPiCM * kPiCM * 210000 * c.Iz * 200.0 * 200.0 * (D - 1) * 1.879 / (5.2 * 3000.0 * 3000.0 * c.Iy);
+    ASSERT_GT(sigmaD, 1.025 * 235);
+    EXPECT_EQ(c.CheckLateralTorsionalBuckling(d), NoSuchCheck);
+    EXPECT_EQ(d.LateralTorsionalL, 3000);
+    EXPECT_NEAR(d.LateralTorsionalC, 1.879, 1e-12);
+    EXPECT_NEAR(d.LateralTorsionalD, D, 1e-9);
+    EXPECT_NEAR(d.LateralTorsionalSigmaD, sigmaD, 1e-6 * sigmaD);
+    EXPECT_NEAR(d.LateralTorsionalPsi, 1.025, 1e-12);
+    EXPECT_NEAR(d.LateralTorsionalSigmaF, 30e6 / (1.025 * c.WelY), 1e-9);
+    EXPECT_EQ(d.LateralTorsionalJ, c.It);
+    EXPECT_EQ(d.LateralTorsionalIy, c.Iy);
+    EXPECT_EQ(d.LateralTorsionalIz, c.Iz);
+
+    // Through a design run the record the note prints holds them as well, with the ratio -1.
+    TCM66BNorm run(bar);
+    run.L1Pos = run.L1Neg = 3000;
+    run.CheckAllPositions("ULS 1");
+    EXPECT_EQ(run.GoverningRatio[21], NoSuchCheck);
+    EXPECT_EQ(run.GovLateralTorsional.V[3], 3000);                // l
+    EXPECT_NEAR(run.GovLateralTorsional.V[4], 200, 1e-9);          // h
+    EXPECT_GT(run.GovLateralTorsional.V[1], 1);                    // D
+    EXPECT_GT(run.GovLateralTorsional.V[9], 1.025 * 235);          // sigma_d
+    EXPECT_NEAR(run.GovLateralTorsional.V[14], 1.025, 1e-12);      // psi
+}
+
 TEST_F(CM66BNormTest, DesignRunRecheckAndTheStoredBlock)
 {
     const int32_t bar = Member(4, Hea200());

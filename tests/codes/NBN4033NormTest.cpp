@@ -306,6 +306,35 @@ TEST_F(NBN4033NormTest, TubeOverTheBarAndItsGoverningRecord)
     EXPECT_NEAR(c.Records[1].V[2], -12, 1e-12);
 }
 
+// The stability re-check over the bar: the code has no stability check, so the four checks with a record are
+// -1 again (not the "not yet checked" the re-check starts from) and their records take the first
+// position with the forces of the detail record, 0, and the yield strength; the interaction stays.
+TEST_F(NBN4033NormTest, TheStabilityRecheckKeepsMinusOneAndTheFirstPosition)
+{
+    const int32_t bar = Column(6, SectionRecord(11, {300, 6}));
+    SetForceAllStations(bar, 4, 80);
+    SetForceAllStations(bar, 0, -12);
+    TNBN4033Norm c(bar);
+    c.CheckAllPositions("ULS 1");
+    const double interaction = c.GoverningRatio[13];
+    EXPECT_NEAR(c.Records[12].V[4], -12, 1e-12); // the design run keeps the position's N
+    c.CheckBar();
+    for (int k : {14, 15, 18, 21})
+        EXPECT_EQ(c.GoverningRatio[k], NoSuchCheck) << k;
+    EXPECT_EQ(c.GoverningRatio[13], interaction);
+    for (int rec : {12, 13, 14, 15}) {
+        SCOPED_TRACE(rec);
+        EXPECT_EQ(c.Records[rec].Position, 1);
+    }
+    EXPECT_EQ(c.Records[12].V[4], 0);
+    EXPECT_NEAR(c.Records[12].V[5], 235, 1e-12);
+    EXPECT_NEAR(c.Records[13].V[5], 235, 1e-12);
+    EXPECT_EQ(c.Records[14].V[6], 0); // My
+    EXPECT_NEAR(c.Records[14].V[9], 235, 1e-12);
+    EXPECT_EQ(c.Records[15].V[0], 0); // My
+    EXPECT_NEAR(c.Records[15].V[4], 210000, 1e-6);
+}
+
 TEST_F(NBN4033NormTest, TaperedTubeTakesTheDiameterOfThePosition)
 {
     const int32_t bar = Column(6, SectionRecord(11, {300, 6}));

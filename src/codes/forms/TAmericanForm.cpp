@@ -198,20 +198,20 @@ std::string TAmericanForm::HandOverName(int32_t Key) const
     return DesignTypeCaption(Key);
 }
 
-bool TAmericanForm::MayRecheck()
+TCheckResultForm::TRecheckAnswer TAmericanForm::MayRecheck()
 {
     ShowResults();
     if (RecheckAllowed)
-        return true;
+        return TRecheckAnswer::Recheck;
     // Closing after the choice: the recompute that the closing runs asks nothing more.
     if (DiscardResults)
-        return false;
+        return TRecheckAnswer::Nothing;
     if (ShowMessageBox(ApplyEditionName(NoteText(144)), NoteText(143), TMsgDlgType::mtConfirmation,
                        {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
-        return false;
+        return TRecheckAnswer::HandOverOnly;
     DiscardResults = true;
     reject();
-    return false;
+    return TRecheckAnswer::HandOverOnly;
 }
 
 void ShowAmericanResultDialog(TAmericanForm& Form, TCheckNorm& Check, int Kind)

@@ -67,7 +67,7 @@ protected:
     int32_t HandOverKey(const TBarRecord& Bar) const override;
     std::string HandOverName(int32_t Key) const override;
     bool OkHandsOverSameMaterialOnly() const override { return true; }
-    bool MayRecheck() override;
+    TRecheckAnswer MayRecheck() override;
 
 private:
     const TAmericanFormKind& FKind;

@@ -529,7 +529,7 @@ QString FormatButtonCaption(QString Caption, std::initializer_list<std::string> 
     return Caption;
 }
 
-void TCheckResultForm::HandOver(int32_t Key, const double (&Values)[5], bool SameMaterial)
+void TCheckResultForm::HandOver(int32_t Key, const double (&Values)[5], bool SameMaterial, bool Recheck)
 {
     const TCheckNorm* own = CheckObject();
     const TBarRecord* selfBar = BarOfTable(own->BarNo);
@@ -555,6 +555,8 @@ void TCheckResultForm::HandOver(int32_t Key, const double (&Values)[5], bool Sam
             check->SetRestraintSpacingPositive(Values[3] * f);
             check->SetRestraintSpacingNegative(Values[4] * f);
             HandOverOwn(*check);
+            if (!Recheck)
+                continue;
             ResetResults(*check);
             RecheckBarAllCombinations(i);
         } catch (...) {
@@ -632,35 +634,41 @@ void TCheckResultForm::Panel2Click()
         double v[5] = {};
         if (!ReadLengths(v))
             return;
+        TRecheckAnswer answer = TRecheckAnswer::Recheck;
         try {
             check->SetBucklingLengths(v[0] * 1000, v[1] * 1000);
             if (FAppliesLateralLength)
                 check->SetLateralBucklingLength(v[2] * 1000);
             check->SetRestraintSpacingPositive(v[3] * 1000);
             check->SetRestraintSpacingNegative(v[4] * 1000);
-            if (!MayRecheck())
+            answer = MayRecheck();
+            if (answer == TRecheckAnswer::Nothing)
                 return;
-            ResetResults(*check);
-            FillResultLabels();
-            PaintBox1->update();
-            try {
-                RecheckBarAllCombinations(check->BarNo);
-            } catch (const std::exception& e) {
-                ShowMessage(MessageText(mtxCheckNoteFailed, {"h3", e.what()}));
+            if (answer == TRecheckAnswer::Recheck) {
+                ResetResults(*check);
+                FillResultLabels();
+                PaintBox1->update();
+                try {
+                    RecheckBarAllCombinations(check->BarNo);
+                } catch (const std::exception& e) {
+                    ShowMessage(MessageText(mtxCheckNoteFailed, {"h3", e.what()}));
+                }
+                FillResultLabels();
+                PaintBox1->update();
+                LengthsEdited = false;
+                SetPanel2Enabled(false);
             }
-            FillResultLabels();
-            PaintBox1->update();
-            LengthsEdited = false;
-            SetPanel2Enabled(false);
         } catch (const std::exception& e) {
             ShowMessage(MessageText(mtxCheckNoteFailed, {"h4", e.what()}));
             return;
         }
         try {
+            // A refused re-check still hands the lengths to the bars grouped with this one; they are not
+            // re-checked either.
             const TBarRecord* bar = BarOfTable(check->BarNo);
             const int32_t key = bar ? HandOverKey(*bar) : 0;
             if (key != 0 && AskHandOver(key)) {
-                HandOver(key, v, true);
+                HandOver(key, v, true, answer == TRecheckAnswer::Recheck);
                 FillResultLabels();
                 PaintBox1->update();
             }

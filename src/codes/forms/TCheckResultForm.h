@@ -177,9 +177,12 @@ protected:
     virtual bool OkHandsOverSameMaterialOnly() const = 0;
     // Whether the ratio label of Button shows ">1000%" for a ratio above 100000.
     virtual bool ShowsOverflow(const TCheckButton& /*Button*/) const { return false; }
-    // Whether the bar may be re-checked after its lengths were set; a code that may refuse does what it
-    // does instead (the lengths stay set and the recompute stays open).
-    virtual bool MayRecheck() { return true; }
+    // What the recompute does once the lengths are set on the bar: re-check it; or, where a code refuses
+    // the re-check (it does what it does instead, the lengths stay set and the recompute stays open), hand
+    // the lengths to the bars grouped with it without re-checking them; or nothing more, in the closing
+    // that follows such a refusal.
+    enum class TRecheckAnswer { Recheck, HandOverOnly, Nothing };
+    virtual TRecheckAnswer MayRecheck() { return TRecheckAnswer::Recheck; }
     // A code's own values for another bar that takes this bar's lengths (before it is re-checked).
     virtual void HandOverOwn(TCheckNorm& /*Check*/) {}
 
@@ -193,8 +196,9 @@ private:
     // Reads and validates the five lengths (m); false (after a beep and the focus on the edit) when one is
     // not a positive number.
     bool ReadLengths(double (&Values)[5]);
-    // Hands the five lengths (m, of this bar) to the bars grouped with it, scaled by their length.
-    void HandOver(int32_t Key, const double (&Values)[5], bool SameMaterial);
+    // Hands the five lengths (m, of this bar) to the bars grouped with it, scaled by their length, and
+    // re-checks them when Recheck.
+    void HandOver(int32_t Key, const double (&Values)[5], bool SameMaterial, bool Recheck = true);
     bool AskHandOver(int32_t Key);
     void SetPanel2Enabled(bool On);
     std::vector<TCheckButton> FButtons;

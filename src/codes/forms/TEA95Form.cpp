@@ -10,6 +10,7 @@
 #include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/TPrintNorm.h"
+#include "mainwindow/MainWindowServices.h"
 #include "model/StructureTables.h"
 #include "model/FileState.h"
 #include "platform/Messages.h"
@@ -114,22 +115,22 @@ std::string TEA95Form::HandOverName(int32_t Key) const
     return DesignTypeCaption(Key);
 }
 
-bool TEA95Form::MayRecheck()
+TCheckResultForm::TRecheckAnswer TEA95Form::MayRecheck()
 {
     UpdatePercentages();
     if (RecheckAllowed)
-        return true;
+        return TRecheckAnswer::Recheck;
     // Closing for a new design run: the recompute that the closing runs asks nothing more.
     if (FClosingForRun)
-        return false;
-    if (ShowMessageBox(NoteText(144), NoteText(143), TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) !=
-        mrYes)
-        return false;
+        return TRecheckAnswer::Nothing;
+    if (ShowMessageBox(ApplyEditionName(NoteText(144)), NoteText(143), TMsgDlgType::mtConfirmation,
+                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
+        return TRecheckAnswer::HandOverOnly;
     // The design results count as not computed: the next design run checks every bar anew.
     MemberChecksDone = false;
     FClosingForRun = true;
     reject();
-    return false;
+    return TRecheckAnswer::HandOverOnly;
 }
 
 namespace {

@@ -252,6 +252,47 @@ TEST_F(AmericanFormTest, AnExceededLimitAsksAndYesDiscardsTheResultsOnceClosed)
     }
 }
 
+// Beyond a limit the bar is not re-checked, but its lengths still go to the bars of its design type, scaled
+// by their length and not re-checked either; after Yes the question comes once, and the lengths stay in the
+// bar table when the results are cleared.
+TEST_F(AmericanFormTest, AnExceededLimitStillHandsTheLengthsToTheDesignType)
+{
+    const int32_t twice = TwiceAsLong();
+    for (uint8_t code : {scAISC360, scNSR10, scAISCLRFD}) {
+        for (int answer : {int(mrNo), int(mrYes)}) {
+            SCOPED_TRACE(int(code));
+            SCOPED_TRACE(answer);
+            BarCheckList.clear();
+            Rechecked.clear();
+            TCheckNorm* norm = CheckedOfCode(FBar, code);
+            CheckedOfCode(twice, code);
+            norm->GoverningRatio[15] = 10;
+            MemberChecksDone = true;
+            TRecordingMessageUi messages;
+            messages.Answer(answer);
+            messages.Answer(mrYes);
+            std::unique_ptr<TAmericanForm> f = FormOfCode(code);
+            TAmericanForm* form = f.get();
+            QTimer::singleShot(0, [&] {
+                Type(form->ely, FormatQuantity(10001, 2.0));
+                QTest::mouseClick(form->Panel2, Qt::LeftButton);
+                // After No the dialog stays open; it closes here without a second recompute.
+                if (form->isVisible()) {
+                    form->Panel2->setEnabled(false);
+                    form->reject();
+                }
+            });
+            ShowAmericanResultDialog(*form, *norm, 2);
+            EXPECT_EQ(messages.Shown.size(), 2u);
+            EXPECT_TRUE(messages.TextWasShown("<49>"));
+            EXPECT_TRUE(Rechecked.empty());
+            EXPECT_NEAR(BarTable[FBar]->BucklingLengthY, 2.0, 1e-12);
+            EXPECT_NEAR(BarTable[twice]->BucklingLengthY, 4.0, 1e-12);
+            EXPECT_EQ(MemberChecksDone, answer == mrNo);
+        }
+    }
+}
+
 TEST_F(AmericanFormTest, NoStopsNothingButTheRecheck)
 {
     TAMSNorm* norm = Checked<TAMSNorm>(FBar, scAISCLRFD);

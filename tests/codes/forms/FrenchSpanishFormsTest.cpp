@@ -31,6 +31,7 @@
 #include "codes/forms/TCM66Form.h"
 #include "codes/forms/TEA95Form.h"
 #include "design/DesignCommands.h"
+#include "mainwindow/MainWindowServices.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
@@ -172,6 +173,13 @@ TEST_F(FrenchSpanishFormTest, EA95LengthsAreRefusedOrHandedOverScaled)
 
 TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
 {
+    // The question names the program by its edition, as the American dialogs' question does.
+    struct TQuestionText : TNumberedTextLink {
+        std::string GetMessageText(int number) override
+        {
+            return number == 144 ? "Veltrik checks again" : TNumberedTextLink::GetMessageText(number);
+        }
+    } question;
     TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
     norm->GoverningRatio[15] = 10;
     MemberChecksDone = true;
@@ -187,7 +195,7 @@ TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
     Type(f.ely, FormatQuantity(10001, 5.0));
     QTest::mouseClick(f.Panel2, Qt::LeftButton);
     ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_TRUE(messages.TextWasShown("<144>"));
+    EXPECT_TRUE(messages.TextWasShown(ApplyEditionName("Veltrik checks again")));
     EXPECT_TRUE(Rechecked.empty());
     EXPECT_EQ(norm->Ly, 5000); // the value is set all the same
     EXPECT_FALSE(MemberChecksDone);
@@ -202,6 +210,42 @@ TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
     g.show();
     QApplication::processEvents();
     EXPECT_TRUE(g.RecheckAllowed);
+}
+
+// Beyond the code's range the bar is not re-checked, whatever the answer to the question; its lengths still
+// go to the bars of its design type, scaled by their length (twice as long: twice the lengths) and not
+// re-checked either.
+TEST_F(FrenchSpanishFormTest, EA95BeyondItsRangeStillHandsTheLengthsToItsDesignType)
+{
+    const int32_t twice = TwiceAsLong();
+    for (int answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(answer);
+        BarCheckList.clear();
+        Rechecked.clear();
+        TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
+        TEA95Norm* other = Checked<TEA95Norm>(twice, scEA95);
+        norm->GoverningRatio[15] = 10;
+        MemberChecksDone = true;
+        TRecordingMessageUi messages;
+        messages.Answer(answer); // no re-check beyond the range: go on?
+        messages.Answer(mrYes);  // the lengths to design type 2?
+        TEA95Form f;
+        f.Norm = norm;
+        f.SelectPage(2);
+        f.show();
+        QApplication::processEvents();
+        Type(f.ely, FormatQuantity(10001, 5.0));
+        QTest::mouseClick(f.Panel2, Qt::LeftButton);
+        EXPECT_EQ(messages.Shown.size(), 2u);
+        EXPECT_TRUE(messages.TextWasShown("<49>"));
+        EXPECT_TRUE(Rechecked.empty());
+        EXPECT_EQ(norm->Ly, 5000);
+        EXPECT_EQ(other->Ly, 10000);
+        EXPECT_EQ(other->L1Pos, 12000);
+        EXPECT_EQ(BarTable[twice]->BucklingLengthY, 10.0);
+        EXPECT_EQ(f.isVisible(), answer == mrNo);
+        EXPECT_EQ(MemberChecksDone, answer == mrNo);
+    }
 }
 
 TEST_F(FrenchSpanishFormTest, CM66LabelsNotesAndTheMomentCoefficient)
