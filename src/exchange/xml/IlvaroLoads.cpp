@@ -10,6 +10,7 @@
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
 #include "exchange/xml/TImportFunctionsIlvaro.h"
+#include "model/LoadGroupFactors.h"
 #include "model/LoadGroupFlags.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
@@ -192,13 +193,7 @@ void TImportFunctionsIlvaro::ReadLoadCase(pugi::xml_node E)
                         break;
                     }
             const std::array<double, 7>& f = *code;
-            D.GammaUnfavourable = f[0];
-            D.GammaFavourable = f[1];
-            D.ServiceFactor = f[2];
-            D.ExtraFactor = f[3];
-            D.Psi0 = f[4];
-            D.Psi1 = f[5];
-            D.Psi2 = f[6];
+            SetLoadGroupFactors(D, f);
             const auto number = [](double v) {
                 char text[32];
                 std::snprintf(text, sizeof text, "%g", v);
