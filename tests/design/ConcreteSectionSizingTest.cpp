@@ -231,9 +231,9 @@ TEST_F(ConcreteSectionSizingTest, ParametersAndTrialSectionReachTheBarsInScopeOn
     EXPECT_EQ(BarTable[2]->RotationAngle, 0.0);
     EXPECT_EQ(Name(BarTable[1]->Section), "HEA 200");
     input.Mode = TConcreteSectionMode::FixedRectangle;
-    BarTable[2]->Selected[0] = 0; // no selection: every bar
+    BarTable[2]->Selected[0] = 0; // no selection: every concrete bar (a steel bar keeps its section)
     ApplyTrialSection(input, Concrete());
-    EXPECT_EQ(Name(BarTable[1]->Section), "500x200");
+    EXPECT_EQ(Name(BarTable[1]->Section), "HEA 200") << "a steel bar on a mixed frame";
     EXPECT_EQ(Name(BarTable[2]->Section), "500x200");
 }
 

@@ -288,7 +288,7 @@ TEST_F(ReopenedChecksTest, AReinforcementDesignThatCouldNotBeMadeIsNotTakenForDo
         EXPECT_NEAR(now[i], made[i], 1e-9 * std::max(1.0, std::fabs(made[i]))) << "row value " << i;
 }
 
-// The mixed portal (steel posts HEA 200 and beam IPE 300), the posts selected and given a fixed rectangle
+// The mixed portal (posts without a section yet, steel beam IPE 300), the posts selected and given a fixed rectangle
 // 300 x 300 of C30/37 by the concrete design dialog, Calculate, saved and opened again twice; with the
 // shipped material library and with one that does not list C30/37. The posts carry the library's C30/37 as
 // it stands (the shipped library gives Ecm = 33 kN/mm², as EN 1992-1-1 Table 3.1 does), or where it has
@@ -328,8 +328,12 @@ TEST_F(ReopenedChecksTest, TheConcreteDesignRunGivesThePostsTheLibrarysMaterialO
         New();
         BuildPortal();
         Generate();
-        for (int32_t post : {1, 3})
+        // The posts are drawn without a section yet: a concrete run gives sections to bars of concrete or of
+        // no material, never to the steel beam beside them.
+        for (int32_t post : {1, 3}) {
+            BarTable[post]->Section = TFixedSectionRecord{};
             BarTable[post]->Selected[0] = 1;
+        }
         {
             Tq7_HalbekBetonAnalyseDlg dlg;
             dlg.RadioButton6->setChecked(true); // one fixed rectangle B x H
