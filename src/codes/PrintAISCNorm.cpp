@@ -707,14 +707,11 @@ bool TPrintAISCNorm::TorsionalBuckling(bool Flexural)
     const int check = Flexural ? 20 : 19;
     const TAISCTorsionalBuckling& g = Flexural ? c.GovTorFlex : c.GovTorStab;
     const double r = Norm->GoverningRatio[check];
+    // A member beyond the recommended slenderness is checked like any other, so a case that cannot be
+    // computed says only that: no remark blames the slenderness for it.
     if (r == NotComputable) {
         BlankLine();
         T(NoteText(52));
-        NewLine();
-        std::string text = NoteText(150);
-        for (size_t at = text.find("250"); at != std::string::npos; at = text.find("250", at + 3))
-            text.replace(at, 3, "200");
-        T(text);
         return true;
     }
     if (r == NoSuchCheck) {
@@ -928,13 +925,11 @@ bool TPrintAISCNorm::PrintBucklingBiaxial()
     WriteBold(NoteText(136));
     const double r = Norm->GoverningRatio[18];
     const int shape = c.Shape();
+    // The slenderness never stops this check (the member is checked beyond the recommended KL/r as well), so
+    // a case that cannot be computed carries no remark on it.
     if (r == NotComputable) {
         BlankLine();
         T(NoteText(52));
-        if (shape != 2 && shape != 3) {
-            NewLine();
-            T(NoteText(279));
-        }
         return true;
     }
     if (r == NoSuchCheck) {

@@ -345,7 +345,29 @@ bool TPrintAMSNorm::FlexuralBuckling(bool AboutY)
     T("P"), Sub("n"), T(" = " + Q(kAmsForceCode, std::fabs(g.Pn)));
     BlankLine();
     T("fy = " + Q(kAmsStressCode, g.Fy));
+    SlendernessRemark(AmsAxis(AboutY), g.LambdaC, g.Fy);
     return true;
+}
+
+// KL/r = 200 is a recommendation: a member beyond it has its ratio above, and the note says it is beyond.
+// The buckling record keeps lambda_c = (KL/r) / pi sqrt(Fy/E); E is the one the torsional-flexural record
+// keeps for the bar (a record read from a file has no other).
+void TPrintAMSNorm::SlendernessRemark(const std::string& Axis, double LambdaC, double Fy)
+{
+    const double E = Ams().GovTorFlex.E;
+    if (!(E > 0 && Fy > 0))
+        return;
+    const double slenderness = LambdaC * ams::Pi * std::sqrt(E / Fy);
+    // The round trip through lambda_c must not turn 200 itself into a remark.
+    if (!(slenderness > ams::CompressionSlendernessLimit * (1 + 1e-9)))
+        return;
+    BlankLine();
+    T(NoteText(440));
+    NewLine();
+    T(NoteText(282));
+    NewLine();
+    Greek("l"), Sub(Axis);
+    T(AmsFormat(" = %.2f", slenderness) + AmsFormat(" > %.0f", ams::CompressionSlendernessLimit));
 }
 
 bool TPrintAMSNorm::PrintBucklingBiaxial()

@@ -72,6 +72,8 @@ private:
     bool Bending(bool AboutY);
     bool Shear(bool AlongY);
     bool FlexuralBuckling(bool AboutY);
+    // The remark under a buckling detail whose KL/r, from lambda_c, is beyond the recommended 200.
+    void SlendernessRemark(const std::string& Axis, double LambdaC, double Fy);
     // Q_s, Q_a and Q of a slender section on two lines with the appendix tag, else on one.
     void ReductionFactors(bool Slender, double Qs, double Qa, double Q);
     // The column curve's equation for lambda_c (and Q for a slender section).

@@ -291,8 +291,11 @@ TEST_P(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
     EXPECT_LT(detail.find("<53>"), detail.find("<52>")) << detail;
     // Limits exceeded: texts 281 and 282 after the heading of the compression detail.
     EXPECT_TRUE(Contains(text, "\"<281>\"")) << text;
-    // The torsional checks that cannot be computed recall the limit of 200.
-    EXPECT_TRUE(Contains(text, "\"<150>\"")) << text;
+    // Not computable never blames the slenderness: a member beyond KL/r = 200 is checked like any other, so
+    // the torsional details and buckling with bending write text 52 alone.
+    const std::string notComputable = text.substr(0, text.find("== mark 10.000000"));
+    EXPECT_FALSE(Contains(notComputable, "\"<150>\"")) << notComputable;
+    EXPECT_FALSE(Contains(notComputable, "\"<279>\"")) << notComputable;
 }
 
 // The summaries: rows, the counted checks, the marked row and the margin.

@@ -6,6 +6,7 @@
 #include "AISCFixtures.h"
 #include "GoldenNotes.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "analysis/ResultWorkArrays.h"
@@ -178,6 +179,48 @@ TEST_F(PrintAMSNormTest, MarksAndEquationTagsOfTheDetails)
         out << "=== ltb " << k.name << "\n" << text;
     }
     ExpectGoldenNote("ams_marks_and_tags", out.str());
+}
+
+// A column beyond the recommended KL/r = 200 keeps its buckling ratio, and the detail says under it that the
+// member is beyond, with its KL/r: lambda_c = (KL/r) / pi sqrt(Fy / E) taken back with the E of the bar
+// (E = 200000, Fy = 250 N/mm²: KL/r = 208.96 gives lambda_c = 2.3516). KL/r = 200 itself is no remark.
+TEST_F(PrintAMSNormTest, ABucklingDetailBeyondTheRecommendedSlendernessSaysSo)
+{
+    const int32_t bar = Member(5000, SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
+    TAMSNorm c(bar);
+    c.GovTorFlex.E = 200000;
+    struct TCase {
+        bool AboutY;
+        double Slenderness;
+        bool Remark;
+    };
+    for (const TCase& k : {TCase{true, 208.96, true}, TCase{false, 208.96, true}, TCase{false, 200.0, false},
+                           TCase{true, 57.6, false}}) {
+        SCOPED_TRACE(std::to_string(k.AboutY) + " " + std::to_string(k.Slenderness));
+        const int check = k.AboutY ? 14 : 15;
+        TAMSFlexuralBuckling& g = k.AboutY ? c.GovBuckY : c.GovBuckZ;
+        g = {};
+        g.Position = 2, g.Class = 3, g.Phi = 0.85, g.N = -60, g.Fy = 250, g.Q = g.Qs = g.Qa = 1;
+        g.LambdaC = k.Slenderness / 3.1415926535898 * std::sqrt(250.0 / 200000);
+        if (k.Slenderness == 208.96)
+            EXPECT_NEAR(g.LambdaC, 2.3516, 1e-4);
+        c.GoverningRatio[check] = 0.31;
+        const std::string text = Record(c, {check});
+        EXPECT_TRUE(Contains(text, "\"31.00%\"")) << text;
+        EXPECT_FALSE(Contains(text, "\"<279>\"")) << text;
+        EXPECT_EQ(Contains(text, "\"<440>\""), k.Remark) << text;
+        EXPECT_EQ(Contains(text, "\"<282>\""), k.Remark) << text;
+        EXPECT_EQ(Contains(text, "\" = 208.96 > 200\""), k.Remark) << text;
+        // The remark names the axis of the detail.
+        if (k.Remark) {
+            const std::string remark = text.substr(text.find("\"<282>\""));
+            EXPECT_TRUE(Contains(remark, std::string("\"") + (k.AboutY ? "y" : "z") + "\"")) << remark;
+        }
+    }
+    // Without the bar's E (no torsional-flexural case kept) no KL/r can be told, and no remark is made up.
+    c.GovTorFlex.E = 0;
+    c.GovBuckY.LambdaC = 2.3516;
+    EXPECT_FALSE(Contains(Record(c, {14}), "\"<440>\""));
 }
 
 // Both summaries: seven strength rows (no torsion; the last names both axes), the stability rows of the
