@@ -638,13 +638,17 @@ std::unique_ptr<TResultatenReeks> TRekenhart::MultimodalContribution()
             MakeSymmetricEnvelope(*E[k - 1]);
         }
     }
-    // 4.-5.
+    // 4.-5. Each direction in full with 30 % of the others, named after its rule.
+    static const char* const ruleNames[2][3] = {{"Ex+0.3Ey", "Ey+0.3Ex", ""},
+                                                {"Ex+0.3Ey+0.3Ez", "Ey+0.3Ex+0.3Ez", "Ez+0.3Ex+0.3Ey"}};
     std::vector<std::unique_ptr<TResultatenReeks>> sets;
     for (int32_t k = 1; k <= D; ++k) {
         auto set = CopyOf(*E[k - 1]);
         for (int32_t o = 1; o <= D; ++o)
             if (o != k)
                 set->AddScaled(*E[o - 1], 0.3);
+        if (D >= 2 && D <= 3)
+            set->SetName(ruleNames[D == 3 ? 1 : 0][k - 1]);
         sets.push_back(std::move(set));
     }
     auto M = CopyOf(*sets[0]);
