@@ -294,6 +294,10 @@ void ReverseBarLoads(int32_t Bar)
                 continue;
             if (IsPointLoadKind(k)) {
                 SetLoadValue(*item, 1, L - v1);
+                // A place given as a fraction of the length is counted from the new start node too, so
+                // that a later change of length keeps the load where it stands.
+                if (v2 != AbsolutePointPosition)
+                    SetLoadValue(*item, 2, 1.0 - v2);
                 if (k == 'M' || k == 'P') {
                     SetLoadValue(*item, 3, -v3);
                     SetLoadValue(*item, 4, -v4);

@@ -149,6 +149,39 @@ TEST_F(BarLoadTransferTest, RelativePointLoadsFollowALengthChange)
     ExpectLoadDescentWithItems();
 }
 
+TEST_F(BarLoadTransferTest, ReversedBarKeepsRelativePointLoadsInPlaceThroughALengthChange)
+{
+    // A 4 m bar from node 1 (x = 0) to node 2 (x = 4): a force at L/4 (1 m from node 1), a moment at
+    // 3L/4 and a force at 3 m given in metres.
+    const int32_t b = Bar(4);
+    AddBarLoad(b, 1, BarItem('P', 1, 0.25, 0, -1, 0, 1));
+    AddBarLoad(b, 1, BarItem('m', 3, 0.75, 0, 0, 2, 2));
+    AddBarLoad(b, 1, BarItem('p', 3, -1, 0, -1, 0, 3));
+    ReverseBar(b); // now from node 2 to node 1
+    auto items = BarLoads(b, 1);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_NEAR(LoadValue(items[0], 1), 3, 1e-12);
+    EXPECT_NEAR(LoadValue(items[0], 2), 0.75, 1e-12);
+    EXPECT_NEAR(LoadValue(items[1], 1), 1, 1e-12);
+    EXPECT_NEAR(LoadValue(items[1], 2), 0.25, 1e-12);
+    EXPECT_EQ(LoadValue(items[2], 2), AbsolutePointPosition);
+    // Node 2 moves to x = 8 (bar 8 m): the loads given as fractions stay at their fractions counted from
+    // node 1: x = 2 (6 m from the new start) and x = 6 (2 m); the one in metres keeps 1 m from the start.
+    NodeTable[2]->X = 8;
+    UpdateBarPointLoadPositions(b);
+    items = BarLoads(b, 1);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_NEAR(LoadValue(items[0], 1), 6, 1e-12);
+    EXPECT_NEAR(LoadValue(items[1], 1), 2, 1e-12);
+    EXPECT_NEAR(LoadValue(items[2], 1), 1, 1e-12);
+    // Reversed once more, every load is back where it was entered.
+    ReverseBar(b);
+    items = BarLoads(b, 1);
+    EXPECT_NEAR(LoadValue(items[0], 1), 2, 1e-12);
+    EXPECT_NEAR(LoadValue(items[0], 2), 0.25, 1e-12);
+    EXPECT_NEAR(LoadValue(items[1], 2), 0.75, 1e-12);
+}
+
 TEST_F(BarLoadTransferTest, BarDialogLengthChangeKeepsPartialLoadsAtTheEndThatStayed)
 {
     const int32_t b = Bar(10);

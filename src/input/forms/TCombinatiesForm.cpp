@@ -13,6 +13,7 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/ContextHelp.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/DialogFolder.h"
 #include "base/LanguageTable.h"
 #include "base/Errors.h"
@@ -102,6 +103,7 @@ TCombinatiesForm::TCombinatiesForm(QWidget* parent) : QDialog(parent)
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { GenereerCombinatiesActionExecute(); });
     auto* help = MakeTool(this, "SBHelp", "?");
     connect(help, &QToolButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
+    InstallHelpKey(this, kFormName);
     help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
     auto* tools = new QHBoxLayout;
     for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton2, SpeedButton4})

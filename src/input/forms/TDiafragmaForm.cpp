@@ -14,6 +14,7 @@
 
 #include "analysis/ResultsState.h"
 #include "base/ContextHelp.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/forms/NamedLabel.h"
@@ -93,6 +94,7 @@ TDiafragmaForm::TDiafragmaForm(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] { Confirm(); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
+    InstallHelpKey(this, kFormName);
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(translations);

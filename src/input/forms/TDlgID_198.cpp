@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/ContextHelp.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -65,6 +66,7 @@ TDlgID_198::TDlgID_198(QWidget* parent) : TMyDialog(parent)
         connect(qobject_cast<QPushButton*>(help), &QPushButton::clicked, this,
                 [] { ShowHelpFor(kFormName, CurrentLanguage); });
     }
+    InstallHelpKey(this, kFormName);
 
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 3, 17, 18});
     SetTaalStrings(kTextGroup);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/ContextHelp.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
@@ -58,6 +59,7 @@ TDlgID_199::TDlgID_199(QWidget* parent) : TMyDialog(parent)
         help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
         connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
     }
+    InstallHelpKey(this, kFormName);
     DialogTextItems = MakeDialogItemSet({0, 1, 2});
     SetTaalStrings(kTextGroup);
     DialogUnitItems = MakeDialogItemSet({9, 10, 11});

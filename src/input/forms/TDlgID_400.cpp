@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "base/ContextHelp.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -137,6 +138,7 @@ TDlgID_400::TDlgID_400(uint8_t Mode, const uint8_t (&Flags)[40], QWidget* parent
         help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
         connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
     }
+    InstallHelpKey(this, kFormName);
 
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 24,
                                          25, 28, 40, 41, 42, 43, 50, 52});

@@ -10,6 +10,7 @@
 
 #include "analysis/ResultsState.h"
 #include "base/ContextHelp.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
@@ -83,6 +84,7 @@ TDlgID_5500::TDlgID_5500(QWidget* parent) : TMyDialog(parent)
         help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
         connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
     }
+    InstallHelpKey(this, kFormName);
 
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 11, 12, 13, 18, 19, 20, 24, 29, 32});
     SetTaalStrings(kTextGroup);
