@@ -1,9 +1,7 @@
 #include "connections/forms/ConnectionFormSettings.h"
 
 #include <QBoxLayout>
-#include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
 
@@ -21,13 +19,6 @@ TQtTaalBox* TranslateConnectionWindow(QWidget* Window)
     if (!PreferenceFolder.empty() && FileExists(PreferenceFolder + box->TranslationFile()))
         box->Translate(CurrentLanguage, PreferenceFolder);
     return box;
-}
-
-void InstallHelpKey(QWidget* Window, std::function<void()> ShowHelp)
-{
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), Window);
-    key->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(key, &QShortcut::activated, Window, std::move(ShowHelp));
 }
 
 std::string FormSettingsSection(const QWidget* Window)

@@ -2,7 +2,6 @@
 // What the connection library's windows share: translation into the current language, and their size in
 // the program ini file (section <form name>_PREF, keys <form name>_Height and _Width).
 
-#include <functional>
 #include <string>
 
 class QBoxLayout;
@@ -21,9 +20,6 @@ std::string FormSettingsSection(const QWidget* Window);
 std::string FormSettingsKey(const QWidget* Window, const char* Suffix);
 void LoadFormSize(QWidget* Window, int DefaultHeight, int DefaultWidth);
 void SaveFormSize(const QWidget* Window);
-
-// F1 anywhere in Window shows its help, as its help button does.
-void InstallHelpKey(QWidget* Window, std::function<void()> ShowHelp);
 
 // The context-help button SBHelp at the left of Row.
 QToolButton* AddHelpButton(QWidget* Window, QBoxLayout* Row);

@@ -21,6 +21,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/forms/TAdvStringGrid.h"
+#include "base/forms/DialogItemMaker.h"
 #include "connections/forms/ConnectionFormSettings.h"
 #include "connections/forms/ConnectionLibraryRows.h"
 #include "connections/forms/TCommentarEditForm.h"
@@ -187,7 +188,7 @@ TConnectionLibraryForm::TConnectionLibraryForm(TJointLibrary& Library, std::vect
     connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
     connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kLibraryFormName, CurrentLanguage); });
-    InstallHelpKey(this, [] { ShowHelpFor(kLibraryFormName, CurrentLanguage); });
+    InstallHelpKey(this, kLibraryFormName);
     for (QWidget* w : std::initializer_list<QWidget*>{this, List, Button4, Button5, Button6, CheckBox1, CheckBox2})
         w->installEventFilter(this);
 

@@ -17,6 +17,7 @@
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/QtWindowTexts.h"
+#include "base/forms/DialogItemMaker.h"
 #include "connections/forms/ConnectionFormSettings.h"
 #include "connections/forms/ConnectionForms.h"
 #include "connections/link/ConnectionQuestions.h"
@@ -103,7 +104,7 @@ TNodeVerificationForm::TNodeVerificationForm(QWidget* Parent) : QDialog(Parent)
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kVerificationFormName, CurrentLanguage); });
-    InstallHelpKey(this, [] { ShowHelpFor(kVerificationFormName, CurrentLanguage); });
+    InstallHelpKey(this, kVerificationFormName);
     connect(SBPrint, &QToolButton::clicked, this, [this] { SBPrintClick(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     TaalBox1 = new TQtTaalBox(this);

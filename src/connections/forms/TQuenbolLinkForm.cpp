@@ -18,6 +18,7 @@
 #include "base/MainWindowLink.h"
 #include "base/forms/QtWindowTexts.h"
 #include "connections/forms/ConnectionCanvas.h"
+#include "base/forms/DialogItemMaker.h"
 #include "connections/forms/ConnectionFormSettings.h"
 #include "connections/forms/ConnectionForms.h"
 #include "connections/forms/TCombinaisonPourQuenbolForm.h"
@@ -247,7 +248,7 @@ TQuenbolLinkForm::TQuenbolLinkForm(QWidget* Parent) : QDialog(Parent)
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kLinkFormName, CurrentLanguage); });
-    InstallHelpKey(this, [] { ShowHelpFor(kLinkFormName, CurrentLanguage); });
+    InstallHelpKey(this, kLinkFormName);
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (!Link.Busy)
             done(QDialog::Accepted);
