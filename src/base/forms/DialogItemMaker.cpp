@@ -134,6 +134,8 @@ TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std:
     QObject::connect(cancel, &QPushButton::clicked, Dialog, [Handler] { Handler(2); });
     QObject::connect(help, &QPushButton::clicked, Dialog,
                      [name = std::string(FormName)] { ShowHelpFor(name, CurrentLanguage); });
+    // F1 opens what the help button opens, in every dialog that has one.
+    InstallHelpKey(Dialog, FormName);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ok);

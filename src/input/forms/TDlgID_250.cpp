@@ -62,7 +62,6 @@ void TDlgID_250::BuildLayout()
     main->addLayout(grid);
     main->addSpacing(8);
     main->addLayout(MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row);
-    InstallHelpKey(this, kFormName);
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

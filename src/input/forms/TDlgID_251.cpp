@@ -143,7 +143,6 @@ void TDlgID_251::BuildLayout()
     main->addWidget(orientation);
     main->addWidget(FSketch);
     main->addLayout(MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row);
-    InstallHelpKey(this, kFormName);
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

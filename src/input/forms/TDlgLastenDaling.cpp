@@ -182,7 +182,6 @@ void TDlgLastenDaling::BuildLayout()
     main->addLayout(compositionButtons);
     main->addLayout(totals);
     main->addLayout(MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row);
-    InstallHelpKey(this, kFormName);
     qobject_cast<QPushButton*>(DialogItem(1))->setDefault(true);
 }
 

@@ -131,7 +131,6 @@ void TLoadDialogBase::FinishLayout(QLabel* length, QBoxLayout* buttons, QLayout*
         main->addLayout(buttons);
     main->addLayout(fields);
     main->addLayout(MakeOkCancelHelp(this, formName, [this](int item) { Behandel(item); }).Row);
-    InstallHelpKey(this, formName);
     main->setSizeConstraint(QLayout::SetFixedSize);
     SetOkDefault();
 }
