@@ -310,11 +310,13 @@ TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
     Prefs.ResultsKind = 1;
     FStepBar.StepStates = {2, 1, 1, 1};
     LayOutStepBar(false, false); // the project does not exist yet
-    if (IntegrationMode)
+    if (IntegrationMode) {
         for (const char* name : {"ID_12901", "ID_12902", "ID_12903", "ID_12906", "ID_12908", "ID_13106",
                                  "ID_13107", "ID_13408", "ID_13410", "Voorkeurinstellingen1"})
             if (QAction* a = Action(name))
                 a->setVisible(false);
+        LayOutIntegrationToolbars(false);
+    }
 }
 
 TMainform::~TMainform()
@@ -906,6 +908,42 @@ void TMainform::Knoppenbalkherstellen1Click()
 {
     ReadToolbarLayout("DefaultToolbar");
     FMemoPanel->show();
+    if (IntegrationMode)
+        LayOutIntegrationToolbars(true);
+}
+
+void TMainform::LayOutIntegrationToolbars(bool Restoring)
+{
+    for (const char* name : {"ToolbarVeltrik2", "ToolbarVeltrik3", "ToolbarVeltrik6"})
+        if (QToolBar* bar = Bar(name))
+            bar->hide();
+    std::vector<const char*> items = {"PUVQUndo", "PUVQDraw", "MMVQUndo", "MMVQDraw"};
+    std::vector<const char*> buttons = {"ID_1", "ID_2", "ID_12", "ID_13"};
+    if (Restoring) {
+        items.insert(items.end(), {"PUVQGroepen", "MMVQGroepen"});
+        buttons.insert(buttons.end(), {"ID_19", "ID_20", "ID_21"});
+    }
+    for (const char* name : items)
+        if (QAction* a = Action(name))
+            a->setVisible(false);
+    for (const char* name : buttons)
+        if (QToolButton* b = Button(name))
+            if (auto* a = b->parentWidget()->findChild<QAction*>(QString(name) + "Action"))
+                a->setVisible(false); // a button on a tool bar is hidden through its action
+    // Each bar moves to the end of the top dock in turn; the first begins a line of its own.
+    QToolBar* first = nullptr;
+    for (int n : {1, 4, 5, 7, 8, 9, 10}) {
+        QToolBar* bar = Bar(QString("ToolbarVeltrik%1").arg(n));
+        if (!bar)
+            continue;
+        const bool shown = bar->isVisibleTo(this);
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->setVisible(shown);
+        if (!first)
+            first = bar;
+    }
+    if (first && !toolBarBreak(first))
+        insertToolBarBreak(first);
 }
 
 void TMainform::ToolbarMenuAboutToShow(QMenu* Menu)
