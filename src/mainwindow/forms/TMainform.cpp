@@ -257,6 +257,15 @@ std::string IniFile()
     return PreferenceFolder + ProgramIniName;
 }
 
+// The reactions button's picture: both bounds of an envelope series, or the one set of reactions of a series.
+void ShowReactionsGlyph(QToolButton* Reactions, bool Envelope)
+{
+    Reactions->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");
+    const std::string file = ProgramFolder() + "icons/" + (Envelope ? "ButtonRes12Envelope" : "ButtonRes12") + ".svg";
+    if (FileExists(file))
+        Reactions->setIcon(QIcon(QString::fromStdString(file)));
+}
+
 // A short label for a tool button until it has a picture.
 struct TButtonSpec {
     const char* Name;
@@ -1705,7 +1714,7 @@ bool TMainform::ResultsMainTitleButtonVisible()
 
 void TMainform::SetFirstSeriesButtons(bool Envelope)
 {
-    Button("ButtonRes12")->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");
+    ShowReactionsGlyph(Button("ButtonRes12"), Envelope);
     Button("ButtonRes13")->setVisible(Envelope);
     Button("ButtonRes06")->setEnabled(!Envelope);
 }
@@ -1745,7 +1754,7 @@ void TMainform::FollowSeriesChoice(bool envelope)
     // The reactions button shows the bounds of an envelope, or the reactions of one series.
     QToolButton* reactions = Button("ButtonRes12");
     QToolButton* secondBound = Button("ButtonRes13");
-    reactions->setProperty("glyph", envelope ? "OMHREACTIES" : "REACTIES");
+    ShowReactionsGlyph(reactions, envelope);
     if (secondBound->isChecked() && !envelope) {
         secondBound->setChecked(false);
         reactions->setChecked(true);
