@@ -170,6 +170,7 @@ int main(int argc, char* argv[])
         InitializeStructureModel();
         InitializeModelResults();
         InitPreferencesFileName();
+        ReadDragSetting();
         ReadPreferencesFile();
         window->ApplyLanguageAndSettings();
         // A missing or damaged standard library is said once; the program works on without it.

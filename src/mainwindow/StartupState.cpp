@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/GeneralHelpers.h"
+#include "model/TInstellingen.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 
@@ -67,6 +68,14 @@ int32_t ReadLanguageSetting()
 {
     const TIniFile ini(PreferenceFolder + ProgramIniName);
     return ini.ReadInteger("Settings", "Language", 0);
+}
+
+void ReadDragSetting()
+{
+    if (!Instellingen)
+        return;
+    const TIniFile ini(PreferenceFolder + ProgramIniName);
+    Instellingen->DragEnabled = ini.ReadBool("Geometry window", "Drag is possible", true) ? 1 : 0;
 }
 
 void ResetStartupState()

@@ -42,6 +42,10 @@ std::string StartupText(int Language);
 // The language stored in the program ini file ("Settings", "Language"); 0 at a first start.
 int32_t ReadLanguageSetting();
 
+// Whether nodes and bars can be dragged, from the program ini file ("Geometry window", "Drag is possible",
+// default on); read before the preferences file, which has the last word when it holds the setting.
+void ReadDragSetting();
+
 // Back to the state at program start (tests).
 void ResetStartupState();
 

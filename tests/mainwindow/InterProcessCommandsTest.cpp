@@ -18,6 +18,9 @@
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/StartupState.h"
 #include "platform/LocalCommandChannel.h"
+#include "platform/PreferenceFolder.h"
+#include "model/TInstellingen.h"
+#include "TestEnvironment.h"
 
 namespace veltrik {
 namespace {
@@ -46,6 +49,23 @@ protected:
     }
     TRecordingMessageUi Messages;
 };
+
+TEST_F(InterProcessCommandsTest, DragSettingOfTheProgramIniFile)
+{
+    TTempFolder folder;
+    const std::string kept = PreferenceFolder;
+    PreferenceFolder = folder.Path + "/";
+    // No ini file: dragging stays possible; the key switches it off or on.
+    Instellingen->DragEnabled = 0;
+    ReadDragSetting();
+    EXPECT_EQ(Instellingen->DragEnabled, 1);
+    for (const auto& [value, expected] : {std::pair{"0", 0}, std::pair{"1", 1}}) {
+        std::ofstream(PreferenceFolder + ProgramIniName) << "[Geometry window]\nDrag is possible=" << value << "\n";
+        ReadDragSetting();
+        EXPECT_EQ(Instellingen->DragEnabled, expected) << value;
+    }
+    PreferenceFolder = kept;
+}
 
 TEST(TextStartsWith, ExactCaseSensitivePrefix)
 {

@@ -257,6 +257,15 @@ std::string IniFile()
     return PreferenceFolder + ProgramIniName;
 }
 
+// The reactions button's picture: both bounds of an envelope series, or the one set of reactions of a series.
+void ShowReactionsGlyph(QToolButton* Reactions, bool Envelope)
+{
+    Reactions->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");
+    const std::string file = ProgramFolder() + "icons/" + (Envelope ? "ButtonRes12Envelope" : "ButtonRes12") + ".svg";
+    if (FileExists(file))
+        Reactions->setIcon(QIcon(QString::fromStdString(file)));
+}
+
 // A short label for a tool button until it has a picture.
 struct TButtonSpec {
     const char* Name;
@@ -310,11 +319,13 @@ TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
     Prefs.ResultsKind = 1;
     FStepBar.StepStates = {2, 1, 1, 1};
     LayOutStepBar(false, false); // the project does not exist yet
-    if (IntegrationMode)
+    if (IntegrationMode) {
         for (const char* name : {"ID_12901", "ID_12902", "ID_12903", "ID_12906", "ID_12908", "ID_13106",
                                  "ID_13107", "ID_13408", "ID_13410", "Voorkeurinstellingen1"})
             if (QAction* a = Action(name))
                 a->setVisible(false);
+        LayOutIntegrationToolbars(false);
+    }
 }
 
 TMainform::~TMainform()
@@ -914,6 +925,42 @@ void TMainform::Knoppenbalkherstellen1Click()
 {
     ReadToolbarLayout("DefaultToolbar");
     FMemoPanel->show();
+    if (IntegrationMode)
+        LayOutIntegrationToolbars(true);
+}
+
+void TMainform::LayOutIntegrationToolbars(bool Restoring)
+{
+    for (const char* name : {"ToolbarVeltrik2", "ToolbarVeltrik3", "ToolbarVeltrik6"})
+        if (QToolBar* bar = Bar(name))
+            bar->hide();
+    std::vector<const char*> items = {"PUVQUndo", "PUVQDraw", "MMVQUndo", "MMVQDraw"};
+    std::vector<const char*> buttons = {"ID_1", "ID_2", "ID_12", "ID_13"};
+    if (Restoring) {
+        items.insert(items.end(), {"PUVQGroepen", "MMVQGroepen"});
+        buttons.insert(buttons.end(), {"ID_19", "ID_20", "ID_21"});
+    }
+    for (const char* name : items)
+        if (QAction* a = Action(name))
+            a->setVisible(false);
+    for (const char* name : buttons)
+        if (QToolButton* b = Button(name))
+            if (auto* a = b->parentWidget()->findChild<QAction*>(QString(name) + "Action"))
+                a->setVisible(false); // a button on a tool bar is hidden through its action
+    // Each bar moves to the end of the top dock in turn; the first begins a line of its own.
+    QToolBar* first = nullptr;
+    for (int n : {1, 4, 5, 7, 8, 9, 10}) {
+        QToolBar* bar = Bar(QString("ToolbarVeltrik%1").arg(n));
+        if (!bar)
+            continue;
+        const bool shown = bar->isVisibleTo(this);
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->setVisible(shown);
+        if (!first)
+            first = bar;
+    }
+    if (first && !toolBarBreak(first))
+        insertToolBarBreak(first);
 }
 
 void TMainform::ToolbarMenuAboutToShow(QMenu* Menu)
@@ -1675,7 +1722,7 @@ bool TMainform::ResultsMainTitleButtonVisible()
 
 void TMainform::SetFirstSeriesButtons(bool Envelope)
 {
-    Button("ButtonRes12")->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");
+    ShowReactionsGlyph(Button("ButtonRes12"), Envelope);
     Button("ButtonRes13")->setVisible(Envelope);
     Button("ButtonRes06")->setEnabled(!Envelope);
 }
@@ -1715,7 +1762,7 @@ void TMainform::FollowSeriesChoice(bool envelope)
     // The reactions button shows the bounds of an envelope, or the reactions of one series.
     QToolButton* reactions = Button("ButtonRes12");
     QToolButton* secondBound = Button("ButtonRes13");
-    reactions->setProperty("glyph", envelope ? "OMHREACTIES" : "REACTIES");
+    ShowReactionsGlyph(reactions, envelope);
     if (secondBound->isChecked() && !envelope) {
         secondBound->setChecked(false);
         reactions->setChecked(true);

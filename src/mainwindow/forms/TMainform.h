@@ -77,6 +77,10 @@ public:
     void SaveModel();
     void SaveModelAs();
     void Knoppenbalkherstellen1Click();
+    // Integration mode: the undo, drawing and group bars and their items and the file buttons are hidden,
+    // and the other numbered tool bars lie side by side on one line of the top dock from its left end.
+    // Restoring the layout also hides the group items and the group buttons.
+    void LayOutIntegrationToolbars(bool Restoring);
     void OpenRecentFile(const std::string& FileName);
 
     QAction* Action(const QString& Name) const;

@@ -11,13 +11,41 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/LanguageTable.h"
+#include "base/forms/DialogItemMaker.h"
 #include "mainwindow/MaterialEstimateChoices.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
+
+namespace {
+
+// The four material tabs share the bar's width, less what the structure list covers while it is shown.
+class TEstimateTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    void SetReserved(int Width)
+    {
+        FReserved = Width;
+        setElideMode(elideMode()); // lays the tabs out again
+    }
+
+protected:
+    QSize tabSizeHint(int Index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(Index);
+        size.setWidth(std::max(1, (width() - FReserved) / 4));
+        return size;
+    }
+
+private:
+    int FReserved = 0;
+};
+
+} // namespace
 
 TRamingDlg::TRamingDlg(QWidget* Parent) : QDialog(Parent)
 {
@@ -48,8 +76,12 @@ TRamingDlg::TRamingDlg(QWidget* Parent) : QDialog(Parent)
     top->addWidget(group, 1);
     outer->addLayout(top);
 
-    TabControl1 = new QTabBar(this);
+    TabControl1 = new TEstimateTabs(this);
     TabControl1->setObjectName("TabControl1");
+    TabControl1->setExpanding(false);
+    TabControl1->setUsesScrollButtons(false);
+    TabControl1->setElideMode(Qt::ElideRight); // a caption wider than its quarter keeps its beginning
+    TabControl1->setSizePolicy(QSizePolicy::Ignored, TabControl1->sizePolicy().verticalPolicy());
     for (const char* tab : {"Staal", "Hout", "Beton", "Wapeningsstaal"})
         TabControl1->addTab(tab);
     outer->addWidget(TabControl1);
@@ -75,6 +107,9 @@ TRamingDlg::TRamingDlg(QWidget* Parent) : QDialog(Parent)
     outer->addWidget(LeftOutLabel);
 
     auto* buttons = new QHBoxLayout;
+    SBHelp = MakeHelpToolButton(this, objectName().toStdString());
+    buttons->addWidget(SBHelp);
+    InstallHelpKey(this, objectName().toStdString());
     SpeedButton2 = new QPushButton("Kopieren naar klembord", this);
     SpeedButton2->setObjectName("SpeedButton2");
     SpeedButton8 = new QPushButton("Afdrukvoorbeeld", this);
@@ -148,6 +183,7 @@ void TRamingDlg::SpeedButton1Click()
 {
     // The list takes its width from the table; the four tabs share what is left.
     CheckListBox1->setVisible(SpeedButton1->isChecked());
+    static_cast<TEstimateTabs*>(TabControl1)->SetReserved(SpeedButton1->isChecked() ? CheckListBox1->width() : 0);
     ComputeEstimate();
 }
 

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QTableWidget;
+class QToolButton;
 
 namespace veltrik {
 
@@ -41,6 +42,8 @@ public:
     QListWidget* CheckListBox1;
     QTabBar* TabControl1;
     QTableWidget* AdvStringGrid1;
+    // "?": the dialog's help, shown only where help exists in the current language; F1 shows it too.
+    QToolButton* SBHelp;
     // Under the table: the structures in scope that add nothing, each with its reason (hidden when none).
     QLabel* LeftOutLabel;
 

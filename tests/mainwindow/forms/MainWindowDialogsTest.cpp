@@ -53,6 +53,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TConnectionLibrary.h"
 #include "platform/LocalCommandChannel.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "views/ProgramWindows.h"
 
@@ -257,6 +258,46 @@ TEST_F(MainWindowDialogs, MaterialEstimateCopiesItsTableAndKeepsItsChoice)
     EXPECT_TRUE(again.RadioButton2->isChecked());
     EXPECT_EQ(again.Ticks(), (std::vector<bool>{false, true}));
     EXPECT_EQ(again.TabControl1->tabText(0).toStdString(), "Steel");
+}
+
+TEST_F(MainWindowDialogs, MaterialEstimateHelpAndTabWidths)
+{
+    const int kept = CurrentLanguage;
+    TRecordingHelpViewer viewer;
+    for (const auto& [language, hasHelp] : {std::pair{int(lngDutch), true}, std::pair{3, false}}) {
+        CurrentLanguage = language;
+        TRamingDlg dialog;
+        EXPECT_EQ(dialog.SBHelp->isVisibleTo(&dialog), hasHelp) << language;
+    }
+    CurrentLanguage = lngDutch;
+    {
+        TRamingDlg dialog;
+        dialog.SBHelp->click();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+    }
+    CurrentLanguage = kept;
+    ASSERT_EQ(viewer.Requests.size(), 2u);
+    for (const auto& request : viewer.Requests)
+        EXPECT_EQ(request.Topic, "Section150");
+
+    // The four tabs fill the bar: a quarter of its width, or of what the shown structure list leaves.
+    GetGeometryCollection().AddStructure("Canopy");
+    TRamingDlg dialog;
+    dialog.resize(592, 440);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int full = dialog.TabControl1->width();
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(dialog.TabControl1->tabRect(t).width(), full / 4) << t;
+    dialog.RadioButton2->click();
+    dialog.SpeedButton1->click();
+    ASSERT_TRUE(dialog.CheckListBox1->isVisible());
+    EXPECT_EQ(dialog.CheckListBox1->width(), 153);
+    Screenshot(dialog, "material-estimate-list");
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(dialog.TabControl1->tabRect(t).width(), (full - 153) / 4) << t;
+    dialog.SpeedButton1->click();
+    EXPECT_EQ(dialog.TabControl1->tabRect(3).width(), full / 4);
 }
 
 TEST_F(MainWindowDialogs, VersionCheckAgainstALoopbackServer)
@@ -595,6 +636,49 @@ TEST_F(MainWindowDialogs, ConnectionBarLinksAndOpensTheLibraryLikeTheMenu)
     }
     EXPECT_EQ(answers[0], answers[1]);
     EXPECT_EQ(answers[0], GetLanguageText(0, 512, lngDutch));
+}
+
+TEST_F(MainWindowDialogs, IntegrationModeToolbarsAtStartAndAfterRestoring)
+{
+    Window->RemoveLinks();
+    Window.reset();
+    IntegrationMode = true;
+    Window = std::make_unique<TMainform>();
+    Window->InstallLinks();
+    Window->resize(1400, 700);
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    auto bar = [this](int n) { return Window->Bar(QString("ToolbarVeltrik%1").arg(n)); };
+    auto buttonShown = [this](const char* name) {
+        QToolButton* b = Window->Button(name);
+        return b && b->parentWidget()->findChild<QAction*>(QString(name) + "Action")->isVisible();
+    };
+    auto check = [&](bool restored) {
+        for (int n : {2, 3, 6})
+            EXPECT_FALSE(bar(n)->isVisible()) << n;
+        for (const char* item : {"PUVQUndo", "PUVQDraw", "MMVQUndo", "MMVQDraw"})
+            EXPECT_FALSE(Window->Action(item)->isVisible()) << item;
+        for (const char* button : {"ID_1", "ID_2", "ID_12", "ID_13"})
+            EXPECT_FALSE(buttonShown(button)) << button;
+        EXPECT_EQ(buttonShown("ID_21"), !restored);
+        EXPECT_EQ(Window->Action("MMVQGroepen")->isVisible(), false);
+        // The seven others, once shown, lie side by side on one line from the dock's left end.
+        const std::vector<int> seven = {1, 4, 5, 7, 8, 9, 10};
+        for (int n : seven)
+            bar(n)->show();
+        QApplication::processEvents();
+        EXPECT_EQ(bar(1)->x(), 0);
+        for (size_t k = 1; k < seven.size(); ++k) {
+            EXPECT_EQ(bar(seven[k])->y(), bar(1)->y()) << seven[k];
+            EXPECT_GE(bar(seven[k])->x(), bar(seven[k - 1])->x() + bar(seven[k - 1])->width()) << seven[k];
+        }
+    };
+    check(false);
+    bar(2)->show();
+    Window->Action("MMVQGroepen")->setVisible(true);
+    Window->Knoppenbalkherstellen1Click();
+    check(true);
+    ResetStartupState();
 }
 
 TEST_F(MainWindowDialogs, IntegrationCommandsArriveOverTheWindowsSocket)

@@ -1417,6 +1417,11 @@ TEST_F(TMainformTest, TheSeriesListOffersTheResultsAndItsChoiceSetsTheResultButt
     EXPECT_FALSE(Window->Button("ButtonRes06")->isEnabled());
     EXPECT_FALSE(Window->Button("ButtonRes13")->isHidden());
     EXPECT_EQ(Window->Button("ButtonRes12")->property("glyph").toString().toStdString(), "OMHREACTIES");
+    // The picture itself says envelope, and goes back to the single series' picture below.
+    const QImage envelopeGlyph = Window->Button("ButtonRes12")->icon().pixmap(24, 24).toImage();
+    ASSERT_FALSE(envelopeGlyph.isNull());
+    if (const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !folder.isEmpty())
+        Window->StepBarPanel(spResults)->grab().save(folder + "/results-palette-envelope.png");
     // The first reaction bound of the envelope is its minimum, and its title says so ("Minimum reactions").
     EXPECT_TRUE(Window->ResultsMainTitleButtonVisible());
     EXPECT_EQ(FormatResultTitle(21, PlotOptions, false, false, 1), Window->GetMessageText(253));
@@ -1432,6 +1437,12 @@ TEST_F(TMainformTest, TheSeriesListOffersTheResultsAndItsChoiceSetsTheResultButt
     Window->ButtonRes03Change(true);
     EXPECT_EQ(ShownResultKind, 21);
     EXPECT_TRUE(Window->Button("ButtonRes12")->isChecked());
+    EXPECT_EQ(Window->Button("ButtonRes12")->property("glyph").toString().toStdString(), "REACTIES");
+    const QImage seriesGlyph = Window->Button("ButtonRes12")->icon().pixmap(24, 24).toImage();
+    ASSERT_FALSE(seriesGlyph.isNull());
+    EXPECT_NE(seriesGlyph, envelopeGlyph);
+    if (const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !folder.isEmpty())
+        Window->StepBarPanel(spResults)->grab().save(folder + "/results-palette-series.png");
     EXPECT_TRUE(Window->Button("ButtonRes13")->isHidden());
     EXPECT_TRUE(Window->Button("ButtonRes06")->isEnabled());
     EXPECT_EQ(CurrentResultSeries, ModelResults->CombinationResults().GetSeries(1, false));
