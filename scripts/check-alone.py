@@ -276,18 +276,24 @@ def changed_inputs(entries, changed, root=ROOT, only_added=frozenset()):
     no name from a file that includes it: the includer sees all it saw before, and more, alone as in its
     batch. What such a header adds can still lean on a name it does not declare itself, which a file before
     it lends; compiling the header on its own, with the flags of a file that includes it, shows that. So a
-    header that only gained lines is compiled on its own once, instead of every file that reaches it."""
+    header that only gained lines is compiled on its own once, instead of every file that reaches it, unless
+    every file that reaches it is chosen for a change of its own."""
     graph = IncludeGraph(root)
-    chosen, headers = [], {}
+    chosen, headers, reached_unchosen = [], {}, set()
     for e in entries:
         quote, folders, forced = include_options(e["command"])
         inputs = graph.inputs(os.path.join(e["directory"], e["file"]), quote, folders, forced)
-        if os.path.realpath(os.path.join(e["directory"], e["file"])) in changed or \
-                inputs & (changed - only_added):
+        taken = os.path.realpath(os.path.join(e["directory"], e["file"])) in changed or \
+            bool(inputs & (changed - only_added))
+        if taken:
             chosen.append(e)
         for header in inputs & only_added:
             headers.setdefault(header, e)
-    return chosen, headers
+            if not taken:
+                reached_unchosen.add(header)
+    # Where every file that reaches such a header is chosen anyway (a change that reaches them all), those
+    # compiles check the header as a plain build uses it, and its own compile would only add to them.
+    return chosen, {h: e for h, e in headers.items() if h in reached_unchosen}
 
 
 def header_entry(header, includer):

@@ -99,6 +99,9 @@ class SmallTree(unittest.TestCase):
             # A changed source is chosen itself whatever its headers did.
             ((["src/model/Model.cpp", "src/model/Model.h"], ["src/model/Model.h"]),
              ["src/model/Model.cpp", "src/model/Model.h as src/model/Model.cpp compiles"]),
+            # Every file that reaches it is chosen for a change of its own: they check it, no compile of its own.
+            ((["src/model/Model.cpp", "tests/model/ModelTest.cpp", "src/model/Model.h"], ["src/model/Model.h"]),
+             ["src/model/Model.cpp", "tests/model/ModelTest.cpp"]),
         ]
         for (changed, only_added), expected in cases:
             with self.subTest(changed=changed, only_added=only_added):
