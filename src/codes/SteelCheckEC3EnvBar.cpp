@@ -184,7 +184,12 @@ TSteelStationValues SteelStationValuesOfBar(int32_t Bar, int32_t s, double N, do
     S.ClassY = imposedY != 0 ? imposedY : classes.ClassY;
     S.ClassZ = imposedZ != 0 ? imposedZ : classes.ClassZ;
 
-    // Class-4 effective values: given in the record when imposed and not computed, else computed.
+    // Class-4 effective values: given in the record when imposed and not computed, else computed. A tapered
+    // rounded tube (shape 13) also varies in width, from dimension 1 at the start to dimension 6 at the end:
+    // its effective section is the one of the station's width.
+    TSectionPosition effectivePos = pos;
+    if (tapered && shape == 13)
+        effectivePos.B = RecordDimension(r, 1) + (s - 1) * (RecordDimension(r, 6) - RecordDimension(r, 1)) / 10;
     S.SetGrossEffectiveValues();
     if (imposedY == 4 && !computes) {
         S.Aeff = UserValue(r, uvAeff);
@@ -198,7 +203,7 @@ TSteelStationValues SteelStationValuesOfBar(int32_t Bar, int32_t s, double N, do
     }
     if (S.ClassY == 4 && (imposedY == 0 || computes)) {
         TEffectiveProperties p = GrossEffectiveProperties(r, false);
-        if (ComputeEffectivePropertiesY(r, pos, p)) {
+        if (ComputeEffectivePropertiesY(r, effectivePos, p)) {
             S.Aeff = p.AceffC;
             S.WeffY = p.Weff;
             S.ENy = p.eM;
@@ -206,7 +211,7 @@ TSteelStationValues SteelStationValuesOfBar(int32_t Bar, int32_t s, double N, do
     }
     if (S.ClassZ == 4 && (imposedZ == 0 || computes)) {
         TEffectiveProperties p = GrossEffectiveProperties(r, true);
-        if (ComputeEffectivePropertiesZ(r, pos, p)) {
+        if (ComputeEffectivePropertiesZ(r, effectivePos, p)) {
             S.Aeff = p.AceffC;
             S.WeffZ = p.Weff;
             S.ENz = p.eM;

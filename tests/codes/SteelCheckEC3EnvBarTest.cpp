@@ -5,7 +5,9 @@
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelResultBlock.h"
+#include "model/EffectiveProperties.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/SteelSectionRecords.h"
 
 namespace veltrik::test {
 namespace {
@@ -114,6 +116,39 @@ TEST_F(SteelCheckEC3EnvBarTest, ARecheckAfterLongerBucklingLengthsKeepsCombinati
     // One station only: the groups hold that station's case.
     RecheckSteelStability(1, false, true, 4);
     EXPECT_EQ((*SteelDesign.SteelResultTable)[1]->BucklingZGroup.Station, 4);
+}
+
+TEST_F(SteelCheckEC3EnvBarTest, ATaperedTubeTakesTheEffectiveSectionOfTheStationWidth)
+{
+    // A welded rounded tube 200 high along the bar and 300 wide at the start, 200 at the end: at station 6
+    // it is 250 wide, at station 1 300. Under compression both plates are class 4.
+    FillSteelGradeRecord("S", SteelGradeTable[0], 235, 360, 235, 340);
+    AddModelNode(0, 0, 0);
+    AddModelNode(5, 0, 0);
+    const auto tube = MakeSteelRecord({13, {300, 200, 4, 4, 4, 200, 200, 8}, Welded});
+    Bar(1, 2, tube);
+    BarTable[1]->Tapered = 1;
+    BarTable[1]->TaperStart = BarTable[1]->TaperEnd = 200;
+    SteelCheckCode = steelcode::scEC3;
+    const auto effective = [](const TFixedSectionRecord& r) {
+        TEffectiveProperties y = GrossEffectiveProperties(r, false), z = GrossEffectiveProperties(r, true);
+        EXPECT_TRUE(ComputeEffectivePropertiesY(r, {}, y));
+        EXPECT_TRUE(ComputeEffectivePropertiesZ(r, {}, z));
+        return std::pair{y, z};
+    };
+    const struct {
+        int32_t Station;
+        double Width;
+    } cases[] = {{1, 300}, {6, 250}, {11, 200}};
+    for (const auto& c : cases) {
+        const auto [y, z] = effective(MakeSteelRecord({13, {c.Width, 200, 4, 4, 4, c.Width, 200, 8}, Welded}));
+        const TSteelStationValues S = SteelStationValuesOfBar(1, c.Station, -500, 0, 0);
+        ASSERT_EQ(S.ClassY, 4) << c.Station;
+        ASSERT_EQ(S.ClassZ, 4) << c.Station;
+        EXPECT_NEAR(S.Aeff, z.AceffC, 1e-6) << c.Station; // the z computation runs last
+        EXPECT_NEAR(S.WeffY, y.Weff, 1e-6) << c.Station;
+        EXPECT_NEAR(S.WeffZ, z.Weff, 1e-6) << c.Station;
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include "base/forms/TMyDialog.h"
 #include "base/forms/ControlTag.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DialogFolder.h"
 #include "base/DialogItems.h"
@@ -189,10 +190,12 @@ QToolButton* SaveRtfButton(QWidget* parent, int32_t bar)
     return b;
 }
 
+// The help button, and F1 from anywhere in the dialog opening the same page.
 QToolButton* HelpButton(QWidget* parent, const std::string& name)
 {
     QToolButton* help = ToolButton(parent, "SBHelp", "?");
     QObject::connect(help, &QToolButton::clicked, parent, [name] { ShowHelpFor(name, CurrentLanguage); });
+    InstallHelpKey(parent, name);
     return help;
 }
 

@@ -395,5 +395,13 @@ TEST_F(SteelCheckDialogsTest, TheButtonsBelowTheListSpeakTheChosenLanguage)
     CurrentLanguage = lngDutch;
 }
 
+TEST_F(SteelCheckDialogsTest, FOneOpensTheHelpOfBothDialogs)
+{
+    TDlgID_5004 section(1);
+    ExpectFOneOpensTheHelpOfTheButton(section);
+    TDlgID_5005 stability(1);
+    ExpectFOneOpensTheHelpOfTheButton(stability);
+}
+
 } // namespace
 } // namespace veltrik::test

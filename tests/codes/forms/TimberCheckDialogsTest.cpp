@@ -220,6 +220,14 @@ TEST_F(TimberCheckDialogsTest, TheButtonsBelowTheListSpeakTheChosenLanguage)
     CurrentLanguage = lngDutch;
 }
 
+TEST_F(TimberCheckDialogsTest, FOneOpensTheHelpOfBothDialogs)
+{
+    TDlgID_5501 section(1);
+    ExpectFOneOpensTheHelpOfTheButton(section);
+    TDlgID_5502 stability(1);
+    ExpectFOneOpensTheHelpOfTheButton(stability);
+}
+
 // Both dialogs print the bar's report on the preview's pages as the RTF they save has it: every figure of
 // the RTF is on the printed pages.
 TEST_F(TimberCheckDialogsTest, ThePrintButtonPrintsTheReportItsRtfHolds)
