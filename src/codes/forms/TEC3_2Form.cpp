@@ -70,6 +70,9 @@ TEC3_2Form::TEC3_2Form(QWidget* parent) : TCheckResultForm(EC3_2Layout(), parent
     connect(ID_kw, &QCheckBox::clicked, this, [this] { elyChange(); });
     StabilityGrid->addWidget(ID_k, ExtraRow, 0, 1, 4);
     StabilityGrid->addWidget(ID_kw, ExtraRow + 1, 0, 1, 4);
+    // Bending with shear: the clause the user looks it up under.
+    for (const char* b : {"BDS", "BDZ"})
+        Buttons[b]->setToolTip(QString::fromUtf8("\xC2\xA7 11.3.1"));
 }
 
 TCheckNorm* TEC3_2Form::CheckObject() const

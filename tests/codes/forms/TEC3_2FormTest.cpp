@@ -149,6 +149,8 @@ TEST_F(TEC3_2FormTest, ButtonsAndTabsSelectTheNotesAndLabelsShowTheRatios)
     EXPECT_EQ(Label(f, "lAT"), "0%");
     EXPECT_EQ(f.Buttons["BY"]->text().toStdString(), "Buiging Y");
     EXPECT_EQ(f.Buttons["BDZ"]->text().toStdString(), "Buiging Z + VY");
+    for (const char* b : {"BDS", "BDZ"})
+        EXPECT_EQ(f.Buttons[b]->toolTip().toStdString(), "\xC2\xA7 11.3.1") << b;
     Shot(f, "TEC3_2Form_section");
 
     const struct {
