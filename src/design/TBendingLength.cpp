@@ -669,6 +669,27 @@ void TBendingLength::PlaceMemberLoads(int32_t Member)
     }
     LoadGroupExcluded[BucklingGroupZ] = 0;
     LoadGroupExcluded[BucklingGroupY] = 0;
+    if (FLog && BucklingAnalysisServices().SaveViewPicture)
+        SaveMemberLoadPictures(Member);
+}
+
+void TBendingLength::SaveMemberLoadPictures(int32_t Member)
+{
+    // One picture per load group of the member's unit loads, in the front view, the member marked.
+    constexpr int32_t kFrontView = 2;
+    const int32_t keptGroup = CurrentLoadGroup;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Selected[1] = BarTable[b]->MemberNumber == Member ? 1 : 0;
+    for (const int32_t group : {BucklingGroupZ, BucklingGroupY}) {
+        CurrentLoadGroup = group;
+        const std::string path = FDebugPrefix + std::to_string(Member) + " " + std::to_string(group) + ".bmp";
+        try {
+            BucklingAnalysisServices().SaveViewPicture(kFrontView, path);
+        } catch (const std::exception&) {
+            // A diagnostic picture that cannot be written is lost, not the run.
+        }
+    }
+    CurrentLoadGroup = keptGroup;
 }
 
 // ---- lengths of one member ----
@@ -1645,6 +1666,7 @@ bool TBendingLength::Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalc
     FFailedBar = 0;
     FContinue = true;
     const std::string debug = TIniFile(PreferenceFolder + "Halbek.ini").ReadString("KnikLengte", "Debug", "");
+    FDebugPrefix = debug;
     if (!debug.empty())
         FLog = std::make_unique<TLogBestand>();
     FUseDialog = UseDialog;

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "design/FrameCriticalLoad.h"
@@ -82,6 +83,9 @@ struct TBucklingAnalysisServices {
     std::function<void(const TBucklingAnalysisCall&)> RunAnalysis;
     // The own progress window of a run without the caller's dialog (nullptr: none).
     std::function<std::unique_ptr<ICalculationDialog>()> CreateProgressForm;
+    // Debug mode: draws structure view View as the active window into a 500 x 500 picture at 96 dots per
+    // inch and saves it under Path (nullptr: no pictures).
+    std::function<void(int32_t View, const std::string& Path)> SaveViewPicture;
 };
 void SetBucklingAnalysisServices(TBucklingAnalysisServices Services);
 const TBucklingAnalysisServices& BucklingAnalysisServices();
@@ -158,6 +162,8 @@ public:
     // The bars of member Member in member order.
     TBarNumberArray GetMemberBars(int32_t Member) const;
     void PlaceMemberLoads(int32_t Member);
+    // Debug mode: the pictures of the member's two unit-load groups.
+    void SaveMemberLoadPictures(int32_t Member);
     void ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY);
 
     // The end springs of one member about one axis as one analysis gives them, with the values they come
@@ -262,6 +268,8 @@ private:
     bool FReinforcementSaved = false;
     std::vector<TReinforcementRecord> FSavedReinforcement;
     std::unique_ptr<TLogBestand> FLog;
+    // The "Debug" folder prefix of the debug files; empty outside debug mode.
+    std::string FDebugPrefix;
     int32_t FFailedBar = 0;
     bool FShareFactorisation = true;
     TBandFactorCache* FFactorCache = nullptr;

@@ -99,7 +99,7 @@ int32_t ViewOfStep(int step)
 }
 
 void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, int32_t H, int32_t linesPerPage,
-                        TDeviceKeep& keep)
+                        TDeviceKeep& keep, int32_t View)
 {
     if (window == kDataWindow) {
         VELTRIK_PENDING("printing the data window");
@@ -111,7 +111,7 @@ void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, i
         return;
     }
     const int step = MainFormHost().GetCurrentStep();
-    const int32_t view = ViewOfStep(step);
+    const int32_t view = View >= 1 && View <= 3 ? View : ViewOfStep(step);
     TRect& r = WindowRects[static_cast<size_t>(view)];
     keep.RectView = view;
     keep.Rect = r;
@@ -187,7 +187,7 @@ void SetPrintedWindowLookup(TPrintedWindowLookup Lookup)
 }
 
 void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInch, int32_t PageWidth,
-                       int32_t PageHeight)
+                       int32_t PageHeight, int32_t View)
 {
     const int32_t window = CurrentView;
     TPrintedWindow page;
@@ -245,7 +245,7 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
         const int32_t linesPerPage = (H - 2 * ReportLineHeight - kTitleGap) / std::max(1, ReportLineHeight);
         DrawReportTitleBand(page.Caption, ReportLineHeight);
         DevSetOrigin(-kLeft, -(kTop + 2 * ReportLineHeight) - kTitleGap);
-        DrawWindowContents(window, page, W, H, linesPerPage, keep);
+        DrawWindowContents(window, page, W, H, linesPerPage, keep, View);
         if (documentOpen) {
             documentOpen = false;
             printer.EndDoc();

@@ -46,9 +46,10 @@ TRect FitPrintedViewRect(const TRect& Window, int32_t Width, int32_t Height);
 // dialog; Preview true on Canvas at TargetPixelsPerInch, PageWidth × PageHeight target pixels (-1: the
 // preview's page size). The device state (canvas, scale, origin, line height, pen, the view's rectangle,
 // CurrentView) is as before afterwards, also when drawing fails; a failed print is aborted and the error
-// passes to the caller.
+// passes to the caller. View 1..3 draws that structure view (1 geometry, 2 loads, 3 results) in place of
+// the one of the workflow step.
 void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInch, int32_t PageWidth,
-                       int32_t PageHeight);
+                       int32_t PageHeight, int32_t View = 0);
 // The menu's and tool bar's print of the active window.
 void PrintActiveWindow();
 // The main window's print preview of the active window: the page in the preview window, from which it is

@@ -126,6 +126,67 @@ TEST_F(BucklingLengthRunTest, LFrameColumnIsRestrainedByTheBeamAndSways)
     EXPECT_GT(BarTable[beam]->BucklingLengthY, 0.0);
 }
 
+// In debug mode every member leaves two pictures beside the log: the front view with the member marked,
+// under load group 49 and then 50, named by the folder prefix, the member number and the group.
+TEST_F(BucklingLengthRunTest, DebugModeSavesAPictureOfEachMemberPerUnitLoadGroup)
+{
+    const int32_t top = BuildColumn();
+    const int32_t far = AddModelNode(H, H, 0);
+    NodeTable[far]->Support[1] = SupportRestrained;
+    NodeTable[far]->Support[2] = SupportRestrained;
+    AddBar(top, far, Section());
+    const std::string prefix = Folder.Path;
+    TIniFile(Folder.File("Halbek.ini")).WriteString("KnikLengte", "Debug", prefix);
+    struct TPicture {
+        int32_t View, Group;
+        std::string Path;
+        std::vector<int32_t> Marked, Member;
+    };
+    std::vector<TPicture> pictures;
+    TBucklingAnalysisServices services = BucklingAnalysisServices();
+    services.SaveViewPicture = [&pictures](int32_t View, const std::string& Path) {
+        TPicture p{View, CurrentLoadGroup, Path, {}, {}};
+        const size_t blank = Path.rfind(' ');
+        const int32_t member = std::stoi(Path.substr(Path.find_last_not_of("0123456789", blank - 1) + 1));
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            if (BarTable[b]->Selected[1])
+                p.Marked.push_back(b);
+            if (BarTable[b]->MemberNumber == member)
+                p.Member.push_back(b);
+        }
+        pictures.push_back(p);
+    };
+    SetBucklingAnalysisServices(services);
+    const int32_t keptGroup = CurrentLoadGroup;
+    CurrentLoadGroup = 3;
+    const bool ran = RunBucklingLengthCalculation(0, 1);
+    const int32_t groupAfter = CurrentLoadGroup;
+    CurrentLoadGroup = keptGroup;
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(groupAfter, 3);
+    ASSERT_FALSE(pictures.empty());
+    ASSERT_EQ(pictures.size() % 2, 0u);
+    std::vector<int32_t> pictured;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const TPicture& p = pictures[i];
+        SCOPED_TRACE(p.Path);
+        const int32_t group = i % 2 == 0 ? 49 : 50;
+        EXPECT_EQ(p.View, 2);
+        EXPECT_EQ(p.Group, group);
+        ASSERT_EQ(p.Path.rfind(prefix, 0), 0u);
+        const std::string name = p.Path.substr(prefix.size());
+        EXPECT_EQ(name.substr(name.find(' ')), " " + std::to_string(group) + ".bmp");
+        EXPECT_FALSE(p.Marked.empty());
+        EXPECT_EQ(p.Marked, p.Member) << "the marked bars are the member's";
+        if (i % 2 == 1) {
+            EXPECT_EQ(name.substr(0, name.find(' ')), pictures[i - 1].Path.substr(prefix.size(), name.find(' ')));
+        }
+        pictured.insert(pictured.end(), p.Marked.begin(), p.Marked.end());
+    }
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_NE(std::find(pictured.begin(), pictured.end(), b), pictured.end()) << "bar " << b;
+}
+
 // The member runs find plane-frame end restraints: an L frame whose beam leaves the plane XY keeps the
 // lengths the user gave, says so once per command, and the one-bar computation gives none.
 TEST_F(BucklingLengthRunTest, AStructureOutOfThePlaneXYKeepsTheUsersLengthsWithAMessage)

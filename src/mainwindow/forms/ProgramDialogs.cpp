@@ -30,6 +30,7 @@
 #include "design/forms/TDlgID_5101.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TBendingLengthFormInfo.h"
+#include "design/TBendingLength.h"
 #include "design/forms/TID_700.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "files/FileCommandSettings.h"
@@ -42,16 +43,55 @@
 #include "connections/forms/TConnectionLibraryForm.h"
 #include "connections/library/TJointLibrary.h"
 #include "mainwindow/PrintDialogRun.h"
+#include "mainwindow/ReportCommands.h"
 #include "mainwindow/RtfReport.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/TWapeningsSchets.h"
+#include "platform/forms/QtCanvas.h"
 #include "platform/forms/QtMetafile.h"
 #include "platform/Messages.h"
 #include "model/TAnalyseModel.h"
+#include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 
+#include <QImage>
+#include <QPainter>
+#include <string>
+
 namespace veltrik {
+
+namespace {
+
+// The buckling-length run's debug pictures: a structure view drawn as the active window on a
+// 500 x 500 bitmap at 96 dots per inch.
+void InstallBucklingDebugPictures()
+{
+    TBucklingAnalysisServices services = BucklingAnalysisServices();
+    services.SaveViewPicture = [](int32_t View, const std::string& Path) {
+        constexpr int kSide = 500, kDotsPerInch = 96;
+        constexpr int kDotsPerMetre = 3780; // 96 / 0.0254, rounded
+        QImage picture(kSide, kSide, QImage::Format_RGB32);
+        picture.setDotsPerMeterX(kDotsPerMetre);
+        picture.setDotsPerMeterY(kDotsPerMetre);
+        picture.fill(Qt::white);
+        const int32_t keptView = CurrentView;
+        CurrentView = View;
+        try {
+            QPainter painter(&picture);
+            TQtCanvas canvas(painter);
+            PrintActiveWindow(true, &canvas, kDotsPerInch, kSide, kSide, View);
+        } catch (...) {
+            CurrentView = keptView;
+            throw;
+        }
+        CurrentView = keptView;
+        picture.save(QString::fromStdString(Path), "BMP");
+    };
+    SetBucklingAnalysisServices(std::move(services));
+}
+
+} // namespace
 
 void InstallProgramDialogs()
 {
@@ -103,6 +143,7 @@ void InstallProgramDialogs()
     InstallProjectReadProgressWindow();
     InstallBucklingLengthDialogs();
     InstallBendingLengthForm();
+    InstallBucklingDebugPictures();
 }
 
 } // namespace veltrik

@@ -6,17 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "analysis/ResultsState.h"
+#include "design/BucklingLengthRun.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
 #include "base/Real48.h"
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "mainwindow/forms/TMainform.h"
@@ -266,6 +271,39 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfAPortalOnPinnedFeetSaysN
         EXPECT_GT(BarTable[b]->BucklingLengthY, 0.0) << "bar " << b << ": computed, absolute";
         EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0) << "bar " << b << ": out of the plane as entered";
     }
+}
+
+// With a debug folder named in the program's ini file, the buckling-length run leaves beside its log a
+// picture of the front view per member and unit-load group: a 500 x 500 bitmap with the frame drawn on it.
+TEST_F(DesignRunBucklingLengthsTest, DebugModeSavesTheFrontViewOfEachMemberAsABitmap)
+{
+    OpenExampleCopy("portal.hqx");
+    const std::string prefix = Dir.File("debug-");
+    TIniFile(PreferenceFolder + "Halbek.ini").WriteString("KnikLengte", "Debug", prefix);
+    ASSERT_TRUE(RunBucklingLengthCalculation(0, 1));
+    EXPECT_TRUE(std::filesystem::exists(prefix + "LogDebug.txt"));
+    int pictures = 0;
+    for (int32_t member = 1; member <= BarCount; ++member) {
+        for (const int group : {49, 50}) {
+            const std::string file = prefix + std::to_string(member) + " " + std::to_string(group) + ".bmp";
+            if (!std::filesystem::exists(file))
+                continue;
+            SCOPED_TRACE(file);
+            ++pictures;
+            const QImage picture(QString::fromStdString(file), "BMP");
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_EQ(picture.size(), QSize(500, 500));
+            EXPECT_NEAR(picture.dotsPerMeterX(), 3780, 1);
+            bool drawn = false;
+            for (int y = 0; y < picture.height() && !drawn; ++y)
+                for (int x = 0; x < picture.width() && !drawn; ++x)
+                    drawn = picture.pixel(x, y) != picture.pixel(0, 0);
+            EXPECT_TRUE(drawn) << "the frame is drawn on the picture";
+        }
+    }
+    EXPECT_GE(pictures, 2 * 3) << "two columns and a beam at least, each under both groups";
+    EXPECT_EQ(pictures % 2, 0);
+    ExpectNoMessage();
 }
 
 } // namespace
