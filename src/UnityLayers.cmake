@@ -192,6 +192,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 mainwindow/RtfPageFrame.cpp
   7 mainwindow/RtfReport.cpp
   8 mainwindow/VersionCheck.cpp
+  1 mainwindow/forms/StructureIcons.cpp
   1 mainwindow/forms/TDlgPrint_Halbek.cpp
   2 mainwindow/forms/TMainformServices.cpp
   3 mainwindow/forms/TStructureWindow.cpp

@@ -1135,6 +1135,20 @@ TEST_F(BucklingLengthRunTest, BracedColumnsBuckleWithTheMembersFramingInBentInSi
     const double portalG = (Ic / 4) / (Ib / 6);
     // The search for a length ends less than a thousandth of the column's length below the root.
     constexpr double Search = 0.001;
+    // A gable portal: columns from fixed feet to heads at 5 m (the left one LeftHeight), rafters to a ridge at
+    // 6.5 m over mid-span of 12 m.
+    const auto buildGable = [&](double LeftHeight) {
+        AddCombination("G", {{0, 1.0}});
+        const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, LeftHeight, 0), r = AddModelNode(6, 6.5, 0),
+                      c = AddModelNode(12, 5, 0), d = AddModelNode(12, 0, 0);
+        Fix(a);
+        Fix(d);
+        AddBar(a, b, column);
+        AddBar(b, r, beam);
+        AddBar(r, c, beam);
+        AddBar(d, c, column);
+        MakeStructure2D();
+    };
     const struct {
         const char* Name;
         std::function<void()> Build;
@@ -1151,32 +1165,10 @@ TEST_F(BucklingLengthRunTest, BracedColumnsBuckleWithTheMembersFramingInBentInSi
          },
          {{1, chart(0, portalG, 4)}, {3, chart(0, (Ic / 4) / (Ib / 6 + Ibr / diagonal), 4)}}, bound - Search * 4},
         {"gable portal",
-         [&] {
-             AddCombination("G", {{0, 1.0}});
-             const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, 5, 0), r = AddModelNode(6, 6.5, 0),
-                           c = AddModelNode(12, 5, 0), d = AddModelNode(12, 0, 0);
-             Fix(a);
-             Fix(d);
-             AddBar(a, b, column);
-             AddBar(b, r, beam);
-             AddBar(r, c, beam);
-             AddBar(d, c, column);
-             MakeStructure2D();
-         },
+         [&] { buildGable(5); },
          {{1, chart(0, (Ic / 5) / (Ib / rafter), 5)}, {4, chart(0, (Ic / 5) / (Ib / rafter), 5)}}, gableFrame - Search * 5},
         {"gable portal, the left column 6 m",
-         [&] {
-             AddCombination("G", {{0, 1.0}});
-             const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, 6, 0), r = AddModelNode(6, 6.5, 0),
-                           c = AddModelNode(12, 5, 0), d = AddModelNode(12, 0, 0);
-             Fix(a);
-             Fix(d);
-             AddBar(a, b, column);
-             AddBar(b, r, beam);
-             AddBar(r, c, beam);
-             AddBar(d, c, column);
-             MakeStructure2D();
-         },
+         [&] { buildGable(6); },
          {{1, chart(0, (Ic / 6) / (Ib / leftRafter), 6)}, {4, chart(0, (Ic / 5) / (Ib / rafter), 5)}}, 0.0},
         {"two storeys",
          [&] {
