@@ -65,6 +65,21 @@ int32_t KindColour(int16_t Kind)
     }
 }
 
+// The weight per length (daN/m) of a bar's section record from its area (mm2) and the unit weight of the
+// material it takes; a polygon keeps its own.
+void SetWeightPerLength(TFixedSectionRecord& Record, const TFixedMaterialRecord& Material)
+{
+    using R = TFixedSectionRecord;
+    using M = TFixedMaterialRecord;
+    if (byteimage::Get<int16_t>(Record.Bytes, R::kShape) == shape::kUserPolygon)
+        return;
+    const double area = Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kA));
+    const double weight = Real48ToDouble(byteimage::GetReal48(Material.Bytes, M::kValues + 2 * 6));
+    const double g = area * weight / 10000;
+    if (FitsReal48(g))
+        byteimage::PutReal48(Record.Bytes, R::kG, DoubleToReal48(g));
+}
+
 } // namespace
 
 TSectionMapping FindSectionMapping(const std::string& FileName, const std::string& Group, const std::string& Name)
@@ -509,13 +524,7 @@ void TImportFunctionsIlvaro::GiveDefaultMaterial(TFixedSectionRecord& Record, in
         if (grade < 1 || grade > 5)
             byteimage::Put(Record.Bytes, R::kSteelGrade, int16_t{1});
     }
-    if (byteimage::Get<int16_t>(Record.Bytes, R::kShape) != shape::kUserPolygon) {
-        const double area = Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kA));
-        const double weight = Real48ToDouble(byteimage::GetReal48(material.Bytes, M::kValues + 2 * 6));
-        const double g = area * weight / 10000;
-        if (FitsReal48(g))
-            byteimage::PutReal48(Record.Bytes, R::kG, DoubleToReal48(g));
-    }
+    SetWeightPerLength(Record, material);
     const std::string name = byteimage::GetShortString(material.Bytes, M::kName, M::kNameLength);
     auto entry = std::find_if(FDefaultMaterialBars.begin(), FDefaultMaterialBars.end(),
                               [&name](const auto& e) { return e.first == name; });
@@ -532,14 +541,7 @@ bool TImportFunctionsIlvaro::AssignMaterialToBar(int32_t Index, TFixedSectionRec
         return false;
     const TFixedMaterialRecord material = FMaterials[static_cast<size_t>(Index)]->ToFixedRecord();
     std::copy_n(material.Bytes.begin(), M::kSize, Record.Bytes.begin() + R::kMaterial);
-    if (byteimage::Get<int16_t>(Record.Bytes, R::kShape) != shape::kUserPolygon) {
-        // daN/m from mm2 and the stored unit weight.
-        const double area = Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kA));
-        const double weight = Real48ToDouble(byteimage::GetReal48(material.Bytes, M::kValues + 2 * 6));
-        const double g = area * weight / 10000;
-        if (FitsReal48(g))
-            byteimage::PutReal48(Record.Bytes, R::kG, DoubleToReal48(g));
-    }
+    SetWeightPerLength(Record, material);
     return true;
 }
 
