@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QToolButton>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "DutchWords.h"
 #include "EnglishTexts.h"
@@ -26,6 +29,7 @@
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
 #include "model/TableEditing.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 
 namespace veltrik::test {
@@ -280,6 +284,51 @@ TEST_F(BucklingLengthDialogsTest, ChoiceOfTheCommand)
     EXPECT_EQ(f.ModeChoice(), 2);
     f.show();
     Shot(f, "TBendingLengthFormInfo");
+}
+
+// F1 in either buckling-length dialog asks for the page its help button asks for, from whichever field has
+// the focus, and closes nothing.
+TEST_F(BucklingLengthDialogsTest, FOneInEitherDialogOpensThePageOfItsHelpButton)
+{
+    const int keptLanguage = CurrentLanguage;
+    CurrentLanguage = 1;
+    BarTable[1]->Selected[0] = 1;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> make;
+    };
+    const Case cases[] = {
+        {"lengths", [] {
+             auto d = std::make_unique<TDlgKnikKip>();
+             d->LoadFromBars();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"command choice", [] { return std::unique_ptr<QDialog>(std::make_unique<TBendingLengthFormInfo>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordingHelpViewer viewer;
+        std::unique_ptr<QDialog> d = c.make();
+        d->show();
+        QApplication::processEvents();
+        QWidget* target = d->findChild<QLineEdit*>();
+        if (target)
+            target->setFocus();
+        else
+            target = d.get();
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_EQ(viewer.Requests.size(), 1u);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->result(), 0);
+        auto* help = d->findChild<QAbstractButton*>(QStringLiteral("SBHelp"));
+        ASSERT_NE(help, nullptr);
+        help->click();
+        ASSERT_EQ(viewer.Requests.size(), 2u);
+        EXPECT_EQ(viewer.Requests[0].File, viewer.Requests[1].File);
+        EXPECT_EQ(viewer.Requests[0].Topic, viewer.Requests[1].Topic);
+        d->hide();
+    }
+    CurrentLanguage = keptLanguage;
 }
 
 } // namespace veltrik::test
