@@ -24,6 +24,7 @@
 #include "design/forms/TBendingLengthFormInfo.h"
 #include "design/forms/TDlgBetonKnik.h"
 #include "design/forms/TDlgKnikKip.h"
+#include "design/forms/TID_700.h"
 #include "model/MemberLength.h"
 #include "model/OptionBits.h"
 #include "model/StructureModel.h"
@@ -286,9 +287,9 @@ TEST_F(BucklingLengthDialogsTest, ChoiceOfTheCommand)
     Shot(f, "TBendingLengthFormInfo");
 }
 
-// F1 in either buckling-length dialog asks for the page its help button asks for, from whichever field has
-// the focus, and closes nothing.
-TEST_F(BucklingLengthDialogsTest, FOneInEitherDialogOpensThePageOfItsHelpButton)
+// F1 in the buckling-length dialogs and the optimisation wizard asks for the page its help button asks for,
+// from whichever field has the focus, and closes nothing.
+TEST_F(BucklingLengthDialogsTest, FOneInTheLengthAndOptimisationDialogsOpensThePageOfTheirHelpButton)
 {
     const int keptLanguage = CurrentLanguage;
     CurrentLanguage = 1;
@@ -304,6 +305,7 @@ TEST_F(BucklingLengthDialogsTest, FOneInEitherDialogOpensThePageOfItsHelpButton)
              return std::unique_ptr<QDialog>(std::move(d));
          }},
         {"command choice", [] { return std::unique_ptr<QDialog>(std::make_unique<TBendingLengthFormInfo>()); }},
+        {"optimisation", [] { return std::unique_ptr<QDialog>(std::make_unique<TID_700>()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
