@@ -80,7 +80,7 @@ void TBendingLengthFormInfo::showEvent(QShowEvent* Event)
     QDialog::showEvent(Event);
     // A small question of its own: in the middle of the screen, whatever window asked it.
     if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+        move(pos() + s->availableGeometry().center() - frameGeometry().center());
 }
 
 int TBendingLengthFormInfo::BarChoice() const

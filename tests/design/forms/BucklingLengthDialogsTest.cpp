@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -284,6 +285,11 @@ TEST_F(BucklingLengthDialogsTest, ChoiceOfTheCommand)
     EXPECT_EQ(f.BarChoice(), 1);
     EXPECT_EQ(f.ModeChoice(), 2);
     f.show();
+    QApplication::processEvents();
+    // In the middle of the screen, whatever window asked.
+    ASSERT_NE(f.screen(), nullptr);
+    const QPoint middle = f.screen()->availableGeometry().center();
+    EXPECT_LE((f.frameGeometry().center() - middle).manhattanLength(), 10);
     Shot(f, "TBendingLengthFormInfo");
 }
 
