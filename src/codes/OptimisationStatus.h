@@ -8,9 +8,14 @@
 
 namespace veltrik {
 
+class ICalculationDialog;
+
 class IOptimisationStatus {
 public:
     virtual ~IOptimisationStatus() = default;
+    // From now on texts, progress and the stop request go through Dialog, the progress dialog of a design
+    // run (not owned). A status without a window of its own has nothing to route.
+    virtual void AttachToAnalysisDialog(ICalculationDialog* Dialog) { (void)Dialog; }
     // Texts, progress and the stop request go through the analysis progress dialog.
     virtual bool IsAttached() const = 0;
     virtual void SetStopped(bool Value) = 0;

@@ -23,7 +23,7 @@ public:
     explicit TStatusOptimalisatieForm(QWidget* parent = nullptr);
 
     // Dlg: the analysis progress dialog (TCalculationHalbekDlg), not owned; watched so that its end detaches.
-    void AttachToAnalysisDialog(ICalculationDialog* Dlg);
+    void AttachToAnalysisDialog(ICalculationDialog* Dlg) override;
     void DetachFromAnalysisDialog();
 
     bool IsAttached() const override;

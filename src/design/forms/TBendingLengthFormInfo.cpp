@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,6 +71,16 @@ TBendingLengthFormInfo::TBendingLengthFormInfo(QWidget* parent) : QDialog(parent
     main->addWidget(bars);
     main->addWidget(kind);
     main->addLayout(buttons);
+    // F1 asks for the help the help button gives.
+    InstallHelpKey(this, "BendingLengthFormInfo");
+}
+
+void TBendingLengthFormInfo::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    // A small question of its own: in the middle of the screen, whatever window asked it.
+    if (const QScreen* s = screen())
+        move(pos() + s->availableGeometry().center() - frameGeometry().center());
 }
 
 int TBendingLengthFormInfo::BarChoice() const

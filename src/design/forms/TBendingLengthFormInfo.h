@@ -21,6 +21,9 @@ public:
     QRadioButton* RadioButton2;
     QRadioButton* RadioButton3;
     QRadioButton* RadioButton4;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
 };
 
 // The choice dialog of the buckling-length command, installed at start-up.

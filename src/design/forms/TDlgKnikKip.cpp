@@ -161,6 +161,8 @@ TDlgKnikKip::TDlgKnikKip(QWidget* parent) : QDialog(parent)
     main->addWidget(knik);
     main->addWidget(kip);
     main->addLayout(buttons);
+    // F1 asks for the help the help button gives.
+    InstallHelpKey(this, "DlgKnikKip");
 }
 
 void TDlgKnikKip::showEvent(QShowEvent* Event)

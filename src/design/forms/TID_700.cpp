@@ -1,5 +1,6 @@
 #include "design/forms/TID_700.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "base/MainWindowLink.h"
 #include "base/NumberFieldText.h"
 #include "base/UnitTable.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/NamedLabel.h"
 #include "codes/OptimisationParameters.h"
 #include "codes/OptimisationProposals.h"
@@ -220,6 +222,8 @@ TID_700::TID_700(QWidget* parent) : QDialog(parent)
     p3->addLayout(types, 1);
 
     auto* buttons = new QHBoxLayout;
+    SBHelp = MakeHelpToolButton(this, "ID_700");
+    buttons->addWidget(SBHelp);
     Button2 = Named<QPushButton>("Button2", "< Vorige", this);
     Button3 = Named<QPushButton>("Button3", "Volgende >", this);
     Button4 = Named<QPushButton>("Button4", "Start optimalisatie", this);
@@ -281,6 +285,8 @@ TID_700::TID_700(QWidget* parent) : QDialog(parent)
         if (on)
             StoreEdit(ID_35, &TOptimisationSetting::Maximum);
     });
+    // F1 asks for the help the help button gives.
+    InstallHelpKey(this, "ID_700");
     resize(560, 400);
 }
 
@@ -382,10 +388,18 @@ void TID_700::Start()
     }
     const bool replace = ID_60->isChecked();
     const TOptimiser& optimiser = OptimiserSlot();
-    const bool changed = optimiser ? optimiser(Mode(), Scope(), FTypeSettings, target / 100, ID_22->isChecked(),
-                                               ID_23->isChecked(), replace)
-                                   : OptimiseStructure(Mode(), Scope(), FTypeSettings, replace, ID_23->isChecked(),
-                                                       ID_22->isChecked(), target / 100);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool changed = false;
+    try {
+        changed = optimiser ? optimiser(Mode(), Scope(), FTypeSettings, target / 100, ID_22->isChecked(),
+                                        ID_23->isChecked(), replace)
+                            : OptimiseStructure(Mode(), Scope(), FTypeSettings, replace, ID_23->isChecked(),
+                                                ID_22->isChecked(), target / 100);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
     if (!changed) {
         reject();
         return;

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -72,6 +73,7 @@ public:
     QPushButton* Button2; // "< Vorige"
     QPushButton* Button3; // "Volgende >"
     QPushButton* Button4; // "Start optimalisatie"
+    QToolButton* SBHelp;
 
 private:
     void PageChanged();

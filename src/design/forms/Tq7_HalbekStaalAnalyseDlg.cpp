@@ -18,6 +18,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "codes/OptimisationParameters.h"
+#include "codes/OptimisationStatus.h"
 #include "codes/SectionOptimiser.h"
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
@@ -341,13 +342,15 @@ void Tq7_HalbekStaalAnalyseDlg::OptimisationRounds()
     bool changed = false;
     for (;;) {
         SetPhase(36, 60);
+        // The optimiser reports in the run's progress dialog, and its stop button stops the optimiser.
+        OptimisationStatus().AttachToAnalysisDialog(&Progress()->Dialog());
         changed = round(RadioButton4->isChecked(), RadioButton5->isChecked(), selectedOnly);
         SetPhase(588, 70);
         if (!s.BucklingLengths(Progress()->Dialog()))
             ResultsAvailable = false;
         SetPhase(589, 85);
         Analyse();
-        SetPhase(590, 95);
+        Progress()->SetPhase(95, MainTextOr(590, "Na optimalisatie :") + " " + MainTextOr(296, "Controle van de staven"));
         if (ResultsAvailable)
             s.CalculateSteelAndTimber(RunProgress());
         if (!changed || history.CheckRound(BarCount))

@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "base/ContextHelp.h"
 #include "base/DrawingDevice.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/LanguageTable.h"
 #include "design/DesignCommands.h"
 #include "mainwindow/MaterialEstimateChoices.h"
@@ -149,7 +151,21 @@ TWapeningsSchets::TWapeningsSchets(QWidget* Parent) : QDialog(Parent)
     connect(ID_1, &QToolButton::clicked, this, [this] { Print(true); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(SBHelp, &QToolButton::clicked, this, [this] { ShowHelpFor(objectName().toStdString(), CurrentLanguage); });
+    // F1 asks for the help the help button gives.
+    InstallHelpKey(this, objectName().toStdString());
     FDrawing = true;
+}
+
+void TWapeningsSchets::wheelEvent(QWheelEvent* Event)
+{
+    QScrollBar* bar = ScrollBox1->verticalScrollBar();
+    const int steps = Event->angleDelta().y() / 120;
+    if (!bar || !bar->isVisible() || steps == 0) {
+        QDialog::wheelEvent(Event);
+        return;
+    }
+    bar->setValue(bar->value() - steps * bar->singleStep());
+    Event->accept();
 }
 
 TWapeningsSchets::~TWapeningsSchets()

@@ -39,6 +39,10 @@ public:
     QToolButton *SpeedButton8, *ID_1, *SBHelp;
     QPushButton* Button1;
 
+protected:
+    // The wheel over any part of the window scrolls the sheet.
+    void wheelEvent(class QWheelEvent* Event) override;
+
 private:
     void Print(bool DirectToPrinter);
     std::vector<std::string> FNames;

@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "DutchWords.h"
 #include "EnglishTexts.h"
@@ -21,11 +25,13 @@
 #include "design/forms/TBendingLengthFormInfo.h"
 #include "design/forms/TDlgBetonKnik.h"
 #include "design/forms/TDlgKnikKip.h"
+#include "design/forms/TID_700.h"
 #include "model/MemberLength.h"
 #include "model/OptionBits.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
 #include "model/TableEditing.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 
 namespace veltrik::test {
@@ -279,7 +285,58 @@ TEST_F(BucklingLengthDialogsTest, ChoiceOfTheCommand)
     EXPECT_EQ(f.BarChoice(), 1);
     EXPECT_EQ(f.ModeChoice(), 2);
     f.show();
+    QApplication::processEvents();
+    // In the middle of the screen, whatever window asked.
+    ASSERT_NE(f.screen(), nullptr);
+    const QPoint middle = f.screen()->availableGeometry().center();
+    EXPECT_LE((f.frameGeometry().center() - middle).manhattanLength(), 10);
     Shot(f, "TBendingLengthFormInfo");
+}
+
+// F1 in the buckling-length dialogs and the optimisation wizard asks for the page its help button asks for,
+// from whichever field has the focus, and closes nothing.
+TEST_F(BucklingLengthDialogsTest, FOneInTheLengthAndOptimisationDialogsOpensThePageOfTheirHelpButton)
+{
+    const int keptLanguage = CurrentLanguage;
+    CurrentLanguage = 1;
+    BarTable[1]->Selected[0] = 1;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> make;
+    };
+    const Case cases[] = {
+        {"lengths", [] {
+             auto d = std::make_unique<TDlgKnikKip>();
+             d->LoadFromBars();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"command choice", [] { return std::unique_ptr<QDialog>(std::make_unique<TBendingLengthFormInfo>()); }},
+        {"optimisation", [] { return std::unique_ptr<QDialog>(std::make_unique<TID_700>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordingHelpViewer viewer;
+        std::unique_ptr<QDialog> d = c.make();
+        d->show();
+        QApplication::processEvents();
+        QWidget* target = d->findChild<QLineEdit*>();
+        if (target)
+            target->setFocus();
+        else
+            target = d.get();
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_EQ(viewer.Requests.size(), 1u);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->result(), 0);
+        auto* help = d->findChild<QAbstractButton*>(QStringLiteral("SBHelp"));
+        ASSERT_NE(help, nullptr);
+        help->click();
+        ASSERT_EQ(viewer.Requests.size(), 2u);
+        EXPECT_EQ(viewer.Requests[0].File, viewer.Requests[1].File);
+        EXPECT_EQ(viewer.Requests[0].Topic, viewer.Requests[1].Topic);
+        d->hide();
+    }
+    CurrentLanguage = keptLanguage;
 }
 
 } // namespace veltrik::test

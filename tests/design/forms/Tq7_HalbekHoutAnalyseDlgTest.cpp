@@ -19,6 +19,7 @@
 
 #include "SectionLibraryFixtures.h"
 #include "WorkflowDialogFixture.h"
+#include "codes/OptimisationStatus.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "files/LibraryCommands.h"
 #include "files/ModelMaterials.h"
@@ -167,6 +168,27 @@ TEST_F(TimberDialogTest, RoundsStopWhenNothingChanges)
     EXPECT_TRUE(LastCall.Rectangle);
     EXPECT_EQ(LastCall.VariedDimension, 2);
     EXPECT_DOUBLE_EQ(LastCall.Target, 1.0);
+}
+
+// The optimiser's status reports in the run's progress dialog from the first round on.
+TEST_F(TimberDialogTest, TheOptimiserReportsInTheRunsProgressDialog)
+{
+    struct TRecordingStatus : TOptimisationStatusState {
+        void AttachToAnalysisDialog(ICalculationDialog* Dialog) override { Attached.push_back(Dialog); }
+        std::vector<ICalculationDialog*> Attached;
+    } status;
+    IOptimisationStatus* const kept = SetOptimisationStatus(&status);
+    Changes = 1; // the first round changes, the second does not
+    {
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        Rectangles(dlg);
+        dlg.Button4->click();
+    }
+    SetOptimisationStatus(kept);
+    EXPECT_EQ(Count("optimise"), 2);
+    ASSERT_EQ(status.Attached.size(), 2u);
+    EXPECT_NE(status.Attached[0], nullptr);
+    EXPECT_EQ(status.Attached[0], status.Attached[1]);
 }
 
 TEST_F(TimberDialogTest, RoundsStopOnTheRepeatGuard)

@@ -3,6 +3,7 @@
 
 #include "WorkflowDialogFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,6 +16,9 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/LanguageTable.h"
+#include "codes/OptimisationStatus.h"
+#include "design/WorkflowProgress.h"
+#include "design/forms/DesignFormItems.h"
 #include "design/SteelDesignSections.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "files/ModelMaterials.h"
@@ -298,6 +302,54 @@ TEST_F(SteelDialogTest, RoundsThatAlternateStopAtTheRepeatWithTheBetterPassingRo
         EXPECT_EQ(SectionName(b), "K 1");
     EXPECT_EQ(Calls.back(), "summary");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// The optimiser's status reports in the run's progress dialog from the first round on, and each round's
+// check phase names both what ended and what starts.
+TEST_F(SteelDialogTest, TheOptimiserReportsInTheRunsProgressDialog)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 5, 1}});
+    struct TRecordingStatus : TOptimisationStatusState {
+        void AttachToAnalysisDialog(ICalculationDialog* Dialog) override { Attached.push_back(Dialog); }
+        std::vector<ICalculationDialog*> Attached;
+    } status;
+    IOptimisationStatus* const kept = SetOptimisationStatus(&status);
+    std::vector<ICalculationDialog*> dialogs;
+    std::vector<std::pair<int, std::string>> phases;
+    struct TLog : TWorkflowProgressLog {
+        std::vector<std::pair<int, std::string>>* Out = nullptr;
+        ~TLog() override { *Out = Phases; }
+    };
+    const TWorkflowProgressFactory keptFactory = SetWorkflowProgressFactory([&dialogs, &phases] {
+        auto log = std::make_unique<TLog>();
+        log->Out = &phases;
+        dialogs.push_back(&log->Dialog());
+        return std::unique_ptr<IWorkflowProgress>(std::move(log));
+    });
+    int rounds = 0;
+    std::vector<size_t> attachedBefore;
+    Tq7_HalbekStaalAnalyseDlg::SetOptimiseRound([&](bool, bool, bool) {
+        attachedBefore.push_back(status.Attached.size());
+        ++rounds;
+        return true;
+    });
+    {
+        Tq7_HalbekStaalAnalyseDlg dlg;
+        dlg.ComboBox1->setCurrentIndex(0);
+        dlg.Label10->setChecked(false);
+        dlg.Button4->click();
+    }
+    SetWorkflowProgressFactory(keptFactory);
+    SetOptimisationStatus(kept);
+    // The sections stand still: the history ends the rounds at the first repeat.
+    ASSERT_GE(rounds, 1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_EQ(attachedBefore.size(), static_cast<size_t>(rounds));
+    EXPECT_EQ(attachedBefore[0], 1u) << "attached before the optimiser's first pass";
+    for (ICalculationDialog* d : status.Attached)
+        EXPECT_EQ(d, dialogs.front());
+    const std::string checks = MainTextOr(590, "Na optimalisatie :") + " " + MainTextOr(296, "Controle van de staven");
+    EXPECT_EQ(std::count(phases.begin(), phases.end(), std::pair<int, std::string>{95, checks}), rounds);
 }
 
 TEST_F(SteelDialogTest, ARepeatingStructureGetsItsLoadsBackAfterAFailedAnalysis)

@@ -10,6 +10,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "base/DrawingDevice.h"
@@ -25,6 +30,7 @@
 #include "model/ShownResults.h"
 #include "model/TInstellingen.h"
 #include "model/TSectie.h"
+#include "platform/HelpViewer.h"
 #include "platform/TIniFile.h"
 #include "platform/forms/QtCanvas.h"
 #include "project/TGeometry.h"
@@ -187,6 +193,37 @@ TEST_F(DesignDrawingForms, TheSketchWindowDrawsTheConcreteMembers)
         window.Sheet()->grab().save(folder + "/reinforcement-sketch-sheet.png");
     EXPECT_GT(window.Sheet()->height(), 719 - 1);
     EXPECT_EQ(BarCount, 3); // the live structure is back
+
+    // Lower than its sheet, the window scrolls the sheet by the wheel outside the sheet too (a wheel over a
+    // button goes on to the window), and F1 asks for the help of its help button.
+    window.resize(823, 400);
+    window.show();
+    QApplication::processEvents();
+    QScrollBar* bar = window.ScrollBox1->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(0);
+    const QPointF at(5, 5);
+    QWheelEvent down(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window, &down);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    QWheelEvent up(at, window.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window, &up);
+    EXPECT_EQ(bar->value(), 0);
+    {
+        const int kept = CurrentLanguage;
+        CurrentLanguage = 1;
+        TRecordingHelpViewer viewer;
+        QTest::keyClick(window.Button1, Qt::Key_F1);
+        ASSERT_EQ(viewer.Requests.size(), 1u);
+        window.SBHelp->click();
+        ASSERT_EQ(viewer.Requests.size(), 2u);
+        EXPECT_EQ(viewer.Requests[0].Topic, viewer.Requests[1].Topic);
+        CurrentLanguage = kept;
+    }
+    EXPECT_TRUE(window.isVisible());
+    window.hide();
     SetBarReinforcementResults(previous);
 }
 
