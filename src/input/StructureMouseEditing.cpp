@@ -209,8 +209,10 @@ TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, boo
         Start = NodePixel(startNode);
     if (endNode)
         End = NodePixel(endNode);
+    // Ends that lie together make no node: the same node twice, or no node to join, and the beep says no
+    // bar was drawn.
     if (ScreenPointsNear(Start, End))
-        return startNode && startNode == endNode ? (SystemBeep(0), TDrawBarResult::Beeped) : TDrawBarResult::Nothing;
+        return SystemBeep(0), TDrawBarResult::Beeped;
     const bool startHeld = startNode || startBar, endHeld = endNode || endBar;
     if (!PlaneUsable && !(startHeld && endHeld)) {
         SayWhyNoFreeEnd();
@@ -336,6 +338,9 @@ TSnappedEnd SnapStructurePoint(TPoint Pixel, const TSnappedEnd* From, bool Shift
     // the active grid's plane by itself): the point under the mouse would be whatever the pixel gives, a
     // fraction of a grid step off the grid point beside it.
     a.GridRound = ViewProjectionType(1) != 1;
+    // A bar's midpoint, and the foot of the perpendicular from where the line starts, take the point near
+    // them: the marker says which.
+    a.SnapExtras = true;
     if (From) {
         a.AngleLock = true;
         a.LockAllowed = Shift;
@@ -350,6 +355,8 @@ TSnappedEnd SnapStructurePoint(TPoint Pixel, const TSnappedEnd* From, bool Shift
     e.Bar = a.SnappedBar;
     e.World = a.WorldPoint;
     e.Pixel = a.Mouse;
+    e.Kind = a.Found ? a.SnapKind : SnapFree;
+    e.Angle = a.BarAngle;
     return e;
 }
 
@@ -357,6 +364,11 @@ TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, 
 {
     const bool startHeld = Start.Snapped && (Start.Node || Start.Bar);
     const bool endHeld = End.Snapped && (End.Node || End.Bar);
+    // Ends that snapped together make no node: the same node twice, or no node to join, and the beep says
+    // no bar was drawn.
+    if (Start.Snapped && End.Snapped &&
+        (ScreenPointsNear(Start.Pixel, End.Pixel) || (Start.Node && Start.Node == End.Node)))
+        return SystemBeep(0), TDrawBarResult::Beeped;
     // Without a drawing plane an end snaps only to a node or a bar; any other end is said why.
     if (!PlaneUsable && !(startHeld && endHeld)) {
         SayWhyNoFreeEnd();
@@ -364,10 +376,6 @@ TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, 
     }
     if (!Start.Snapped || !End.Snapped)
         return TDrawBarResult::Nothing;
-    if (ScreenPointsNear(Start.Pixel, End.Pixel) && !(Start.Node && Start.Node == End.Node))
-        return TDrawBarResult::Nothing;
-    if (Start.Node && Start.Node == End.Node)
-        return SystemBeep(0), TDrawBarResult::Beeped;
     // The capacity is tested before anything is made or recorded: a half-made bar would leave orphan nodes.
     if (NodeCount > MaxNodeCountForNewBar || BarCount > MaxBarCountForNewBar) {
         ShowErrorNr(145);

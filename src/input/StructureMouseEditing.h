@@ -37,8 +37,9 @@ TPoint LockRubberAngle(TPoint Start, TPoint End);
 // Draws a bar in view 1 from pixel Start to pixel End. An end near a visible node takes that node; an end on
 // a visible bar gets a new node there and splits the bar; a free end gets a new node in the drawing plane
 // when PlaneUsable, on the drawing grid's nearest point in a plane view while a grid is in use; without
-// a plane a free end makes nothing and is said why. Records undo step 1 before it changes anything;
-// stores the live structure into the active structure afterwards.
+// a plane a free end makes nothing and is said why. Ends that lie together (a click) make nothing and
+// beep: one node twice, or no node at all. Records undo step 1 before it changes anything; stores the
+// live structure into the active structure afterwards.
 TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes);
 // The plane point of view 1 that a free bar end at Pixel gets: rounded to the drawing grid in a plane view
 // while a grid is in use, else the plane point under the pixel.
@@ -58,13 +59,17 @@ bool GridWorldPoint(TPoint Pixel, TVector3& World);
 TPoint GridScreenPoint(TPoint Pixel);
 
 // One end of a bar drawn with object snapping: the node or bar it snapped to (0 when none), and its
-// world point; Snapped false when the snap found no point at all.
+// world point; Snapped false when the snap found no point at all. Kind tells what it took (TSnapKind: a
+// node, a point on a bar, a bar's midpoint, the foot of the perpendicular) and Angle the snapped bar's
+// screen angle, for the marker beside the cross-hair.
 struct TSnappedEnd {
     bool Snapped = false;
     int32_t Node = 0;
     int32_t Bar = 0;
     TVector3 World;
     TPoint Pixel;
+    int32_t Kind = 0;
+    double Angle = 0;
 };
 
 // Where the mouse at Pixel of view 1 goes with object snapping, for a bar end and for a drag alike: a
@@ -72,16 +77,17 @@ struct TSnappedEnd {
 // with NodesOnly), else in a plane view the drawing grid's nearest point while a grid is in use and the
 // point of the drawing plane under it otherwise; the free view takes the point of the active grid's plane.
 // A free point takes the grid as a bar end without object snapping does, so that the marker, the readout
-// and the node made all have the one point. From, when given, is where the line to this point starts: a
-// bar is snapped where that line crosses it, and with Shift the line's direction is locked. Snapped false
-// when no point is found; Pixel is the pixel of the point found.
+// and the node made all have the one point. A point on a bar goes to the bar's midpoint near it, and with
+// From to the foot of the perpendicular from From near it. From, when given, is where the line to this
+// point starts: a bar is snapped where that line crosses it, and with Shift the line's direction is
+// locked. Snapped false when no point is found; Pixel is the pixel of the point found.
 TSnappedEnd SnapStructurePoint(TPoint Pixel, const TSnappedEnd* From, bool Shift, bool NodesOnly, bool ToSelected);
 
 // Draws a bar between two snapped ends: an end on a node takes it, an end on a bar gets a new node there
 // and splits the bar, a free end gets a new node at its world point when PlaneUsable. Nothing is made
-// (and nothing sounds) when an end did not snap while there is a drawing plane; without one (the free
-// view) an end that did not snap or a free end is said why. The same refusals, undo step and bookkeeping
-// as DrawBarFromScreen.
+// (and nothing sounds) when an end did not snap while there is a drawing plane; ends that lie together
+// (a click) make nothing and beep; without a drawing plane (the free view) an end that did not snap or a
+// free end is said why. The same refusals, undo step and bookkeeping as DrawBarFromScreen.
 TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, bool PlaneUsable);
 
 // The part of a snapped world displacement D that a drag in a view of projection Type may make: X in

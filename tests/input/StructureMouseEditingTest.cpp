@@ -3,6 +3,9 @@
 #include "InputFixture.h"
 
 #include "input/StructureMouseEditing.h"
+
+#include <cmath>
+
 #include "base/UnitTable.h"
 #include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
@@ -185,6 +188,102 @@ TEST_F(StructureMouseEditingTest, ObjectSnappingPutsAFreePointOnTheDrawingGrid)
     EXPECT_NEAR(NodeTable[bar.EndNode]->X - NodeTable[bar.StartNode]->X, 8, 1e-9);
     EXPECT_NEAR(NodeTable[bar.EndNode]->Y, 0, 1e-9);
     EXPECT_NEAR(NodeTable[bar.StartNode]->Y, 0, 1e-9);
+}
+
+// Object snapping onto a bar in a front view of 2 mm per pixel (x = 0 at pixel -2900, y = 0 at pixel 2500),
+// the bar from (0; 0) to (4; 0) m, a node at (1.05; 3) m. A point on the bar within 5 % of its length from
+// its middle takes the middle: at 1.9 m |1.9/4 - 0.5| = 0.025, at 1.7 m 0.075 (it stays). A bar end drawn
+// from the node takes the foot of the perpendicular from the node, x = 1.05 m, when the mouse is near it:
+// at 1.1 m |1.05/4 - 1.1/4| = 0.0125 against |1.1/4 - 0.5| = 0.225 from the middle. The bar drawn there
+// stands square on the first one.
+TEST_F(StructureMouseEditingTest, ObjectSnappingTakesABarsMiddleAndTheFootOfThePerpendicular)
+{
+    InstallViewLink();
+    SetViewProjectionType(1, 3);
+    SetUpViewTransform(1);
+    SetViewScale(1, 3, 0.002);
+    SetViewOrigin(1, 3, {-2900, 2500});
+    ModelViewState.SimpleGridOn = 0;
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    AddModelNode(1.05, 3, 0);
+    NewBar(1, 2);
+    ProjectAllViews();
+    ASSERT_EQ(PixelOf(3), (TPoint{-2375, 1000}));
+    const TSnappedEnd node = SnapStructurePoint(PixelOf(3), nullptr, false, false, true);
+    ASSERT_EQ(node.Node, 3);
+    EXPECT_EQ(node.Kind, 1);
+
+    auto onBar = [](double x) { return TPoint{-2900 + int(std::lround(x * 500)), 2500 - 3}; };
+    struct Case {
+        const char* Name;
+        double MouseX;
+        bool FromNode;
+        int32_t Kind;
+        double X;
+    } cases[] = {
+        {"1.9 m: the middle", 1.9, false, 3, 2.0},
+        {"1.7 m: where the mouse is", 1.7, false, 2, 1.7},
+        {"from the node, 1.1 m: the foot", 1.1, true, 4, 1.05},
+        {"from the node, 1.9 m: the middle", 1.9, true, 3, 2.0},
+        {"from the node, 3.0 m: where the line meets the bar", 3.0, true, 2, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TSnappedEnd e = SnapStructurePoint(onBar(c.MouseX), c.FromNode ? &node : nullptr, false, false, true);
+        ASSERT_TRUE(e.Snapped);
+        EXPECT_EQ(e.Bar, 1);
+        EXPECT_EQ(e.Node, 0);
+        EXPECT_EQ(e.Kind, c.Kind);
+        EXPECT_NEAR(e.World.x, c.X, c.Kind == 2 ? 0.01 : 1e-9);
+        EXPECT_NEAR(e.World.y, 0, 1e-12);
+        EXPECT_NEAR(e.Angle, 0, 1e-12);
+    }
+    const TSnappedEnd foot = SnapStructurePoint(onBar(1.1), &node, false, false, true);
+    ASSERT_EQ(DrawSnappedBar(node, foot, true), TDrawBarResult::Added);
+    ASSERT_EQ(NodeCount, 4);
+    EXPECT_NEAR(NodeTable[4]->X, 1.05, 1e-9);
+    EXPECT_NEAR(NodeTable[4]->Y, 0, 1e-12);
+    EXPECT_EQ(BarCount, 3) << "the first bar is split at the foot";
+}
+
+// A bar goes from the press to the release: ends that lie together (a click) make nothing and beep,
+// whatever they lie on: one node twice, a bar, an empty point, with and without object snapping and with
+// and without a drawing plane. No node, no bar, no undo step, no message.
+TEST_F(StructureMouseEditingTest, EndsThatLieTogetherBeepAndMakeNothing)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    NewBar(1, 2);
+    const TPoint onBar = Between(PixelOf(1), PixelOf(2));
+    const TPoint empty{PixelOf(1).X, PixelOf(1).Y - 150};
+    const TSnappedEnd snappedNode{true, 1, 0, {0, 0, 0}, PixelOf(1), 1};
+    const TSnappedEnd snappedBar{true, 0, 1, {2, 0, 0}, onBar, 2};
+    const TSnappedEnd snappedFree{true, 0, 0, {0, 3, 0}, empty};
+    for (const bool plane : {true, false}) {
+        for (const TPoint& at : {PixelOf(1), onBar, empty}) {
+            SCOPED_TRACE(testing::Message() << "plain, plane " << plane << ", at " << at.X << ", " << at.Y);
+            TRecordingMessageUi ui;
+            UndoActionCode = 0;
+            EXPECT_EQ(DrawBarFromScreen(at, {at.X + 1, at.Y + 1}, plane, false), TDrawBarResult::Beeped);
+            EXPECT_EQ(ui.Beeps, 1);
+            EXPECT_TRUE(ui.Shown.empty());
+            EXPECT_EQ(UndoActionCode, 0);
+            EXPECT_EQ(NodeCount, 2);
+            EXPECT_EQ(BarCount, 1);
+        }
+        for (const TSnappedEnd* e : {&snappedNode, &snappedBar, &snappedFree}) {
+            SCOPED_TRACE(testing::Message() << "snapped, plane " << plane << ", node " << e->Node << ", bar " << e->Bar);
+            TRecordingMessageUi ui;
+            UndoActionCode = 0;
+            EXPECT_EQ(DrawSnappedBar(*e, *e, plane), TDrawBarResult::Beeped);
+            EXPECT_EQ(ui.Beeps, 1);
+            EXPECT_TRUE(ui.Shown.empty());
+            EXPECT_EQ(UndoActionCode, 0);
+            EXPECT_EQ(NodeCount, 2);
+            EXPECT_EQ(BarCount, 1);
+        }
+    }
 }
 
 TEST_F(StructureMouseEditingTest, WithoutADrawingPlaneAFreeEndIsSaidWhy)

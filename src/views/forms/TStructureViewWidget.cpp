@@ -392,7 +392,7 @@ void TStructureViewWidget::paintEvent(QPaintEvent*)
 
 void TStructureViewWidget::ToggleCrosshair(TPoint P)
 {
-    OnPicture([&] { DrawCursorCrosshair(P, {0, 0, width(), height()}, 0, 0); });
+    OnPicture([&] { DrawCursorCrosshair(P, {0, 0, width(), height()}, FCrosshairKind, FCrosshairAngle); });
 }
 
 void TStructureViewWidget::EraseCrosshair()
@@ -424,12 +424,30 @@ void TStructureViewWidget::ToggleZoomRect()
     OnPicture([&] { DrawZoomRectangle(FPress, FZoomRectEnd); });
 }
 
+namespace {
+bool SnapInForce();
+TSnappedEnd SnapEnd(TPoint Mouse, const TSnappedEnd* From, bool Shift);
+} // namespace
+
 void TStructureViewWidget::FollowCursor(TPoint P)
 {
     if (FDirty)
         Compose();
     if (FCrosshairShown)
         ToggleCrosshair(FCrosshair);
+    const bool drawing = MainWindowLink().GetCurrentStep() == 1 && CurrentTool() == 12;
+    // With object snapping the draw-bars tool's cross-hair stands on the point a press there would start
+    // a bar at, with the marker of what it snapped to (a node, a bar, its midpoint).
+    FCrosshairKind = 0;
+    FCrosshairAngle = 0;
+    if (drawing && SnapInForce() && PointInViewArea(P)) {
+        const TSnappedEnd s = SnapEnd(P, nullptr, false);
+        if (s.Snapped && (s.Node || s.Bar)) {
+            P = s.Pixel;
+            FCrosshairKind = s.Kind;
+            FCrosshairAngle = s.Angle;
+        }
+    }
     FCrosshair = P;
     FCrosshairShown = PointInViewArea(P);
     if (FCrosshairShown)
@@ -439,7 +457,6 @@ void TStructureViewWidget::FollowCursor(TPoint P)
     TVector3 onGrid, used;
     // While bars are drawn the readout shows the point a bar end would take there (a node, a point of a
     // bar, the drawing grid's point), not the bare cursor.
-    const bool drawing = MainWindowLink().GetCurrentStep() == 1 && CurrentTool() == 12;
     const bool resolved = drawing && UsedBarEnd(P, nullptr, false, plane, used);
     if (ViewProjectionType(1) != 1)
         ShowCursorPlanePosition(plane);
@@ -636,6 +653,8 @@ void TStructureViewWidget::MoveDragImage(TPoint End)
         ToggleDraggedBars();
     if (FCrosshairShown)
         ToggleCrosshair(FCrosshair);
+    FCrosshairKind = 0; // the dragged image shows where the selection goes
+    FCrosshairAngle = 0;
     FDragEnd = End;
     ToggleDraggedBars();
     FDragImageShown = true;
@@ -930,6 +949,8 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         if (FRubberShown)
             ToggleRubberLine();
         FRubberEnd = end;
+        FRubberKind = to.Snapped ? to.Kind : 0;
+        FRubberAngle = to.Angle;
         FRubberShown = true;
         ToggleRubberLine();
         MarkRubberEnd(end, to);
@@ -1075,8 +1096,12 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
         // while it is usable, else it draws between nodes and bars only.
         const bool planeUsable = CanDrawInView();
         if (!endShown) {
-            // A click, or a drag that never left its start, draws nothing: a bar needs an end the
-            // engineer showed.
+            // A click, or a drag that never left its start, ends where it starts: no bar, and the beep
+            // says so (the end never takes an earlier bar's end or where the pointer was before).
+            if (SnapInForce())
+                DrawSnappedBar(FBarStart, FBarStart, planeUsable);
+            else
+                DrawBarFromScreen(FPress, FPress, planeUsable, NodesOnlyInView());
         } else if (SnapInForce()) {
             // The start is the point the press snapped to, where the rubber line starts (snapped again from
             // its pixel it could take a node beside that point); the end is snapped again where it last
@@ -1145,7 +1170,10 @@ void TStructureViewWidget::HideDistanceHint()
 
 void TStructureViewWidget::ToggleRubberLine()
 {
-    OnPicture([&] { DrawRubberBandLine(FPress, FRubberEnd); });
+    OnPicture([&] {
+        DrawRubberBandLine(FPress, FRubberEnd);
+        DrawSnapMarker(FRubberEnd, FRubberKind, FRubberAngle);
+    });
 }
 
 void TStructureViewWidget::PressLeft(QMouseEvent* Event)
@@ -1175,6 +1203,7 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
         // Until the mouse moves, the bar would end where it starts: never at an end of an earlier bar or
         // wherever the pointer last was before it came into the window (a palette button, say).
         FRubberEnd = FPress;
+        FRubberKind = 0;
         FDrag = TDrag::DrawBar;
         return;
     }

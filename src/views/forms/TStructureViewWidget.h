@@ -198,11 +198,18 @@ private:
     bool FZoomDragging = false;
     bool FCrosshairShown = false;
     TPoint FCrosshair;
+    // The snap marker drawn with the cross-hair (what the point there snapped to, TSnapKind, and the
+    // snapped bar's screen angle); kept so that the cross-hair is taken away with the marker it showed.
+    int32_t FCrosshairKind = 0;
+    double FCrosshairAngle = 0;
     bool FZoomRectShown = false;
     TPoint FZoomRectEnd;
     // Drawing a bar: its start pixel and the current (locked) end of the rubber line.
     TPoint FRubberEnd;
     bool FRubberShown = false;
+    // The snap marker at the rubber line's end, drawn and taken away with the line.
+    int32_t FRubberKind = 0;
+    double FRubberAngle = 0;
     // With object snapping: where the bar being drawn starts (what its press snapped to), and whether its
     // end snapped at least once, where the mouse was then.
     TSnappedEnd FBarStart;

@@ -517,6 +517,93 @@ TEST_F(RealXEventsDrawing, ClicksOnNodesWithTheDrawBarsToolDrawNothing)
                 (at(bar.StartNode, 6, 10.5) && at(bar.EndNode, 0, 7)));
 }
 
+// The red pixels of the snap markers within the rectangle Area.
+int RedPixelsIn(const QImage& Image, const QRect& Area)
+{
+    int red = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            if (Image.rect().contains(x, y)) {
+                const QRgb c = Image.pixel(x, y);
+                if (qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60)
+                    ++red;
+            }
+    return red;
+}
+
+// The shipped three-storey frame with the draw-bars tool and object snapping on, as a user draws: the
+// mouse resting 3 pixels beside the node at (6; 7) m puts the cross-hair on the node with the red ring of
+// a node snap. A bar dragged from the node at (0; 7) m to 0.2 m beside the middle of the roof beam from
+// (0; 10.5) to (6; 10.5) m shows, while the button is held, the red mark of a middle snap (the figure 1/2
+// to the lower right of the point) at the beam's middle, and ends there: |2.8/6 - 0.5| = 0.033 lies within
+// 5 % of the beam's length from its middle (the foot of the perpendicular from the start, x = 0, is 47 %
+// away). Saved and read back, the new node lies at (3; 10.5) m and the beam is split there.
+TEST_F(RealXEventsDrawing, TheSnapMarkerShowsWhereABarEndsAndABeamsMiddleTakesIt)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    {
+        BlockFile F;
+        TProjectWorkFile work(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+        F.OpenRead(work.WorkName);
+        ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    }
+    const int32_t shippedNodes = NodeCount, shippedBars = BarCount;
+    ResetAll();
+
+    test::TTempFolder home;
+    TXDesktop desktop;
+    TOpenedExample example;
+    ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "three-storey-frame.hqx", example));
+    const TRun longest = LongestDarkRun(example.Screen);
+    const std::vector<TRun> floors = LongDarkRuns(example.Screen, longest.Length() - 4);
+    ASSERT_EQ(floors.size(), 3u);
+    const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
+    const QPointF origin(floors.back().X1, floors.back().Y + 3.5 * scale);
+    auto at = [&](double x, double y) {
+        return QPoint(int(std::lround(origin.x() + x * scale)), int(std::lround(origin.y() - y * scale)));
+    };
+
+    desktop.Click(at(3, 5.25)); // an empty bay: the view takes the keys
+    desktop.Key("a");           // the draw-bars tool
+    const QPoint node = at(6, 7);
+    const QRect ring(node - QPoint(6, 6), node + QPoint(6, 6));
+    const QImage away = desktop.SettledScreen();
+    ASSERT_EQ(RedPixelsIn(away, ring), 0) << "red at the node before the mouse came near";
+    desktop.Tool({"mousemove", QString::number(node.x() + 3), QString::number(node.y() - 2)});
+    const QImage resting = desktop.SettledScreen();
+    EXPECT_GE(RedPixelsIn(resting, ring), 12) << "no ring of a node snap on the node";
+
+    const QPoint middle = at(3, 10.5);
+    const QRect half(middle + QPoint(1, 1), middle + QPoint(13, 23));
+    ASSERT_EQ(RedPixelsIn(resting, half), 0);
+    const QImage held = desktop.DragReadingTheEnd(at(0, 7), at(2.8, 10.5));
+    if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        resting.save(shots + "/x11-snap-ring-on-a-node.png");
+        held.save(shots + "/x11-snap-to-a-beams-middle.png");
+    }
+    EXPECT_GE(RedPixelsIn(held, half), 15) << "no mark of a middle snap at the beam's middle";
+
+    desktop.Key("ctrl+s");
+    ASSERT_TRUE(WaitForSave(example.Project, example.Written)) << "the project was not saved";
+    EXPECT_TRUE(desktop.ProgramRuns());
+    ResetAll();
+    TProjectWorkFile work(example.Project);
+    BlockFile F;
+    F.OpenRead(work.WorkName);
+    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    F.Close();
+    ASSERT_EQ(NodeCount, shippedNodes + 1) << "one new node, at the beam's middle";
+    EXPECT_NEAR(NodeTable[NodeCount]->X, 3, 1e-9);
+    EXPECT_NEAR(NodeTable[NodeCount]->Y, 10.5, 1e-9);
+    EXPECT_NEAR(NodeTable[NodeCount]->Z, 0, 1e-9);
+    EXPECT_EQ(BarCount, shippedBars + 2) << "the new bar, and the beam split in two";
+    int touching = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        touching += BarTable[b]->StartNode == NodeCount || BarTable[b]->EndNode == NodeCount;
+    EXPECT_EQ(touching, 3);
+}
+
 // The shipped spatial frame (2 x 2 bays of 6 m and 5 m, storeys of 3.5 m) opens in the front view, where
 // the three nodes of a column line (z = 0, 5 and 10 m) share a pixel. A box dragged to the left around the
 // middle floor node takes the nodes on that pixel and nothing else: "Hinge" in the boundary-conditions

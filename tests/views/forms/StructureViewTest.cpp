@@ -528,10 +528,12 @@ TEST_F(StructureWindowTest, ThePlainWheelZoomsAPlaneViewAndTiltsOnlyTheFreeView)
     EXPECT_DOUBLE_EQ(ViewElevation(1), elevation - 5);
 }
 
-// With the draw-bars tool a click (press and release, no drag) on a node draws nothing, whatever the pointer
-// did before: after a bar was dragged, after the pointer came straight from elsewhere (a palette button)
-// onto the node, after a move over the node. Nothing is made, no node, no bar, no undo step, no beep.
-TEST_F(StructureWindowTest, AClickOnANodeWithTheDrawBarsToolDrawsNothing)
+// With the draw-bars tool a bar goes from the press to the release: a click (press and release, no drag)
+// ends where it starts and draws nothing, whatever the pointer did before: after a bar was dragged, after
+// the pointer came straight from elsewhere (a palette button) onto the point, after a move over it. On a
+// node (the same node twice), on a bar or in an empty bay (no node to join) the beep says no bar was
+// drawn; no node, no bar, no undo step, no message.
+TEST_F(StructureWindowTest, AClickWithTheDrawBarsToolDrawsNothingAndBeeps)
 {
     const struct {
         const char* Name;
@@ -563,18 +565,23 @@ TEST_F(StructureWindowTest, AClickOnANodeWithTheDrawBarsToolDrawsNothing)
         ASSERT_EQ(NodeCount, 6);
         UndoActionCode = 0;
         TRecordingMessageUi ui;
-        for (int32_t n : {5, 4}) {
-            const QPoint at(PixelOf(n).X, PixelOf(n).Y);
+        // Nodes 5 and 4, the empty bay's middle (3; 2) m, the left column's middle (0; 2) m.
+        const QPoint clicks[] = {{PixelOf(5).X, PixelOf(5).Y},
+                                 {PixelOf(4).X, PixelOf(4).Y},
+                                 {(PixelOf(1).X + PixelOf(3).X) / 2, (PixelOf(1).Y + PixelOf(3).Y) / 2},
+                                 {PixelOf(1).X, (PixelOf(1).Y + PixelOf(2).Y) / 2}};
+        int beeps = 0;
+        for (const QPoint& at : clicks) {
             if (c.MoveOntoTheNodeFirst)
                 QTest::mouseMove(View, at);
             QTest::mousePress(View, Qt::LeftButton, {}, at);
             QTest::mouseRelease(View, Qt::LeftButton, {}, at);
             QApplication::processEvents();
+            EXPECT_EQ(ui.Beeps, ++beeps) << "the click at " << at.x() << ", " << at.y();
         }
         EXPECT_EQ(BarCount, 6);
         EXPECT_EQ(NodeCount, 6);
         EXPECT_EQ(UndoActionCode, 0);
-        EXPECT_EQ(ui.Beeps, 0);
         EXPECT_TRUE(ui.Shown.empty());
     }
 }
