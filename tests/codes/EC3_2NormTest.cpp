@@ -873,6 +873,9 @@ TEST_F(EC3_2NormTest, TorsionalFlexuralBucklingOfSectionsWithOneAxisOfSymmetry)
             EXPECT_NEAR(c.InertiaU, k.Iy, 1e2);
             EXPECT_NEAR(c.InertiaV, k.Iz, 1e2);
             EXPECT_NEAR(c.SlendernessPrincipalV, 3000 / std::sqrt(k.Iz / k.A), 1e-3);
+            // Flexural buckling of the angle (Annex BB) takes lambda_v = L / i_v, i_v = 19.66 mm.
+            EXPECT_NEAR(c.SlendernessVY, 3000 / std::sqrt(k.Iz / k.A), 1e-3);
+            EXPECT_NEAR(std::sqrt(k.Iz / k.A), 19.66, 0.01);
         } else {
             EXPECT_NEAR(c.Iy, k.Iy, 1e2);
             EXPECT_NEAR(c.Iz, k.Iz, 1e2);
