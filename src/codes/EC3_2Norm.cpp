@@ -23,6 +23,7 @@
 #include "model/ShapeCentroid.h"
 #include "model/ShapeProperties.h"
 #include "model/StructureTables.h"
+#include "model/TSectie.h"
 
 namespace veltrik {
 
@@ -275,9 +276,19 @@ void TEC3_2Norm::PreparePosition()
         InertiaZLtb = Iz;
         WarpingLtb = Iw;
     }
-    const double iu = Real(Section, Rec::kIU), iv = Real(Section, Rec::kIV);
-    InertiaU = iu > 0 && !Tapered ? std::max(iu, iv) : std::max(Iy, Iz);
-    InertiaV = iu > 0 && !Tapered ? std::min(iu, iv) : std::min(Iy, Iz);
+    // The principal second moments (an angle's u and v): of the section at this position for a tapered bar,
+    // from the dimensions for a computed section, else the record's own. Shapes without principal values
+    // of their own keep those about y and z.
+    double iu = 0, iv = 0;
+    if (Tapered || Computes(Section)) {
+        const TShapeProperties at = ComputeShapeProperties(
+            RecordShape(Section), DimensionValues(RecordDimensions(Section)), Tapered, H, Tapered ? Position : 1);
+        iu = at.IU, iv = at.IV;
+    } else {
+        iu = Real(Section, Rec::kIU), iv = Real(Section, Rec::kIV);
+    }
+    InertiaU = iu > 0 || iv > 0 ? std::max(iu, iv) : std::max(Iy, Iz);
+    InertiaV = iu > 0 || iv > 0 ? std::min(iu, iv) : std::min(Iy, Iz);
 
     ComputeImperfectionFactorsEC3(Section, Tapered, AlphaY, AlphaZ, H);
     if (!Computes(Section)) {
@@ -982,8 +993,19 @@ TCriticalForces CriticalForces(const TEC3_2Norm& c)
     TShapeDimensionValues dims{};
     for (int k = 1; k <= 10; ++k)
         dims[k - 1] = Dim(c.Section, k);
+    // A section with stored properties takes the shear centre its section object keeps (a polygon section
+    // has no formula for it); one computed from its dimensions takes the formula of its shape. The formula
+    // wants the centroid as (y, z) of the outline, the order the centroid routine gives for the open shapes.
+    // A T, angle or channel never has its shear centre in its centroid: a section object with both offsets
+    // 0 was read from a file that did not keep them, and the formula stands in for them.
+    std::optional<TStoredShearCentre> stored;
+    if (const TSectie* object = BarTable[c.BarNo]->SectionObject) {
+        const bool formula = shape == 2 || shape == 3 || shape == 6 || shape == 8;
+        if (!formula || object->GetShearCentreY() != 0 || object->GetShearCentreZ() != 0)
+            stored = TStoredShearCentre{object->GetShearCentreY(), object->GetShearCentreZ()};
+    }
     double y0 = 0, z0 = 0;
-    ComputeShearCentre(shape, dims, true, c.H, std::nullopt, c.CentroidOffsetA, c.CentroidOffsetB, y0, z0);
+    ComputeShearCentre(shape, dims, Computes(c.Section), c.H, stored, c.CentroidOffsetB, c.CentroidOffsetA, y0, z0);
     f.Y0 = y0;
     f.Z0 = z0;
     f.I0 = c.Iy + c.Iz + c.A * (z0 * z0 + y0 * y0);

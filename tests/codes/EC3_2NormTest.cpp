@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "codes/EC3_2Norm.h"
+#include "model/BarSectionRecord.h"
+#include "model/TSectie.h"
 
 namespace veltrik::test {
 namespace {
@@ -798,6 +800,139 @@ TEST_F(EC3_2NormTest, ShapesWithoutATorsionalRuleAreNotComputableInTheTorsionalA
             EXPECT_TRUE(c.NotComputableSeen[19]);
         }
     }
+}
+
+
+// The smaller root of the torsional-flexural buckling of a section with one axis of symmetry, EN 1993-1-3
+// (6.35): N_cr,F is the flexural force about the axis of symmetry, e the shear centre's distance from the
+// centroid along it, i_0² the polar radius of gyration about the shear centre.
+double TorsionalFlexuralRoot(double NcrF, double NcrT, double e, double i02)
+{
+    const double beta = 1 - e * e / i02;
+    return NcrF / (2 * beta) *
+           (1 + NcrT / NcrF - std::sqrt(std::pow(1 - NcrT / NcrF, 2) + 4 * (e * e / i02) * NcrT / NcrF));
+}
+
+TEST_F(EC3_2NormTest, TorsionalFlexuralBucklingOfSectionsWithOneAxisOfSymmetry)
+{
+    // Sections computed from their dimensions, without root radii; E = 210000, G = E / 2.6 N/mm², k_w = 1.
+    const double E = 210000, G = E / 2.6, pi2 = 9.8696044010894;
+    struct Case {
+        const char* name;
+        TFixedSectionRecord section;
+        double ly, lz;
+        // By hand: area, second moments about y and z (u and v for the angle), shear centre from the centroid.
+        double A, Iy, Iz, y0, z0;
+        bool coupledAboutY; // the flexural force that couples with torsion; the other buckles alone
+    };
+    // T 200 x 200, t_w = t_f = 10, flange on top: flange 2000 mm² at z = 195, web 1900 mm² at z = 95, so
+    // z_c = 570500 / 3900 = 146.282; the shear centre lies in the flange's middle plane, z_0 = 200 - 146.282
+    // - 5 = 48.718. I_y = 200 x 10³ / 12 + 2000 x 48.718² + 10 x 190³ / 12 + 1900 x 51.282² = 15.476e6,
+    // I_z = 10 x 200³ / 12 + 190 x 10³ / 12 = 6.6825e6 mm⁴.
+    const double tZc = (2000 * 195.0 + 1900 * 95.0) / 3900;
+    const double tIy = 200 * 1000.0 / 12 + 2000 * std::pow(195 - tZc, 2) + 10 * std::pow(190.0, 3) / 12 +
+                       1900 * std::pow(95 - tZc, 2);
+    // Channel 100 x 300, t_w = 10, t_f = 15: web 3000 mm² at y = 5, flanges 2 x 1350 mm² at y = 55, so
+    // y_c = 163500 / 5700 = 28.684; shear centre behind the web by e = b / (2 (1 + h t_w / (6 b t_f))) = 37.5,
+    // y_0 = 5 - 28.684 - 37.5 = -61.184. I_y = 10 x 300³ / 12 + 2 (90 x 15³ / 12 + 1350 x 142.5²) = 77.3775e6,
+    // I_z = 300 x 10³ / 12 + 3000 x 23.684² + 2 (15 x 90³ / 12 + 1350 x 26.316²) = 5.4002e6 mm⁴.
+    const double cYc = (3000 * 5.0 + 2700 * 55.0) / 5700;
+    const double cIz = 300 * 1000.0 / 12 + 3000 * std::pow(5 - cYc, 2) +
+                       2 * (15 * std::pow(90.0, 3) / 12 + 1350 * std::pow(55 - cYc, 2));
+    // Equal angle 100 x 10: y_c = z_c = (1000 x 50 + 900 x 5) / 1900 = 28.684; I_y = I_z = 1.80004e6 and
+    // I_yz = 1000 (5 - 28.684)(50 - 28.684) + 900 (55 - 28.684)(5 - 28.684) = -1.06578e6, so I_u = 2.86582e6
+    // and I_v = 0.73427e6 mm⁴. The shear centre is the heel, y_0 = z_0 = 5 - 28.684, on the axis u of
+    // symmetry at a distance of 33.494 mm.
+    const double aC = (1000 * 50.0 + 900 * 5.0) / 1900;
+    const double aI = 10 * 1e6 / 12 + 1000 * std::pow(50 - aC, 2) + 90 * 1000.0 / 12 + 900 * std::pow(5 - aC, 2);
+    const double aIyz = 1000 * (5 - aC) * (50 - aC) + 900 * (55 - aC) * (5 - aC);
+    const Case cases[] = {
+        {"T", SectionRecord(2, {10, 200, 200, 10}), 3000, 3000, 3900, tIy, 6682500, 0, 200 - tZc - 5, false},
+        {"channel", SectionRecord(8, {100, 300, 10, 15}), 3000, 1000, 5700, 77377500, cIz, 5 - cYc - 37.5, 0,
+         true},
+        {"angle", SectionRecord(6, {100, 100, 10}), 3000, 3000, 1900, aI - aIyz, aI + aIyz, 5 - aC, 5 - aC, true},
+    };
+    EXPECT_NEAR(tIy, 15.476e6, 1e3);
+    EXPECT_NEAR(cIz, 5.4002e6, 1e3);
+    EXPECT_NEAR(aI - aIyz, 2.86582e6, 1e2);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ResetStructureModel();
+        const int32_t b = Member(3, k.section);
+        BarTable[b]->LateralFactorKw = 1;
+        TEC3_2Norm c(b);
+        c.SetBucklingLengths(k.ly, k.lz);
+        c.SetLateralBucklingLength(3000);
+        TEC3_2DetailResultatenPos d;
+        c.Position = 1;
+        Set(c, -100e3, 0, 0, 0, 0);
+        EXPECT_NEAR(c.A, k.A, 1e-6);
+        const bool angle = RecordShape(k.section) == 6;
+        if (angle) {
+            // The principal axes of the angle, also where the record keeps no principal values.
+            EXPECT_NEAR(c.InertiaU, k.Iy, 1e2);
+            EXPECT_NEAR(c.InertiaV, k.Iz, 1e2);
+            EXPECT_NEAR(c.SlendernessPrincipalV, 3000 / std::sqrt(k.Iz / k.A), 1e-3);
+            // Flexural buckling of the angle (Annex BB) takes lambda_v = L / i_v, i_v = 19.66 mm.
+            EXPECT_NEAR(c.SlendernessVY, 3000 / std::sqrt(k.Iz / k.A), 1e-3);
+            EXPECT_NEAR(std::sqrt(k.Iz / k.A), 19.66, 0.01);
+        } else {
+            EXPECT_NEAR(c.Iy, k.Iy, 1e2);
+            EXPECT_NEAR(c.Iz, k.Iz, 1e2);
+        }
+        ASSERT_GE(c.CheckTorsionalStability(d), 0.0L);
+        EXPECT_NEAR(d.TorsY0, k.y0, 1e-3);
+        EXPECT_NEAR(d.TorsZ0, k.z0, 1e-3);
+        const double e2 = k.y0 * k.y0 + k.z0 * k.z0;
+        const double i02 = (k.Iy + k.Iz) / k.A + e2;
+        EXPECT_NEAR(d.TorsI0 / k.A, i02, 1e-3);
+        const double NcrY = pi2 * E * k.Iy / (k.ly * k.ly), NcrZ = pi2 * E * k.Iz / (k.lz * k.lz);
+        const double NcrT = (G * c.It + pi2 * E * c.Iw / (3000.0 * 3000)) / i02;
+        EXPECT_NEAR(d.TorsNcrT / NcrT, 1, 1e-6);
+        const double coupled = TorsionalFlexuralRoot(k.coupledAboutY ? NcrY : NcrZ, NcrT, std::sqrt(e2), i02);
+        const double expected = std::min(coupled, k.coupledAboutY ? NcrZ : NcrY);
+        EXPECT_NEAR(d.TorsNcrTF / expected, 1, 1e-6);
+        // chi on curve c (alpha_z = 0.49; 0.34 for the angle) from lambda_T = sqrt(A f_y / N_cr,TF).
+        const TBucklingCurve curve = BucklingReduction(std::sqrt(k.A * c.Fy / expected), angle ? 0.34 : 0.49);
+        EXPECT_NEAR(d.TorsNbRd / (curve.Chi * k.A * c.Fy), 1, 1e-6);
+    }
+    // The T governs by its coupled root (912.2 kN, below N_cr,z = 1538.9 kN); the channel braced about z by
+    // its root (below N_cr,T = 2265 kN); the angle by N_cr,v = pi² E I_v / L² = 169.1 kN alone.
+}
+
+TEST_F(EC3_2NormTest, ASectionWithStoredValuesTakesTheShearCentreItsSectionObjectKeeps)
+{
+    // The T above with its values stored in the record (compute flag off).
+    TFixedSectionRecord r = TableRolledI({10, 200, 200, 10}, 3900,
+                                         {15.476e6, 105.8e3, 170e3, 63.0, 2000, 6.6825e6, 66.8e3, 105e3, 41.4, 2000, 0,
+                                          130000, 0},
+                                         1, 1, 2);
+    const int32_t b = Member(3, r);
+    BarTable[b]->LateralFactorKw = 1;
+    TEC3_2Norm c(b);
+    TEC3_2DetailResultatenPos d;
+    c.Position = 1;
+    // Without a section object the flange's middle plane, as from the dimensions.
+    Set(c, -100e3, 0, 0, 0, 0);
+    ASSERT_GE(c.CheckTorsionalStability(d), 0.0L);
+    EXPECT_NEAR(d.TorsZ0, 200 - (2000 * 195.0 + 1900 * 95.0) / 3900 - 5, 1e-3);
+    // A section object read from a file that kept no shear centre (both offsets 0): the dimensions again.
+    TSectie object;
+    BarTable[b]->SectionObject = &object;
+    Set(c, -100e3, 0, 0, 0, 0);
+    const long double unkept = c.CheckTorsionalStability(d);
+    EXPECT_NEAR(d.TorsZ0, 200 - (2000 * 195.0 + 1900 * 95.0) / 3900 - 5, 1e-3);
+    // The section object's own shear centre, 40 mm above the centroid: I_0 = I_y + I_z + A 40².
+    object.SetShearCentreY(0);
+    object.SetShearCentreZ(40);
+    Set(c, -100e3, 0, 0, 0, 0);
+    const long double ratio = c.CheckTorsionalStability(d);
+    BarTable[b]->SectionObject = nullptr;
+    ASSERT_GE(unkept, 0.0L);
+    ASSERT_GE(ratio, 0.0L);
+    EXPECT_EQ(d.TorsY0, 0);
+    EXPECT_EQ(d.TorsZ0, 40);
+    EXPECT_NEAR(d.TorsI0, 15.476e6 + 6.6825e6 + 3900 * 1600, 1);
 }
 
 } // namespace
