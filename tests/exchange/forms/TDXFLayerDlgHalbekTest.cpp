@@ -187,6 +187,7 @@ TEST_F(DxfLayerDialogTest, CancelChangesNothing)
 TEST_F(DxfLayerDialogTest, TheTranslatedUnitListKeepsEachUnitInItsPlace)
 {
     const std::string keptFolder = PreferenceFolder;
+    const int keptLanguage = CurrentLanguage;
     PreferenceFolder = Folder.Path;
     std::filesystem::copy_file(ProgramFolder() + "lang/TaalStr.Txt", Folder.File("TaalStr.Txt"));
     for (const int language : {lngEnglish, lngDutch}) {
@@ -208,6 +209,7 @@ TEST_F(DxfLayerDialogTest, TheTranslatedUnitListKeepsEachUnitInItsPlace)
         d.hide();
     }
     PreferenceFolder = keptFolder;
+    CurrentLanguage = keptLanguage;
 }
 
 } // namespace
