@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -163,15 +164,23 @@ TDXFLayerDlgHalbek::TDXFLayerDlgHalbek(QWidget* parent) : QDialog(parent)
     TaalBox1 = new TQtTaalBox(this);
 
     // The length units and the current one with its decimals.
-    const int32_t units = TextToInteger(LoadIndexedResText(DxfLengthUnitList, 1));
-    for (int32_t i = 1; i <= units; ++i)
-        CO_6->addItem(Q(LoadIndexedResText(DxfLengthUnitList, 2 * i)));
-    CO_6->setCurrentIndex(UnitTable[kLengthEntry].Choice - 1);
+    FillUnits(UnitTable[kLengthEntry].Choice - 1);
     FDecimals = UnitTable[kLengthEntry].Decimals;
     ID_85->setText(QString::number(FDecimals));
     FShownUnit = CO_6->currentIndex();
     connect(ID_85, &QLineEdit::textChanged, this, [this] { ID_85Change(); });
     connect(CO_6, &QComboBox::currentIndexChanged, this, [this](int Index) { CO_6Change(Index); });
+}
+
+// The unit labels of the resources, entry I + 1 being unit I + 1 of the list, with entry Selected chosen.
+void TDXFLayerDlgHalbek::FillUnits(int Selected)
+{
+    const QSignalBlocker quiet(CO_6);
+    CO_6->clear();
+    const int32_t units = TextToInteger(LoadIndexedResText(DxfLengthUnitList, 1));
+    for (int32_t i = 1; i <= units; ++i)
+        CO_6->addItem(Q(LoadIndexedResText(DxfLengthUnitList, 2 * i)));
+    CO_6->setCurrentIndex(Selected);
 }
 
 int32_t TDXFLayerDlgHalbek::LengthChoice() const
@@ -233,8 +242,17 @@ void TDXFLayerDlgHalbek::showEvent(QShowEvent* event)
 
 void TDXFLayerDlgHalbek::FormActivate()
 {
-    if (FileExists(PreferenceFolder + TaalBox1->TranslationFile()))
-        TaalBox1->Translate(CurrentLanguage, PreferenceFolder);
+    if (FileExists(PreferenceFolder + TaalBox1->TranslationFile())) {
+        // The translation takes each unit out of the list and puts the language file's entries back at its
+        // end (a file without "m" leaves "m" first): the list's place is the unit's number, so the list is
+        // made again afterwards, with the unit that was chosen and without touching the decimals.
+        const int chosen = CO_6->currentIndex();
+        {
+            const QSignalBlocker quiet(CO_6);
+            TaalBox1->Translate(CurrentLanguage, PreferenceFolder);
+        }
+        FillUnits(chosen);
+    }
     for (const char* name : {"ID_4", "StaticText1"})
         if (auto* label = findChild<QLabel*>(name))
             label->setText(Q(ApplyEditionName(label->text().toStdString())));

@@ -44,6 +44,7 @@ protected:
 
 private:
     void FormActivate();
+    void FillUnits(int Selected);
     void SetAllChecked(bool Checked);
     void ID_85Change();
     void CO_6Change(int Index);

@@ -19,6 +19,8 @@
 #include "exchange/DxfImport.h"
 #include "model/StructureModel.h"
 #include "model/UndoSnapshot.h"
+#include "platform/Folders.h"
+#include "platform/PreferenceFolder.h"
 
 namespace veltrik::test {
 namespace {
@@ -176,6 +178,38 @@ TEST_F(DxfLayerDialogTest, CancelChangesNothing)
     EXPECT_EQ(UnitTable[1].Choice, luMetre);
     EXPECT_EQ(UndoActionCode, 4);
     EXPECT_TRUE(MemberDesignSettings.DesignTypes.empty());
+}
+
+// With the user's own copy of the form language file in the preference folder the dialog translates itself
+// from it when it shows: the unit list must still read mm, cm, m, in., ft, each entry standing for its own
+// unit, with the program's unit selected. (A list put out of order would read a drawing chosen as "mm" in
+// cm.)
+TEST_F(DxfLayerDialogTest, TheTranslatedUnitListKeepsEachUnitInItsPlace)
+{
+    const std::string keptFolder = PreferenceFolder;
+    const int keptLanguage = CurrentLanguage;
+    PreferenceFolder = Folder.Path;
+    std::filesystem::copy_file(ProgramFolder() + "lang/TaalStr.Txt", Folder.File("TaalStr.Txt"));
+    for (const int language : {lngEnglish, lngDutch}) {
+        SCOPED_TRACE(language);
+        CurrentLanguage = language;
+        TDXFLayerDlgHalbek d;
+        d.FillLayers(ThreeLayers());
+        d.show();
+        QApplication::processEvents();
+        auto* units = Child<QComboBox>(d, "CO_6");
+        std::vector<std::string> shown;
+        for (int i = 0; i < units->count(); ++i)
+            shown.push_back(units->itemText(i).toStdString());
+        EXPECT_EQ(shown, (std::vector<std::string>{"mm", "cm", "m", "in.", "ft"}));
+        EXPECT_EQ(units->currentText(), "m");
+        EXPECT_EQ(d.LengthChoice(), luMetre);
+        units->setCurrentIndex(units->findText("mm"));
+        EXPECT_EQ(d.LengthChoice(), luMillimetre);
+        d.hide();
+    }
+    PreferenceFolder = keptFolder;
+    CurrentLanguage = keptLanguage;
 }
 
 } // namespace
