@@ -252,9 +252,8 @@ void TRtfDocument::EndPlainParagraph()
 
 void TRtfDocument::KeepWithNext(int Paragraphs)
 {
+    // Writes nothing itself: the paragraph marks that follow carry the mark.
     FKeepWithNext = Paragraphs > 0 ? Paragraphs : 0;
-    if (FKeepWithNext > 0)
-        FBody += "\\keepn ";
 }
 
 void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold)
@@ -307,14 +306,7 @@ void TRtfDocument::WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, i
                "\\pichgoal" + twips(Height);
     }
     FBody += "\\pard\\qc" + std::string(FKeepWithNext > 0 ? "\\keepn" : "") + "{\\pict\\wmetafile8" + size + "\n";
-    static const char* const kHex = "0123456789abcdef";
-    for (size_t i = 0; i < Bytes.size(); ++i) {
-        FBody += kHex[Bytes[i] >> 4];
-        FBody += kHex[Bytes[i] & 15];
-        if (i % 64 == 63)
-            FBody += '\n';
-    }
-    FBody += "}";
+    AppendPictureData(Bytes, 0);
     EndPlainParagraph();
 }
 
@@ -338,6 +330,8 @@ void TRtfDocument::SetTabs(const std::vector<TRtfTab>& Tabs)
 }
 
 double TRtfDocument::TextWidth() const { return FTextWidth; }
+
+double TRtfDocument::HalfTextWidth() const { return FTextWidth / 2; }
 
 void TRtfDocument::SetFont(int Kind, int Size)
 {
@@ -439,7 +433,9 @@ void TRtfDocument::BeginFooter() { FBody += "{\\footer\\fs" + std::to_string(2 *
 
 void TRtfDocument::EndFooter() { FBody += "}\n"; }
 
-void TRtfDocument::AlignCentre() { FBody += "\\qc "; }
+void TRtfDocument::AlignCentre() { FBody += "\\qc \n"; }
+
+void TRtfDocument::AlignRight() { FBody += "\\qr \n"; }
 
 void TRtfDocument::WriteScaled(const std::string& Text, double SizeFactor)
 {
@@ -553,6 +549,20 @@ void TRtfDocument::DrawLine(const TLineRecord& Line)
              "\\dplinecob" + Num(Line.Blue) + "}";
 }
 
+void TRtfDocument::AppendPictureData(const std::vector<uint8_t>& Bytes, size_t From)
+{
+    static const char* const kHex = "0123456789abcdef";
+    for (size_t at = From; at < Bytes.size(); at += kPictureBytesPerLine) {
+        const size_t end = std::min(Bytes.size(), at + kPictureBytesPerLine);
+        for (size_t i = at; i < end; ++i) {
+            FBody += kHex[Bytes[i] >> 4];
+            FBody += kHex[Bytes[i] & 15];
+        }
+        FBody += '\n';
+    }
+    FBody += "}\n";
+}
+
 void TRtfDocument::FitToPage(double Ratio, double& W, double& H) const
 {
     W = FTextWidth - kFitWidthMargin;
@@ -609,16 +619,7 @@ bool TRtfDocument::InsertWmf(const std::vector<uint8_t>& PlaceableBytes, double 
         size = FittedSizeWords(w, h);
     }
     FBody += "{\\pict\\wmetafile8" + size + "\n";
-    static const char* const kHex = "0123456789abcdef";
-    for (size_t at = kPlaceableHeaderSize; at < PlaceableBytes.size(); at += kPictureBytesPerLine) {
-        const size_t end = std::min(PlaceableBytes.size(), at + kPictureBytesPerLine);
-        for (size_t i = at; i < end; ++i) {
-            FBody += kHex[PlaceableBytes[i] >> 4];
-            FBody += kHex[PlaceableBytes[i] & 15];
-        }
-        FBody += '\n';
-    }
-    FBody += "}\n";
+    AppendPictureData(PlaceableBytes, kPlaceableHeaderSize);
     if (NewParagraphAfter)
         NewParagraph();
     return true;

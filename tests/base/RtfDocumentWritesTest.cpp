@@ -94,7 +94,14 @@ TEST(RtfDocumentWrites, ExactOutputOfEachWrite)
              for (int i = 0; i < 4; ++i)
                  d.NewParagraph();
          },
-         "\\keepn {\\keepn\\par}\n{\\keepn\\par}\n{\\keepn\\par}\n\\par\n"},
+         "{\\keepn\\par}\n{\\keepn\\par}\n{\\keepn\\par}\n\\par\n"},
+        {"alignment words on lines of their own", 21,
+         [](TRtfDocument& d) {
+             d.AlignCentre();
+             d.AlignRight();
+             d.WriteText(d.HalfTextWidth() == 8.5 ? "half" : "?");
+         },
+         "\\qc \n\\qr \nhalf"},
         {"bold at 0.75 of 10 points: 7.5 rounds to 8; 1.0005 writes no size words", 21,
          [](TRtfDocument& d) {
              d.WriteBold("a", 0.75);
@@ -187,8 +194,8 @@ TEST(RtfDocumentWrites, ExactOutputOfEachWrite)
              d.SetFitPictures(true);
              d.WriteMetafile({0xcd}, 2880, 1440, 1440);
          },
-         "\\pard\\qc{\\pict\\wmetafile8\\picw5080\\pich2540\\picwgoal2880\\pichgoal1440\nab}\\par\n"
-         "\\pard\\plain\\f0\\fs20 \\pard\\qc{\\pict\\wmetafile8\\picw16500\\pich8250\ncd}\\par\n"
+         "\\pard\\qc{\\pict\\wmetafile8\\picw5080\\pich2540\\picwgoal2880\\pichgoal1440\nab\n}\n\\par\n"
+         "\\pard\\plain\\f0\\fs20 \\pard\\qc{\\pict\\wmetafile8\\picw16500\\pich8250\ncd\n}\n\\par\n"
          "\\pard\\plain\\f0\\fs20 "},
         {"picture data of exactly two lines", 21,
          [](TRtfDocument& d) { EXPECT_TRUE(d.InsertWmf(PlaceableOf(10, 10, 254), 1, false)); },
