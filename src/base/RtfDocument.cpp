@@ -192,13 +192,14 @@ TRtfDocument::TRtfDocument(const std::string& FontName, int FontSize, double Pag
     : FFontSize(FontSize > 0 ? FontSize : 10), FTextWidth(PageWidth - MarginLeft - MarginRight),
       FPaperWidth(PageWidth), FPaperHeight(PageHeight), FTextHeight(PageHeight - MarginTop - MarginBottom)
 {
-    FHead = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss " + RtfEscape(FontName) +
-            ";}{\\f1\\fswiss " + RtfEscape(FontName) + ";}{\\f2\\ftech Symbol;}}\n";
+    // Font 1, the default, is the chosen font; font 2 the Symbol font for Greek letters and signs.
+    FHead = "{\\rtf1\\ansi\\ansicpg1252\\deff1\n{\\fonttbl{\\f1\\fnil\\fprq2 " + RtfEscape(FontName) +
+            ";}{\\f2\\ftech\\fprq2 Symbol;}}\n";
     FHead += "\\paperw" + Num(RtfTwipsAway(PageWidth)) + "\\paperh" + Num(RtfTwipsAway(PageHeight)) + "\\margt" +
              Num(RtfTwipsAway(MarginTop)) + "\\margb" + Num(RtfTwipsAway(MarginBottom)) + "\\margl" +
              Num(RtfTwipsAway(MarginLeft)) + "\\margr" + Num(RtfTwipsAway(MarginRight)) +
              (PageWidth > PageHeight ? "\\landscape" : "");
-    FStart = "\n\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " ";
+    FStart = "\n\\pard\\plain\\f1\\fs" + std::to_string(2 * FFontSize) + " ";
 }
 
 int RtfLanguageCode(int ProgramLanguage)
@@ -229,7 +230,7 @@ void TRtfDocument::WriteText(const std::string& Text) { FBody += RtfEscape(Text)
 
 std::string TRtfDocument::PlainParagraph() const
 {
-    return "\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + (FKeepWithNext > 0 ? "\\keepn " : " ");
+    return "\\pard\\plain\\f1\\fs" + std::to_string(2 * FFontSize) + (FKeepWithNext > 0 ? "\\keepn " : " ");
 }
 
 void TRtfDocument::NewParagraph()
@@ -272,7 +273,7 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
     FBody += row + "\n";
     static const char* const kAlign[] = {"\\ql", "\\qr", "\\qc"};
     for (const TRtfCell& c : Cells)
-        FBody += "\\pard\\intbl" + std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f0\\fs" +
+        FBody += "\\pard\\intbl" + std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f1\\fs" +
                  std::to_string(2 * FFontSize) + (Bold ? "\\b " : " ") + RtfEscape(c.Text) + "\\cell\n";
     FBody += "\\row\n";
 }
@@ -392,7 +393,7 @@ void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankPar
 {
     const std::string Size = std::to_string(2 * FFontSize);
     const std::string Keep = FKeepWithNext > 0 ? "\\keepn" : "";
-    FBody += "\\plain\\f0\\fs" + Size + " ";
+    FBody += "\\plain\\f1\\fs" + Size + " ";
     if (Style != 2)
         FBody += "\\pard ";
     for (int i = 0; i < BlankParagraphs; ++i)
@@ -407,7 +408,7 @@ void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankPar
         NewParagraph();
         return;
     }
-    FBody += "\\pard\\plain\\f0\\fs" + Size + Keep + ' ';
+    FBody += "\\pard\\plain\\f1\\fs" + Size + Keep + ' ';
     if (Style == 1)
         WriteUnderlined(Text, 1.0);
     else if (Style == 3)

@@ -135,7 +135,11 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
             pass.Rect = r;
             pass.SizingWhenPrinting = DesignDrawing;
             DrawStructureView(pass);
-            Writer.KeepWithNext(3);
+            // The title and the empty paragraph under it stay with the picture. The picture's own paragraph
+            // is not kept with the next: pictures follow one another, and a chain of kept paragraphs longer
+            // than a page is broken wherever the page ends, a title at the foot of one page and its picture
+            // on the next.
+            Writer.KeepWithNext(2);
             Writer.WriteHeading(Title, 2, 0);
             Writer.WriteMetafile(wmf.MetafileBytes(), w, h, kPictureInch);
         } catch (...) {
