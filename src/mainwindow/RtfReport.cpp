@@ -307,6 +307,8 @@ void WriteReinforcementSketches(TRtfFile& Writer, const TPrintAlgemeneGegevens_H
     constexpr int32_t kSheet = 10000, kWidth = 700, kStartExtent = 72;
     constexpr int32_t kConcreteSlab = 3;
     const int32_t inch = std::max(1, ReportScreenPixelsPerInch);
+    // The title stays on the page of the first sketch, as a picture's title does.
+    Writer.KeepWithNext(2);
     Writer.WriteHeading(GetLanguageText(0, kSketchTitleText, CurrentLanguage), 2, 1);
     IReportProject& project = ReportProject();
     // The live model goes into its structure first, so that making the others live loses nothing.
