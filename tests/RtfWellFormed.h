@@ -29,7 +29,7 @@ inline bool BracesBalance(const std::string& rtf)
 inline bool WellFormed(const std::string& rtf, std::string& unknown)
 {
     static const std::set<std::string> known{
-        "rtf",    "ansi",   "ansicpg", "deff",    "fonttbl", "f",       "fswiss", "ftech",   "paperw", "paperh",
+        "rtf",    "ansi",   "ansicpg", "deff",    "fonttbl", "f",       "fnil", "fprq", "ftech",   "paperw", "paperh",
         "margt",  "margb",  "margl",   "margr",   "pgnstart", "pard",   "plain",  "fs",      "par",    "b",
         "ul",     "sub",    "super",   "qc",      "qr",      "box",     "brdrs",  "brdrw",   "brsp",   "tab",
         "line",   "tx",     "tqr",     "tqc",     "tqdec",   "tldot",   "trowd",  "trgaph",  "clbrdrt", "clbrdrl",

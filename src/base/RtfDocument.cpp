@@ -192,13 +192,14 @@ TRtfDocument::TRtfDocument(const std::string& FontName, int FontSize, double Pag
     : FFontSize(FontSize > 0 ? FontSize : 10), FTextWidth(PageWidth - MarginLeft - MarginRight),
       FPaperWidth(PageWidth), FPaperHeight(PageHeight), FTextHeight(PageHeight - MarginTop - MarginBottom)
 {
-    FHead = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss " + RtfEscape(FontName) +
-            ";}{\\f1\\fswiss " + RtfEscape(FontName) + ";}{\\f2\\ftech Symbol;}}\n";
+    // Font 1, the default, is the chosen font; font 2 the Symbol font for Greek letters and signs.
+    FHead = "{\\rtf1\\ansi\\ansicpg1252\\deff1\n{\\fonttbl{\\f1\\fnil\\fprq2 " + RtfEscape(FontName) +
+            ";}{\\f2\\ftech\\fprq2 Symbol;}}\n";
     FHead += "\\paperw" + Num(RtfTwipsAway(PageWidth)) + "\\paperh" + Num(RtfTwipsAway(PageHeight)) + "\\margt" +
              Num(RtfTwipsAway(MarginTop)) + "\\margb" + Num(RtfTwipsAway(MarginBottom)) + "\\margl" +
              Num(RtfTwipsAway(MarginLeft)) + "\\margr" + Num(RtfTwipsAway(MarginRight)) +
              (PageWidth > PageHeight ? "\\landscape" : "");
-    FStart = "\n\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " ";
+    FStart = "\n\\pard\\plain\\f1\\fs" + std::to_string(2 * FFontSize) + " ";
 }
 
 int RtfLanguageCode(int ProgramLanguage)
@@ -229,7 +230,7 @@ void TRtfDocument::WriteText(const std::string& Text) { FBody += RtfEscape(Text)
 
 std::string TRtfDocument::PlainParagraph() const
 {
-    return "\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + (FKeepWithNext > 0 ? "\\keepn " : " ");
+    return "\\pard\\plain\\f1\\fs" + std::to_string(2 * FFontSize) + (FKeepWithNext > 0 ? "\\keepn " : " ");
 }
 
 void TRtfDocument::NewParagraph()
@@ -252,9 +253,8 @@ void TRtfDocument::EndPlainParagraph()
 
 void TRtfDocument::KeepWithNext(int Paragraphs)
 {
+    // Writes nothing itself: the paragraph marks that follow carry the mark.
     FKeepWithNext = Paragraphs > 0 ? Paragraphs : 0;
-    if (FKeepWithNext > 0)
-        FBody += "\\keepn ";
 }
 
 void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold)
@@ -273,7 +273,7 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
     FBody += row + "\n";
     static const char* const kAlign[] = {"\\ql", "\\qr", "\\qc"};
     for (const TRtfCell& c : Cells)
-        FBody += "\\pard\\intbl" + std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f0\\fs" +
+        FBody += "\\pard\\intbl" + std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f1\\fs" +
                  std::to_string(2 * FFontSize) + (Bold ? "\\b " : " ") + RtfEscape(c.Text) + "\\cell\n";
     FBody += "\\row\n";
 }
@@ -307,14 +307,7 @@ void TRtfDocument::WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, i
                "\\pichgoal" + twips(Height);
     }
     FBody += "\\pard\\qc" + std::string(FKeepWithNext > 0 ? "\\keepn" : "") + "{\\pict\\wmetafile8" + size + "\n";
-    static const char* const kHex = "0123456789abcdef";
-    for (size_t i = 0; i < Bytes.size(); ++i) {
-        FBody += kHex[Bytes[i] >> 4];
-        FBody += kHex[Bytes[i] & 15];
-        if (i % 64 == 63)
-            FBody += '\n';
-    }
-    FBody += "}";
+    AppendPictureData(Bytes, 0);
     EndPlainParagraph();
 }
 
@@ -338,6 +331,8 @@ void TRtfDocument::SetTabs(const std::vector<TRtfTab>& Tabs)
 }
 
 double TRtfDocument::TextWidth() const { return FTextWidth; }
+
+double TRtfDocument::HalfTextWidth() const { return FTextWidth / 2; }
 
 void TRtfDocument::SetFont(int Kind, int Size)
 {
@@ -398,7 +393,7 @@ void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankPar
 {
     const std::string Size = std::to_string(2 * FFontSize);
     const std::string Keep = FKeepWithNext > 0 ? "\\keepn" : "";
-    FBody += "\\plain\\f0\\fs" + Size + " ";
+    FBody += "\\plain\\f1\\fs" + Size + " ";
     if (Style != 2)
         FBody += "\\pard ";
     for (int i = 0; i < BlankParagraphs; ++i)
@@ -413,7 +408,7 @@ void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankPar
         NewParagraph();
         return;
     }
-    FBody += "\\pard\\plain\\f0\\fs" + Size + Keep + ' ';
+    FBody += "\\pard\\plain\\f1\\fs" + Size + Keep + ' ';
     if (Style == 1)
         WriteUnderlined(Text, 1.0);
     else if (Style == 3)
@@ -439,7 +434,9 @@ void TRtfDocument::BeginFooter() { FBody += "{\\footer\\fs" + std::to_string(2 *
 
 void TRtfDocument::EndFooter() { FBody += "}\n"; }
 
-void TRtfDocument::AlignCentre() { FBody += "\\qc "; }
+void TRtfDocument::AlignCentre() { FBody += "\\qc \n"; }
+
+void TRtfDocument::AlignRight() { FBody += "\\qr \n"; }
 
 void TRtfDocument::WriteScaled(const std::string& Text, double SizeFactor)
 {
@@ -553,6 +550,20 @@ void TRtfDocument::DrawLine(const TLineRecord& Line)
              "\\dplinecob" + Num(Line.Blue) + "}";
 }
 
+void TRtfDocument::AppendPictureData(const std::vector<uint8_t>& Bytes, size_t From)
+{
+    static const char* const kHex = "0123456789abcdef";
+    for (size_t at = From; at < Bytes.size(); at += kPictureBytesPerLine) {
+        const size_t end = std::min(Bytes.size(), at + kPictureBytesPerLine);
+        for (size_t i = at; i < end; ++i) {
+            FBody += kHex[Bytes[i] >> 4];
+            FBody += kHex[Bytes[i] & 15];
+        }
+        FBody += '\n';
+    }
+    FBody += "}\n";
+}
+
 void TRtfDocument::FitToPage(double Ratio, double& W, double& H) const
 {
     W = FTextWidth - kFitWidthMargin;
@@ -609,16 +620,7 @@ bool TRtfDocument::InsertWmf(const std::vector<uint8_t>& PlaceableBytes, double 
         size = FittedSizeWords(w, h);
     }
     FBody += "{\\pict\\wmetafile8" + size + "\n";
-    static const char* const kHex = "0123456789abcdef";
-    for (size_t at = kPlaceableHeaderSize; at < PlaceableBytes.size(); at += kPictureBytesPerLine) {
-        const size_t end = std::min(PlaceableBytes.size(), at + kPictureBytesPerLine);
-        for (size_t i = at; i < end; ++i) {
-            FBody += kHex[PlaceableBytes[i] >> 4];
-            FBody += kHex[PlaceableBytes[i] & 15];
-        }
-        FBody += '\n';
-    }
-    FBody += "}\n";
+    AppendPictureData(PlaceableBytes, kPlaceableHeaderSize);
     if (NewParagraphAfter)
         NewParagraph();
     return true;

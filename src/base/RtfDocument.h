@@ -150,7 +150,10 @@ public:
     void EndHeader();
     void BeginFooter();
     void EndFooter();
+    // Alignment of the current paragraph, each on a line of its own.
     void AlignCentre();
+    void AlignRight();
+    double HalfTextWidth() const;
     // Text at SizeFactor times the document size (a whole number of points), then back to the document
     // size; the size words are "\plain", so formatting set before ends there.
     void WriteScaled(const std::string& Text, double SizeFactor);
@@ -173,6 +176,9 @@ private:
     void EndPlainParagraph();
     // The size in cm of a picture of width-to-height Ratio fitted to the text width less 0.5 cm, and to
     // the text height less 3 cm where it would be taller.
+    // The picture's bytes from From on as lines of hexadecimal digits, 127 bytes to the line, and the
+    // brace that closes the picture's group on a line of its own.
+    void AppendPictureData(const std::vector<uint8_t>& Bytes, size_t From);
     void FitToPage(double Ratio, double& W, double& H) const;
     // "\picw" and "\pich" of a fitted picture, no side above 31.5 cm.
     static std::string FittedSizeWords(double W, double H);

@@ -135,7 +135,11 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
             pass.Rect = r;
             pass.SizingWhenPrinting = DesignDrawing;
             DrawStructureView(pass);
-            Writer.KeepWithNext(3);
+            // The title and the empty paragraph under it stay with the picture. The picture's own paragraph
+            // is not kept with the next: pictures follow one another, and a chain of kept paragraphs longer
+            // than a page is broken wherever the page ends, a title at the foot of one page and its picture
+            // on the next.
+            Writer.KeepWithNext(2);
             Writer.WriteHeading(Title, 2, 0);
             Writer.WriteMetafile(wmf.MetafileBytes(), w, h, kPictureInch);
         } catch (...) {
@@ -303,6 +307,8 @@ void WriteReinforcementSketches(TRtfFile& Writer, const TPrintAlgemeneGegevens_H
     constexpr int32_t kSheet = 10000, kWidth = 700, kStartExtent = 72;
     constexpr int32_t kConcreteSlab = 3;
     const int32_t inch = std::max(1, ReportScreenPixelsPerInch);
+    // The title stays on the page of the first sketch, as a picture's title does.
+    Writer.KeepWithNext(2);
     Writer.WriteHeading(GetLanguageText(0, kSketchTitleText, CurrentLanguage), 2, 1);
     IReportProject& project = ReportProject();
     // The live model goes into its structure first, so that making the others live loses nothing.

@@ -58,7 +58,7 @@ TEST(RtfDocumentTest, PicturesAndKeepWithNext)
     std::string unknown;
     EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
     EXPECT_EQ(Count(rtf, "\\pict"), 1u);
-    EXPECT_NE(rtf.find("\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\n010009ab}"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\n010009ab\n}"), std::string::npos) << rtf;
     EXPECT_GE(Count(rtf, "\\keepn"), 1u);
 }
 

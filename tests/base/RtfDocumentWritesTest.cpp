@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,7 +97,14 @@ TEST(RtfDocumentWrites, ExactOutputOfEachWrite)
              for (int i = 0; i < 4; ++i)
                  d.NewParagraph();
          },
-         "\\keepn {\\keepn\\par}\n{\\keepn\\par}\n{\\keepn\\par}\n\\par\n"},
+         "{\\keepn\\par}\n{\\keepn\\par}\n{\\keepn\\par}\n\\par\n"},
+        {"alignment words on lines of their own", 21,
+         [](TRtfDocument& d) {
+             d.AlignCentre();
+             d.AlignRight();
+             d.WriteText(d.HalfTextWidth() == 8.5 ? "half" : "?");
+         },
+         "\\qc \n\\qr \nhalf"},
         {"bold at 0.75 of 10 points: 7.5 rounds to 8; 1.0005 writes no size words", 21,
          [](TRtfDocument& d) {
              d.WriteBold("a", 0.75);
@@ -187,9 +197,9 @@ TEST(RtfDocumentWrites, ExactOutputOfEachWrite)
              d.SetFitPictures(true);
              d.WriteMetafile({0xcd}, 2880, 1440, 1440);
          },
-         "\\pard\\qc{\\pict\\wmetafile8\\picw5080\\pich2540\\picwgoal2880\\pichgoal1440\nab}\\par\n"
-         "\\pard\\plain\\f0\\fs20 \\pard\\qc{\\pict\\wmetafile8\\picw16500\\pich8250\ncd}\\par\n"
-         "\\pard\\plain\\f0\\fs20 "},
+         "\\pard\\qc{\\pict\\wmetafile8\\picw5080\\pich2540\\picwgoal2880\\pichgoal1440\nab\n}\n\\par\n"
+         "\\pard\\plain\\f1\\fs20 \\pard\\qc{\\pict\\wmetafile8\\picw16500\\pich8250\ncd\n}\n\\par\n"
+         "\\pard\\plain\\f1\\fs20 "},
         {"picture data of exactly two lines", 21,
          [](TRtfDocument& d) { EXPECT_TRUE(d.InsertWmf(PlaceableOf(10, 10, 254), 1, false)); },
          "{\\pict\\wmetafile8\\picwgoal57\\pichgoal57\n" + [] {
@@ -302,6 +312,9 @@ TEST(RtfDocumentWrites, HeadOfTheDocument)
         const std::string rtf = doc.Bytes();
         EXPECT_NE(rtf.find(c.present), std::string::npos) << rtf;
         EXPECT_EQ(rtf.find(c.absent), std::string::npos) << rtf;
+        // Font 1 is the chosen font and the default; "\\plain" returns to it. Font 2 is Symbol.
+        EXPECT_NE(rtf.find("\\deff1\n{\\fonttbl{\\f1\\fnil\\fprq2 Arial;}{\\f2\\ftech\\fprq2 Symbol;}}\n"), std::string::npos)
+            << rtf;
     }
 }
 
@@ -426,8 +439,11 @@ TEST(RtfDocumentWrites, AWordProcessorReadsEveryWrite)
     EXPECT_NE(text.find("Einde"), std::string::npos);
 }
 
-// A caption with its picture, as the report writes a view: whatever room the page has left, a word
-// processor never leaves the caption at the page's foot with the picture on the next page.
+// Captions with their pictures, as the report writes its views: one after another, each caption and the
+// empty paragraph under it kept with the picture, the picture's own paragraph not kept with the next.
+// Whatever room the page has left, a word processor never leaves a caption at the page's foot with its
+// picture on the next page. (Kept with the next as well, the pictures would make one chain of kept
+// paragraphs longer than a page, which a word processor breaks wherever the page ends.)
 TEST(RtfDocumentWrites, ACaptionStaysOnThePageOfItsPicture)
 {
     if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
@@ -435,40 +451,61 @@ TEST(RtfDocumentWrites, ACaptionStaysOnThePageOfItsPicture)
     test::TTempFolder folder;
     TRtfDocument doc("Arial", 10, 21, 29.7, 2, 2, 2, 2);
     doc.SetFitPictures(true); // 16.5 x 8.25 cm on the page
-    TWmfWriter picture(2000, 1000, 1440);
-    picture.MoveTo(0, 0);
-    picture.LineTo(2000, 1000);
-    // Filled pages of 20 to 56 lines leave more and less room than caption and picture need together.
+    // Filled pages of 20 to 56 lines leave more and less room than a caption and its picture need.
     const std::vector<int> fillers = {20, 26, 32, 36, 38, 40, 42, 44, 50, 56};
+    constexpr int kPictures = 3;
+    const auto name = [](const char* what, int lines, int k) {
+        return what + std::to_string(lines) + "-" + std::to_string(k);
+    };
     for (int lines : fillers) {
         for (int i = 0; i < lines; ++i)
-            doc.WriteLine("Regel" + std::to_string(lines) + "-" + std::to_string(i));
-        doc.KeepWithNext(3);
-        doc.WriteHeading("Kop" + std::to_string(lines), 2, 0);
-        doc.WriteMetafile(picture.MetafileBytes(), 2000, 1000, 1440);
-        doc.WriteLine("Na" + std::to_string(lines));
+            doc.WriteLine(name("Regel", lines, i));
+        for (int k = 0; k < kPictures; ++k) {
+            TWmfWriter picture(2000, 1000, 1440);
+            picture.MoveTo(0, 0);
+            picture.LineTo(2000, 1000);
+            doc.KeepWithNext(2);
+            doc.WriteHeading(name("Kop", lines, k), 2, 0);
+            doc.WriteMetafile(picture.MetafileBytes(), 2000, 1000, 1440);
+        }
         doc.WriteRaw("\\page ");
     }
     test::WriteFileBytes(folder.File("kop.rtf"), doc.Bytes());
     const std::string command = "cd '" + folder.Path + "' && HOME='" + folder.Path +
                                 "' soffice -env:UserInstallation=file://" + folder.Path +
-                                "lo --headless --convert-to pdf kop.rtf >/dev/null 2>&1 && pdftotext kop.pdf";
+                                "lo --headless --convert-to pdf kop.rtf >/dev/null 2>&1 && pdftotext -bbox kop.pdf kop.html";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string text = test::ReadFileBytes(folder.File("kop.txt"));
-    const auto pageOf = [&text](const std::string& word) {
-        const size_t at = text.find(word + "\n");
-        return at == std::string::npos ? -1 : static_cast<int>(std::count(text.begin(), text.begin() + at, '\f'));
+    // Where each word stands: its page and the foot of its line (points from the page's top).
+    struct TPlace {
+        int Page = -1;
+        double Foot = 0;
     };
-    int moved = 0;
-    for (int lines : fillers) {
-        SCOPED_TRACE(lines);
-        const int caption = pageOf("Kop" + std::to_string(lines)), after = pageOf("Na" + std::to_string(lines));
-        ASSERT_GE(caption, 0) << text;
-        EXPECT_EQ(caption, after);
-        moved += caption > pageOf("Regel" + std::to_string(lines) + "-" + std::to_string(lines - 1)) ? 1 : 0;
+    std::map<std::string, TPlace> places;
+    {
+        std::istringstream html(test::ReadFileBytes(folder.File("kop.html")));
+        const std::regex word(R"(yMax="([0-9.]+)\">([^<]+)</word>)");
+        int page = -1;
+        for (std::string line; std::getline(html, line);) {
+            if (line.find("<page ") != std::string::npos)
+                ++page;
+            std::smatch m;
+            if (std::regex_search(line, m, word))
+                places[m[2]] = {page, std::stod(m[1])};
+        }
     }
-    EXPECT_GT(moved, 0) << "no filler left too little room: the case is not shown";
-    EXPECT_LT(moved, static_cast<int>(fillers.size())) << "no filler left room enough";
+    // A4 with 2 cm margins; below a caption its box's spacing, the empty paragraph and the 8.25 cm picture.
+    const double pageFoot = (29.7 - 2) / 2.54 * 72, pictureHeight = 8.25 / 2.54 * 72;
+    int moved = 0;
+    for (int lines : fillers)
+        for (int k = 0; k < kPictures; ++k) {
+            SCOPED_TRACE(name("Kop", lines, k));
+            const TPlace caption = places[name("Kop", lines, k)];
+            ASSERT_GE(caption.Page, 0);
+            EXPECT_LE(caption.Foot + pictureHeight, pageFoot) << "the picture cannot follow its caption on its page";
+            const TPlace before = k == 0 ? places[name("Regel", lines, lines - 1)] : places[name("Kop", lines, k - 1)];
+            moved += caption.Page > before.Page ? 1 : 0;
+        }
+    EXPECT_GT(moved, 0) << "no caption met too little room: the case is not shown";
 }
 
 } // namespace

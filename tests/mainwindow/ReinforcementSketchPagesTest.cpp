@@ -446,6 +446,16 @@ TEST_F(SketchSheet, TheRtfReportEmbedsOnePicturePerGroupThatDrew)
         EXPECT_EQ(rtf.compare(at, head.size(), head), 0) << rtf.substr(at, 80);
     }
     EXPECT_EQ(pictures, 2u);
+    // The title and the empty paragraph under it stay with the first sketch; the sketches themselves are
+    // not kept with what follows.
+    const auto kept = [](const std::string& Text) {
+        size_t n = 0;
+        for (size_t at = Text.find("{\\keepn\\par}"); at != std::string::npos; at = Text.find("{\\keepn\\par}", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(kept(rtf.substr(0, rtf.find("{\\pict"))), 2u);
+    EXPECT_EQ(kept(rtf), 2u);
     EXPECT_EQ(Log.size(), 2u * 2u); // text block and elevation of each group (the section hook is the mark's)
     // The sketch is in the picture; the live structure, the view and the device are as they were.
     std::string flat;

@@ -230,6 +230,11 @@ TEST_F(RtfReport, PicturesOfTheChosenStructureAreEmbeddedUnderTheirTitles)
     EXPECT_EQ(rtf.find("Hal"), std::string::npos);
     // The picture follows its title on the same page; the views are as they were.
     EXPECT_LT(rtf.find("\\keepn"), rtf.find("{\\pict"));
+    // The title and the empty paragraph under it are kept with the picture; the picture's own paragraph
+    // is not kept with what follows (pictures in a row would make one chain, broken anywhere).
+    const size_t picture = rtf.find("{\\pict");
+    EXPECT_EQ(Count(rtf.substr(0, picture), "{\\keepn\\par}"), 2u);
+    EXPECT_EQ(rtf.compare(rtf.find("}\n", picture), 7, "}\n\\par\n"), 0) << rtf.substr(rtf.find("}\n", picture));
     EXPECT_EQ(CurrentView, view);
     EXPECT_EQ(WindowRects[1].Right, rect.Right);
     EXPECT_EQ(WindowRects[1].Bottom, rect.Bottom);
