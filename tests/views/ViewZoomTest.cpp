@@ -4,6 +4,7 @@
 #include "views/ViewZoom.h"
 
 #include <cmath>
+#include <utility>
 
 #include "views/ViewCommands.h"
 
@@ -85,14 +86,25 @@ TEST_F(Zoom, FittingStopsAtTheModelExtentFloor)
 
 TEST_F(Zoom, FittingNeverShowsMoreThanTheLargestScale)
 {
-    ScreenWorkWidth = 1200;
-    MaxViewScale = 1200.0 / ScreenWorkWidth;
+    // The largest scale is 1200 / the stored main-window width: 1 m per pixel at 1200 pixels, 0.75 at
+    // 1600, 1.5 at 800. A 5000 m frame in an 800 x 600 view would need about 7 m per pixel.
     AddNode(0, 0, 0);
     AddNode(5000, 0, 0);
     ProjectView(1);
-    for (int pass = 0; pass < 3; ++pass)
-        ZoomToFit(1, false, 1);
-    EXPECT_DOUBLE_EQ(ViewScale(1, 3), 1.0);
+    for (const auto& [width, largest] : {std::pair{1200, 1.0}, std::pair{1600, 0.75}, std::pair{800, 1.5}}) {
+        SCOPED_TRACE(width);
+        SetScreenWorkSize(width, 900);
+        EXPECT_EQ(ScreenWorkWidth, width);
+        EXPECT_EQ(ScreenWorkHeight, 900);
+        EXPECT_DOUBLE_EQ(MaxViewScale, largest);
+        for (int pass = 0; pass < 3; ++pass)
+            ZoomToFit(1, false, 1);
+        EXPECT_DOUBLE_EQ(ViewScale(1, 3), largest);
+    }
+    // A size that is not there keeps what was set.
+    SetScreenWorkSize(0, 900);
+    EXPECT_EQ(ScreenWorkWidth, 800);
+    EXPECT_DOUBLE_EQ(MaxViewScale, 1.5);
 }
 
 TEST_F(Zoom, CoincidentNodesKeepAPositiveScale)
