@@ -32,6 +32,7 @@
 #include "files/NewModel.h"
 #include "files/OpenCommands.h"
 #include "files/PreferenceCommands.h"
+#include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
 #include "files/SaveCommands.h"
@@ -82,18 +83,11 @@
 
 namespace {
 
-// At most this many passes of the splash's wait, so that a splash that cannot be answered (no screen
-// input) never holds the program: about ten minutes.
-constexpr int SplashPassLimit = 600000;
+// The longest wait for the language of a first start, so that a splash that cannot be answered (no screen
+// input) never holds the program: ten minutes.
+constexpr int SplashWaitLimitMs = 10 * 60 * 1000;
 // "The file was not found."
 constexpr int kFileNotFoundText = 703;
-
-void WaitForLanguage(veltrik::TSplash& splash)
-{
-    QApplication::processEvents();
-    for (int pass = 0; !splash.IsReady() && splash.isVisible() && pass < SplashPassLimit; ++pass)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-}
 
 } // namespace
 
@@ -156,7 +150,7 @@ int main(int argc, char* argv[])
         splash.raise();
         splash.ClearReady();
         splash.SelectLanguage(ReadLanguageSetting());
-        WaitForLanguage(splash);
+        splash.WaitUntilReady(SplashWaitLimitMs);
         if (CurrentLanguage < 1 || CurrentLanguage > 6)
             CurrentLanguage = lngEnglish;
 
@@ -171,7 +165,14 @@ int main(int argc, char* argv[])
         InitializeModelResults();
         InitPreferencesFileName();
         ReadDragSetting();
-        ReadPreferencesFile();
+        try {
+            ReadPreferencesFile();
+        } catch (const std::exception&) {
+            // The reader says itself what it cannot read; anything else it meets leaves the defaults in
+            // force, and the program starts all the same.
+            SetPreferenceDefaults(true);
+            ShowMessage("Problem in preferences file.");
+        }
         window->ApplyLanguageAndSettings();
         // A missing or damaged standard library is said once; the program works on without it.
         ReportShippedLibraries();

@@ -372,11 +372,16 @@ void EditCommand(int32_t Item)
     case 1:
         if (!UndoAvailable)
             return;
-        DiscardResults(0, -1);
-        TakeUndoStep();
-        ExchangeUndoStructureKind();
-        RedrawAllWindows();
-        MainWindowLink().ProjectAllViews();
+        {
+            // Taking a step back on a large model takes a moment: the busy cursor until the views are
+            // projected again.
+            TBusyCursor busy;
+            DiscardResults(0, -1);
+            TakeUndoStep();
+            ExchangeUndoStructureKind();
+            RedrawAllWindows();
+            MainWindowLink().ProjectAllViews();
+        }
         RecountAndShowSelection(true);
         UpdateMainFormControls();
         return;

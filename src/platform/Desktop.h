@@ -29,6 +29,8 @@ public:
 // The program maker's support mail address: the Help menu's mail item and the concrete dialog's support
 // shortcut write to it.
 inline constexpr const char* SupportMailAddress = "support@veltrik.invalid";
+// The program maker's web address: the start-up window's link opens it.
+inline constexpr const char* MakerWebAddress = "https://www.veltrik.invalid/";
 
 IDesktop& Desktop();
 IDesktop* SetDesktop(IDesktop* desktop); // not owned; nullptr restores the layer that opens nothing

@@ -62,6 +62,15 @@ double ModelExtentTolerance()
     return extent / 32000.0;
 }
 
+void SetScreenWorkSize(int32_t Width, int32_t Height)
+{
+    if (Width <= 0 || Height <= 0)
+        return;
+    ScreenWorkWidth = Width;
+    ScreenWorkHeight = Height;
+    MaxViewScale = 1200.0 / Width;
+}
+
 void ResetProgramWindows()
 {
     CurrentView = 1;

@@ -24,6 +24,10 @@ extern std::array<TRect, 6> WindowRects;
 // per pixel.
 extern int32_t ScreenWorkWidth;
 extern int32_t ScreenWorkHeight;
+// The main window's stored size, taken once at start-up after the preferences are read and the size is
+// fitted to the screen: sets ScreenWorkWidth and ScreenWorkHeight and MaxViewScale := 1200 / Width. A size
+// that is not positive leaves all three as they are.
+void SetScreenWorkSize(int32_t Width, int32_t Height);
 // Repaints a structure view's window rectangle less the scroll bars; the structure window installs it.
 extern std::function<void(int32_t View)> ViewInvalidateHook;
 void InvalidateViewArea(int32_t View);

@@ -81,7 +81,7 @@ std::string LegendQuantityText(int32_t Code, double Value, double Step)
     return s;
 }
 constexpr double kNoDeflectionLimit = 1e-10;
-constexpr int kLegendRoom = 90;
+constexpr int kLegendRoom = ColourLegendRoom;
 
 // The byte offsets of a slot's extra value: N of the deflection limit 1/N (kinds 1..3) and the reference
 // of the reinforcement kinds (16..19).

@@ -31,6 +31,8 @@ extern int32_t PlotUnitCode;
 extern double LabelThreshold; // half a unit of the last digit shown: smaller values get no label
 extern double PlotScale;      // world length per value unit of the ordinates
 extern bool DiagramColouring;
+// The room at the right of view 3 that the colour legend of a coloured diagram takes, in pixels.
+inline constexpr int32_t ColourLegendRoom = 90;
 extern bool ShowValueLabels;
 extern bool ShowFavourable;
 extern bool Hatching;

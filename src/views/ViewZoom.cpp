@@ -9,6 +9,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"
 #include "views/ProgramWindows.h"
+#include "views/ResultDiagrams.h"
 #include "views/ViewProjection.h"
 #include "views/ViewText.h"
 
@@ -76,6 +77,17 @@ int32_t FitMargin(int View, int Mode, int32_t Unit)
     }
 }
 
+TRect FittingRect(int View, int Mode, int32_t Unit)
+{
+    TRect R = WindowRects[static_cast<size_t>(std::clamp(View, 0, 5))];
+    // A coloured result diagram keeps the room of its colour legend free at the right.
+    if (Mode == 4 && DiagramColouring)
+        R.Right -= ColourLegendRoom;
+    const int32_t margin = FitMargin(View, Mode, Unit);
+    InsetRectLimited(R, margin, margin);
+    return R;
+}
+
 void InsetRectLimited(TRect& R, int32_t DX, int32_t DY)
 {
     if ((R.Right - R.Left) / 3.0 < DX)
@@ -124,9 +136,7 @@ void ZoomToFit(int View, bool Repaint, int Mode)
     if (counted < 2 && !grids)
         W = {-5, -5, 20, 20};
     SetViewWorldWindow(View, P, W);
-    TRect R = WindowRects[static_cast<size_t>(View)];
-    const int32_t margin = FitMargin(View, Mode, TextLineHeight);
-    InsetRectLimited(R, margin, margin);
+    const TRect R = FittingRect(View, Mode, TextLineHeight);
     FitWindowInto(View, P, W, R);
     UpdateNodeScreenPositions(View);
     if (Repaint)
@@ -205,9 +215,7 @@ void LayoutViewArea(int View, int Projection, int32_t Margin, bool NoMainRefresh
 {
     if (!ValidView(View))
         return;
-    TRect R = WindowRects[static_cast<size_t>(View)];
-    const int32_t inset = FitMargin(View, MainWindowLink().GetCurrentStep(), Margin);
-    InsetRectLimited(R, inset, inset);
+    const TRect R = FittingRect(View, MainWindowLink().GetCurrentStep(), Margin);
     const int first = Projection == 0 ? 1 : Projection;
     const int last = Projection == 0 ? 6 : Projection;
     for (int P = first; P <= last; ++P) {

@@ -13,6 +13,9 @@ namespace veltrik {
 // The margin of the drawing rectangle for a workflow step (1 geometry, 2 loads, 3 analysis, 4 results)
 // with Unit pixels per text line; 0 for other modes.
 int32_t FitMargin(int View, int Mode, int32_t Unit);
+// The rectangle a fit of View fills for a workflow step: the window rectangle less the colour legend's
+// room while a coloured result diagram is shown (step 4), inset by FitMargin.
+TRect FittingRect(int View, int Mode, int32_t Unit);
 // Insets R by DX and DY, but never by more than a third of its width or height.
 void InsetRectLimited(TRect& R, int32_t DX, int32_t DY);
 // Recomputes the world window of one projection type from the window rectangle, origin and scale.

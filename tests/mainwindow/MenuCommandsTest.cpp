@@ -23,6 +23,7 @@
 #include "model/SelectionCounts.h"
 #include "model/TableEditing.h"
 #include "model/UndoSnapshot.h"
+#include "platform/RunMonitor.h"
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
@@ -344,8 +345,12 @@ TEST_F(MenuCommandsTest, AfterEveryStructureListCommandUndoOffersOnlyTheLiveStru
         TGeometryCollection& project = GetGeometryCollection();
         EXPECT_EQ(project.ActiveIndex(), c.LiveIndex);
         EXPECT_EQ(UndoAvailable != 0, c.UndoOffered);
+        TRecordingRunMonitor monitor;
         ExecuteMenuCommand(130, 1); // Edit > Undo
         EXPECT_EQ(NodeCount, c.NodesAfterUndo);
+        // A step taken back shows the busy cursor while it is taken, and the normal cursor after it.
+        EXPECT_EQ(monitor.BusyRequests > 0, c.UndoOffered);
+        EXPECT_EQ(monitor.BusyDepth, 0);
     }
 }
 

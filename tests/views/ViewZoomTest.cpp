@@ -4,7 +4,9 @@
 #include "views/ViewZoom.h"
 
 #include <cmath>
+#include <utility>
 
+#include "views/ResultDiagrams.h"
 #include "views/ViewCommands.h"
 
 namespace veltrik::test {
@@ -68,6 +70,37 @@ TEST_F(Zoom, FitCentresTheStructureInTheRectangle)
     EXPECT_NEAR(b.X - a.X, 692, 3);
 }
 
+TEST_F(Zoom, AColouredResultDiagramKeepsItsLegendRoomFreeAtTheRight)
+{
+    // Results step, 800 x 600 view, text line 18, diagrams 40 pixels, reactions 20, stored window 1024 x 768:
+    // g = Round(max(760 / 1024 x 40, 560 / 768 x 40)) = Round(29.69) = 30; margin max(30, 20) + 3 x 18 = 84.
+    // Plain: (84, 84) to (716, 516), 632 pixels wide; coloured: 90 pixels less at the right, (84, 84) to
+    // (626, 516), 542 wide. A frame 10 m wide and 1 m high: the width decides.
+    ModelViewState.MaxDisplacementPoints = 40;
+    ModelViewState.MaxReactionPoints = 20;
+    AddNode(0, 0, 0);
+    AddNode(10, 1, 0);
+    ProjectView(1);
+    struct Case {
+        bool Coloured;
+        TRect Rect;
+        int32_t Width;
+    };
+    for (const Case& c : {Case{false, {84, 84, 716, 516}, 632}, Case{true, {84, 84, 626, 516}, 542}}) {
+        SCOPED_TRACE(c.Coloured);
+        DiagramColouring = c.Coloured;
+        EXPECT_EQ(FittingRect(1, 4, 18), c.Rect);
+        for (int pass = 0; pass < 3; ++pass)
+            ZoomToFit(1, false, 4);
+        EXPECT_NEAR(ViewScale(1, 3), 10.0 / c.Width, 10.0 / c.Width * 0.01);
+        const TPoint a = Pixel(1, 1), b = Pixel(1, 2);
+        EXPECT_NEAR((a.X + b.X) / 2.0, (c.Rect.Left + c.Rect.Right) / 2.0, 2);
+        // The other steps keep the whole width.
+        EXPECT_EQ(FittingRect(1, 1, 18), (TRect{54, 54, 746, 546}));
+    }
+    DiagramColouring = false;
+}
+
 TEST_F(Zoom, FittingStopsAtTheModelExtentFloor)
 {
     // 64 m across: the floor is 64 / 32000 = 0.002 m per pixel, even in a window that would allow less.
@@ -85,14 +118,25 @@ TEST_F(Zoom, FittingStopsAtTheModelExtentFloor)
 
 TEST_F(Zoom, FittingNeverShowsMoreThanTheLargestScale)
 {
-    ScreenWorkWidth = 1200;
-    MaxViewScale = 1200.0 / ScreenWorkWidth;
+    // The largest scale is 1200 / the stored main-window width: 1 m per pixel at 1200 pixels, 0.75 at
+    // 1600, 1.5 at 800. A 5000 m frame in an 800 x 600 view would need about 7 m per pixel.
     AddNode(0, 0, 0);
     AddNode(5000, 0, 0);
     ProjectView(1);
-    for (int pass = 0; pass < 3; ++pass)
-        ZoomToFit(1, false, 1);
-    EXPECT_DOUBLE_EQ(ViewScale(1, 3), 1.0);
+    for (const auto& [width, largest] : {std::pair{1200, 1.0}, std::pair{1600, 0.75}, std::pair{800, 1.5}}) {
+        SCOPED_TRACE(width);
+        SetScreenWorkSize(width, 900);
+        EXPECT_EQ(ScreenWorkWidth, width);
+        EXPECT_EQ(ScreenWorkHeight, 900);
+        EXPECT_DOUBLE_EQ(MaxViewScale, largest);
+        for (int pass = 0; pass < 3; ++pass)
+            ZoomToFit(1, false, 1);
+        EXPECT_DOUBLE_EQ(ViewScale(1, 3), largest);
+    }
+    // A size that is not there keeps what was set.
+    SetScreenWorkSize(0, 900);
+    EXPECT_EQ(ScreenWorkWidth, 800);
+    EXPECT_DOUBLE_EQ(MaxViewScale, 1.5);
 }
 
 TEST_F(Zoom, CoincidentNodesKeepAPositiveScale)

@@ -835,6 +835,9 @@ void TMainform::ApplyLanguageAndSettings()
     }
     if (Prefs.MainWidth > 200 && Prefs.MainHeight > 150)
         resize(Prefs.MainWidth, Prefs.MainHeight);
+    // Fitting a view never shows more than 1200 / the stored width metres per pixel, and the room for the
+    // result diagrams grows with the view against this size.
+    SetScreenWorkSize(Prefs.MainWidth, Prefs.MainHeight);
     // The design layout is kept for "Knoppenbalk herstellen"; then the user's own layout comes back.
     WriteToolbarLayout("DefaultToolbar");
     ReadToolbarLayout("Toolbar");
@@ -2180,8 +2183,9 @@ void TMainform::StartCloseTimer()
 
 void TMainform::PrepareIntegrationView()
 {
-    // View 3 looks from a rotation of -90 degrees (its rotation scroll bar at 90).
-    ApplyViewRotationScroll(3);
+    // View 3 looks from a rotation of -90 degrees: its rotation scroll bar goes to 90 and is applied,
+    // whatever direction the view had.
+    ApplyViewRotationScroll(3, 90);
     WindowShownOnce[3] = true;
 }
 

@@ -94,7 +94,9 @@ void TMainform::StaalNormClick(const QString& Item)
     if (!ChooseSteelCodeItem(Item.toStdString()))
         return;
     ApplyMenuChecks(SteelCodeMenuChecks());
-    // The member checks were made under the old code, and so were the designs of the project's joints.
+    // The member checks were made under the old code, and so were the designs of the project's joints:
+    // their results go, so that no window, report or saved file shows ratios of a code no longer chosen.
+    ClearDesignResults(false);
     MemberChecksDone = false;
     if (AnalyseModel)
         AnalyseModel->ConnectionLibrary().SetProjectJointsWithResults(false);

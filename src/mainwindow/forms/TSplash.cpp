@@ -1,12 +1,20 @@
 #include "mainwindow/forms/TSplash.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
+#include "platform/Desktop.h"
 #include "mainwindow/StartupState.h"
 
 namespace veltrik {
@@ -65,6 +73,24 @@ TSplash::TSplash(QWidget* Parent) : QDialog(Parent, Qt::FramelessWindowHint | Qt
     Label1->hide();
     layout->addWidget(Label1);
 
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    auto* contact = new QHBoxLayout(Panel1);
+    Label7 = new QLabel(QString::fromLatin1(SupportMailAddress), Panel1);
+    Label7->setObjectName("Label7");
+    Label10 = new QLabel(QString::fromLatin1(MakerWebAddress), Panel1);
+    Label10->setObjectName("Label10");
+    contact->addStretch();
+    for (QLabel* link : {Label7, Label10}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+        contact->addWidget(link);
+        contact->addSpacing(12);
+    }
+    contact->addStretch();
+    HighlightLink(nullptr);
+    layout->addWidget(Panel1);
+
     ID_0 = new QPushButton("OK", this);
     ID_0->setObjectName("ID_0");
     ID_0->setDefault(true);
@@ -73,6 +99,37 @@ TSplash::TSplash(QWidget* Parent) : QDialog(Parent, Qt::FramelessWindowHint | Qt
         FReady = true;
         accept();
     });
+}
+
+void TSplash::HighlightLink(QLabel* Over)
+{
+    for (QLabel* link : {Label7, Label10})
+        link->setStyleSheet(link == Over ? "color: blue;" : "color: black;");
+}
+
+bool TSplash::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* link = qobject_cast<QLabel*>(Watched);
+    if (!link || (link != Label7 && link != Label10))
+        return QDialog::eventFilter(Watched, Event);
+    switch (Event->type()) {
+    case QEvent::Enter:
+        HighlightLink(link);
+        break;
+    case QEvent::Leave:
+        HighlightLink(nullptr);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+            // A desktop that cannot open the link says so (ExploreWeb's message).
+            ExploreWeb(link == Label7 ? std::string("mailto:") + SupportMailAddress : std::string(MakerWebAddress));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TSplash::HideChoices()
@@ -104,6 +161,26 @@ void TSplash::behandel(QRadioButton* Button)
     const int language = Button->objectName().mid(3).toInt();
     if (language >= 1 && language <= 6)
         Choose(language);
+}
+
+void TSplash::WaitUntilReady(int LimitMs)
+{
+    QApplication::processEvents();
+    if (IsReady() || !isVisible())
+        return;
+    // The loop sleeps between events; a check a few times a second ends it once the choice is made.
+    QEventLoop loop;
+    QTimer limit, check;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&check, &QTimer::timeout, &loop, [this, &loop] {
+        if (IsReady() || !isVisible())
+            loop.quit();
+    });
+    limit.start(LimitMs);
+    check.start(50);
+    loop.exec();
 }
 
 void TSplash::ShowAsAboutBox()

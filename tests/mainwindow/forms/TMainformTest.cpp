@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -33,11 +35,18 @@
 #include "input/StructureWindowCommands.h"
 #include "library/LibraryFiles.h"
 #include "model/ByteImage.h"
+#include "model/ModelBlockSettings.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "views/CursorOverlays.h"
+#include "views/ViewProjection.h"
 #include "model/TCombinaties.h"
 #include "files/NewModel.h"
 #include "files/PreferenceDefaults.h"
+#include "codes/TCheckNorm.h"
+#include "codes/TEC3Norm.h"
 #include "files/Preferences.h"
+#include "platform/Desktop.h"
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/MenuCommands.h"
@@ -861,6 +870,73 @@ TEST_F(TMainformTest, RecentFilesAndLayoutSurviveARestart)
     EXPECT_TRUE(Messages.Shown.empty());
 }
 
+// The largest view scale follows the main window's stored size, as the preferences give it and as it is
+// fitted to the screen: 1200 / the width, so a window 1000 pixels wide never fits more than 1.2 m a pixel.
+TEST_F(TMainformTest, TheLargestViewScaleFollowsTheStoredWindowWidth)
+{
+    const QSize screen = Window->screen()->geometry().size();
+    ASSERT_GT(screen.width(), 400);
+    const int32_t keptWidth = Prefs.MainWidth, keptHeight = Prefs.MainHeight;
+    Prefs.MainWidth = screen.width() - 100;
+    Prefs.MainHeight = screen.height() - 100;
+    Window->ApplyLanguageAndSettings();
+    EXPECT_EQ(ScreenWorkWidth, screen.width() - 100);
+    EXPECT_EQ(ScreenWorkHeight, screen.height() - 100);
+    EXPECT_DOUBLE_EQ(MaxViewScale, 1200.0 / (screen.width() - 100));
+    // A stored size of 0 is the screen's, which is then fitted beside the task bar: no wider than the screen.
+    Prefs.MainWidth = 0;
+    Prefs.MainHeight = 0;
+    Window->ApplyLanguageAndSettings();
+    EXPECT_GT(ScreenWorkWidth, 0);
+    EXPECT_LE(ScreenWorkWidth, screen.width());
+    EXPECT_EQ(ScreenWorkWidth, Prefs.MainWidth);
+    EXPECT_DOUBLE_EQ(MaxViewScale, 1200.0 / Prefs.MainWidth);
+    Prefs.MainWidth = keptWidth;
+    Prefs.MainHeight = keptHeight;
+    ResetProgramWindows();
+}
+
+// A steel code chosen from the menu drops the member checks made under the one before, their check
+// objects with them, and the reinforcement flag, as every clearing of the design results does.
+TEST_F(TMainformTest, ChoosingASteelCodeDropsTheChecksOfTheCodeBefore)
+{
+    AddRowToLiveModel(3, 0.0);
+    for (const char* item : {"ID_13321", "ID_13329", "LandCode0", "ID_133212"}) {
+        SCOPED_TRACE(item);
+        BarCheckList.push_back(std::make_unique<TEC3Norm>(1));
+        MemberChecksDone = true;
+        ReinforcementDesignDone = true;
+        Window->StaalNormClick(item);
+        EXPECT_TRUE(BarCheckList.empty());
+        EXPECT_FALSE(MemberChecksDone);
+        EXPECT_FALSE(ReinforcementDesignDone);
+    }
+    // An item that is no steel code changes nothing.
+    BarCheckList.push_back(std::make_unique<TEC3Norm>(1));
+    MemberChecksDone = true;
+    Window->StaalNormClick("ID_13330");
+    EXPECT_EQ(BarCheckList.size(), 1u);
+    EXPECT_TRUE(MemberChecksDone);
+    BarCheckList.clear();
+    MemberChecksDone = false;
+}
+
+// A start with "/TEKLA" (and the hand-over of a file) turns view 3 to a rotation of -90 degrees, its
+// rotation scroll bar at 90, whatever direction the view had before.
+TEST_F(TMainformTest, TheIntegrationStartTurnsViewThreeToMinusNinety)
+{
+    for (double before : {30.0, -90.0, 150.0}) {
+        SCOPED_TRACE(before);
+        SetViewAngles(3, before, 15);
+        SetUpViewTransform(3);
+        Window->PrepareIntegrationView();
+        EXPECT_DOUBLE_EQ(ViewRotation(3), -90);
+        EXPECT_DOUBLE_EQ(ViewElevation(3), 15);
+        EXPECT_EQ(ModelViewState.ScrollHorizontal[2], 90);
+        EXPECT_TRUE(WindowShownOnce[3]);
+    }
+}
+
 TEST_F(TMainformTest, MenusAndHintsAreTranslated)
 {
     EXPECT_EQ(Window->Action("ID_12900")->text().toStdString(), "&File");
@@ -919,6 +995,93 @@ TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)
     EXPECT_EQ(stored.Label1->text().toStdString(), "Zaczav program ...");
     EXPECT_EQ(stored.ID_7->text().left(6).toStdString(), "v. 2.0");
     CurrentLanguage = kept;
+}
+
+// At a first start the splash waits for the click on a language however long it takes (it once gave up
+// after a count of empty passes, about a second on a real screen, and the program started in English);
+// only its time limit or its closing ends the wait without a choice.
+TEST(TSplash, AFirstStartWaitsForTheClickAndOnlyTheLimitEndsTheWait)
+{
+    const int kept = CurrentLanguage;
+    {
+        TSplash splash;
+        splash.show();
+        splash.ClearReady();
+        splash.SelectLanguage(0);
+        QElapsedTimer waited;
+        waited.start();
+        QTimer::singleShot(1500, &splash, [&splash] { splash.findChild<QRadioButton*>("ID_1")->click(); });
+        splash.WaitUntilReady(60000);
+        EXPECT_TRUE(splash.IsReady());
+        EXPECT_EQ(CurrentLanguage, 1);
+        EXPECT_GE(waited.elapsed(), 1500);
+        EXPECT_LT(waited.elapsed(), 30000);
+    }
+    {
+        TSplash splash;
+        splash.show();
+        splash.ClearReady();
+        splash.SelectLanguage(0);
+        QElapsedTimer waited;
+        waited.start();
+        splash.WaitUntilReady(400);
+        EXPECT_FALSE(splash.IsReady());
+        EXPECT_GE(waited.elapsed(), 390); // the limit, within a timer's tick
+        // A stored language needs no wait at all.
+        TSplash stored;
+        stored.show();
+        stored.SelectLanguage(4);
+        waited.restart();
+        stored.WaitUntilReady(60000);
+        EXPECT_LT(waited.elapsed(), 1000);
+    }
+    CurrentLanguage = kept;
+}
+
+// The contact block's two links: the mouse over one colours it blue and the other black, leaving it
+// colours both black; a click opens the mail address or the web address through the desktop, in the
+// start-up window and in the About box alike.
+TEST(TSplash, TheMailAndWebLabelsAreLinks)
+{
+    struct TRecordingDesktop : IDesktop {
+        int Open(const std::string& Target) override
+        {
+            Targets.push_back(Target);
+            return kOpenDone;
+        }
+        std::vector<std::string> Targets;
+    } desktop;
+    IDesktop* kept = SetDesktop(&desktop);
+    const int keptLanguage = CurrentLanguage;
+    TSplash splash;
+    splash.show();
+    QLabel* mail = splash.findChild<QLabel*>("Label7");
+    QLabel* web = splash.findChild<QLabel*>("Label10");
+    ASSERT_TRUE(mail && web);
+    EXPECT_TRUE(mail->isVisible());
+    EXPECT_TRUE(web->isVisible());
+    EXPECT_EQ(mail->text().toStdString(), SupportMailAddress);
+    EXPECT_EQ(web->text().toStdString(), MakerWebAddress);
+    EXPECT_EQ(mail->cursor().shape(), Qt::PointingHandCursor);
+    const auto colour = [](QLabel* l) { return l->styleSheet().toStdString(); };
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(web, &enter);
+    EXPECT_EQ(colour(web), "color: blue;");
+    EXPECT_EQ(colour(mail), "color: black;");
+    QApplication::sendEvent(mail, &enter);
+    EXPECT_EQ(colour(mail), "color: blue;");
+    EXPECT_EQ(colour(web), "color: black;");
+    QApplication::sendEvent(mail, &leave);
+    EXPECT_EQ(colour(mail), "color: black;");
+    QTest::mouseClick(mail, Qt::LeftButton);
+    QTest::mouseClick(web, Qt::LeftButton);
+    QTest::mouseClick(web, Qt::RightButton); // only the left button follows a link
+    EXPECT_EQ(desktop.Targets, (std::vector<std::string>{"mailto:support@veltrik.invalid", "https://www.veltrik.invalid/"}));
+    // A language choice hides the language buttons, not the contact block.
+    splash.SelectLanguage(lngEnglish);
+    EXPECT_TRUE(mail->isVisible());
+    CurrentLanguage = keptLanguage;
+    SetDesktop(kept);
 }
 
 namespace veltrik {
