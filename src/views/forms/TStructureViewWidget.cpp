@@ -887,6 +887,11 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
     if (FIgnoreNextMouse) {
         FIgnoreNextMouse = false;
         FDrag = TDrag::None;
+        // The move acts on nothing, but the result-marker hint and the status panel still follow it.
+        if (IsActiveView()) {
+            UpdateStatusPanel2();
+            HoverAt(ToPoint(Event->position().toPoint()));
+        }
         return;
     }
     if (!IsActiveView())

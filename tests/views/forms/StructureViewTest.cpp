@@ -1240,6 +1240,13 @@ TEST_F(StructureWindowEditingTest, AConcreteBarsMarkerTellsWhatFailedAndItsDoubl
     hint->grab().save((folder.isEmpty() ? Scratch.path() : folder) + "/structure-marker-hint-window.png");
     QTest::mouseMove(View, QPoint(mid.X, mid.Y + 40));
     EXPECT_TRUE(StructureView()->MarkerHintText().isEmpty());
+    // A move the window ignores (the one after a double click that opened a dialog) acts on nothing, but
+    // the hint still follows it.
+    View->IgnoreNextClick(1);
+    QTest::mouseMove(View, QPoint(mid.X, mid.Y));
+    EXPECT_EQ(StructureView()->MarkerHintText().toStdString(), GetLanguageText(0, 371, CurrentLanguage));
+    QTest::mouseMove(View, QPoint(mid.X, mid.Y + 40));
+    EXPECT_TRUE(StructureView()->MarkerHintText().isEmpty());
 
     // With a valid design, a double click on the beam opens its reinforcement in the analysis step and
     // its column buckling check in the results step; a steel bar opens nothing.
