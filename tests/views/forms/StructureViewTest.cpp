@@ -40,6 +40,7 @@
 #include "files/ProjectTestSupport.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "base/WrappedArchive.h"
+#include "platform/HelpViewer.h"
 #include "platform/ZipArchive.h"
 #include "platform/WmfPlayer.h"
 #include "base/forms/WindowForms.h"
@@ -471,6 +472,22 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     EXPECT_GT(NodeTable[3]->X, 6);
     EXPECT_NEAR(NodeTable[5]->X - 9, NodeTable[3]->X - 6, 1e-9);
     EXPECT_DOUBLE_EQ(NodeTable[3]->Y, 4);
+}
+
+TEST_F(StructureWindowTest, FOneInTheStructureWindowOpensTheProgramsHelp)
+{
+    OpenFrame();
+    const int kept = CurrentLanguage;
+    CurrentLanguage = lngDutch;
+    TRecordingHelpViewer viewer;
+    Window->activateWindow();
+    View->setFocus();
+    QTest::keyClick(View, Qt::Key_F1);
+    QApplication::processEvents();
+    CurrentLanguage = kept;
+    // The structure window has no page of its own: F1 opens the contents of the program's help.
+    ASSERT_EQ(viewer.Requests.size(), 1u);
+    EXPECT_TRUE(viewer.Requests[0].Topic.empty());
 }
 
 TEST_F(StructureWindowTest, CtrlWheelZoomsAboutTheMouseDownToThePickTolerance)
