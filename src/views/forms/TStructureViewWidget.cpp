@@ -1300,6 +1300,9 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
         }
         RecountSelectionAndRepaint();
     } else {
+        // A rectangle begun inside a diaphragm on nothing else takes the diaphragm too, as a click there does.
+        if (!picked && step == 1)
+            SelectDiaphragmAt(mouseDown, shift);
         int32_t node = 0, bar = 0;
         PickAndSelect(node, bar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, Release,
                       mouseDown);

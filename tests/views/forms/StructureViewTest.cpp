@@ -1297,6 +1297,39 @@ TEST_F(StructureWindowEditingTest, AConcreteBarsMarkerTellsWhatFailedAndItsDoubl
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
 }
 
+TEST_F(StructureWindowEditingTest, ARectangleBegunInsideADiaphragmTakesItWithWhatItHolds)
+{
+    OpenFrame();
+    auto* d = new TDiafragma();
+    for (int32_t n : {1, 2, 3})
+        d->AddNode(n);
+    AnalyseModel->Diaphragms().AddDiaphragm(d);
+    const auto drag = [this](TPoint From, TPoint To, Qt::KeyboardModifiers Keys) {
+        QTest::mousePress(View, Qt::LeftButton, Keys, QPoint(From.X, From.Y));
+        QTest::mouseMove(View, QPoint((From.X + To.X) / 2, (From.Y + To.Y) / 2));
+        QTest::mouseMove(View, QPoint(To.X, To.Y));
+        QTest::mouseRelease(View, Qt::LeftButton, Keys, QPoint(To.X, To.Y));
+    };
+    // Inside the triangle of nodes 1, 2 and 3, away from its bars, out beyond the foot of the middle
+    // column: the rectangle takes that foot, and the diaphragm where it began, as a click there would.
+    const TPoint inside{PixelOf(1).X + (PixelOf(3).X - PixelOf(1).X) / 6,
+                        PixelOf(1).Y + (PixelOf(2).Y - PixelOf(1).Y) * 3 / 4};
+    const TPoint beyondFoot{PixelOf(4).X + 20, PixelOf(4).Y + 20};
+    drag(inside, beyondFoot, {});
+    EXPECT_TRUE(d->Selected());
+    EXPECT_EQ(NodeTable[4]->Selected[0], 1);
+    EXPECT_EQ(NodeTable[1]->Selected[0], 0);
+    // Begun in the bay beside it, which has no diaphragm: the press let the diaphragm go.
+    const TPoint bay{(PixelOf(4).X + PixelOf(6).X) / 2, (PixelOf(4).Y + PixelOf(5).Y) / 2};
+    drag(bay, beyondFoot, {});
+    EXPECT_FALSE(d->Selected());
+    // With Shift the rectangle toggles the diaphragm and adds to the selection.
+    drag(inside, beyondFoot, Qt::ShiftModifier);
+    EXPECT_TRUE(d->Selected());
+    drag(inside, beyondFoot, Qt::ShiftModifier);
+    EXPECT_FALSE(d->Selected());
+}
+
 TEST_F(StructureWindowEditingTest, KeysAndTheWheel)
 {
     OpenFrame();
