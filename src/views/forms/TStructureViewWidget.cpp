@@ -1089,8 +1089,8 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
             const TSnappedEnd end = SnapEnd(FEndSnapped ? FLastSnappedMouse : FRubberEnd, &FBarStart, shift);
             DrawSnappedBar(FBarStart, end, planeUsable);
         } else {
-            const TPoint end = shift ? LockRubberAngle(FPress, release) : release;
-            DrawBarFromScreen(FPress, end, planeUsable, NodesOnlyInView());
+            // Shift holds the line's direction unless the end is on a node.
+            DrawBarFromScreen(FPress, release, planeUsable, NodesOnlyInView(), shift);
         }
         ProjectAllViews();
         RecountSelectionAndRepaint();

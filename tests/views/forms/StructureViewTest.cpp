@@ -457,6 +457,17 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     EXPECT_DOUBLE_EQ(NodeTable[9]->X, NodeTable[8]->X);
     EXPECT_GT(NodeTable[9]->Y, NodeTable[8]->Y + 1);
     EXPECT_EQ(BarCount, 8);
+    // A cantilever held horizontal from the top of the left column, the press two pixels above the node:
+    // the line is held from the node itself, so its end has the node's height exactly (no drawing grid
+    // to round it there).
+    const uint8_t gridOn = ModelViewState.SimpleGridOn;
+    ModelViewState.SimpleGridOn = 0;
+    drag({PixelOf(2).X + 1, PixelOf(2).Y - 2}, {PixelOf(2).X - 120, PixelOf(2).Y - 9}, Qt::ShiftModifier);
+    ASSERT_EQ(NodeCount, 10);
+    EXPECT_EQ(NodeTable[10]->Y, NodeTable[2]->Y);
+    EXPECT_LT(NodeTable[10]->X, -1);
+    EXPECT_EQ(BarCount, 9);
+    ModelViewState.SimpleGridOn = gridOn;
     Save("structure-drawn-with-the-mouse.png");
 
     // The selection tool: a drag of 3 pixels moves nothing, 4 pixels moves the earlier selection along.
