@@ -244,51 +244,68 @@ TPoint GridScreenPoint(TPoint Pixel)
     return out;
 }
 
-TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes, bool Shift)
+TDrawnBarEnds ResolveDrawnBarEnds(TPoint Start, TPoint End, bool BarsOnlyBetweenNodes, bool Shift)
 {
-    int32_t startNode = NodeNear(Start), endNode = NodeNear(End);
-    int32_t startBar = 0, endBar = 0;
-    if (!startNode && !BarsOnlyBetweenNodes)
-        startBar = BarUnder(Start);
-    if (!endNode && !BarsOnlyBetweenNodes)
-        endBar = BarUnder(End);
-    if (startNode)
-        Start = NodePixel(startNode);
-    if (endNode)
-        End = NodePixel(endNode);
-    const bool startHeld = startNode || startBar;
-    TPoint2D startPlane, endPlane;
-    if (startNode)
-        startPlane = ViewLink().ProjectToViewPlane(1, {NodeTable[startNode]->X, NodeTable[startNode]->Y,
-                                                       NodeTable[startNode]->Z});
-    else if (startBar)
-        ViewLink().ScreenToViewPlane(1, Start, startPlane);
+    TDrawnBarEnds e;
+    e.StartNode = NodeNear(Start);
+    e.EndNode = NodeNear(End);
+    if (!e.StartNode && !BarsOnlyBetweenNodes)
+        e.StartBar = BarUnder(Start);
+    if (!e.EndNode && !BarsOnlyBetweenNodes)
+        e.EndBar = BarUnder(End);
+    if (e.StartNode)
+        Start = NodePixel(e.StartNode);
+    if (e.EndNode)
+        End = NodePixel(e.EndNode);
+    const auto nodePlane = [](int32_t n) {
+        return ViewLink().ProjectToViewPlane(1, {NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z});
+    };
+    if (e.StartNode)
+        e.StartPlane = nodePlane(e.StartNode);
+    else if (e.StartBar)
+        ViewLink().ScreenToViewPlane(1, Start, e.StartPlane);
     else
-        FreeEndPlanePoint(Start, startPlane);
-    if (!endNode) {
+        FreeEndPlanePoint(Start, e.StartPlane);
+    if (e.EndNode) {
+        e.EndPlane = nodePlane(e.EndNode);
+    } else {
         // The end the mouse gave, held by Shift to the direction the rubber line showed; an end on a bar
         // goes where the drawn line crosses the bar, so that the line keeps its direction.
-        if (endBar)
-            ViewLink().ScreenToViewPlane(1, End, endPlane);
+        if (e.EndBar)
+            ViewLink().ScreenToViewPlane(1, End, e.EndPlane);
         else
-            FreeEndPlanePoint(End, endPlane);
+            FreeEndPlanePoint(End, e.EndPlane);
         if (Shift)
-            endPlane = LockPlaneAngle(startPlane, endPlane);
-        if (endBar) {
+            e.EndPlane = LockPlaneAngle(e.StartPlane, e.EndPlane);
+        if (e.EndBar) {
             TPoint2D crossing;
-            if (DrawnLineCrossesBar(startPlane, endPlane, endBar, crossing))
-                endPlane = crossing;
-            else if (Shift) {
+            if (DrawnLineCrossesBar(e.StartPlane, e.EndPlane, e.EndBar, crossing)) {
+                e.EndPlane = crossing;
+            } else if (Shift) {
                 // The held line misses the bar: its end is a free point of the drawing plane.
-                endBar = 0;
-                FreeEndPlanePoint(End, endPlane);
-                endPlane = LockPlaneAngle(startPlane, endPlane);
+                e.EndBar = 0;
+                FreeEndPlanePoint(End, e.EndPlane);
+                e.EndPlane = LockPlaneAngle(e.StartPlane, e.EndPlane);
             } else {
-                ViewLink().ScreenToViewPlane(1, End, endPlane); // the bar's point under the mouse
+                ViewLink().ScreenToViewPlane(1, End, e.EndPlane); // the bar's point under the mouse
             }
         }
-        ViewLink().ViewPlaneToScreen(1, endPlane, End);
+        ViewLink().ViewPlaneToScreen(1, e.EndPlane, End);
     }
+    e.Start = Start;
+    e.End = End;
+    return e;
+}
+
+TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes, bool Shift)
+{
+    const TDrawnBarEnds ends = ResolveDrawnBarEnds(Start, End, BarsOnlyBetweenNodes, Shift);
+    int32_t startNode = ends.StartNode, endNode = ends.EndNode;
+    int32_t startBar = ends.StartBar, endBar = ends.EndBar;
+    Start = ends.Start;
+    End = ends.End;
+    const TPoint2D startPlane = ends.StartPlane, endPlane = ends.EndPlane;
+    const bool startHeld = startNode || startBar;
     if (ScreenPointsNear(Start, End))
         return startNode && startNode == endNode ? (SystemBeep(0), TDrawBarResult::Beeped) : TDrawBarResult::Nothing;
     const bool endHeld = endNode || endBar;

@@ -45,6 +45,16 @@ TPoint LockRubberAngle(TPoint Start, TPoint End);
 // under the mouse).
 TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes,
                                  bool Shift = false);
+// The ends of a bar drawn in view 1 from pixel Start to pixel End, as DrawBarFromScreen takes them before
+// it makes anything: the node near each end (0 when none), else the bar under it (0 when none or with
+// BarsOnlyBetweenNodes), the plane points of view 1 the two ends get (the end held by Shift and put where
+// the line crosses its bar) and their pixels.
+struct TDrawnBarEnds {
+    int32_t StartNode = 0, StartBar = 0, EndNode = 0, EndBar = 0;
+    TPoint2D StartPlane, EndPlane;
+    TPoint Start, End;
+};
+TDrawnBarEnds ResolveDrawnBarEnds(TPoint Start, TPoint End, bool BarsOnlyBetweenNodes, bool Shift);
 // The plane point End held against Start as LockRubberAngle holds pixels, exactly: within 15 degrees of the
 // horizontal the horizontal, beyond 75 degrees the vertical, between 30 and 60 degrees the 45 degree
 // diagonal through half the sum of the two offsets; other directions and an end straight above or below

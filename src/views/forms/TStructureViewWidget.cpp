@@ -941,12 +941,13 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         if (ViewProjectionType(1) != 1) {
             // The readout and the hint measure between the points the bar will get.
             TPoint2D a, b;
-            TVector3 unused;
             ScreenToViewPlane(1, FPress, a);
             ScreenToViewPlane(1, end, b);
             if (!SnapInForce()) {
-                UsedBarEnd(FPress, nullptr, false, a, unused);
-                UsedBarEnd(end, nullptr, false, b, unused);
+                // As the release will take them: the end held from the start node and put on its bar.
+                const TDrawnBarEnds ends = ResolveDrawnBarEnds(FPress, p, NodesOnlyInView(), shift);
+                a = ends.StartPlane;
+                b = ends.EndPlane;
             } else if (to.Snapped) {
                 double depth = 0;
                 ProjectPointToView(1, FBarStart.World, a, depth);

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -462,7 +463,23 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     // to round it there).
     const uint8_t gridOn = ModelViewState.SimpleGridOn;
     ModelViewState.SimpleGridOn = 0;
-    drag({PixelOf(2).X + 1, PixelOf(2).Y - 2}, {PixelOf(2).X - 120, PixelOf(2).Y - 9}, Qt::ShiftModifier);
+    // While the button is held the distance hint already measures to that end: no height difference.
+    Instellingen->ShowCursorDistances = 1;
+    const QPoint press(PixelOf(2).X + 1, PixelOf(2).Y - 2), held(PixelOf(2).X - 120, PixelOf(2).Y - 9);
+    QTest::mouseMove(View, press);
+    QTest::mousePress(View, Qt::LeftButton, Qt::ShiftModifier, press);
+    for (const QPoint at : {QPoint(PixelOf(2).X - 60, PixelOf(2).Y - 5), held}) {
+        // Moves with Shift held (QTest's moves carry no keys).
+        QMouseEvent move(QEvent::MouseMove, at, View->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::ShiftModifier);
+        QApplication::sendEvent(View, &move);
+    }
+    EXPECT_TRUE(View->DistanceHintText().contains(
+        QString::fromStdString("dy = " + FormatQuantityShort(10001, 0.0))))
+        << View->DistanceHintText().toStdString();
+    QTest::mouseRelease(View, Qt::LeftButton, Qt::ShiftModifier, held);
+    QApplication::processEvents();
+    Instellingen->ShowCursorDistances = 0;
     ASSERT_EQ(NodeCount, 10);
     EXPECT_EQ(NodeTable[10]->Y, NodeTable[2]->Y);
     EXPECT_LT(NodeTable[10]->X, -1);
