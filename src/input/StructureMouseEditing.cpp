@@ -141,6 +141,53 @@ TPoint LockRubberAngle(TPoint Start, TPoint End)
     return End;
 }
 
+TPoint2D LockPlaneAngle(const TPoint2D& Start, const TPoint2D& End)
+{
+    const double dx = End.x - Start.x, dy = End.y - Start.y;
+    if (dx == 0)
+        return End; // straight above or below
+    const double angle = std::atan(std::abs(dy) / std::abs(dx)) * 180 / kPi;
+    if (angle <= 15)
+        return {End.x, Start.y};
+    if (angle > 75)
+        return {Start.x, End.y};
+    if (angle > 30 && angle < 60) {
+        const double half = (std::abs(dx) + std::abs(dy)) / 2;
+        return {Start.x + (dx < 0 ? -half : half), Start.y + (dy < 0 ? -half : half)};
+    }
+    return End;
+}
+
+bool DrawnLineCrossesBar(const TPoint2D& Start, const TPoint2D& End, int32_t Bar, TPoint2D& Crossing)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return false;
+    const TBarRecord& bar = *BarTable[Bar];
+    const auto plane = [](int32_t n) {
+        const TNodeRecord& node = *NodeTable[n];
+        return ViewLink().ProjectToViewPlane(1, {node.X, node.Y, node.Z});
+    };
+    if (bar.StartNode < 1 || bar.StartNode > NodeCount || bar.EndNode < 1 || bar.EndNode > NodeCount)
+        return false;
+    const TPoint2D a = plane(bar.StartNode), b = plane(bar.EndNode);
+    const double rx = End.x - Start.x, ry = End.y - Start.y; // the drawn line
+    const double sx = b.x - a.x, sy = b.y - a.y;             // the bar
+    const double cross = rx * sy - ry * sx;
+    const double lengths = std::hypot(rx, ry) * std::hypot(sx, sy);
+    // Lines less than a thousandth of a radian apart count as parallel: they meet nowhere to be seen.
+    constexpr double kParallel = 1e-3;
+    if (lengths == 0 || std::abs(cross) < kParallel * lengths)
+        return false;
+    const double u = ((a.x - Start.x) * ry - (a.y - Start.y) * rx) / cross; // along the bar, 0..1 on it
+    if (!(u > 0 && u < 1))
+        return false;
+    Crossing = {a.x + u * sx, a.y + u * sy};
+    // A line from an end of the bar crosses it there: that is no end on the bar.
+    const double fromStart = std::hypot(Crossing.x - Start.x, Crossing.y - Start.y);
+    return fromStart > 1e-9 * std::max(1.0, std::hypot(rx, ry)) &&
+           (Crossing.x - Start.x) * rx + (Crossing.y - Start.y) * ry > 0;
+}
+
 // A free end drawn in a plane view lands on the drawing grid while one is in use.
 void FreeEndPlanePoint(TPoint Pixel, TPoint2D& Plane)
 {
@@ -197,23 +244,73 @@ TPoint GridScreenPoint(TPoint Pixel)
     return out;
 }
 
-TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes)
+TDrawnBarEnds ResolveDrawnBarEnds(TPoint Start, TPoint End, bool BarsOnlyBetweenNodes, bool Shift)
 {
-    int32_t startNode = NodeNear(Start), endNode = NodeNear(End);
-    int32_t startBar = 0, endBar = 0;
-    if (!startNode && !BarsOnlyBetweenNodes)
-        startBar = BarUnder(Start);
-    if (!endNode && !BarsOnlyBetweenNodes)
-        endBar = BarUnder(End);
-    if (startNode)
-        Start = NodePixel(startNode);
-    if (endNode)
-        End = NodePixel(endNode);
+    TDrawnBarEnds e;
+    e.StartNode = NodeNear(Start);
+    e.EndNode = NodeNear(End);
+    if (!e.StartNode && !BarsOnlyBetweenNodes)
+        e.StartBar = BarUnder(Start);
+    if (!e.EndNode && !BarsOnlyBetweenNodes)
+        e.EndBar = BarUnder(End);
+    if (e.StartNode)
+        Start = NodePixel(e.StartNode);
+    if (e.EndNode)
+        End = NodePixel(e.EndNode);
+    const auto nodePlane = [](int32_t n) {
+        return ViewLink().ProjectToViewPlane(1, {NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z});
+    };
+    if (e.StartNode)
+        e.StartPlane = nodePlane(e.StartNode);
+    else if (e.StartBar)
+        ViewLink().ScreenToViewPlane(1, Start, e.StartPlane);
+    else
+        FreeEndPlanePoint(Start, e.StartPlane);
+    if (e.EndNode) {
+        e.EndPlane = nodePlane(e.EndNode);
+    } else {
+        // The end the mouse gave, held by Shift to the direction the rubber line showed; an end on a bar
+        // goes where the drawn line crosses the bar, so that the line keeps its direction.
+        if (e.EndBar)
+            ViewLink().ScreenToViewPlane(1, End, e.EndPlane);
+        else
+            FreeEndPlanePoint(End, e.EndPlane);
+        if (Shift)
+            e.EndPlane = LockPlaneAngle(e.StartPlane, e.EndPlane);
+        if (e.EndBar) {
+            TPoint2D crossing;
+            if (DrawnLineCrossesBar(e.StartPlane, e.EndPlane, e.EndBar, crossing)) {
+                e.EndPlane = crossing;
+            } else if (Shift) {
+                // The held line misses the bar: its end is a free point of the drawing plane.
+                e.EndBar = 0;
+                FreeEndPlanePoint(End, e.EndPlane);
+                e.EndPlane = LockPlaneAngle(e.StartPlane, e.EndPlane);
+            } else {
+                ViewLink().ScreenToViewPlane(1, End, e.EndPlane); // the bar's point under the mouse
+            }
+        }
+        ViewLink().ViewPlaneToScreen(1, e.EndPlane, End);
+    }
+    e.Start = Start;
+    e.End = End;
+    return e;
+}
+
+TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes, bool Shift)
+{
+    const TDrawnBarEnds ends = ResolveDrawnBarEnds(Start, End, BarsOnlyBetweenNodes, Shift);
+    int32_t startNode = ends.StartNode, endNode = ends.EndNode;
+    int32_t startBar = ends.StartBar, endBar = ends.EndBar;
+    Start = ends.Start;
+    End = ends.End;
+    const TPoint2D startPlane = ends.StartPlane, endPlane = ends.EndPlane;
+    const bool startHeld = startNode || startBar;
     // Ends that lie together make no node: the same node twice, or no node to join, and the beep says no
     // bar was drawn.
     if (ScreenPointsNear(Start, End))
         return SystemBeep(0), TDrawBarResult::Beeped;
-    const bool startHeld = startNode || startBar, endHeld = endNode || endBar;
+    const bool endHeld = endNode || endBar;
     if (!PlaneUsable && !(startHeld && endHeld)) {
         SayWhyNoFreeEnd();
         return TDrawBarResult::NoDrawingPlane;
@@ -225,13 +322,6 @@ TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, boo
     }
     UndoActionCode = 1;
     SaveUndoSnapshot();
-    TPoint2D startPlane, endPlane;
-    ViewLink().ScreenToViewPlane(1, Start, startPlane);
-    ViewLink().ScreenToViewPlane(1, End, endPlane);
-    if (!startHeld)
-        FreeEndPlanePoint(Start, startPlane);
-    if (!endHeld)
-        FreeEndPlanePoint(End, endPlane);
     if (!startNode && startBar)
         startNode = AddNodeOnBar(startPlane, startBar);
     else if (!startNode && PlaneUsable)

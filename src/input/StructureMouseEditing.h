@@ -40,7 +40,31 @@ TPoint LockRubberAngle(TPoint Start, TPoint End);
 // a plane a free end makes nothing and is said why. Ends that lie together (a click) make nothing and
 // beep: one node twice, or no node at all. Records undo step 1 before it changes anything; stores the
 // live structure into the active structure afterwards.
-TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes);
+// With Shift the line is held, as the rubber line showed it, to the horizontal, the vertical or a 45 degree
+// diagonal of view 1 (LockPlaneAngle) unless the end is on a node. An end on a bar lies where the drawn
+// line crosses the bar (a held line that misses the bar ends free; an unheld one takes the bar's point
+// under the mouse).
+TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes,
+                                 bool Shift = false);
+// The ends of a bar drawn in view 1 from pixel Start to pixel End, as DrawBarFromScreen takes them before
+// it makes anything: the node near each end (0 when none), else the bar under it (0 when none or with
+// BarsOnlyBetweenNodes), the plane points of view 1 the two ends get (the end held by Shift and put where
+// the line crosses its bar) and their pixels.
+struct TDrawnBarEnds {
+    int32_t StartNode = 0, StartBar = 0, EndNode = 0, EndBar = 0;
+    TPoint2D StartPlane, EndPlane;
+    TPoint Start, End;
+};
+TDrawnBarEnds ResolveDrawnBarEnds(TPoint Start, TPoint End, bool BarsOnlyBetweenNodes, bool Shift);
+// The plane point End held against Start as LockRubberAngle holds pixels, exactly: within 15 degrees of the
+// horizontal the horizontal, beyond 75 degrees the vertical, between 30 and 60 degrees the 45 degree
+// diagonal through half the sum of the two offsets; other directions and an end straight above or below
+// stay.
+TPoint2D LockPlaneAngle(const TPoint2D& Start, const TPoint2D& End);
+// Where the line from Start through End (plane points of view 1) crosses bar Bar strictly between its
+// ends, ahead of Start; false for a line parallel to the bar (within a thousandth of a radian), one that
+// crosses the bar's line off the bar, or one that starts on the bar.
+bool DrawnLineCrossesBar(const TPoint2D& Start, const TPoint2D& End, int32_t Bar, TPoint2D& Crossing);
 // The plane point of view 1 that a free bar end at Pixel gets: rounded to the drawing grid in a plane view
 // while a grid is in use, else the plane point under the pixel.
 void FreeEndPlanePoint(TPoint Pixel, TPoint2D& Plane);

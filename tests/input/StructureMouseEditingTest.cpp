@@ -2,6 +2,8 @@
 
 #include "InputFixture.h"
 
+#include <cmath>
+
 #include "input/StructureMouseEditing.h"
 
 #include <cmath>
@@ -352,6 +354,68 @@ TEST_F(StructureMouseEditingTest, ANodeToTheMiddleOfABarGivesThreeBarsInOneUndoS
     for (int32_t b = 1; b <= BarCount; ++b)
         touching += BarTable[b]->StartNode == 4 || BarTable[b]->EndNode == 4;
     EXPECT_EQ(touching, 3);
+}
+
+// A bar drawn to a point of another bar ends where the drawn line crosses that bar, so the line keeps the
+// direction it was drawn in; Shift holds it horizontal from the start node itself, whatever pixel of the
+// node the press was on. The fixture's view: 0.01 m per pixel, pixel (100 + x / 0.01, 500 - y / 0.01).
+TEST_F(StructureMouseEditingTest, ABarEndOnABarLiesWhereTheDrawnLineCrossesIt)
+{
+    const auto pixel = [](double x, double y) {
+        return TPoint{100 + static_cast<int32_t>(std::lround(x / 0.01)), 500 - static_cast<int32_t>(std::lround(y / 0.01))};
+    };
+    struct Case {
+        const char* Name;
+        TPoint Press, Release;
+        bool Shift;
+        bool OnRafter;
+        double X, Y; // by hand
+    } cases[] = {
+        // The line from (0, 2) through (6.21, 2.2), slope m = 0.2 / 6.21, meets the rafter y = x - 4 at
+        // x = 6 / (1 - m).
+        {"free line to the rafter", pixel(0, 2), pixel(6.21, 2.2), false, true, 6 / (1 - 0.2 / 6.21),
+         6 / (1 - 0.2 / 6.21) - 4},
+        // Held horizontal (1.8 degrees): y = 2 meets y = x - 4 at x = 6.
+        {"held line to the rafter", pixel(0.02, 2.02), pixel(6.21, 2.2), true, true, 6, 2},
+        // Held horizontal (5.7 degrees) to a free point: the node's height, not the press pixel's.
+        {"held line to a free point", pixel(0.02, 2.02), pixel(3, 2.3), true, false, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        AddModelNode(0, 2, 0);
+        AddModelNode(4, 0, 0);
+        AddModelNode(8, 4, 0);
+        NewBar(2, 3);
+        ASSERT_EQ(DrawBarFromScreen(c.Press, c.Release, true, false, c.Shift), TDrawBarResult::Added);
+        ASSERT_EQ(NodeCount, 4);
+        EXPECT_NEAR(NodeTable[4]->X, c.X, 1e-9);
+        EXPECT_NEAR(NodeTable[4]->Y, c.Y, 1e-9);
+        EXPECT_EQ(BarCount, c.OnRafter ? 3 : 2); // the rafter split at the new node
+        bool fromNode1 = false;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            fromNode1 = fromNode1 || (BarTable[b]->StartNode == 1 && BarTable[b]->EndNode == 4);
+        EXPECT_TRUE(fromNode1);
+    }
+}
+
+TEST(RubberAngleLock, PlanePointsAreHeldExactly)
+{
+    struct Case {
+        double Dx, Dy, X, Y;
+    } cases[] = {
+        {3, 0.3, 3, 0},         // 5.7 degrees: horizontal
+        {-3, -0.79, -3, 0},     // 14.8 degrees
+        {2, 0.8, 2, 0.8},       // 21.8 degrees: free
+        {-2, 1.5, -1.75, 1.75}, // 36.9 degrees: the diagonal through (2 + 1.5) / 2
+        {0.3, -3, 0, -3},       // 84.3 degrees: vertical
+        {0, 4, 0, 4},           // straight above
+    };
+    for (const Case& c : cases) {
+        const TPoint2D end = LockPlaneAngle({1, 2}, {1 + c.Dx, 2 + c.Dy});
+        EXPECT_DOUBLE_EQ(end.x, 1 + c.X) << c.Dx << ", " << c.Dy;
+        EXPECT_DOUBLE_EQ(end.y, 2 + c.Y) << c.Dx << ", " << c.Dy;
+    }
 }
 
 TEST_F(StructureMouseEditingTest, RefusedBarsMakeNothing)

@@ -294,6 +294,19 @@ TEST_F(ProjectList, StructureSettingsBlock)
         BlockFile f;
         f.OpenRead(folder.File("s.bin"));
         EXPECT_EQ(f.Size(), 4 + 4 + 4 + 8 + 8 + 1);
+        // Little-endian, fixed-width, in this order: version 102 (int32), kind (int32), repeat count
+        // (int32), width (double), deflection limit (double), deflection OK (byte).
+        std::ifstream raw(folder.File("s.bin"), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(raw), std::istreambuf_iterator<char>()};
+        ASSERT_EQ(bytes.size(), 29u);
+        const std::vector<uint8_t> head{102, 0, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0};
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 12), head);
+        // 4.5 = 0x4012000000000000, 250 = 0x406F400000000000
+        const std::vector<uint8_t> spacing{0, 0, 0, 0, 0, 0, 0x12, 0x40};
+        const std::vector<uint8_t> limit{0, 0, 0, 0, 0, 0x40, 0x6F, 0x40};
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 12, bytes.begin() + 20), spacing);
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 20, bytes.begin() + 28), limit);
+        EXPECT_EQ(bytes[28], 0);
         TGeometry h(true);
         h.ReadDesignSettings(f);
         EXPECT_EQ(h.StructureKind, RepeatingStructure);

@@ -16,6 +16,7 @@
 #include "base/MainWindowLink.h"
 #include "base/NumberFieldText.h"
 #include "base/UnitTable.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/QtWindowTexts.h"
 #include "platform/PreferenceFolder.h"
 #include "project/TGeometry.h"
@@ -114,6 +115,8 @@ THerhalendeStructuurLabelDlg::THerhalendeStructuurLabelDlg(QWidget* Parent) : QD
     connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
     // The help button is offered only where there is help for this form in the current language.
     SBHelp->setVisible(HasHelpFor(kFormName, CurrentLanguage));
+    // F1 from any field opens the same page as the button.
+    InstallHelpKey(this, kFormName);
 }
 
 void THerhalendeStructuurLabelDlg::SetupRepeat(int32_t Count, double Spacing)

@@ -906,6 +906,11 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
     if (FIgnoreNextMouse) {
         FIgnoreNextMouse = false;
         FDrag = TDrag::None;
+        // The move acts on nothing, but the result-marker hint and the status panel still follow it.
+        if (IsActiveView()) {
+            UpdateStatusPanel2();
+            HoverAt(ToPoint(Event->position().toPoint()));
+        }
         return;
     }
     if (!IsActiveView())
@@ -957,12 +962,13 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         if (ViewProjectionType(1) != 1) {
             // The readout and the hint measure between the points the bar will get.
             TPoint2D a, b;
-            TVector3 unused;
             ScreenToViewPlane(1, FPress, a);
             ScreenToViewPlane(1, end, b);
             if (!SnapInForce()) {
-                UsedBarEnd(FPress, nullptr, false, a, unused);
-                UsedBarEnd(end, nullptr, false, b, unused);
+                // As the release will take them: the end held from the start node and put on its bar.
+                const TDrawnBarEnds ends = ResolveDrawnBarEnds(FPress, p, NodesOnlyInView(), shift);
+                a = ends.StartPlane;
+                b = ends.EndPlane;
             } else if (to.Snapped) {
                 double depth = 0;
                 ProjectPointToView(1, FBarStart.World, a, depth);
@@ -1109,8 +1115,8 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
             const TSnappedEnd end = SnapEnd(FEndSnapped ? FLastSnappedMouse : FRubberEnd, &FBarStart, shift);
             DrawSnappedBar(FBarStart, end, planeUsable);
         } else {
-            const TPoint end = shift ? LockRubberAngle(FPress, release) : release;
-            DrawBarFromScreen(FPress, end, planeUsable, NodesOnlyInView());
+            // Shift holds the line's direction unless the end is on a node.
+            DrawBarFromScreen(FPress, release, planeUsable, NodesOnlyInView(), shift);
         }
         ProjectAllViews();
         RecountSelectionAndRepaint();
@@ -1324,6 +1330,9 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
         }
         RecountSelectionAndRepaint();
     } else {
+        // A rectangle begun inside a diaphragm on nothing else takes the diaphragm too, as a click there does.
+        if (!picked && step == 1)
+            SelectDiaphragmAt(mouseDown, shift);
         int32_t node = 0, bar = 0;
         PickAndSelect(node, bar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, Release,
                       mouseDown);

@@ -7,17 +7,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "TestEnvironment.h"
 
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "project/TGeometry.h"
@@ -190,6 +194,43 @@ TEST_F(RepeatingStructureDialog, ASlabShowsOneFieldUnderItsOwnCaption)
     EXPECT_EQ(r.Label2->text().toStdString(), Text(640));
     if (const char* folder = std::getenv("VELTRIK_SCREENSHOTS"))
         r.grab().toImage().save(QString(folder) + "/repeating-structure.png");
+}
+
+TEST_F(RepeatingStructureDialog, FOneFromEitherFieldOpensTheHelpOfTheButton)
+{
+    // The dialog has a help page in Dutch and French: F1 opens it from whichever field has the focus, as
+    // the button does, and neither closes the dialog.
+    for (const int language : {lngDutch, lngFrench}) {
+        for (const bool slab : {false, true}) {
+            SCOPED_TRACE(std::to_string(language) + (slab ? " slab" : " repeating structure"));
+            CurrentLanguage = language;
+            TRecordingHelpViewer viewer;
+            THerhalendeStructuurLabelDlg d;
+            if (slab)
+                d.SetupSlab(2.5);
+            else
+                d.SetupRepeat(3, 5.0);
+            d.show();
+            QApplication::processEvents();
+            ASSERT_TRUE(d.SBHelp->isVisible());
+            std::vector<QLineEdit*> fields{d.Edit2};
+            if (!slab)
+                fields.insert(fields.begin(), d.Edit1);
+            for (QLineEdit* field : fields) {
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_F1);
+            }
+            d.SBHelp->click();
+            ASSERT_EQ(viewer.Requests.size(), fields.size() + 1);
+            for (const auto& request : viewer.Requests) {
+                EXPECT_EQ(request.Topic, "Section170");
+                EXPECT_EQ(request.File, viewer.Requests.back().File);
+            }
+            EXPECT_TRUE(d.isVisible()) << "the key pressed no button";
+            d.close();
+        }
+    }
+    CurrentLanguage = lngEnglish;
 }
 
 TEST_F(RepeatingStructureDialog, OnlyRepeatingStructuresAndSlabsOpenIt)

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -40,6 +41,7 @@
 #include "files/ProjectTestSupport.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "base/WrappedArchive.h"
+#include "platform/HelpViewer.h"
 #include "platform/ZipArchive.h"
 #include "platform/WmfPlayer.h"
 #include "base/forms/WindowForms.h"
@@ -456,6 +458,33 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     EXPECT_DOUBLE_EQ(NodeTable[9]->X, NodeTable[8]->X);
     EXPECT_GT(NodeTable[9]->Y, NodeTable[8]->Y + 1);
     EXPECT_EQ(BarCount, 8);
+    // A cantilever held horizontal from the top of the left column, the press two pixels above the node:
+    // the line is held from the node itself, so its end has the node's height exactly (no drawing grid
+    // to round it there).
+    const uint8_t gridOn = ModelViewState.SimpleGridOn;
+    ModelViewState.SimpleGridOn = 0;
+    // While the button is held the distance hint already measures to that end: no height difference.
+    Instellingen->ShowCursorDistances = 1;
+    const QPoint press(PixelOf(2).X + 1, PixelOf(2).Y - 2), held(PixelOf(2).X - 120, PixelOf(2).Y - 9);
+    QTest::mouseMove(View, press);
+    QTest::mousePress(View, Qt::LeftButton, Qt::ShiftModifier, press);
+    for (const QPoint at : {QPoint(PixelOf(2).X - 60, PixelOf(2).Y - 5), held}) {
+        // Moves with Shift held (QTest's moves carry no keys).
+        QMouseEvent move(QEvent::MouseMove, at, View->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::ShiftModifier);
+        QApplication::sendEvent(View, &move);
+    }
+    EXPECT_TRUE(View->DistanceHintText().contains(
+        QString::fromStdString("dy = " + FormatQuantityShort(10001, 0.0))))
+        << View->DistanceHintText().toStdString();
+    QTest::mouseRelease(View, Qt::LeftButton, Qt::ShiftModifier, held);
+    QApplication::processEvents();
+    Instellingen->ShowCursorDistances = 0;
+    ASSERT_EQ(NodeCount, 10);
+    EXPECT_EQ(NodeTable[10]->Y, NodeTable[2]->Y);
+    EXPECT_LT(NodeTable[10]->X, -1);
+    EXPECT_EQ(BarCount, 9);
+    ModelViewState.SimpleGridOn = gridOn;
     Save("structure-drawn-with-the-mouse.png");
 
     // The selection tool: a drag of 3 pixels moves nothing, 4 pixels moves the earlier selection along.
@@ -471,6 +500,22 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     EXPECT_GT(NodeTable[3]->X, 6);
     EXPECT_NEAR(NodeTable[5]->X - 9, NodeTable[3]->X - 6, 1e-9);
     EXPECT_DOUBLE_EQ(NodeTable[3]->Y, 4);
+}
+
+TEST_F(StructureWindowTest, FOneInTheStructureWindowOpensTheProgramsHelp)
+{
+    OpenFrame();
+    const int kept = CurrentLanguage;
+    CurrentLanguage = lngDutch;
+    TRecordingHelpViewer viewer;
+    Window->activateWindow();
+    View->setFocus();
+    QTest::keyClick(View, Qt::Key_F1);
+    QApplication::processEvents();
+    CurrentLanguage = kept;
+    // The structure window has no page of its own: F1 opens the contents of the program's help.
+    ASSERT_EQ(viewer.Requests.size(), 1u);
+    EXPECT_TRUE(viewer.Requests[0].Topic.empty());
 }
 
 TEST_F(StructureWindowTest, CtrlWheelZoomsAboutTheMouseDownToThePickTolerance)
@@ -1247,6 +1292,13 @@ TEST_F(StructureWindowEditingTest, AConcreteBarsMarkerTellsWhatFailedAndItsDoubl
     hint->grab().save((folder.isEmpty() ? Scratch.path() : folder) + "/structure-marker-hint-window.png");
     QTest::mouseMove(View, QPoint(mid.X, mid.Y + 40));
     EXPECT_TRUE(StructureView()->MarkerHintText().isEmpty());
+    // A move the window ignores (the one after a double click that opened a dialog) acts on nothing, but
+    // the hint still follows it.
+    View->IgnoreNextClick(1);
+    QTest::mouseMove(View, QPoint(mid.X, mid.Y));
+    EXPECT_EQ(StructureView()->MarkerHintText().toStdString(), GetLanguageText(0, 371, CurrentLanguage));
+    QTest::mouseMove(View, QPoint(mid.X, mid.Y + 40));
+    EXPECT_TRUE(StructureView()->MarkerHintText().isEmpty());
 
     // With a valid design, a double click on the beam opens its reinforcement in the analysis step and
     // its column buckling check in the results step; a steel bar opens nothing.
@@ -1278,6 +1330,39 @@ TEST_F(StructureWindowEditingTest, AConcreteBarsMarkerTellsWhatFailedAndItsDoubl
     TReinforcementRecord after{};
     AnalyseModel->GetReinforcementRecord(2, after);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
+TEST_F(StructureWindowEditingTest, ARectangleBegunInsideADiaphragmTakesItWithWhatItHolds)
+{
+    OpenFrame();
+    auto* d = new TDiafragma();
+    for (int32_t n : {1, 2, 3})
+        d->AddNode(n);
+    AnalyseModel->Diaphragms().AddDiaphragm(d);
+    const auto drag = [this](TPoint From, TPoint To, Qt::KeyboardModifiers Keys) {
+        QTest::mousePress(View, Qt::LeftButton, Keys, QPoint(From.X, From.Y));
+        QTest::mouseMove(View, QPoint((From.X + To.X) / 2, (From.Y + To.Y) / 2));
+        QTest::mouseMove(View, QPoint(To.X, To.Y));
+        QTest::mouseRelease(View, Qt::LeftButton, Keys, QPoint(To.X, To.Y));
+    };
+    // Inside the triangle of nodes 1, 2 and 3, away from its bars, out beyond the foot of the middle
+    // column: the rectangle takes that foot, and the diaphragm where it began, as a click there would.
+    const TPoint inside{PixelOf(1).X + (PixelOf(3).X - PixelOf(1).X) / 6,
+                        PixelOf(1).Y + (PixelOf(2).Y - PixelOf(1).Y) * 3 / 4};
+    const TPoint beyondFoot{PixelOf(4).X + 20, PixelOf(4).Y + 20};
+    drag(inside, beyondFoot, {});
+    EXPECT_TRUE(d->Selected());
+    EXPECT_EQ(NodeTable[4]->Selected[0], 1);
+    EXPECT_EQ(NodeTable[1]->Selected[0], 0);
+    // Begun in the bay beside it, which has no diaphragm: the press let the diaphragm go.
+    const TPoint bay{(PixelOf(4).X + PixelOf(6).X) / 2, (PixelOf(4).Y + PixelOf(5).Y) / 2};
+    drag(bay, beyondFoot, {});
+    EXPECT_FALSE(d->Selected());
+    // With Shift the rectangle toggles the diaphragm and adds to the selection.
+    drag(inside, beyondFoot, Qt::ShiftModifier);
+    EXPECT_TRUE(d->Selected());
+    drag(inside, beyondFoot, Qt::ShiftModifier);
+    EXPECT_FALSE(d->Selected());
 }
 
 TEST_F(StructureWindowEditingTest, KeysAndTheWheel)
