@@ -8,9 +8,15 @@
 
 namespace veltrik {
 
+class ICalculationDialog;
+
 class IOptimisationStatus {
 public:
     virtual ~IOptimisationStatus() = default;
+    // While a steel or timber design run lasts, the optimiser reports into the run's progress dialog
+    // (not owned) instead of a window of its own; the run detaches before the dialog goes.
+    virtual void AttachToAnalysisDialog(ICalculationDialog* /*Dialog*/) {}
+    virtual void DetachFromAnalysisDialog() {}
     // Texts, progress and the stop request go through the analysis progress dialog.
     virtual bool IsAttached() const = 0;
     virtual void SetStopped(bool Value) = 0;

@@ -572,7 +572,7 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
         bool changed = false;
         do {
             SetPhase(36, 60);
-            changed = TimberDesignServices().Optimise(call);
+            changed = OptimiseInProgressDialog([&] { return TimberDesignServices().Optimise(call); });
             SetPhase(588, 70);
             RunBucklingLengths();
             SetPhase(589, 85);

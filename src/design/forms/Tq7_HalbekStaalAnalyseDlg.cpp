@@ -341,7 +341,8 @@ void Tq7_HalbekStaalAnalyseDlg::OptimisationRounds()
     bool changed = false;
     for (;;) {
         SetPhase(36, 60);
-        changed = round(RadioButton4->isChecked(), RadioButton5->isChecked(), selectedOnly);
+        changed = OptimiseInProgressDialog(
+            [&] { return round(RadioButton4->isChecked(), RadioButton5->isChecked(), selectedOnly); });
         SetPhase(588, 70);
         if (!s.BucklingLengths(Progress()->Dialog()))
             ResultsAvailable = false;
