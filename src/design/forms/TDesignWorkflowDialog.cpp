@@ -661,8 +661,11 @@ void TDesignWorkflowDialog::RunDesign()
                     Dialog.FLoadsScaled = false;
                 }
                 PreCalculationRepairsBlocked = false;
-                if (Window)
+                if (Window) {
                     Window->SetRecalculating(false);
+                    // The design view stayed empty while the run lasted: drawn again, also after a failed run.
+                    MainWindowLink().RedrawWindow(1);
+                }
                 DesignWorkflowServices().ShowResultSeries();
             }
         } cleanUp{*this, window};
