@@ -13,9 +13,10 @@ class ICalculationDialog;
 class IOptimisationStatus {
 public:
     virtual ~IOptimisationStatus() = default;
-    // From now on texts, progress and the stop request go through Dialog, the progress dialog of a design
-    // run (not owned). A status without a window of its own has nothing to route.
-    virtual void AttachToAnalysisDialog(ICalculationDialog* Dialog) { (void)Dialog; }
+    // While a steel or timber design run lasts, the optimiser reports into the run's progress dialog
+    // (not owned) instead of a window of its own; the run detaches before the dialog goes.
+    virtual void AttachToAnalysisDialog(ICalculationDialog* /*Dialog*/) {}
+    virtual void DetachFromAnalysisDialog() {}
     // Texts, progress and the stop request go through the analysis progress dialog.
     virtual bool IsAttached() const = 0;
     virtual void SetStopped(bool Value) = 0;

@@ -789,7 +789,10 @@ void DrawDiagramSideBetween(TPoint start, TPoint end, const TStationValues& Valu
                             const std::array<TDiagramPoint, 11>& D, const std::array<TDiagramPoint, 11>& S, int Sign,
                             bool AlwaysClose)
 {
-    const auto unfavourable = [Sign](double v) { return Sign * v > 0; };
+    // A displacement diagram (the one drawn closing on its nodes) counts zero with the positive side: its
+    // upper side draws a stretch that does not move heavy on the axis, where a force diagram draws none.
+    const bool zeroOnUpperSide = AlwaysClose && Sign > 0;
+    const auto unfavourable = [Sign, zeroOnUpperSide](double v) { return zeroOnUpperSide ? v >= 0 : Sign * v > 0; };
     SetDiagramPenColour();
     SetWidth(1);
     DiagramMoveTo(start.X, start.Y);

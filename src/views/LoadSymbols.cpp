@@ -14,6 +14,7 @@
 #include "model/BarOrientation.h"
 #include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
+#include "model/RenderedSectionOutlines.h"
 #include "model/StructureTables.h"
 #include "views/BarAxes.h"
 #include "views/ViewProjection.h"
@@ -647,7 +648,10 @@ void DrawBarTemperatureLoad(int32_t Bar, const TBarLoadEntry& Item)
     DrawArrow(p2, p1, 3, 6);
     DrawArrow(p1, p2, 3, 6);
     if (LoadValuesShown()) {
-        const double share = Item.V3 / 2;
+        // The face on the positive side of the local axis (the top for 'E', the left for 'e') takes the
+        // share of its distance from the centroid.
+        double share = Item.V3 / 2;
+        SectionCentroidOffset(Bar, Item.Kind == 'E' ? 'Y' : 'Z', share, Item.V3);
         DrawValueBeyond(QuantityTemperature, share, p1, m);
         DrawValueBeyond(QuantityTemperature, share - Item.V3, p2, m);
     }

@@ -31,18 +31,27 @@ TPoint2D PlaneOf(int View, int32_t Node)
     return {n->ViewPlane[View - 1][0], n->ViewPlane[View - 1][1]};
 }
 
-// The four corners of a bar's band in drawing units.
-void BandCorners(int View, int32_t Bar, TPoint Corners[4])
+// The four corners of a bar's band in drawing units, unrounded.
+void BandCornerValues(int View, int32_t Bar, TPoint2D Corners[4])
 {
     const TBarRecord* b = BarTable[Bar];
     const TPoint S = ScreenOf(View, b->StartNode), E = ScreenOf(View, b->EndNode);
     const double theta = S.X == E.X ? GeoHalfPi : std::atan(double(E.Y - S.Y) / double(E.X - S.X));
     const double s = std::copysign(std::fabs(std::sin(theta)), double(E.Y - S.Y));
     const double c = std::copysign(std::fabs(std::cos(theta)), double(E.X - S.X));
-    Corners[0] = {RoundHalfEven(E.X - 5 * s), RoundHalfEven(E.Y + 6 * c)};
-    Corners[1] = {RoundHalfEven(E.X + 5 * s), RoundHalfEven(E.Y - 6 * c)};
-    Corners[2] = {RoundHalfEven(S.X + 6 * s), RoundHalfEven(S.Y - 5 * c)};
-    Corners[3] = {RoundHalfEven(S.X - 5 * s), RoundHalfEven(S.Y + 6 * c)};
+    Corners[0] = {E.X - 5 * s, E.Y + 6 * c};
+    Corners[1] = {E.X + 5 * s, E.Y - 6 * c};
+    Corners[2] = {S.X + 6 * s, S.Y - 5 * c};
+    Corners[3] = {S.X - 5 * s, S.Y + 6 * c};
+}
+
+// The four corners of a bar's band in drawing units.
+void BandCorners(int View, int32_t Bar, TPoint Corners[4])
+{
+    TPoint2D v[4];
+    BandCornerValues(View, Bar, v);
+    for (int i = 0; i < 4; ++i)
+        Corners[i] = {RoundHalfEven(v[i].x), RoundHalfEven(v[i].y)};
 }
 
 // What the view draws: a visible node that is not at or behind the eye of a perspective view (such a node
@@ -140,11 +149,12 @@ void PickRectangle(int View, int32_t& NodeHit, int32_t& BarHit, bool Toggle, boo
 
 TRegion BarPickBand(int View, int32_t Bar)
 {
-    TPoint c[4];
-    BandCorners(View, Bar, c);
+    // Each corner goes to device pixels as it stands, rounded once after the device scale.
+    TPoint2D c[4];
+    BandCornerValues(View, Bar, c);
     std::vector<TPoint> points;
-    for (const TPoint& p : c)
-        points.push_back(DevMapPoint(p.X, p.Y));
+    for (const TPoint2D& p : c)
+        points.push_back({RoundHalfEven(p.x * DeviceScale) + DeviceOrigin.X, RoundHalfEven(p.y * DeviceScale) + DeviceOrigin.Y});
     return TRegion::Polygon(points, TFillMode::Alternate);
 }
 

@@ -151,7 +151,8 @@ TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station);
 TVector3 StationPoint(int32_t Bar, int k);
 TPoint NodePixel3(int32_t Node);
 // Draws one side of a diagram through its diagram points D and axis points S (see BarDiagrams.cpp). With
-// AlwaysClose the lines from the end nodes to the first and last diagram points are always drawn.
+// AlwaysClose (the displacement diagrams) the lines from the end nodes to the first and last diagram points
+// are always drawn, and the upper side counts zero as positive.
 void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array<TDiagramPoint, 11>& D,
                      const std::array<TDiagramPoint, 11>& S, int Sign, bool AlwaysClose = false);
 

@@ -27,6 +27,8 @@
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "model/TRaster.h"
+#include "project/TGeometryCollection.h"
+#include "project/TStructureW.h"
 #include "report/TScreensettings.h"
 #include "views/BarSolid.h"
 #include "views/DiaphragmDrawing.h"
@@ -719,6 +721,13 @@ void DrawStructureModel(int View)
 
 namespace {
 
+bool ActiveStructureBeingDesigned()
+{
+    const TGeometryCollection* project = FindGeometryCollection();
+    const TStructureW* window = project ? project->ActiveWindow() : nullptr;
+    return window && window->GetRecalculating();
+}
+
 // Whether the text of the result-series list names a series of the results.
 bool ShownSeriesExists()
 {
@@ -756,6 +765,10 @@ void DrawViewContent(const TStructureViewPass& Pass)
         return;
     }
     const bool sizing = Pass.OnScreen ? MainWindowLink().GetCurrentStep() == 3 : Pass.SizingWhenPrinting;
+    // While a design run of the active structure changes its sections and results, the design step's view
+    // shows nothing: a repaint in the middle of the run would show a state that is neither before nor after.
+    if (sizing && ActiveStructureBeingDesigned())
+        return;
     if (!ResultsAvailable || sizing) {
         DrawStructureModel(3);
         if (sizing && ResultsAvailable)

@@ -12,6 +12,8 @@
 #include "model/TSectie.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
+#include "project/TStructureW.h"
+#include "views/StructureDrawing.h"
 #include "views/LoadSymbols.h"
 #include "views/ReinforcementDrawingCalls.h"
 #include "views/SectionSketches.h"
@@ -145,6 +147,27 @@ TEST_F(DesignSketches, AConcreteBarBeforeTheDesignShowsItsOutlineAndNoMarker)
     EXPECT_EQ(Count(TCanvasCall::Polyline), 1);
     EXPECT_EQ(Count(TCanvasCall::StretchBitmap), 0);
     EXPECT_EQ(sections, 0);
+}
+
+// While a design run of the active structure changes its sections, the design step's view shows neither
+// the structure nor its sketches; once the run is over both are back.
+TEST_F(DesignSketches, TheDesignViewIsEmptyWhileADesignRunOfItsStructureLasts)
+{
+    ScreenBar({100, 300}, {500, 300}, Rectangle("200x400", 200, 400, 1));
+    AllocateResultWorkArrays(BarCount);
+    TStructureW* window = GetGeometryCollection().ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    const auto lines = [this] {
+        Canvas.Clear();
+        DrawStructureView({3, false, false, {0, 0, 800, 600}, true});
+        return Count(TCanvasCall::LineTo) + Count(TCanvasCall::Polyline) + Count(TCanvasCall::TextOut);
+    };
+    const int before = lines();
+    EXPECT_GT(before, 0);
+    window->SetRecalculating(true);
+    EXPECT_EQ(lines(), 0);
+    window->SetRecalculating(false);
+    EXPECT_EQ(lines(), before);
 }
 
 TEST_F(DesignSketches, ASketchSitsAboveATopBeamAndLeftOfALeftColumn)

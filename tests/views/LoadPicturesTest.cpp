@@ -4,6 +4,8 @@
 
 #include <regex>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -19,6 +21,7 @@
 #include "model/ShownResults.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
+#include "model/TSectie.h"
 #include "views/LoadSymbols.h"
 #include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
@@ -234,6 +237,42 @@ TEST_F(LoadPictures, ALoadPerProjectedLengthIsWrittenAsGiven)
     DrawLoadGroupLoads();
     const std::string given = FormatQuantityShort(QuantityLineLoad, 3.2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{given, given}));
+}
+
+// A temperature difference across the height is split at the centroid: each face takes the share of its
+// distance from it. T 200 x 200, web 20, flange 20 on top: centroid (4000 x 190 + 3600 x 90) / 7600 =
+// 142.63 mm above the foot, 57.37 mm below the top; of 30 degrees the top takes 30 x 57.37 / 200 = 8.61 and
+// the foot 8.61 - 30 = -21.39. A rectangle splits half and half.
+TEST_F(LoadPictures, ATemperatureDifferenceIsSplitAtTheCentroid)
+{
+    struct Case {
+        const char* Name;
+        TSectionShape Shape;
+        std::vector<double> Dimensions;
+        double Top, Foot;
+    } cases[] = {{"tee, flange on top", shape::kTeeTop, {20, 200, 200, 20}, 30 * (200 - 1084000.0 / 7600) / 200,
+                  30 * (200 - 1084000.0 / 7600) / 200 - 30},
+                 {"rectangle", shape::kRectangle, {200, 400}, 15, -15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeModelTables();
+        Canvas.Clear();
+        AddNode(0, 0, 0);
+        AddNode(6, 0, 0);
+        const int32_t bar = AddBar(1, 2);
+        TSectie section;
+        section.SetShape(c.Shape);
+        for (size_t k = 0; k < c.Dimensions.size(); ++k)
+            section.SetDimension(static_cast<int>(k + 1), c.Dimensions[k]);
+        BarTable[bar]->Section = section.ToFixedRecord();
+        BarLoad(bar, 1, 'E', 0, 0, 30, 0);
+        DrawLoadGroupLoads();
+        std::vector<std::string> texts = Texts(), expected = {FormatQuantityShort(QuantityTemperature, c.Top),
+                                                              FormatQuantityShort(QuantityTemperature, c.Foot)};
+        std::sort(texts.begin(), texts.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+    }
 }
 
 TEST_F(LoadPictures, DrawingTheLoadsRemovesLoadsOfAShortenedBar)

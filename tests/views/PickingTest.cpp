@@ -186,6 +186,24 @@ TEST_F(Picking, ABarOnOnePixelHasAShortVerticalBand)
     EXPECT_EQ(NodeHit, b);
 }
 
+// On a device of another scale the band's corners are scaled before they are rounded. Bar (0, 0)-(4, 4)
+// in the front view: pixels (100, 500) and (140, 460); at 45 degrees s = -0.7071, c = 0.7071, corners
+// (143.54, 464.24), (136.46, 455.76), (95.76, 496.46), (103.54, 504.24); times 3, rounded.
+TEST_F(Picking, ABandOnAScaledDeviceRoundsItsCornersOnce)
+{
+    const int32_t bar = AddBar(AddNode(0, 0, 0), AddNode(4, 4, 0));
+    Project();
+    const double keptScale = DeviceScale;
+    const TPoint keptOrigin = DeviceOrigin;
+    DeviceScale = 3;
+    DeviceOrigin = {0, 0};
+    const TRegion band = BarPickBand(1, bar);
+    DeviceScale = keptScale;
+    DeviceOrigin = keptOrigin;
+    const TRegion byHand = TRegion::Polygon({{431, 1393}, {409, 1367}, {287, 1489}, {311, 1513}}, TFillMode::Alternate);
+    EXPECT_EQ(band.Box(), byHand.Box());
+}
+
 TEST_F(Picking, HitObjectClickSelectsWhatWasFound)
 {
     const int32_t n1 = AddNode(0, 0, 0), n2 = AddNode(5, 0, 0);

@@ -748,6 +748,27 @@ TEST_F(Displacements, KindTwoKeepsTheSignAndClosesOnTheSupportedEnd)
     EXPECT_TRUE(reachesEnd) << drop;
 }
 
+// A displacement diagram counts zero with its upper side: a bar that does not move in the direction shown
+// gets its diagram heavy on its axis, from end to end; a force diagram of zeros draws nothing heavy.
+TEST_F(Displacements, AStretchThatDoesNotMoveIsDrawnHeavyOnTheAxis)
+{
+    for (int r = 0; r < 6; ++r)
+        Set(2, r, Ramp(0));
+    ShownResultKind = 2;
+    SetEntry(2, 2, 0, 0, 0);
+    DrawResultPlot();
+    int32_t from = 1 << 30, to = -(1 << 30);
+    for (const TLine& l : Lines())
+        if (l.Colour == 0x0000FF && l.Width == 2) {
+            EXPECT_EQ(l.From.Y, 300);
+            EXPECT_EQ(l.To.Y, 300);
+            from = std::min({from, l.From.X, l.To.X});
+            to = std::max({to, l.From.X, l.To.X});
+        }
+    EXPECT_EQ(from, 100);
+    EXPECT_EQ(to, 500);
+}
+
 TEST_F(Displacements, TheDeflectedShapeOfAnEnvelopeTakesXFromTheLowerAndYFromTheUpperSet)
 {
     Set(1, 0, Ramp(0.01));

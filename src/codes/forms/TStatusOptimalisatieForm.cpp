@@ -47,18 +47,20 @@ void TStatusOptimalisatieForm::AttachToAnalysisDialog(ICalculationDialog* Dlg)
 {
     FDialog = Dlg;
     FDialogGuard = dynamic_cast<QObject*>(Dlg);
+    FGuarded = !FDialogGuard.isNull();
 }
 
 void TStatusOptimalisatieForm::DetachFromAnalysisDialog()
 {
     FDialog = nullptr;
     FDialogGuard = nullptr;
+    FGuarded = false;
 }
 
 bool TStatusOptimalisatieForm::IsAttached() const
 {
     // A dialog that was freed reads as detached.
-    return FDialog && !FDialogGuard.isNull();
+    return FDialog && (!FGuarded || !FDialogGuard.isNull());
 }
 
 void TStatusOptimalisatieForm::SetStopped(bool Value)

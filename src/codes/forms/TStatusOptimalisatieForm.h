@@ -22,9 +22,10 @@ class TStatusOptimalisatieForm : public QDialog, public IOptimisationStatus {
 public:
     explicit TStatusOptimalisatieForm(QWidget* parent = nullptr);
 
-    // Dlg: the analysis progress dialog (TCalculationHalbekDlg), not owned; watched so that its end detaches.
+    // Dlg: the analysis progress dialog (TCalculationHalbekDlg), not owned; a dialog that is a window is
+    // watched, so that its end detaches.
     void AttachToAnalysisDialog(ICalculationDialog* Dlg) override;
-    void DetachFromAnalysisDialog();
+    void DetachFromAnalysisDialog() override;
 
     bool IsAttached() const override;
     void SetStopped(bool Value) override;
@@ -46,6 +47,7 @@ private:
     bool FStopped = false;
     ICalculationDialog* FDialog = nullptr;
     QPointer<QObject> FDialogGuard;
+    bool FGuarded = false;
 };
 
 // The program's window (created at start-up) made the optimiser's status.

@@ -26,6 +26,7 @@
 #include "base/Pending.h"
 #include "base/UnitTable.h"
 #include "base/forms/QtWindowTexts.h"
+#include "codes/OptimisationStatus.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
 #include "design/PreCalculationChecks.h"
@@ -538,6 +539,29 @@ void TDesignWorkflowDialog::SetPhase(int TextNr, int Percent)
     FProgress->SetPhase(Percent, TextNr < 0 ? std::string() : MainTextOr(TextNr, ""));
 }
 
+bool TDesignWorkflowDialog::OptimiseInProgressDialog(const std::function<bool()>& Round)
+{
+    if (!FProgress)
+        return Round();
+    ICalculationDialog& dialog = FProgress->Dialog();
+    const bool going = dialog.CheckStop();
+    OptimisationStatus().AttachToAnalysisDialog(&dialog);
+    // Back to the optimiser's own window before the progress dialog can go, however the round ends.
+    struct TDetach {
+        ICalculationDialog& Dialog;
+        bool Going;
+        ~TDetach()
+        {
+            OptimisationStatus().DetachFromAnalysisDialog();
+            // A stop in the rounds (pressed, or a section search that found no next section) ends the
+            // rounds only: the checks of the sections reached still run, as with the optimiser's own window.
+            if (Going)
+                Dialog.SetStop(true);
+        }
+    } detach{dialog, going};
+    return Round();
+}
+
 IDesignRunProgress& TDesignWorkflowDialog::RunProgress()
 {
     if (!FRunProgress)
@@ -637,8 +661,11 @@ void TDesignWorkflowDialog::RunDesign()
                     Dialog.FLoadsScaled = false;
                 }
                 PreCalculationRepairsBlocked = false;
-                if (Window)
+                if (Window) {
                     Window->SetRecalculating(false);
+                    // The design view stayed empty while the run lasted: drawn again, also after a failed run.
+                    MainWindowLink().RedrawWindow(1);
+                }
                 DesignWorkflowServices().ShowResultSeries();
             }
         } cleanUp{*this, window};

@@ -183,6 +183,8 @@ protected:
     void RepeatDeflectionResize(TDeflectionResizeRequest Request);
     // The progress the design runs report into.
     IDesignRunProgress& RunProgress();
+    // One optimisation round with the optimiser's texts, progress and stop in the run's progress dialog.
+    bool OptimiseInProgressDialog(const std::function<bool()>& Round);
 
     // A number typed in a size or length edit (in the shown unit of the quantity).
     static double EditValue(const QLineEdit* Edit, int Quantity);

@@ -22,7 +22,6 @@
 #include "base/MainWindowLink.h"
 #include "base/NumberText.h"
 #include "base/UnitTable.h"
-#include "codes/OptimisationStatus.h"
 #include "codes/SectionOptimiser.h"
 #include "design/ConcreteSectionSizing.h"
 #include "design/DesignScope.h"
@@ -573,9 +572,7 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
         bool changed = false;
         do {
             SetPhase(36, 60);
-            // The optimiser reports in the run's progress dialog, and its stop button stops the optimiser.
-            OptimisationStatus().AttachToAnalysisDialog(&Progress()->Dialog());
-            changed = TimberDesignServices().Optimise(call);
+            changed = OptimiseInProgressDialog([&] { return TimberDesignServices().Optimise(call); });
             SetPhase(588, 70);
             RunBucklingLengths();
             SetPhase(589, 85);

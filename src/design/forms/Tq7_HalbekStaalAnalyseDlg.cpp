@@ -18,7 +18,6 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "codes/OptimisationParameters.h"
-#include "codes/OptimisationStatus.h"
 #include "codes/SectionOptimiser.h"
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
@@ -342,9 +341,8 @@ void Tq7_HalbekStaalAnalyseDlg::OptimisationRounds()
     bool changed = false;
     for (;;) {
         SetPhase(36, 60);
-        // The optimiser reports in the run's progress dialog, and its stop button stops the optimiser.
-        OptimisationStatus().AttachToAnalysisDialog(&Progress()->Dialog());
-        changed = round(RadioButton4->isChecked(), RadioButton5->isChecked(), selectedOnly);
+        changed = OptimiseInProgressDialog(
+            [&] { return round(RadioButton4->isChecked(), RadioButton5->isChecked(), selectedOnly); });
         SetPhase(588, 70);
         if (!s.BucklingLengths(Progress()->Dialog()))
             ResultsAvailable = false;

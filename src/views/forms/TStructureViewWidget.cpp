@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -26,6 +28,7 @@
 #include "model/TConnectionLibrary.h"
 #include "model/TInstellingen.h"
 #include "platform/MousePointer.h"
+#include "platform/ScreenFonts.h"
 #include "platform/forms/QtCanvas.h"
 #include "project/TStructureW.h"
 #include "views/CursorOverlays.h"
@@ -183,6 +186,15 @@ void TStructureViewWidget::Activate()
         WindowRects[static_cast<size_t>(w)] = {0, 0, width(), height()};
     }
     ReadoutHook = [this](const std::string& a, const std::string& b) {
+        // The readout is written in the views' standard font and size.
+        QFont font = FStatus1->font();
+        const std::vector<std::string>& fonts = ScreenFonts();
+        const int index = DefaultFontIndex();
+        if (index >= 0 && index < static_cast<int>(fonts.size()))
+            font.setFamily(QString::fromStdString(fonts[static_cast<size_t>(index)]));
+        font.setPointSize(StandardFontSize);
+        FStatus1->setFont(font);
+        FStatus2->setFont(font);
         FStatus1->setText(QString::fromStdString(a).replace('\t', "  "));
         FStatus2->setText(QString::fromStdString(b));
     };

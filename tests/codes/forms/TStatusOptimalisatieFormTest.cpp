@@ -10,6 +10,7 @@
 #include "analysis/forms/TCalculationHalbekDlg.h"
 #include "codes/SectionOptimiser.h"
 #include "codes/forms/TStatusOptimalisatieForm.h"
+#include "design/WorkflowProgress.h"
 
 namespace veltrik {
 namespace {
@@ -57,6 +58,21 @@ TEST(TStatusOptimalisatieForm, AttachedItForwardsUntilTheDialogIsGone)
     EXPECT_TRUE(form.IsStopped()); // the own button pressed above
     form.SetText("50 %");
     EXPECT_EQ(form.Label2->text(), "50 %");
+}
+
+// A progress dialog that is no window (a design run's stand-in) holds the attachment until the run detaches.
+TEST(TStatusOptimalisatieForm, ADialogThatIsNoWindowStaysAttachedUntilDetached)
+{
+    TStatusOptimalisatieForm form;
+    TWorkflowProgressLog dialog;
+    form.AttachToAnalysisDialog(&dialog);
+    EXPECT_TRUE(form.IsAttached());
+    form.SetText("12 %");
+    EXPECT_EQ(form.Label2->text(), "-");
+    form.DetachFromAnalysisDialog();
+    EXPECT_FALSE(form.IsAttached());
+    form.SetText("12 %");
+    EXPECT_EQ(form.Label2->text(), "12 %");
 }
 
 } // namespace

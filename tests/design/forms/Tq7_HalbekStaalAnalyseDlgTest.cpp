@@ -352,6 +352,92 @@ TEST_F(SteelDialogTest, TheOptimiserReportsInTheRunsProgressDialog)
     EXPECT_EQ(std::count(phases.begin(), phases.end(), std::pair<int, std::string>{95, checks}), rounds);
 }
 
+// A progress dialog whose stop flag holds: the optimiser writes into it while its rounds run.
+class TStoppableProgress : public TWorkflowProgressLog {
+public:
+    explicit TStoppableProgress(std::vector<std::string>& Log) : FLog(Log) {}
+    bool CheckStop() override { return Going; }
+    void SetStop(bool Continue) override { Going = Continue; }
+    void SetBarProgress(int Position, const std::string& Text) override
+    {
+        FLog.push_back(std::to_string(Position) + " " + Text);
+    }
+    bool Going = true;
+
+private:
+    std::vector<std::string>& FLog;
+};
+
+// The optimiser's status, attached or on its own.
+class TRecordingStatus : public TOptimisationStatusState {
+public:
+    void AttachToAnalysisDialog(ICalculationDialog* Dialog) override { Attached = Dialog; }
+    void DetachFromAnalysisDialog() override { Attached = nullptr; }
+    bool IsAttached() const override { return Attached != nullptr; }
+    void SetStopped(bool Value) override
+    {
+        if (Attached)
+            Attached->SetStop(!Value);
+        else
+            Stopped = Value;
+    }
+    bool IsStopped() override { return Attached ? !Attached->CheckStop() : Stopped; }
+    void SetText(const std::string& Value) override
+    {
+        if (Attached)
+            Attached->SetBarProgress(-1, OptimisationStatusText(Value));
+        else
+            TOptimisationStatusState::SetText(Value);
+    }
+    ICalculationDialog* Attached = nullptr;
+};
+
+TEST_F(SteelDialogTest, TheRoundsReportIntoTheRunsProgressDialogAndAStopThereEndsOnlyTheRounds)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 5, 1}});
+    std::vector<std::string> barLines;
+    TStoppableProgress* progress = nullptr;
+    SetWorkflowProgressFactory([&] {
+        auto p = std::make_unique<TStoppableProgress>(barLines);
+        progress = p.get();
+        return p;
+    });
+    TRecordingStatus status;
+    IOptimisationStatus* const old = SetOptimisationStatus(&status);
+    struct TRestore {
+        IOptimisationStatus* Old;
+        ~TRestore() { SetOptimisationStatus(Old); }
+    } restore{old};
+    std::vector<bool> attachedInRound;
+    bool goingAtChecks = false;
+    TDesignWorkflowServices s = DesignWorkflowServices();
+    const auto checks = s.CalculateSteelAndTimber;
+    s.CalculateSteelAndTimber = [&](IDesignRunProgress& P) {
+        goingAtChecks = progress && progress->Going;
+        checks(P);
+    };
+    SetDesignWorkflowServices(s);
+    Tq7_HalbekStaalAnalyseDlg::SetOptimiseRound([&](bool, bool, bool) {
+        IOptimisationStatus& st = OptimisationStatus();
+        attachedInRound.push_back(st.IsAttached() && status.Attached == &progress->Dialog());
+        st.SetText("INF %");
+        // A section search that finds no next section stops the optimiser.
+        st.SetStopped(true);
+        EXPECT_TRUE(st.IsStopped());
+        return false;
+    });
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    dlg.ComboBox1->setCurrentIndex(0);
+    dlg.Label10->setChecked(false);
+    dlg.Button4->click();
+    ASSERT_EQ(attachedInRound, std::vector<bool>{true});
+    EXPECT_EQ(barLines, std::vector<std::string>{"-1 1000 %"});
+    // The checks after the round run with the dialog going again; the status is back on its own window.
+    EXPECT_TRUE(goingAtChecks);
+    EXPECT_FALSE(status.IsAttached());
+    EXPECT_EQ(Calls.back(), "summary");
+}
+
 TEST_F(SteelDialogTest, ARepeatingStructureGetsItsLoadsBackAfterAFailedAnalysis)
 {
     WriteLibrary(Folder.Path, "a.mvl", {{"K", 3, 1}});

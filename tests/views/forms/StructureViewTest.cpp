@@ -84,6 +84,7 @@
 #include "views/SupportSymbols.h"
 #include "views/ViewPlanes.h"
 #include "views/ViewProjection.h"
+#include "views/ViewText.h"
 #include "views/ViewZoom.h"
 #include "views/forms/THintVoorMuisCoordinaten.h"
 #include "views/forms/TMouseEventScrollBar.h"
@@ -346,6 +347,12 @@ TEST_F(StructureWindowTest, FitZoomPanTurnAndPickWithTheMouse)
     QApplication::processEvents();
     EXPECT_FALSE(View->StatusText().isEmpty());
     EXPECT_TRUE(View->StatusText().contains("x = 0.000")) << View->StatusText().toStdString();
+    // Both readout labels in the views' standard size.
+    for (const char* name : {"StatusLabel", "StatusLabel2"}) {
+        const QLabel* label = View->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->font().pointSize(), StandardFontSize) << name;
+    }
 
     // The zoom-window tool zooms to the rectangle of the next left drag and ends: the scale drops.
     const double before = ViewScale(1, 3);
