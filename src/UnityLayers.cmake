@@ -180,16 +180,15 @@ set(VELTRIK_SRC_UNITY_LAYERS
   3 mainwindow/DeflectionOptimisation.cpp
   1 mainwindow/EigenmodeRuns.cpp
   1 mainwindow/InterProcessCommands.cpp
-  1 mainwindow/MainWindowServices.cpp
   1 mainwindow/MaterialEstimateChoices.cpp
   4 mainwindow/MaterialSections.cpp
   1 mainwindow/MemberCheckCommand.cpp
   1 mainwindow/MenuCommands.cpp
   alone mainwindow/ProjectReport.cpp
   5 mainwindow/ReinforcementSketchPages.cpp
-  5 mainwindow/ReportPage.cpp
+  1 mainwindow/ReportPage.cpp
   6 mainwindow/ReportTables.cpp
-  1 mainwindow/RtfPageFrame.cpp
+  5 mainwindow/RtfPageFrame.cpp
   7 mainwindow/RtfReport.cpp
   8 mainwindow/VersionCheck.cpp
   1 mainwindow/forms/StructureIcons.cpp

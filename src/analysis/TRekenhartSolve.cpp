@@ -12,6 +12,7 @@
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TRaamwerkStaaf.h"
 #include "analysis/TVakwerkStaaf.h"
+#include "base/LanguageTable.h"
 
 namespace veltrik {
 
@@ -86,7 +87,9 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
         break;
     case TBandFactorResult::NegativePivot:
         if (!FSilent)
-            ShowCoreMessage(MsgNegativePivot, CoreText(MsgNegativePivot) + "\n\r" + CoreText(MsgNegativePivotAdvice));
+            // The message names the program as the edition the user runs.
+            ShowCoreMessage(MsgNegativePivot,
+                            ApplyEditionName(CoreText(MsgNegativePivot)) + "\n\r" + CoreText(MsgNegativePivotAdvice));
         break;
     case TBandFactorResult::Stopped: {
         const bool own = FStatus == FOwnStatus.get();

@@ -15,6 +15,16 @@
 
 namespace veltrik {
 
+std::string ApplyEditionName(const std::string& Text)
+{
+    constexpr std::string_view edition = "Halbek";
+    std::string s = Text;
+    for (const std::string_view name : {std::string_view("Veltrik"), std::string_view("veltrik")})
+        for (size_t at = s.find(name); at != std::string::npos; at = s.find(name, at + edition.size()))
+            s.replace(at, name.size(), edition);
+    return s;
+}
+
 int CurrentLanguage = lngEnglish;
 std::vector<std::string> LanguageTable;
 std::string LanguageTableFileName;

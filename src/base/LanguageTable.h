@@ -31,6 +31,10 @@ extern std::string LanguageTableFileName;
 // The text of the error message that ShowErrorNr shows; callers that build a message write it here.
 extern std::string MessageBuffer;
 
+// Text with every "Veltrik", then every "veltrik", replaced by the edition name "Halbek" (messages that
+// name the program, from any layer).
+std::string ApplyEditionName(const std::string& Text);
+
 // The shipped table: "lang/Veltrik_strings.txt" in the program folder.
 std::string DefaultLanguageTableFileName();
 // Back to the state at program start: English, an empty table, no file name, an empty buffer.

@@ -12,24 +12,6 @@
 
 namespace veltrik {
 
-namespace {
-
-void ReplaceAll(std::string& Text, const std::string& From, const std::string& To)
-{
-    for (size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size()))
-        Text.replace(at, From.size(), To);
-}
-
-} // namespace
-
-std::string ApplyEditionName(const std::string& Text)
-{
-    std::string s = Text;
-    ReplaceAll(s, "Veltrik", "Halbek");
-    ReplaceAll(s, "veltrik", "Halbek");
-    return s;
-}
-
 int32_t ReadCriticalTemperatureMethod()
 {
     try {

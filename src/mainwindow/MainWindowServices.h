@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/LanguageTable.h" // ApplyEditionName
+
 namespace veltrik {
 
-// Text with every "Veltrik", then every "veltrik", replaced by the edition name "Halbek".
-std::string ApplyEditionName(const std::string& Text);
 // "Critical Temperature"/"Method" of the program ini file, 1 when missing or unreadable.
 int32_t ReadCriticalTemperatureMethod();
 // The user's documents folder with a trailing '/'; throws std::runtime_error "Could not find MyDocuments

@@ -28,6 +28,7 @@
 #include "model/CraneRunwayPaths.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/ListDefinition.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
@@ -1107,8 +1108,14 @@ void PrintMaterialEstimate(int32_t Material, const std::vector<bool>& Flags, boo
     ReportStructureDrawings = false;
     VisibilityMode = 1;
     TPrintPreviewBox box;
-    box.PrintWithoutPreview = DirectToPrinter;
+    // The preview speaks the program's language; "Afdrukken" sends the pages it made to the printer.
+    box.Language = PreviewLanguageOf(CurrentLanguage);
+    box.PrintWithoutPreview = false;
+    box.OnlyShowing = false;
+    box.PreviewDirectToPrinter = DirectToPrinter;
     box.OnMakePreview = [&](TPreviewDocument&, ICanvas& canvas, int32_t resolution) {
+        // A material list: every item of the report's list definition on.
+        ActiveListDefinition = ReportListDefinition(ActiveListDefinition);
         int32_t pageState = 0;
         PrintProjectReport(pageState, request, canvas, resolution, box.PageWidth(), box.PageHeight());
     };

@@ -104,7 +104,7 @@ public:
                              const std::string& sectionName);
     bool MatchesFixedRecord(const TFixedSectionRecord& record) const;
     void RenameMaterial(const std::string& oldName, const std::string& newName);
-    void RegisterMaterials(TMateriaalBibliotheek* library);
+    void MergeMaterialsWithLibrary(TMateriaalBibliotheek* library);
     void ClearConnectedSections();
 
     // Names and flags.

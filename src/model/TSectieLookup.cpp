@@ -130,16 +130,16 @@ void TSectie::RenameMaterial(const std::string& oldName, const std::string& newN
             part->RenameMaterial(oldName, newName);
 }
 
-void TSectie::RegisterMaterials(TMateriaalBibliotheek* library)
+void TSectie::MergeMaterialsWithLibrary(TMateriaalBibliotheek* library)
 {
     if (!library)
         return;
     library->MergeMaterial(*FMaterial, true, true, true, true);
     for (const auto& part : FConnectedList)
         if (part)
-            part->RegisterMaterials(library);
+            part->MergeMaterialsWithLibrary(library);
     if (FOldValues)
-        FOldValues->RegisterMaterials(library);
+        FOldValues->MergeMaterialsWithLibrary(library);
 }
 
 } // namespace veltrik

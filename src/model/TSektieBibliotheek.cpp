@@ -185,7 +185,7 @@ void TSektieBibliotheek::WriteStream(TStream& stream) const
     TMateriaalBibliotheek materials(FLanguage);
     for (const auto& group : FGroups)
         for (const auto& section : group.Sections)
-            section->RegisterMaterials(&materials);
+            section->MergeMaterialsWithLibrary(&materials);
 
     TStreamRecordWriter w(stream);
     w.Int16(kNewLayoutMarker);

@@ -12,6 +12,7 @@
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
 #include "analysis/TVeerElement.h"
+#include "base/LanguageTable.h"
 #include "model/TCombinatie.h"
 #include "platform/Messages.h"
 
@@ -497,8 +498,16 @@ TEST(TRekenhartTest, NegativeSpringIsANegativePivot)
     ASSERT_TRUE(core.AssembleSystem());
     const int32_t i = core.DofIndex(2, 2);
     core.StiffnessSystem().SetValue(i, i, -1.0);
+    // The message names the edition the user runs, in place of the program's name of the text table.
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    CurrentLanguage = lngEnglish;
     EXPECT_FALSE(core.FactoriseAndSolve(true, 0, 0));
-    EXPECT_TRUE(ui.WasShown(MsgNegativePivot));
+    ResetLanguageTable();
+    ASSERT_TRUE(ui.WasShown(MsgNegativePivot));
+    EXPECT_EQ(ui.Shown.back().Text,
+              "Halbek found a negative pivot: the stiffness matrix is not positive definite.\n\r"
+              "Check the supports, the springs, the sections and the materials.");
     EXPECT_EQ(core.GetReaction(1, "QQ", 1), 0.0);
     EXPECT_TRUE(ui.WasShown(MsgUnknownReaction));
 }

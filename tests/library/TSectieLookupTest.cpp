@@ -189,7 +189,7 @@ TEST(TSectieLookup, RenameMaterialThroughTheTreeKeepsHoles)
     EXPECT_EQ(s->GetMaterial().GetName(), "S355");
 }
 
-TEST(TSectieLookup, RegisterMaterialsReachesEveryPart)
+TEST(TSectieLookup, MergeMaterialsWithLibraryReachesEveryPart)
 {
     TRecordingMessageUi ui;
     TMateriaalBibliotheek library(1);
@@ -200,13 +200,13 @@ TEST(TSectieLookup, RegisterMaterialsReachesEveryPart)
     s->GetMaterial().SetName("s235");
     for (int i = 0; i < 4; ++i)
         ui.Answer(mrNo);
-    s->RegisterMaterials(&library);
+    s->MergeMaterialsWithLibrary(&library);
     EXPECT_EQ(s->GetMaterial().GetName(), "S235"); // took the library's entry
     // The plate of S355 (another kind of values) is added; the hole "_S235" has S235's values but another
     // name, so it is asked about, and answered No it is added as it is.
     EXPECT_EQ(s->GetConnectedSection(1)->GetMaterial().GetName(), "S355");
     EXPECT_GE(library.GetCount(), 2);
-    s->RegisterMaterials(nullptr);
+    s->MergeMaterialsWithLibrary(nullptr);
 }
 
 } // namespace

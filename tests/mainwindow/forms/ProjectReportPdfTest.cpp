@@ -24,6 +24,7 @@
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/forms/TVoortgangpreview.h"
 #include "model/ByteImage.h"
+#include "model/ListDefinition.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/TCombinatie.h"
@@ -255,6 +256,28 @@ TEST_F(ProjectReportPdf, TheEstimatePrintShowsOneSummaryAndKeepsTheVisibilityMod
     EXPECT_EQ(VisibilityMode, 1); // the estimate window counts every bar
     EXPECT_FALSE(ReportStructureDrawings);
     VisibilityMode = 1;
+}
+
+TEST_F(ProjectReportPdf, TheEstimatePreviewSpeaksTheProgramsLanguageAndListsEveryItem)
+{
+    BuildFrame();
+    SetDesignIncompleteTest([] { return false; });
+    const int language = CurrentLanguage;
+    CurrentLanguage = lngGerman;
+    TTaal previewLanguage = TTaal::laEnglish;
+    bool toPrinter = true;
+    SetPreviewWindowShow([&](TPreviewDocument& document) {
+        previewLanguage = document.Box.Language;
+        toPrinter = document.Box.PreviewDirectToPrinter || document.Box.PrintWithoutPreview;
+    });
+    SetListDefinitionName(ActiveListDefinition, "mine");
+    PrintMaterialEstimate(2, {true}, false);
+    CurrentLanguage = language;
+    SetDesignIncompleteTest(nullptr);
+    VisibilityMode = 1;
+    EXPECT_EQ(previewLanguage, TTaal::laDeutch);
+    EXPECT_FALSE(toPrinter); // the preview button shows the pages
+    EXPECT_EQ(ListDefinitionName(ActiveListDefinition), "lijstje");
 }
 
 } // namespace
