@@ -186,14 +186,15 @@ void TAusgabeDC::TextRotated(const std::string& S, const std::string& Index, flo
         return;
     const int32_t x = ToDeviceX(X), y = ToDeviceY(Y);
     const int angle = RoundEven(static_cast<double>(Angle) * 10);
-    FCanvas->SetFontSize(-RoundEven(static_cast<double>(H) * FScaleY));
+    // The characters are H high (internal leading excluded), where TextScaled gives the whole cell H.
+    FCanvas->SetFontSize(RoundEven(static_cast<double>(H) * FScaleY));
     FCanvas->RotatedTextOut(x, y, S, angle);
     const double w = FCanvas->TextExtent(S).Cx;
     if (!Index.empty()) {
         const double a = Angle * kDegToRad;
         const int32_t ix = x + RoundEven(std::cos(a) * w - std::sin(a) * H * FScaleY / 3);
         const int32_t iy = y - RoundEven(std::sin(a) * w + std::cos(a) * H * FScaleY / 3);
-        FCanvas->SetFontSize(-RoundEven(static_cast<double>(H) * 2 / 3 * FScaleY));
+        FCanvas->SetFontSize(RoundEven(static_cast<double>(H) * 2 / 3 * FScaleY));
         FCanvas->RotatedTextOut(ix, iy, Index, angle);
     }
     FCanvas->SetFontSize(FFontSize);

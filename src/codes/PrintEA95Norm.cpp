@@ -362,6 +362,8 @@ bool TPrintEA95Norm::FlexuralBuckling(bool AboutY)
         WriteText(NoteText(492));
         WriteGreek("l");
         WriteText(NoteText(493));
+        // The warning stands apart: an empty line parts it from the buckling length.
+        NewLine();
     }
     NewLine();
     WriteText("l");

@@ -85,6 +85,33 @@ TEST(TAusgabeDCTest, ClipBandAndColours)
     EXPECT_EQ(circle->Args[2] - circle->Args[0], 10); // 1 m at 10 pixels per metre
 }
 
+// TextScaled sizes the whole character cell to H, TextRotated the characters themselves (a positive size on
+// the canvas is the characters' height, a negative one the cell's); the index behind a rotated text is two
+// thirds as high. At 10 pixels a metre, H = 0.5 m is 5.
+TEST(TAusgabeDCTest, ScaledTextsSizeCellOrCharacters)
+{
+    TRecordingCanvas canvas;
+    TAusgabeDC device(1, 1, 1, 1, 1, 0);
+    device.Prepare(canvas, 100, 100, 10, 10, 0, 0, 0);
+    const auto sizes = [&canvas] {
+        std::vector<int64_t> s;
+        for (const TCanvasCall& c : canvas.Calls)
+            if (c.Kind == TCanvasCall::SetFontSize)
+                s.push_back(c.Args[0]);
+        return s;
+    };
+    canvas.Calls.clear();
+    device.TextScaled("A", 1, 1, 0.5f);
+    ASSERT_FALSE(sizes().empty());
+    EXPECT_EQ(sizes().front(), -5);
+    canvas.Calls.clear();
+    device.TextRotated("l", "y", 1, 1, 0.6f, 90);
+    const std::vector<int64_t> rotated = sizes();
+    ASSERT_GE(rotated.size(), 2u);
+    EXPECT_EQ(rotated[0], 6);
+    EXPECT_EQ(rotated[1], 4);
+}
+
 TEST(TAusgabeDCTest, PreviewOfTheBeamDrawsBarsNodesAndSupports)
 {
     ResetBeamwizInputs();

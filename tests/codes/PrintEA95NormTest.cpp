@@ -74,6 +74,45 @@ TEST_F(PrintEA95NormTest, MarksOfNotComputableInadmissibleAndClassFour)
     EXPECT_TRUE(Contains(Notes(*c, {14}), "\"<492>\""));
 }
 
+// Beyond lambda 200 the warning stands on its own line and an empty line parts it from the buckling
+// length: lambda, one line down the warning, then a blank line and l_k.
+TEST_F(PrintEA95NormTest, SlendernessWarningStandsApartFromTheBucklingLength)
+{
+    auto c = Beam();
+    c->GoverningRatio[14] = 0.5;
+    struct TLines {
+        int64_t Lambda = -1, Warning = -1, Length = -1;
+    };
+    const auto lines = [&](double lambda) {
+        c->GovBucklingY.V[0] = lambda;
+        TRecordingCanvas canvas;
+        TPrintEA95Norm w(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0, "MS Sans Serif", 11);
+        w.PrintNote(14);
+        TLines l;
+        for (const TCanvasCall& call : canvas.Calls) {
+            if (call.Kind != TCanvasCall::TextOut)
+                continue;
+            if (call.Text == "\xCE\xBB" && l.Lambda < 0)
+                l.Lambda = call.Args[1];
+            if (call.Text == "<492>")
+                l.Warning = call.Args[1];
+            if (call.Text == "l")
+                l.Length = call.Args[1];
+        }
+        return l;
+    };
+    const TLines plain = lines(200.0), warned = lines(200.5);
+    ASSERT_GE(plain.Lambda, 0);
+    EXPECT_EQ(plain.Warning, -1);
+    const int64_t step = plain.Length - plain.Lambda; // one new line
+    ASSERT_GT(step, 0);
+    EXPECT_EQ(warned.Lambda, plain.Lambda);
+    EXPECT_EQ(warned.Warning - warned.Lambda, step);
+    // The warning line, then an empty line: l_k stands two lines below the warning.
+    EXPECT_GE(warned.Length - warned.Warning, 2 * (step - 3)) << warned.Length << " " << warned.Warning;
+    EXPECT_GT(warned.Length - warned.Warning, step);
+}
+
 TEST_F(PrintEA95NormTest, LocalAxesNamedVAndW)
 {
     auto c = Beam();
