@@ -1,6 +1,7 @@
 #include "files/StructureCaptions.h"
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "analysis/ResultWorkArrays.h"
@@ -340,8 +341,11 @@ void SetPlotQuantityStyle(int32_t K, const TPlotQuantityStyle& Style, TPlotOptio
     std::memcpy(Settings.Bytes.data() + offset, Style.Bytes, PlotStyleSize);
 }
 
-std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, bool ForceMainTitle,
-                              int32_t StructureIndex)
+namespace {
+
+// MainTitle: the first reaction bound of an envelope; unset: as the main window's results buttons show.
+std::string ResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, std::optional<bool> MainTitle,
+                        int32_t StructureIndex)
 {
     std::string t;
     std::string u;
@@ -356,8 +360,8 @@ std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool Wi
         u = UnitLabel(kDisplacement);
         break;
     case 21:
-        t = window.GetMessageText(ForceMainTitle || window.ResultsMainTitleButtonVisible() ? kMessageKind21Main
-                                                                                          : kMessageKind21);
+        t = window.GetMessageText(MainTitle.value_or(window.ResultsMainTitleButtonVisible()) ? kMessageKind21Main
+                                                                                            : kMessageKind21);
         u = UnitLabel(kForce);
         break;
     case 22:
@@ -389,6 +393,20 @@ std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool Wi
     if (WithUnit && !u.empty())
         return t + " (" + u + ")";
     return t;
+}
+
+} // namespace
+
+std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, bool ForceMainTitle,
+                              int32_t StructureIndex)
+{
+    return ResultTitle(Kind, Options, WithUnit, ForceMainTitle ? std::optional<bool>(true) : std::nullopt,
+                       StructureIndex);
+}
+
+std::string FormatSeriesResultTitle(int32_t Kind, const TPlotOptions& Options, bool Envelope, int32_t StructureIndex)
+{
+    return ResultTitle(Kind, Options, true, Envelope, StructureIndex);
 }
 
 void SetStructureCaption(int32_t Index, const std::string& Caption)

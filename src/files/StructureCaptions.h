@@ -19,6 +19,9 @@ struct TPlotQuantityStyle {
 
 std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, bool ForceMainTitle,
                               int32_t StructureIndex);
+// The title of result kind Kind on a drawing of one series: the reactions of an envelope are its first bound
+// (the minimum), those of any other series plain, whatever series the main window shows.
+std::string FormatSeriesResultTitle(int32_t Kind, const TPlotOptions& Options, bool Envelope, int32_t StructureIndex);
 void GetResultPlotEntry(int32_t Kind, const TPlotOptions& Options, TPlotQuantityStyle& Entry);
 // Copies Style into the slot of quantity K; nothing for K outside 1..20 (20 shares the slot of 2).
 void SetPlotQuantityStyle(int32_t K, const TPlotQuantityStyle& Style, TPlotOptions& Settings);

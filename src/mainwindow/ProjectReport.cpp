@@ -535,7 +535,9 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
                     if (!found || (kind == 22 && !envelope))
                         continue;
                     found->ShowSeries(foundIndex);
-                    std::string title = FormatResultTitle(kind, PlotOptions, true, false, Structure);
+                    // The first reaction bound of an envelope is its minimum, and its title says so whatever
+                    // series the main window shows.
+                    std::string title = FormatSeriesResultTitle(kind, PlotOptions, envelope, Structure);
                     if (SeriesInEveryTitle || kind <= 13 || kind >= 20)
                         title = wanted + "-" + title;
                     Place(view, ProjectionResults(O, kind), name + title, false);

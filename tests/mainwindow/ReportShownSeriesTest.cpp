@@ -84,6 +84,58 @@ TEST_F(ReportShownSeries, TheViewsDrawTheirSeriesAgainAfterTheReportDrewAnother)
     EXPECT_NEAR(std::fabs(light), 10 * 36 / 8.0, 1e-6 * 45);
 }
 
+// The reactions of an envelope are drawn as two bounds: the first is the minimum and its title says so, the
+// second the maximum; a combination has one set of reactions under the plain title and no second bound. The
+// titles follow the series drawn, not the series the main window happens to show.
+TEST_F(ReportShownSeries, TheReactionTitlesFollowTheSeriesDrawn)
+{
+    ResetUnitTable();
+    SetDefaultUnits();
+    LoadUnitLabels();
+    TRecordingMainWindow link;
+    link.Step = 4;
+    AddModelNode(0, 0, 0);
+    AddModelNode(6, 0, 0);
+    Fix(1);
+    for (int d : {1, 2, 3, 4})
+        NodeTable[2]->Support[static_cast<size_t>(d)] = -1;
+    AddBar(1, 2, TTestSection{});
+    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10);
+    AddCombination("A", {{1, 1.35}});
+    AddCombination("B", {{1, 1.0}});
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_GE(ModelResults->LimitStateResults().Count(), 1);
+    const TResultatenReeks* envelope = ModelResults->LimitStateResults().GetSeries(1, false);
+    ASSERT_NE(envelope, nullptr);
+    ASSERT_TRUE(envelope->IsEnvelope());
+    const std::string envelopeName = envelope->GetName();
+    StartDrawingDevice();
+    TRecordingCanvas canvas;
+    DevSetCanvas(&canvas);
+
+    TPrintAlgemeneGegevens options;
+    options.PrintPlots = 1;
+    TPrintAlgemeneGegevens_Halbek projectOptions;
+    const std::vector<std::string> names = {"A", envelopeName};
+    std::array<std::vector<bool>, 22> drawings{};
+    drawings[20] = {true, true}; // kind 21: the reactions (the minimum of an envelope)
+    drawings[21] = {true, true}; // kind 22: the maximum reactions of an envelope
+    for (const bool mainWindowShowsEnvelope : {false, true}) {
+        SCOPED_TRACE(mainWindowShowsEnvelope);
+        link.MainTitleButton = mainWindowShowsEnvelope;
+        std::vector<std::string> titles;
+        WalkReportPictures({options, projectOptions, names, drawings}, 1, true, FitView,
+                           [&](int32_t, int32_t, const std::string& Title, bool) { titles.push_back(Title); });
+        ASSERT_EQ(titles.size(), 3u);
+        EXPECT_NE(titles[0].find("A-message 649"), std::string::npos) << titles[0];
+        EXPECT_NE(titles[1].find(envelopeName + "-message 253"), std::string::npos) << titles[1];
+        EXPECT_NE(titles[2].find(envelopeName + "-message "), std::string::npos) << titles[2];
+        EXPECT_EQ(titles[2].find("message 253"), std::string::npos) << titles[2];
+    }
+    ResetDrawingDevice();
+}
+
 // The moment labels a picture carries: the texts that start with a digit or a minus sign.
 std::vector<std::string> NumberTexts(const TRecordingCanvas& Canvas)
 {
