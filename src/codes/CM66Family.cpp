@@ -138,8 +138,11 @@ void TCM66FamilyNorm::PrepareFamilyPosition(bool Additif80)
         AvzCM = AvyCM = 0.5 * A;
         break;
     case 13: {
+        // Each web takes its straight part and one quarter ring of the corners at its ends, between the inner
+        // radius r and r + t: Q = ((1 + t/r)² - 1) pi r² / 4. Without the 1 + t/r the ring grew with t² r²
+        // (t in mm): an SHS 200 x 10 had a shear area two and a half times its whole area.
         const double mean = (t + tf) / 2;
-        const double Q = (mean * mean - 1) * kCMPi * r * r / 4;
+        const double Q = ((r + mean) * (r + mean) - r * r) * kCMPi / 4;
         AvzCM = 2 * (Q + (h - 2 * (r + tf)) * t);
         AvyCM = 2 * (Q + (b - 2 * (r + t)) * tf);
         break;

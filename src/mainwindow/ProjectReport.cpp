@@ -544,11 +544,14 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
                 }
             }
         } else if (ResultsAvailable) {
+            // The dimensions are drawn in the results window, in the projection the report gives the plots
+            // of the result kind the views show.
+            const int32_t projection = ProjectionResults(O, savedKind);
             ShownResultKind = 0;
             CurrentLoadGroup = 0;
             PlotOptions = PrintPlotOptions;
             // The dimensions: the design drawing, with the sections the design gave the bars.
-            Place(view, ProjectionLoads(O), name + BuildDrawingTitle(4, info), true);
+            Place(view, projection, name + BuildDrawingTitle(4, info), true);
         }
         ShownResultKind = savedKind;
         CurrentLoadGroup = savedGroup;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "codes/CM66BNorm.h"
+#include "codes/CM66Norm.h"
 
 namespace veltrik::test {
 namespace {
@@ -97,6 +98,33 @@ TEST_F(CM66BNormTest, ABoxCountsOneWallPerWeb)
     t.Ly = 75 * std::sqrt(t.Iy / t.A);
     EXPECT_NEAR(t.WallSlendernessY(), 75 * 100 / ((60 - 0.0074 * 50 * 50) * eps), 1e-9);
     EXPECT_NEAR(t.LambdaY, 75, 1e-9);
+}
+
+// A hollow rectangle with corner radii: each web is its straight part and one quarter ring between the inner
+// radius r and r + t (t the mean wall), so that the two webs take about their share of the area. RHS
+// 300 x 200, flanges 12, webs 8, r = 8 (both CM 66 and its Additif 80 read the same areas):
+//   Q    = pi / 4 ((8 + 10)² - 8²)               = 65 pi = 204.20 mm²
+//   A_vz = 2 (Q + (300 - 2 (8 + 12)) 8)         = 2 (204.20 + 2080) = 4568.41 mm²
+//   A_vy = 2 (Q + (200 - 2 (8 + 8)) 12)         = 2 (204.20 + 2016) = 4440.41 mm²
+// against 2 x 8 x (300 - 24) = 4416 mm² for the same box without radii; the gross area is about 9500 mm².
+TEST_F(CM66BNormTest, AHollowRectangleWithRadiiTakesItsWebsAndOneCornerRingEach)
+{
+    const TFixedSectionRecord rhs = SectionRecord(13, {200, 300, 12, 8, 8, 200, 300, 16});
+    const double Q = 65 * kPiCM;
+    const double avz = 2 * (Q + 260 * 8), avy = 2 * (Q + 168 * 12);
+    TCM66BNorm b(Member(4, rhs));
+    Set(b, 0, 0);
+    TCM66Norm ad80(Member(4, rhs));
+    Set(ad80, 0, 0);
+    for (const TCM66FamilyNorm* c : {static_cast<const TCM66FamilyNorm*>(&b), static_cast<const TCM66FamilyNorm*>(&ad80)}) {
+        EXPECT_NEAR(c->AvzCM, avz, 1e-6);
+        EXPECT_NEAR(c->AvyCM, avy, 1e-6);
+        EXPECT_LT(c->AvzCM + c->AvyCM, c->A);
+    }
+    // The shear check with sigma_e / 1.54: 300 kN along z.
+    auto detail = b.NewDetail();
+    Set(b, 0, 0, 0, 0, 300e3);
+    EXPECT_NEAR(static_cast<double>(b.CheckShearZ(*detail)), 300e3 / (avz * 235 / 1.54), 1e-9);
 }
 
 TEST_F(CM66BNormTest, HeColumnBucklingCoefficient)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/TResultatenLastenReeksen.h"
@@ -227,6 +228,42 @@ TEST_F(ReportShownSeries, ThePrintedMomentsGiveTheExtremeBetweenStationsWithItsP
     EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), 1) << ::testing::PrintToString(texts);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatQuantityShort(10013, sign * beam->GetMy(6))), 0)
         << "the station's value printed for the span";
+}
+
+// The dimensions picture is drawn in the results window, in the projection the report gives the plots of the
+// result kind the views show (here the moments, kind 7: projection 4), not in that of the loads (2); the
+// views show their kind again afterwards.
+TEST_F(ReportShownSeries, TheDimensionsTakeTheProjectionOfTheShownKindsPlots)
+{
+    ResetUnitTable();
+    SetDefaultUnits();
+    LoadUnitLabels();
+    TRecordingMainWindow link;
+    link.Step = 4;
+    AddModelNode(0, 0, 0);
+    AddModelNode(6, 0, 0);
+    Fix(1);
+    AddBar(1, 2, TTestSection{});
+    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10);
+    AddCombination("Load", {{1, 1.0}});
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    TPrintAlgemeneGegevens options;
+    const auto put = [](uint8_t* at, int32_t v) { std::memcpy(at, &v, sizeof v); };
+    put(options.NotStored4.data(), 2);               // the loads' projection
+    for (int32_t kind = 1; kind <= 22; ++kind)
+        put(options.OptionBlock.data() + 4 * (kind - 1), kind == 7 ? 4 : 3);
+    TPrintAlgemeneGegevens_Halbek projectOptions;
+    projectOptions.PrintDimensions = 1;
+    ShownResultKind = 7;
+    std::vector<std::pair<int32_t, int32_t>> placed; // view, projection
+    WalkReportPictures({options, projectOptions, {"Load"}, {}}, 1, false, FitView,
+                       [&](int32_t View, int32_t Projection, const std::string&, bool Dimensions) {
+                           EXPECT_TRUE(Dimensions);
+                           placed.emplace_back(View, Projection);
+                       });
+    EXPECT_EQ(placed, (std::vector<std::pair<int32_t, int32_t>>{{3, 4}}));
+    EXPECT_EQ(ShownResultKind, 7);
 }
 
 } // namespace

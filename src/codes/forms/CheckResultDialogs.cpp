@@ -215,7 +215,8 @@ int RowOfClick(int Y, int h, const TCheckListLayout& layout)
 
 } // namespace
 
-bool RtfFirstFilterChosen = true;
+// The plain RTF filter until a save chooses the Word one; every check dialog offers the last choice.
+bool RtfFirstFilterChosen = false;
 
 void SetCheckReportSaveDialog(TCheckReportSaveDialog Dialog)
 {

@@ -316,6 +316,8 @@ TEST_F(SteelCheckDialogsTest, TheRtfButtonSavesTheNoteUnderTheChosenName)
         c.FirstFilter = false;
         return !answer.empty();
     });
+    // The program starts on the plain RTF filter ("Rich Text Format"), the second one.
+    EXPECT_FALSE(RtfFirstFilterChosen);
     RtfFirstFilterChosen = true;
     {
         TDlgID_5004 d(1);
@@ -338,7 +340,7 @@ TEST_F(SteelCheckDialogsTest, TheRtfButtonSavesTheNoteUnderTheChosenName)
     EXPECT_EQ(offered, (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(RtfFirstFilterChosen);
     SetCheckReportSaveDialog(nullptr);
-    RtfFirstFilterChosen = true;
+    RtfFirstFilterChosen = false;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
