@@ -121,6 +121,10 @@ TTerrainEurope::TTerrainEurope(QWidget* parent) : QDialog(parent)
     Label1 = Subscript("Label1", "ref", this);
     Label2 = label("Label2", "windsnelheid :");
     Edit2 = edit("Edit2");
+    // The speed and pressure rows share their grid with the country list, which takes the room it can:
+    // without a width of their own these two boxes showed the end of their number only ("6.20" for 26.20).
+    for (QLineEdit* e : {Edit1, Edit2})
+        e->setMinimumWidth(e->maximumWidth());
     Label13 = label("Label13", "kN/m²");
     KeepDesignText(Label13);
     RadioButton2->setChecked(true);
@@ -194,6 +198,10 @@ TTerrainEurope::TTerrainEurope(QWidget* parent) : QDialog(parent)
     main->addLayout(reference);
     main->addLayout(site);
     main->addWidget(orography);
+    // A larger window (maximised) gives its room to the right of the speed rows and to the bottom: the
+    // symbols keep their subscripts and the rows stay together.
+    reference->setColumnStretch(reference->columnCount(), 1);
+    main->addStretch(1);
     main->addLayout(buttons);
 
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {

@@ -286,5 +286,26 @@ TEST_F(TTerrainFixture, OrographyThroughTheTopographyDialog)
     EXPECT_EQ(d.CurrentTerrain(), before);
 }
 
+TEST_F(TTerrainFixture, NumberBoxesShowTheirWholeNumber)
+{
+    // The speed row shares its grid with the country list: its box showed "6.20" for 26.20 m/s.
+    for (int code = 0; code < 4; ++code) {
+        SCOPED_TRACE(code);
+        TTerrainEurope d;
+        d.SetTerrain(Loaded(false));
+        d.SetCodeSEAE(code == 1);
+        d.SetCodeEN(code == 2);
+        d.SetCodeNENEN(code == 3);
+        d.show();
+        Child(&d, "Edit1")->setText("126.25");
+        for (const char* name : {"Edit1", "Edit2", "ID_10", "ID_4", "ID_8", "Edit3", "ID_6", "ID_9"}) {
+            SCOPED_TRACE(name);
+            QLineEdit* box = Child(&d, name);
+            // Room for the text inside the frame and the line edit's own margins of 2 pixels a side.
+            EXPECT_GE(box->contentsRect().width() - 4, box->fontMetrics().horizontalAdvance(box->text()));
+        }
+    }
+}
+
 } // namespace
 } // namespace veltrik
