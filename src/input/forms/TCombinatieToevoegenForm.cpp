@@ -44,7 +44,7 @@ constexpr int kNameTakenText = 32300, kNameTakenCaption = 32301; // the name is 
 constexpr QuantityCode kBehaviourFactorQuantity = 10000;
 constexpr int kArrowHead = 20;   // pixels
 constexpr int kDirectionPen = 4; // pixels
-const char* const kPlacementSection = "Position of dialogs";
+const char* const kEditorPlacementSection = "Position of dialogs";
 
 bool IsAmericanSteelCode()
 {
@@ -334,7 +334,7 @@ void TCombinatieToevoegenForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!PreferenceFolder.empty())
-        LoadFormPlacement(this, PreferenceFolder + ProgramIniName, kPlacementSection);
+        LoadFormPlacement(this, PreferenceFolder + ProgramIniName, kEditorPlacementSection);
     if (!FActivated)
         FormActivate();
     QTimer::singleShot(0, this, [this] { LayoutColumns(); }); // once the layouts have placed the grids
@@ -343,7 +343,7 @@ void TCombinatieToevoegenForm::showEvent(QShowEvent* event)
 void TCombinatieToevoegenForm::hideEvent(QHideEvent* event)
 {
     if (!PreferenceFolder.empty())
-        SaveFormPlacement(this, PreferenceFolder + ProgramIniName, kPlacementSection);
+        SaveFormPlacement(this, PreferenceFolder + ProgramIniName, kEditorPlacementSection);
     QDialog::hideEvent(event);
 }
 
