@@ -32,6 +32,7 @@
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
 #include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
 
 namespace veltrik {
 
@@ -43,6 +44,7 @@ constexpr int kNameTakenText = 32300, kNameTakenCaption = 32301; // the name is 
 constexpr QuantityCode kBehaviourFactorQuantity = 10000;
 constexpr int kArrowHead = 20;   // pixels
 constexpr int kDirectionPen = 4; // pixels
+const char* const kEditorPlacementSection = "Position of dialogs";
 
 bool IsAmericanSteelCode()
 {
@@ -331,9 +333,18 @@ void TCombinatieToevoegenForm::SetEditMode(bool Edit)
 void TCombinatieToevoegenForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!PreferenceFolder.empty())
+        LoadFormPlacement(this, PreferenceFolder + ProgramIniName, kEditorPlacementSection);
     if (!FActivated)
         FormActivate();
     QTimer::singleShot(0, this, [this] { LayoutColumns(); }); // once the layouts have placed the grids
+}
+
+void TCombinatieToevoegenForm::hideEvent(QHideEvent* event)
+{
+    if (!PreferenceFolder.empty())
+        SaveFormPlacement(this, PreferenceFolder + ProgramIniName, kEditorPlacementSection);
+    QDialog::hideEvent(event);
 }
 
 void TCombinatieToevoegenForm::resizeEvent(QResizeEvent* event)

@@ -69,7 +69,9 @@ public:
     QRadioButton* TypeButtons[9];
 
 protected:
+    // The dialog opens where it was last closed ("Position of dialogs" of the program's ini file).
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -26,6 +26,7 @@
 #include "analysis/TResultatenStaaf.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
+#include "base/FormPlacement.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "files/Preferences.h"
 #include "input/forms/CombinationFormTexts.h"
@@ -192,6 +193,38 @@ TEST_F(CombinationWindows, EditorFactorsTypesAndGroundClasses)
     editor.Edit1->setText("");
     EXPECT_FALSE(editor.BitBtn1Click());
     EXPECT_TRUE(ui.WasShown(420));
+}
+
+// The editor opens where and as large as it was when last closed, like the other dialogs of the program.
+TEST_F(CombinationWindows, EditorKeepsItsPlacementBetweenOpenings)
+{
+    test::TTempFolder dir;
+    const std::string saved = PreferenceFolder;
+    PreferenceFolder = dir.Path;
+    TCombinatie comb;
+    TCombinaties::ResetCombination(comb);
+    comb.Name = "New";
+    {
+        TCombinatieToevoegenForm editor;
+        editor.SetCombination(&comb);
+        editor.show();
+        editor.resize(700, 650);
+        editor.move(40, 30);
+        editor.hide();
+    }
+    const TFormPlacement stored =
+        ReadFormPlacement(dir.File("Halbek.ini"), "Position of dialogs", "CombinatieToevoegenForm", psNormal);
+    EXPECT_EQ(stored.Width, 700);
+    EXPECT_EQ(stored.Height, 650);
+    {
+        TCombinatieToevoegenForm editor;
+        editor.SetCombination(&comb);
+        editor.show();
+        EXPECT_EQ(editor.width(), 700);
+        EXPECT_EQ(editor.height(), 650);
+        editor.hide();
+    }
+    PreferenceFolder = saved;
 }
 
 // The history window of a dynamic combination's group empties its time function ("Delete all", yes,
