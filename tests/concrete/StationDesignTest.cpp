@@ -662,6 +662,31 @@ TEST(StationDesign, ServiceStrainExtremesOfTheFinalSteel)
     }
 }
 
+TEST(StationDesign, TheActiveSlabReachesTheDesign)
+{
+    // Until the program installs the question no structure is a slab.
+    EXPECT_FALSE(StationDesignSettingsFromGlobals().Ctx.ConcreteSlab);
+    SetActiveStructureIsSlab([] { return true; });
+    const TStationDesignSettings fromGlobals = StationDesignSettingsFromGlobals();
+    SetActiveStructureIsSlab(nullptr);
+    EXPECT_TRUE(fromGlobals.Ctx.ConcreteSlab);
+    EXPECT_FALSE(StationDesignSettingsFromGlobals().Ctx.ConcreteSlab);
+
+    // A strip 1000 x 200 bent by 30 kNm: a slab takes its steel at the bottom only, nothing on the sides.
+    TStationDesignSettings settings = EnSettings(30.0);
+    settings.Ctx.ConcreteSlab = true;
+    TBlock blk;
+    blk.Set(rebarrow::kMy, 4, 30);
+    uint8_t state = 255;
+    TBarStationDesigner des(settings, Rectangle(1000, 200), blk.V.data(), state);
+    des.DesignSectionReinforcement(1);
+    EXPECT_EQ(state, 255);
+    EXPECT_EQ(blk.At(67), 0.0);
+    EXPECT_EQ(blk.At(68), 0.0);
+    // Lever arm about 0.95 d = 161.5 mm: As near 30e6 / (161.5 x 434.8) = 427 mm².
+    EXPECT_NEAR(blk.At(69), 30e6 / (0.95 * 170 * kFyd), 0.05 * 427);
+}
+
 class DinShear : public ::testing::Test {
 protected:
     void SetUp() override
