@@ -185,6 +185,40 @@ TEST(StationDesign, BendingAndMinimumSteelOfABeam)
     EXPECT_EQ(b.At(68), 0.0);
 }
 
+// Under NEN 6720, and under EN 1992-1-1 with the Dutch annex outside slabs, a face's minimum steel is at most
+// 1.25 times what the ultimate design asked of it: the bare top of a beam bent by My 20 kNm with Vz 10 kN
+// stays bare there, while elsewhere it takes 0.0015 x 300 x 500 = 225 mm².
+TEST(StationDesign, MinimumSteelLimitedByTheFirstDesign)
+{
+    struct Case {
+        const char* name;
+        int code, variant;
+        bool slab;
+        double top;
+    };
+    for (const Case& c : {Case{"EN 1992-1-1", 10, -1, false, 225.0}, Case{"EN 1992-1-1 NL", 10, 2, false, 0.0},
+                          Case{"EN 1992-1-1 NL slab", 10, 2, true, 225.0}, Case{"NEN 6720", 9, -1, false, 0.0}}) {
+        SCOPED_TRACE(c.name);
+        TStationDesignSettings settings = EnSettings();
+        settings.Ctx.DesignCodeNumber = c.code;
+        settings.Ctx.DesignCodeVariant = c.variant;
+        settings.Ctx.ConcreteSlab = c.slab;
+        UpdateStrainLimits(settings.Ctx);
+        TBlock b;
+        b.Set(rebarrow::kMy, 4, 20);
+        b.Set(rebarrow::kVz, 4, 10);
+        uint8_t state = 255;
+        TBarStationDesigner d(settings, Rectangle(300, 500), b.V.data(), state);
+        d.DesignSectionReinforcement(1);
+        EXPECT_EQ(b.At(60), 0.0);
+        EXPECT_NEAR(b.At(66), c.top, 1e-3);
+        EXPECT_GT(b.At(69), 0.0);
+        // The bottom's own minimum never exceeds 1.25 times its first design.
+        if (c.top == 0.0)
+            EXPECT_LE(b.At(69), 1.25 * b.At(63) + 1e-9);
+    }
+}
+
 // The beam of a hand design: 300 x 500, C25/30, B500, d = 450 mm (bars 50 from the faces), under the
 // concrete code the design dialog sets by default (ENV 1992-1-1: 0.85 fcd from 1.35 per mille). The
 // rectangular block (0.8 x, 0.85 fcd = 14.17 N/mm², fyd = 434.78 N/mm²):
