@@ -28,6 +28,14 @@ double MeanTensileStrength(double fck)
 
 } // namespace
 
+namespace {
+TActiveSlabQuery g_ActiveSlabQuery = nullptr;
+}
+
+void SetActiveStructureIsSlab(TActiveSlabQuery Query) { g_ActiveSlabQuery = Query; }
+
+bool ActiveStructureIsSlab() { return g_ActiveSlabQuery && g_ActiveSlabQuery(); }
+
 TConcreteDesignContext ConcreteContextFromSettings()
 {
     TConcreteDesignContext ctx;
@@ -44,6 +52,7 @@ TConcreteDesignContext ConcreteContextFromSettings()
     ctx.ConcreteCover = ConcreteCover;
     ctx.MinReinforcementRatio = MinReinforcementRatio;
     ctx.MaxReinforcementRatio = MaxReinforcementRatio;
+    ctx.ConcreteSlab = ActiveStructureIsSlab();
     UpdateStrainLimits(ctx);
     return ctx;
 }

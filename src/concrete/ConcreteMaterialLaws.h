@@ -57,8 +57,15 @@ struct TConcreteDesignContext {
     bool ConcreteSlab = false;
 };
 
-// A context copied from the concrete design settings of the live structure, with its strain limits set.
+// A context copied from the concrete design settings of the live structure, with its strain limits set and
+// ConcreteSlab from the active structure.
 TConcreteDesignContext ConcreteContextFromSettings();
+
+// Whether the active structure is a concrete slab. The projects live above the design, so the program installs
+// the question at start-up; until then (tests, headless runs) no structure is a slab.
+using TActiveSlabQuery = bool (*)();
+void SetActiveStructureIsSlab(TActiveSlabQuery Query);
+bool ActiveStructureIsSlab();
 
 // Strain at the end of the rising branch, from the code and fck.
 void UpdateConcreteStrainC3(TConcreteDesignContext& ctx);

@@ -485,6 +485,46 @@ bool TBarStationDesigner::DesignServiceReinforcement(int Mode, int Station, doub
     return true;
 }
 
+void TBarStationDesigner::GetServiceStrainExtremes(int Mode, int Station, double& MaxTopStrain,
+                                                   double& MinBottomStrain)
+{
+    MaxTopStrain = 0;
+    MinBottomStrain = 0;
+    const int base = Mode == 1 ? 0 : (Mode == 2 ? 2 : 4);
+    for (int i = 1; i <= 16; ++i) {
+        double My = 0, Mz = 0, N = 0;
+        if (!StationCombinationForces(FBlock, Station, base, i, My, Mz, N))
+            continue;
+        const double theta = BendingDirection(My, Mz);
+        Build(Station, theta);
+        double total = 0;
+        for (int f = 0; f < 4; ++f)
+            total += Row(66 + f, Station);
+        std::array<double, 5> fraction{};
+        if (total <= 1e-9) {
+            // No steel yet: a nominal area spread as the default split.
+            total = 1;
+            for (int f = 1; f <= 4; ++f)
+                fraction[f] = FCtx.ConcreteSlab ? (f % 2 == 0 ? 0.5 : 0.0) : 0.25;
+        } else {
+            for (int f = 1; f <= 4; ++f)
+                fraction[f] = Row(65 + FaceOrder[f], Station) / total;
+        }
+        for (int f = 1; f <= 4; ++f)
+            if (Section.RebarLineCounts[f] > 0)
+                Section.RebarLines[f].A = fraction[f];
+        if (Section.RebarLineCounts[rebar::kRing] > 0)
+            Section.RebarLines[rebar::kRing].A = 1.0;
+        if (N * N + My * My + Mz * Mz > 0.001) {
+            double top = 0, bottom = 0;
+            ComputeStrainsForMoment(Section, FCtx, kServiceLaw, top, bottom, N, std::sqrt(My * My + Mz * Mz), total);
+            MaxTopStrain = std::max(MaxTopStrain, top);
+            MinBottomStrain = std::min(MinBottomStrain, bottom);
+        }
+        Section.ClearConcreteSection();
+    }
+}
+
 bool TBarStationDesigner::IncreaseReinforcementForStresses(double& As, double N, double M, double ConcreteLimit,
                                                            double SteelLimit)
 {
@@ -547,7 +587,9 @@ bool TBarStationDesigner::IncreaseReinforcementForStresses(double& As, double N,
             if (!evaluate())
                 return fail();
             ++k;
-        } while ((sigmaC > ConcreteLimit + 0.05 || sigmaC < ConcreteLimit - 0.5) && k < kServiceStepCap);
+            // An overshoot below the limit takes steel away again for at most 100 steps; the upper side has
+            // its own cap, after which the station fails.
+        } while ((sigmaC > ConcreteLimit + 0.05 && k < kServiceStepCap) || (sigmaC < ConcreteLimit - 0.5 && k <= 100));
         if (sigmaC > ConcreteLimit + 0.05)
             return fail();
     }

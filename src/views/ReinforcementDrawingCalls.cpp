@@ -10,6 +10,8 @@
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
@@ -26,13 +28,17 @@ TRect Pixels(const TRect& R) { return DevMapRect(R); }
 TReinforcementDrawingCalls DefaultCalls()
 {
     TReinforcementDrawingCalls c;
-    c.GetConcreteBarDesignData = [](int32_t Bar, int32_t, TSketchDesignData& Data) {
+    c.GetConcreteBarDesignData = [](int32_t Bar, int32_t StructureIndex, TSketchDesignData& Data) {
         int shape = 0;
         TConcreteBarDesignData d;
         if (!GetBarReinforcementDesignData(Bar, shape, d))
             return false;
         Data.Shape = shape;
         Data.Data = d;
+        const TGeometryCollection* project = FindGeometryCollection();
+        const TGeometry* geometry =
+            project ? project->GetGeometry(StructureIndex == -1 ? project->ActiveIndex() : StructureIndex) : nullptr;
+        Data.StructureIsSlab = geometry && geometry->StructureKind == ConcreteSlab;
         return true;
     };
     c.DrawReinforcementSection = [](ICanvas& Canvas, int32_t Bar, const TRect& R, const TReinforcementRecord& Rec,
@@ -56,7 +62,9 @@ TReinforcementDrawingCalls DefaultCalls()
         in.HideTexts = true;
         in.ShapeCode = Data.Shape;
         in.TextHeight = std::abs(Canvas.TextExtent("Xg").Cy);
-        DrawReinforcementSection(Canvas, StationDesignSettingsFromGlobals(), in);
+        TStationDesignSettings settings = StationDesignSettingsFromGlobals();
+        settings.Ctx.ConcreteSlab = settings.Ctx.ConcreteSlab || Data.StructureIsSlab;
+        DrawReinforcementSection(Canvas, settings, in);
     };
     c.DrawReinforcementElevation = [](ICanvas& Canvas, int32_t Bar, const TRect& Section,
                                       const std::vector<double>& StartAngles, const std::vector<double>& EndAngles,

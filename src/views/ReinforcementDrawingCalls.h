@@ -19,6 +19,9 @@ namespace veltrik {
 struct TSketchDesignData {
     int Shape = 0;
     TConcreteBarDesignData Data;
+    // The bar's structure is a concrete slab: its section passes the stirrup check without stirrups, as it
+    // does when the active structure is one.
+    bool StructureIsSlab = false;
 };
 
 struct TReinforcementDrawingCalls {

@@ -185,6 +185,40 @@ TEST(StationDesign, BendingAndMinimumSteelOfABeam)
     EXPECT_EQ(b.At(68), 0.0);
 }
 
+// Under NEN 6720, and under EN 1992-1-1 with the Dutch annex outside slabs, a face's minimum steel is at most
+// 1.25 times what the ultimate design asked of it: the bare top of a beam bent by My 20 kNm with Vz 10 kN
+// stays bare there, while elsewhere it takes 0.0015 x 300 x 500 = 225 mm².
+TEST(StationDesign, MinimumSteelLimitedByTheFirstDesign)
+{
+    struct Case {
+        const char* name;
+        int code, variant;
+        bool slab;
+        double top;
+    };
+    for (const Case& c : {Case{"EN 1992-1-1", 10, -1, false, 225.0}, Case{"EN 1992-1-1 NL", 10, 2, false, 0.0},
+                          Case{"EN 1992-1-1 NL slab", 10, 2, true, 225.0}, Case{"NEN 6720", 9, -1, false, 0.0}}) {
+        SCOPED_TRACE(c.name);
+        TStationDesignSettings settings = EnSettings();
+        settings.Ctx.DesignCodeNumber = c.code;
+        settings.Ctx.DesignCodeVariant = c.variant;
+        settings.Ctx.ConcreteSlab = c.slab;
+        UpdateStrainLimits(settings.Ctx);
+        TBlock b;
+        b.Set(rebarrow::kMy, 4, 20);
+        b.Set(rebarrow::kVz, 4, 10);
+        uint8_t state = 255;
+        TBarStationDesigner d(settings, Rectangle(300, 500), b.V.data(), state);
+        d.DesignSectionReinforcement(1);
+        EXPECT_EQ(b.At(60), 0.0);
+        EXPECT_NEAR(b.At(66), c.top, 1e-3);
+        EXPECT_GT(b.At(69), 0.0);
+        // The bottom's own minimum never exceeds 1.25 times its first design.
+        if (c.top == 0.0)
+            EXPECT_LE(b.At(69), 1.25 * b.At(63) + 1e-9);
+    }
+}
+
 // The beam of a hand design: 300 x 500, C25/30, B500, d = 450 mm (bars 50 from the faces), under the
 // concrete code the design dialog sets by default (ENV 1992-1-1: 0.85 fcd from 1.35 per mille). The
 // rectangular block (0.8 x, 0.85 fcd = 14.17 N/mm², fyd = 434.78 N/mm²):
@@ -615,6 +649,76 @@ TEST(StationDesign, ServiceStressesRaiseTheSteel)
     EXPECT_FALSE(IsStatusBitSet(state, rebarstate::kServiceRare));
     EXPECT_TRUE(IsStatusBitSet(state, rebarstate::kUltimate));
     EXPECT_FALSE(IsBarReinforcementValid(b.V.data()));
+}
+
+TEST(StationDesign, ServiceStrainExtremesOfTheFinalSteel)
+{
+    const TStationDesignSettings settings = EnSettings();
+    const double n = settings.Ctx.ModularRatio, ec = settings.Ctx.ConcreteModulus;
+    // 300 x 500, 1129.4 mm² on the bottom face (d = 450), characteristic My 140 kNm. Cracked section by hand:
+    // b x² / 2 = n As (d - x), I = b x³ / 3 + n As (d - x)², top strain σc / Ec, bottom by the plane.
+    const double As = 1129.4, b = 300, d = 450, h = 500, M = 140e6;
+    const double x = (-n * As + std::sqrt(n * As * n * As + 2 * b * n * As * d)) / b;
+    const double I = b * x * x * x / 3 + n * As * (d - x) * (d - x);
+    const double topByHand = 1000.0 * M * x / I / ec;   // per mille, about 0.57
+    const double bottomByHand = topByHand * (x - h) / x; // about -1.76
+    {
+        TBlock blk;
+        blk.Set(rebarrow::kMy, 0, 140);
+        blk.At(69) = As;
+        uint8_t state = 255;
+        TBarStationDesigner des(settings, Rectangle(b, h), blk.V.data(), state);
+        double top = -9, bottom = 9;
+        des.GetServiceStrainExtremes(1, 1, top, bottom);
+        EXPECT_NEAR(top, topByHand, 0.01 * topByHand);
+        EXPECT_NEAR(bottom, bottomByHand, 0.01 * std::fabs(bottomByHand));
+        // The quasi-permanent and ultimate rows are empty: both extremes stay at 0.
+        for (int mode : {2, 3}) {
+            des.GetServiceStrainExtremes(mode, 1, top, bottom);
+            EXPECT_EQ(top, 0.0) << mode;
+            EXPECT_EQ(bottom, 0.0) << mode;
+        }
+        EXPECT_EQ(blk.At(69), As); // only read
+    }
+    // Tension of 200 kN on 1000 mm² top and bottom: the whole section strains -200e3 / (2000 x 200000)
+    // = -0.5 per mille; the top extreme does not go below 0.
+    {
+        TBlock blk;
+        blk.Set(rebarrow::kN, 0, 200);
+        blk.At(66) = 1000;
+        blk.At(69) = 1000;
+        uint8_t state = 255;
+        TBarStationDesigner des(settings, Rectangle(b, h), blk.V.data(), state);
+        double top = -9, bottom = 9;
+        des.GetServiceStrainExtremes(1, 1, top, bottom);
+        EXPECT_EQ(top, 0.0);
+        EXPECT_NEAR(bottom, -0.5, 0.005);
+    }
+}
+
+TEST(StationDesign, TheActiveSlabReachesTheDesign)
+{
+    // Until the program installs the question no structure is a slab.
+    EXPECT_FALSE(StationDesignSettingsFromGlobals().Ctx.ConcreteSlab);
+    SetActiveStructureIsSlab([] { return true; });
+    const TStationDesignSettings fromGlobals = StationDesignSettingsFromGlobals();
+    SetActiveStructureIsSlab(nullptr);
+    EXPECT_TRUE(fromGlobals.Ctx.ConcreteSlab);
+    EXPECT_FALSE(StationDesignSettingsFromGlobals().Ctx.ConcreteSlab);
+
+    // A strip 1000 x 200 bent by 30 kNm: a slab takes its steel at the bottom only, nothing on the sides.
+    TStationDesignSettings settings = EnSettings(30.0);
+    settings.Ctx.ConcreteSlab = true;
+    TBlock blk;
+    blk.Set(rebarrow::kMy, 4, 30);
+    uint8_t state = 255;
+    TBarStationDesigner des(settings, Rectangle(1000, 200), blk.V.data(), state);
+    des.DesignSectionReinforcement(1);
+    EXPECT_EQ(state, 255);
+    EXPECT_EQ(blk.At(67), 0.0);
+    EXPECT_EQ(blk.At(68), 0.0);
+    // Lever arm about 0.95 d = 161.5 mm: As near 30e6 / (161.5 x 434.8) = 427 mm².
+    EXPECT_NEAR(blk.At(69), 30e6 / (0.95 * 170 * kFyd), 0.05 * 427);
 }
 
 class DinShear : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "mainwindow/ReportPage.h"
 #include "model/ConcreteStrength.h"
 #include "model/TSectie.h"
+#include "analysis/ResultWorkArrays.h"
 #include "project/TGeometryCollection.h"
 #include "report/MaterialEstimate.h"
 #include "views/ReinforcementDrawingCalls.h"
@@ -337,6 +338,25 @@ protected:
             Bar({0, 0}, {100, 0}, 0, i, 0, 4, i, 0, Record(150), s);
     }
 };
+
+// The section of a bar drawn for a structure other than the active one takes that structure's type: a slab's
+// sections pass the stirrup check without stirrups whichever structure is active.
+TEST_F(SketchSheet, TheDesignDataNameTheSlabOfTheirStructure)
+{
+    TwoStructures();
+    ResetReinforcementDrawingCalls();
+    AllocateResultWorkArrays(BarCount); // a designed bar: no result row marked unsolved
+    GetGeometryCollection().GetGeometry(1)->StructureKind = ConcreteSlab;
+    ASSERT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    TSketchDesignData data;
+    ASSERT_TRUE(ReinforcementDrawingCalls().GetConcreteBarDesignData(1, 1, data));
+    EXPECT_TRUE(data.StructureIsSlab);
+    for (int32_t index : {2, -1}) {
+        TSketchDesignData other;
+        ASSERT_TRUE(ReinforcementDrawingCalls().GetConcreteBarDesignData(1, index, other));
+        EXPECT_FALSE(other.StructureIsSlab) << index;
+    }
+}
 
 TEST_F(SketchSheet, GroupsThatDrewAreSeparatedBy130)
 {

@@ -22,6 +22,8 @@ namespace veltrik {
 namespace {
 
 constexpr int kHelpContext = 222;
+// The remarks font keeps strike-out as a fourth style bit beside those of the canvas.
+constexpr unsigned kStrikeOut = 8;
 
 // The file keeps CR LF line breaks; the memo shows plain line breaks.
 QString MemoText(const std::string& Stored)
@@ -129,6 +131,7 @@ void TDlgBemerk::showEvent(QShowEvent* event)
     memoFont.setBold(s.RemarkFontStyle & fsBold);
     memoFont.setItalic(s.RemarkFontStyle & fsItalic);
     memoFont.setUnderline(s.RemarkFontStyle & fsUnderline);
+    memoFont.setStrikeOut(s.RemarkFontStyle & kStrikeOut);
     Memo->setFont(memoFont);
     SetScrollBar();
     BtnAusschn->setEnabled(false);
@@ -178,8 +181,8 @@ void TDlgBemerk::ApplyFont(const QFont& Font)
     TAssistantState& s = AssistantState();
     s.RemarkFontName = Font.family().toStdString();
     s.RemarkFontSize = Font.pointSize();
-    s.RemarkFontStyle =
-        (Font.bold() ? fsBold : 0u) | (Font.italic() ? fsItalic : 0u) | (Font.underline() ? fsUnderline : 0u);
+    s.RemarkFontStyle = (Font.bold() ? fsBold : 0u) | (Font.italic() ? fsItalic : 0u) |
+                        (Font.underline() ? fsUnderline : 0u) | (Font.strikeOut() ? kStrikeOut : 0u);
     Memo->setFont(Font);
 }
 

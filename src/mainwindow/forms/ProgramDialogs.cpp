@@ -24,6 +24,7 @@
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
+#include "concrete/ConcreteMaterialLaws.h"
 #include "design/forms/DesignRunWindows.h"
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/TDlgID_401.h"
@@ -51,6 +52,8 @@
 #include "platform/forms/QtMetafile.h"
 #include "platform/Messages.h"
 #include "model/TAnalyseModel.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/forms/ViewClipboardCopyForm.h"
@@ -125,6 +128,11 @@ void InstallProgramDialogs()
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallPlotDataDialog();
     InstallReinforcementSketchWindow();
+    // A concrete slab gets steel on its top and bottom faces only and no stirrups.
+    SetActiveStructureIsSlab([] {
+        const TGeometry* active = GetGeometryCollection().ActiveGeometry();
+        return active && active->StructureKind == ConcreteSlab;
+    });
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });

@@ -27,6 +27,7 @@
 #include "assistants/BeamGenerator.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TDlgBemerk.h"
+#include "platform/Canvas.h"
 #include "assistants/forms/TMyScrollBox.h"
 #include "assistants/forms/TMySpinButton.h"
 #include "assistants/forms/TZahlEdit.h"
@@ -325,6 +326,24 @@ TEST_F(BeamwizFormTest, RemarksDialog)
         d.CancelBtn->click();
     });
     EXPECT_EQ(AssistantState().RemarkText, "Erste\r\nZweite");
+    // A font chosen in the dialog, struck out and italic, is kept for the next opening with all its styles.
+    const TAssistantState saved = AssistantState();
+    run([](TDlgBemerk& d) {
+        QFont f = d.Memo->font();
+        f.setItalic(true);
+        f.setStrikeOut(true);
+        d.ApplyFont(f);
+        EXPECT_TRUE(d.Memo->font().strikeOut());
+        d.CancelBtn->click();
+    });
+    EXPECT_EQ(AssistantState().RemarkFontStyle, fsItalic | 8u);
+    run([](TDlgBemerk& d) {
+        EXPECT_TRUE(d.Memo->font().strikeOut());
+        EXPECT_TRUE(d.Memo->font().italic());
+        EXPECT_FALSE(d.Memo->font().bold());
+        d.CancelBtn->click();
+    });
+    AssistantState().RemarkFontStyle = saved.RemarkFontStyle;
 }
 
 TEST(AssistantScrollBoxTest, DraggedThumbSnapsToWholeSteps)
