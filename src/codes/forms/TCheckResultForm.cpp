@@ -81,6 +81,24 @@ QString SectionCaption(const TFixedSectionRecord& s, bool Blank)
 
 } // namespace
 
+QSize CheckResultDialogSize(const std::string& ObjectName)
+{
+    // Each code's dialog opens at its own size; a code without one opens at the size of the EN 1993-1-1
+    // dialog. Where the fonts here need more room, the layout's minimum wins when the dialog is shown.
+    static const struct {
+        const char* Name;
+        int Width, Height;
+    } kSizes[] = {
+        {"TEC3_2Form", 740, 577}, {"TBSForm", 624, 473},    {"TNENForm", 632, 514},
+        {"TAISCForm", 756, 463},  {"TNSR10Form", 756, 463}, {"TAMSForm", 622, 463},
+        {"TEA95Form", 622, 464},  {"TCM66BForm", 729, 472},
+    };
+    for (const auto& s : kSizes)
+        if (ObjectName == s.Name)
+            return {s.Width, s.Height};
+    return {740, 577};
+}
+
 QWidget* SymbolWithSubscript(QLabel* Symbol, QLabel* Sub)
 {
     const QString text = Symbol->text();
@@ -141,7 +159,7 @@ TCheckResultForm::TCheckResultForm(const TCheckResultLayout& Layout, QWidget* pa
     setObjectName(Layout.ObjectName);
     // The code's dialog names its code; a dialog that does not keeps this caption.
     setWindowTitle("Staafcontrole");
-    resize(740, 577);
+    resize(CheckResultDialogSize(Layout.ObjectName));
     auto* top = new QVBoxLayout(this);
 
     auto* info = new QGridLayout;
@@ -392,7 +410,14 @@ void TCheckResultForm::SelectPage(int Kind)
 void TCheckResultForm::showEvent(QShowEvent* event)
 {
     TMyDialog::showEvent(event);
+    const bool first = !FActivated;
     FormActivate();
+    if (first && FActivated) {
+        // The layout was measured with the captions as designed; the values just filled in may need less
+        // room, so the dialog opens at its own size again wherever that now holds everything.
+        layout()->activate();
+        resize(CheckResultDialogSize(objectName().toStdString()));
+    }
 }
 
 void TCheckResultForm::FormActivate()

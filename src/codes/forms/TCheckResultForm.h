@@ -95,6 +95,8 @@ struct TCheckResultLayout {
     bool AppliesLateralLength = true;
 };
 
+// The size the result dialog of the given object name opens at.
+QSize CheckResultDialogSize(const std::string& ObjectName);
 // The name of Button's ratio label.
 std::string RatioLabelName(const TCheckButton& Button);
 // The name of design type Key (1-based; empty outside the table), as the hand-over question names it.

@@ -1,0 +1,157 @@
+// The size each code's result dialog opens at, with a real check result of an IPE 300 beam-column of 6 m
+// (N -100 kN, M_y 50 kNm, S235) in it: the code's own size where that holds everything the dialog shows,
+// else the least size that does; shown maximised nothing is cut off either.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "analysis/ResultWorkArrays.h"
+#include "base/DialogTestState.h"
+#include "base/UnitTable.h"
+#include "codes/AISCNorm.h"
+#include "codes/AMSNorm.h"
+#include "codes/BSNorm.h"
+#include "codes/CM66BNorm.h"
+#include "codes/CM66Norm.h"
+#include "codes/CheckFixtures.h"
+#include "codes/DINNorm.h"
+#include "codes/EA95Norm.h"
+#include "codes/EC3_2Norm.h"
+#include "codes/NBN4033Norm.h"
+#include "codes/NLNorm.h"
+#include "codes/NSR10Norm.h"
+#include "codes/RolledSections.h"
+#include "codes/forms/ResultFormHelpers.h"
+#include "codes/forms/TAmericanForm.h"
+#include "codes/forms/TBSForm.h"
+#include "codes/forms/TCM66BForm.h"
+#include "codes/forms/TCM66Form.h"
+#include "codes/forms/TDINForm.h"
+#include "codes/forms/TEA95Form.h"
+#include "codes/forms/TEC3_2Form.h"
+#include "codes/forms/TNBN4033Form.h"
+#include "codes/forms/TNENForm.h"
+#include "model/TInstellingen.h"
+
+namespace veltrik::test {
+namespace {
+
+class CheckResultSizeTest : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        ResetDialogState();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        SetSteelCheckClassOverride(steelcode::scEN1993, nullptr);
+        if (!Instellingen)
+            Instellingen = std::make_unique<TInstellingen>();
+        Instellingen->LokaleAs().Defaults();
+        AddModelNode(0, 0, 0);
+        AddModelNode(6, 0, 0);
+        FBar = Bar(1, 2, Ipe300());
+        BarTable[FBar]->LateralFactorK = 1;
+        AllocateResultWorkArrays(BarCount);
+        SetForceAllStations(FBar, 0, -100);
+        SetForceAllStations(FBar, 4, 50);
+    }
+    void TearDown() override
+    {
+        ResetDialogState();
+        CheckFixture::TearDown();
+    }
+    template <class Check> Check* Checked(uint8_t code)
+    {
+        SteelCheckCode = code;
+        auto c = std::make_unique<Check>(FBar);
+        c->SetBucklingLengths(6000, 6000);
+        c->L1Pos = c->L1Neg = 6000;
+        c->CheckAllPositions("C1");
+        Check* raw = c.get();
+        BarCheckList.push_back(std::move(c));
+        return raw;
+    }
+    template <class Form, class Check> std::unique_ptr<TCheckResultForm> Open(uint8_t code)
+    {
+        auto f = std::make_unique<Form>();
+        f->Norm = Checked<Check>(code);
+        return f;
+    }
+
+    int32_t FBar = 0;
+};
+
+// Every button, label and edit of the dialog is shown whole: inside the dialog and not narrower or lower
+// than it needs for its text.
+void ExpectNothingCutOff(QWidget& f, const char* name)
+{
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&f) || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                                     qobject_cast<QLineEdit*>(w)))
+            continue;
+        const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(f.rect().contains(r)) << name << " " << w->objectName().toStdString();
+        const QSize need = w->minimumSizeHint();
+        EXPECT_GE(w->width(), need.width()) << name << " " << w->objectName().toStdString();
+        EXPECT_GE(w->height(), need.height()) << name << " " << w->objectName().toStdString();
+    }
+}
+
+TEST_F(CheckResultSizeTest, EachCodeOpensAtItsOwnSizeWhereThatShowsEverything)
+{
+    using namespace steelcode;
+    struct Row {
+        const char* Name;
+        std::function<std::unique_ptr<TCheckResultForm>()> Make;
+        // The dialog's own size.
+        QSize Size;
+    };
+    const Row rows[] = {
+        {"EN 1993-1-1", [this] { return Open<TEC3_2Form, TEC3_2Norm>(scEN1993); }, {740, 577}},
+        {"BS 5950", [this] { return Open<TBSForm, TBSNorm>(scBS5950); }, {624, 473}},
+        {"NEN 6770", [this] { return Open<TNENForm, TNLNorm>(scNEN); }, {632, 514}},
+        {"AISC 360-10", [this] { return Open<TAISCForm, TAISCNorm>(scAISC360); }, {756, 463}},
+        {"NSR-10", [this] { return Open<TNSR10Form, TNSR10Norm>(scNSR10); }, {756, 463}},
+        {"AISC-LRFD", [this] { return Open<TAMSForm, TAMSNorm>(scAISCLRFD); }, {622, 463}},
+        {"EA-95", [this] { return Open<TEA95Form, TEA95Norm>(scEA95); }, {622, 464}},
+        {"CM 66", [this] { return Open<TCM66BForm, TCM66BNorm>(scCM66); }, {729, 472}},
+        // These codes have no size of their own and open at that of EN 1993-1-1.
+        {"CM 66 - AD 80", [this] { return Open<TCM66Form, TCM66Norm>(scCM66AD80); }, {740, 577}},
+        {"DIN 18800", [this] { return Open<TDINForm, TDINNorm>(scDIN); }, {740, 577}},
+        {"NBN EN 40-3-3", [this] { return Open<TNBN4033Form, TNBN4033Norm>(scNBN4033); }, {740, 577}},
+    };
+    for (const Row& row : rows) {
+        ClearSteelDesignResults();
+        std::unique_ptr<TCheckResultForm> f = row.Make();
+        f->SelectPage(2);
+        f->show();
+        QApplication::processEvents();
+        // The code's size, grown only where the layout needs more for what the dialog shows.
+        const QSize opened = f->size();
+        EXPECT_EQ(opened, row.Size.expandedTo(f->minimumSize())) << row.Name;
+        for (int page : {1, 2}) {
+            f->SelectPage(page);
+            QApplication::processEvents();
+            ExpectNothingCutOff(*f, row.Name);
+        }
+        const std::string shot = "size-" + f->objectName().toStdString();
+        Shot(*f, shot.c_str());
+        f->showMaximized();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() != opened; }, 5000)) << row.Name;
+        ExpectNothingCutOff(*f, row.Name);
+        Shot(*f, (shot + "-maximised").c_str());
+        f->close();
+    }
+}
+
+} // namespace
+} // namespace veltrik::test
