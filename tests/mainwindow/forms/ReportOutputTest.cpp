@@ -51,6 +51,7 @@
 #include "platform/forms/QtCanvas.h"
 #include "platform/forms/QtPrinter.h"
 #include "project/TGeometryCollection.h"
+#include "report/MaterialEstimate.h"
 #include "report/ReportProject.h"
 #include "views/ProgramWindows.h"
 
@@ -275,6 +276,24 @@ TEST_F(ReportOutput, HeadingsStayWithWhatFollowsThemOnThePage)
     for (const auto& m : Messages.Shown)
         ADD_FAILURE() << "message: " << m.Text;
     ASSERT_TRUE(std::filesystem::exists(rtf));
+
+    // The printed quantities say which structure they leave out, in a sentence wider than the page: it goes on
+    // on the next line instead of running off the paper.
+    std::vector<std::string> leftOut;
+    TEstimateGrid grid;
+    CollectQuantityEstimate(1, grid, {true}, ReportProject(), &leftOut);
+    ASSERT_EQ(leftOut.size(), 1u);
+    if (std::system("command -v pdftotext > /dev/null 2>&1") == 0) {
+        const auto words = [](const std::string& Text) {
+            std::string out;
+            std::istringstream in(Text);
+            for (std::string w; in >> w;)
+                out += (out.empty() ? "" : " ") + w;
+            return out;
+        };
+        const std::string printed = words(CommandOutput("pdftotext '" + dir + "/whole-printed.pdf' - 2>/dev/null"));
+        EXPECT_NE(printed.find(words(leftOut[0])), std::string::npos) << printed;
+    }
 
     const std::vector<std::string> pages = LaidOutPages(rtf, Scratch.path().toStdString());
     if (pages.empty())
