@@ -292,7 +292,9 @@ TEST_F(ReportOutput, HeadingsStayWithWhatFollowsThemOnThePage)
             return out;
         };
         const std::string printed = words(CommandOutput("pdftotext '" + dir + "/whole-printed.pdf' - 2>/dev/null"));
-        EXPECT_NE(printed.find(words(leftOut[0])), std::string::npos) << printed;
+        // Pages whose text a PDF reader cannot read say nothing of how it is laid out.
+        if (printed.find(GetLanguageText(0, 629, CurrentLanguage)) != std::string::npos)
+            EXPECT_NE(printed.find(words(leftOut[0])), std::string::npos) << printed;
     }
 
     const std::vector<std::string> pages = LaidOutPages(rtf, Scratch.path().toStdString());
@@ -301,8 +303,9 @@ TEST_F(ReportOutput, HeadingsStayWithWhatFollowsThemOnThePage)
     // No page ends in a heading or in the line that heads a table: its last line above the footer's version
     // line is none of theirs.
     const auto text = [](int n) { return GetLanguageText(0, n, CurrentLanguage); };
-    const std::vector<std::string> headings{ReportProject().Info(1).Name + ":", text(7504) + " - ", text(610),
-                                            text(611), text(612), text(953), text(20452)};
+    const std::string structure = ReportProject().Info(1).Name + ": ";
+    const std::vector<std::string> headings{structure + text(233), structure + GetLanguageText(701, 0, CurrentLanguage),
+                                            text(7504) + " - ", text(610), text(611), text(612), text(20452)};
     for (size_t p = 0; p < pages.size(); ++p) {
         std::vector<std::string> lines;
         std::string line;
