@@ -35,7 +35,7 @@ inline bool WellFormed(const std::string& rtf, std::string& unknown)
         "line",   "tx",     "tqr",     "tqc",     "tqdec",   "tldot",   "trowd",  "trgaph",  "clbrdrt", "clbrdrl",
         "clbrdrb", "clbrdrr", "cellx", "intbl",   "cell",    "row",     "keepn",  "pict",    "wmetafile", "picw",
         "pich",   "picwgoal", "pichgoal", "ql", "clvmgf", "clvmrg", "clvertalc", "brdrt", "brdrb", "brdrl", "brdrr",
-        "deflang", "u",      "landscape"};
+        "deflang", "u",      "landscape", "trhdr"};
     int depth = 0;
     for (size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];

@@ -262,7 +262,11 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
     if (Cells.empty())
         return;
     const std::string border = "\\brdrs\\brdrw10";
-    std::string row = "\\trowd\\trgaph" + Num(RtfTwipsEven(Gap / 2));
+    // A heading row repeats on every page (\\trhdr) and its paragraphs keep it with the row below it.
+    const bool heading = FHeadingRows > 0;
+    if (heading)
+        --FHeadingRows;
+    std::string row = "\\trowd\\trgaph" + Num(RtfTwipsEven(Gap / 2)) + (heading ? "\\trhdr" : "");
     for (const TRtfCell& c : Cells) {
         row += c.Merge == 1 ? "\\clvmgf" : (c.Merge == 2 ? "\\clvmrg" : "");
         if (c.VerticalCentre)
@@ -273,13 +277,17 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
     FBody += row + "\n";
     static const char* const kAlign[] = {"\\ql", "\\qr", "\\qc"};
     for (const TRtfCell& c : Cells)
-        FBody += "\\pard\\intbl" + std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f1\\fs" +
+        FBody += "\\pard\\intbl" + std::string(heading ? "\\keepn" : "") +
+                 std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f1\\fs" +
                  std::to_string(2 * FFontSize) + (Bold ? "\\b " : " ") + RtfEscape(c.Text) + "\\cell\n";
     FBody += "\\row\n";
 }
 
+void TRtfDocument::TableHeading(int Rows) { FHeadingRows = Rows > 0 ? Rows : 0; }
+
 void TRtfDocument::EndTable()
 {
+    FHeadingRows = 0;
     if (!FRowOpen) {
         FBody += PlainParagraph();
         return;
@@ -391,6 +399,10 @@ void TRtfDocument::InsertBitmap(const TDeviceBitmap& Bitmap, bool NewParagraphAf
 // the sides, followed by one empty paragraph; the other styles are a plain paragraph.
 void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankParagraphs)
 {
+    // A heading never stands alone at the foot of a page: its paragraph marks (the heading's and, in
+    // style 2, the empty paragraph under it) keep it with what follows. A longer keep asked for before
+    // stays.
+    FKeepWithNext = std::max(FKeepWithNext, Style == 2 ? 2 : 1);
     const std::string Size = std::to_string(2 * FFontSize);
     const std::string Keep = FKeepWithNext > 0 ? "\\keepn" : "";
     FBody += "\\plain\\f1\\fs" + Size + " ";

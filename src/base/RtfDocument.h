@@ -113,6 +113,7 @@ public:
     void InsertBitmap(const TDeviceBitmap& Bitmap, bool NewParagraphAfter, int Scale, int InchFactor) override;
     void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) override;
     void WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold) override;
+    void TableHeading(int Rows) override;
     void EndTable() override;
     void KeepWithNext(int Paragraphs) override;
     void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch) override;
@@ -201,6 +202,8 @@ private:
     int FHeaderRows = 0;
     int FRowCounter = 0;
     TTableRecord FSavedRow;
+    // Rows of WriteTableRow still to be written as the heading of their table.
+    int FHeadingRows = 0;
 };
 
 } // namespace veltrik

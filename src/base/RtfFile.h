@@ -68,10 +68,12 @@ public:
     // A heading of style 0 plain, 1 underlined, 2 boxed, 3 bold, after BlankParagraphs empty paragraphs.
     virtual void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) = 0;
     // A table with thin borders, every cell right-aligned: column c ends RightEdges[c] cm from the left
-    // margin, Gap cm between the cells' texts; rows from BoldFromRow on (0: none) in bold.
+    // margin, Gap cm between the cells' texts; rows from BoldFromRow on (0: none) in bold; the first
+    // HeaderRows rows are the table's heading (TableHeading).
     void WriteTable(const std::vector<std::vector<std::string>>& Rows, const std::vector<double>& RightEdges,
-                    double Gap, size_t BoldFromRow)
+                    double Gap, size_t BoldFromRow, int HeaderRows)
     {
+        TableHeading(HeaderRows);
         for (size_t r = 0; r < Rows.size(); ++r) {
             std::vector<TRtfCell> cells;
             for (size_t c = 0; c < RightEdges.size(); ++c)
@@ -94,6 +96,10 @@ public:
             WriteText(line);
         NewParagraph();
     }
+    // The next Rows rows are the heading of the table they begin: they stay on the page of the row after
+    // them and repeat at the top of every further page the table runs onto, so that no column is left
+    // without its caption. A writer without tables ignores it.
+    virtual void TableHeading(int Rows) { (void)Rows; }
     // After the last row: back to plain paragraphs.
     virtual void EndTable() {}
     // The next Paragraphs paragraphs stay on one page with the one after them.

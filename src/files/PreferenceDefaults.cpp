@@ -12,6 +12,7 @@
 #include "climate/ClimaticSettings.h"
 #include "files/ModelBlockRegions.h"
 #include "files/Preferences.h"
+#include "files/PrintSettingsFile.h"
 #include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
 #include "library/SectionCatalogue.h"
@@ -652,6 +653,19 @@ void SetPreferenceDefaults(bool Full)
     p.ChosenGraphDefinition = 1;
     p.GraphDefinitions.assign(1, {});
     PageMargins = {25, 15, 15, 15};
+    // The page header shows the date, the project's file and the page number from 1; the footer the same
+    // fields, switched off.
+    for (TPageHeaderLayout* layout : {&PageHeader, &PageFooter})
+        for (int i = 0; i < 3; ++i) {
+            THeaderField& field = layout->Fields[i];
+            field = {};
+            field.Used = layout == &PageHeader ? 1 : 0;
+            field.Kind = i + 1;
+            field.FirstPage = 1;
+            const size_t n = std::strlen(DefaultPageFieldText);
+            field.Text[0] = static_cast<uint8_t>(n);
+            std::memcpy(field.Text + 1, DefaultPageFieldText, n);
+        }
 
     SetDesignTypeDefaults();
 

@@ -326,9 +326,10 @@ void WriteSteelMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlge
     Writer.NewParagraph();
     Writer.WriteText(CombinationCodeLine());
     Writer.NewParagraph();
-    Writer.WriteText(Text(20452) + " (" + UnitLabel(kStress) + ") :");
-    Writer.NewParagraph();
+    // The line that heads the grade table stays on the page of the table's first rows.
+    Writer.WriteHeading(Text(20452) + " (" + UnitLabel(kStress) + ") :", 0, 0);
     constexpr double kGap = 0.19;
+    Writer.TableHeading(2);
     Writer.WriteTableRow({{Text(20453), 2.0, 2, 1, true}, {"t <= 40", 5.0, 2}, {"40 < t <= 100", 8.0, 2}}, kGap,
                          false);
     Writer.WriteTableRow({{"", 2.0, 2, 2, true}, {"fy", 3.5, 2}, {"fu", 5.0, 2}, {"fy", 6.5, 2}, {"fu", 8.0, 2}},

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/DrawingDevice.h"
 #include "base/FormatText.h"
@@ -45,6 +47,31 @@ std::string TableText(int n)
 const TUnitEntry& Unit(int code)
 {
     return UnitTable[static_cast<size_t>(code - kFirstQuantityCode)];
+}
+
+// Text cut into lines no wider than Width in the device's current font, at blanks; a word wider than Width
+// stands on a line of its own. A line of the report drawn past the print area would be cut off at the edge of
+// the paper.
+std::vector<std::string> LinesWithinWidth(const std::string& Text, int32_t Width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < Text.size()) {
+        const size_t blank = Text.find(' ', at);
+        const std::string word = Text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        at = blank == std::string::npos ? Text.size() : blank + 1;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && DevTextWidth(longer) > Width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
 }
 
 // Draws row R of Table at top Y from band edge X0, the columns from StartCol; returns the column the next
@@ -254,13 +281,15 @@ void PrintCombinationTable(int32_t& LineNo, int32_t LinesPerPage, int32_t LeftMa
     PrintBandedTable(table, LineNo, LinesPerPage, LeftMargin, TopMargin, LineHeight);
     // The dynamic combinations vary in time: the table has no factors for them, and says so.
     if (const std::string note = DynamicCombinationsNote(); !note.empty()) {
-        ++LineNo;
-        if (LineNo > LinesPerPage) {
-            LineNo = 1;
-            BeginReportPage(true);
+        for (const std::string& line : LinesWithinWidth(note, ReportPageWidth)) {
+            ++LineNo;
+            if (LineNo > LinesPerPage) {
+                LineNo = 1;
+                BeginReportPage(true);
+            }
+            DevSetOrigin(-LeftMargin, -(TopMargin + 2 * TitleHeight + (LineNo - 1) * LineHeight));
+            ReportTextLeft(0, LineHeight - 5, line, false);
         }
-        DevSetOrigin(-LeftMargin, -(TopMargin + 2 * TitleHeight + (LineNo - 1) * LineHeight));
-        ReportTextLeft(0, LineHeight - 5, note, false);
         ++LineNo;
     }
 }
@@ -532,16 +561,18 @@ void PrintMaterialSummary(int32_t /*Structure*/, int32_t& PagePosition, const st
                 table.Widths[c] = std::max(table.Widths[c], DevTextWidth(row[c]) + 5);
         PrintBandedTable(table, PagePosition, Capacity, LeftMargin, TopMargin, LineHeight);
     }
-    // One line for each structure left out, below the tables.
-    for (const std::string& line : leftOut) {
-        if (PagePosition > Capacity - 1) {
-            PagePosition = 1;
-            BeginReportPage(true);
+    // One line for each structure left out, below the tables, continued on further lines where it is wider
+    // than the print area.
+    for (const std::string& note : leftOut)
+        for (const std::string& line : LinesWithinWidth(note, ReportPageWidth)) {
+            if (PagePosition > Capacity - 1) {
+                PagePosition = 1;
+                BeginReportPage(true);
+            }
+            ++PagePosition;
+            DevSetOrigin(-LeftMargin, -TopMargin - PagePosition * LineHeight);
+            ReportTextLeft(0, LineHeight - 5, line, false);
         }
-        ++PagePosition;
-        DevSetOrigin(-LeftMargin, -TopMargin - PagePosition * LineHeight);
-        ReportTextLeft(0, LineHeight - 5, line, false);
-    }
 }
 
 void PrintLoadDescentTables(int32_t& LineNo, int32_t LinesPerPage, int32_t LeftMargin, int32_t TopMargin,

@@ -232,9 +232,9 @@ void WriteLoadDescentTables(TRtfFile& Writer, int32_t Structure)
         } catch (...) {
             title = block.Numbers;
         }
-        Writer.WriteText(title);
-        Writer.NewParagraph();
-        Writer.WriteTable(block.Rows, RtfColumnEdges(block.Rows, 7, 15), kCellGap, block.Rows.size() - 1);
+        // The block's title line heads its table and stays on the page of the table's first rows.
+        Writer.WriteHeading(title, 0, 0);
+        Writer.WriteTable(block.Rows, RtfColumnEdges(block.Rows, 7, 15), kCellGap, block.Rows.size() - 1, 1);
         if (!block.Bar || block.SpreadLength < kNoLength)
             continue;
         const double total = TextToReal(block.Rows.back()[6]);
@@ -258,7 +258,7 @@ void WriteCombinationList(TRtfFile& Writer, int32_t Structure)
 {
     Writer.WriteHeading(StructureName(Structure) + ": " + Text(233), 2, 1);
     const std::vector<std::vector<std::string>> rows = CombinationTableCells();
-    Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 15), kCellGap, 0);
+    Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 15), kCellGap, 0, 1);
     if (const std::string note = DynamicCombinationsNote(); !note.empty()) {
         Writer.WriteText(note);
         Writer.NewParagraph();
@@ -284,15 +284,15 @@ void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek
             continue;
         const size_t dataEnd = rows.size();
         AddEstimateTotals(rows, t.Material == 1);
+        // The heading and the line above the table stay on the page of the table's first rows.
         if (t.Heading) {
             Writer.WriteHeading(Text(t.Heading), 2, 1);
+            Writer.KeepWithNext(1);
             Writer.NewParagraph();
         }
-        if (t.Line) {
-            Writer.WriteText(GetIndexedText(t.Line / 50, t.Line % 50));
-            Writer.NewParagraph();
-        }
-        Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 20), kCellGap, dataEnd);
+        if (t.Line)
+            Writer.WriteHeading(GetIndexedText(t.Line / 50, t.Line % 50), 0, 0);
+        Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 20), kCellGap, dataEnd, 1);
     }
     for (const std::string& line : leftOut) {
         Writer.WriteText(line);

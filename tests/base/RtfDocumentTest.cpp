@@ -30,7 +30,7 @@ TEST(RtfDocumentTest, TablesHoldEscapedCellsAndBoldTotalRows)
     TRtfDocument doc;
     doc.WriteText("x");
     doc.NewParagraph();
-    doc.WriteTable({{"Name", "kN"}, {"a{b}\\par c", "2.50"}, {"Total", "2.50"}}, {2.0, 4.5}, 0.19, 2);
+    doc.WriteTable({{"Name", "kN"}, {"a{b}\\par c", "2.50"}, {"Total", "2.50"}}, {2.0, 4.5}, 0.19, 2, 0);
     const std::string rtf = doc.Bytes();
     std::string unknown;
     EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
@@ -60,6 +60,41 @@ TEST(RtfDocumentTest, PicturesAndKeepWithNext)
     EXPECT_EQ(Count(rtf, "\\pict"), 1u);
     EXPECT_NE(rtf.find("\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\n010009ab\n}"), std::string::npos) << rtf;
     EXPECT_GE(Count(rtf, "\\keepn"), 1u);
+}
+
+// A heading of every style is kept with what follows it, by a mark of its own paragraph (which every word
+// processor reads) and by the marks of its paragraph ends; a table's heading rows repeat on every page and
+// stay with the row below them, and the mark ends with the heading.
+TEST(RtfDocumentTest, HeadingsAndTableHeadingsStayWithWhatFollows)
+{
+    for (const int style : {0, 1, 2, 3}) {
+        SCOPED_TRACE(style);
+        TRtfDocument doc;
+        doc.WriteHeading("Load combinations", style, 1);
+        doc.WriteTable({{"Combination", "G"}, {"ULS 1", "1.35"}, {"ULS 2", "1.00"}}, {2.0, 4.0}, 0.19, 0, 1);
+        doc.WriteLine("after");
+        doc.WriteTable({{"a", "b"}, {"c", "d"}}, {2.0, 4.0}, 0.19, 0, 0);
+        const std::string rtf = doc.Bytes();
+        std::string unknown;
+        EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
+        const size_t heading = rtf.find("Load combinations");
+        ASSERT_NE(heading, std::string::npos);
+        // The heading's own paragraph carries the mark before its text.
+        const size_t pard = rtf.rfind("\\pard", heading);
+        EXPECT_NE(rtf.substr(pard, heading - pard).find("\\keepn"), std::string::npos) << rtf.substr(pard);
+        // Style 2 ends two paragraphs (the heading and the empty one under it), the others one: all kept.
+        const size_t table = rtf.find("\\trowd");
+        const std::string between = rtf.substr(heading, table - heading);
+        EXPECT_EQ(Count(between, "{\\keepn\\par}"), style == 2 ? 2u : 1u);
+        EXPECT_EQ(Count(between, "\\par\n"), 0u);
+        // One heading row: marked to repeat, its two cells kept with the next row; the rows below and the
+        // second table carry neither.
+        EXPECT_EQ(Count(rtf, "\\trhdr"), 1u);
+        EXPECT_EQ(rtf.find("\\trhdr"), rtf.find("\\trowd") + std::string("\\trowd\\trgaph54").size());
+        EXPECT_EQ(Count(rtf, "\\pard\\intbl\\keepn"), 2u);
+        const size_t second = rtf.find("\\trowd", table + 1);
+        EXPECT_EQ(rtf.find("\\keepn", second), std::string::npos);
+    }
 }
 
 TEST(RtfDocumentTest, TheDocumentLanguageFollowsTheProgramLanguage)

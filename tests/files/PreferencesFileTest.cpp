@@ -366,6 +366,18 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     EXPECT_EQ(ProjectReportOptions, (TPrintAlgemeneGegevens_Halbek{0, 0, 0, 0, 1, 1, {}}));
     EXPECT_EQ(ReportFontIndex, 1);
     EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
+    // Every report page is headed by the date, the project's file and its page number (from 1); the
+    // footer's fields are the same, switched off.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        for (const THeaderField* f : {&PageHeader.Fields[i], &PageFooter.Fields[i]}) {
+            EXPECT_EQ(f->Used, f == &PageHeader.Fields[i] ? 1 : 0);
+            EXPECT_EQ(f->Kind, i + 1);
+            EXPECT_EQ(f->FirstPage, 1);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(f->Text + 1), f->Text[0]), "Morvane");
+        }
+    }
+    EXPECT_EQ(PageMargins, (std::array<int32_t, 4>{25, 15, 15, 15}));
     const LastCC& imposed = DefaultLoadGroupTable(10)[2];
     EXPECT_EQ(imposed.GammaUnfavourable, 1.5);
     EXPECT_EQ(imposed.Psi0, 0.4);

@@ -41,7 +41,8 @@ using TRows = std::vector<std::vector<std::string>>;
 TRows RtfTableRows(const std::string& Rtf)
 {
     TRows rows;
-    const std::regex cell(R"(\\pard\\intbl\\q[lrc]\\plain\\f1\\fs\d+(?:\\b)? ([^\n]*?)\\cell)");
+    // A heading row's cells are kept with the next row ("\keepn").
+    const std::regex cell(R"(\\pard\\intbl(?:\\keepn)?\\q[lrc]\\plain\\f1\\fs\d+(?:\\b)? ([^\n]*?)\\cell)");
     size_t from = 0;
     for (size_t end = Rtf.find("\\row", from); end != std::string::npos; end = Rtf.find("\\row", from)) {
         const std::string row = Rtf.substr(from, end - from);

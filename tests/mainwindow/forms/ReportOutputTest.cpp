@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QDialog>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "ProgramDialogStandIns.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "base/LanguageTable.h"
 #include "base/forms/TPreviewForm.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
@@ -46,7 +49,10 @@
 #include "platform/Messages.h"
 #include "platform/ScreenFonts.h"
 #include "platform/forms/QtCanvas.h"
+#include "platform/forms/QtPrinter.h"
 #include "project/TGeometryCollection.h"
+#include "report/MaterialEstimate.h"
+#include "report/ReportProject.h"
 #include "views/ProgramWindows.h"
 
 namespace veltrik {
@@ -70,6 +76,45 @@ std::string IndependentRtfText(const std::string& File)
 bool HasIndependentRtfReader()
 {
     return std::system("command -v unrtf > /dev/null 2>&1") == 0;
+}
+
+std::string CommandOutput(const std::string& Command)
+{
+    std::string text;
+    FILE* pipe = popen(Command.c_str(), "r");
+    if (!pipe)
+        return text;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
+// The pages of an RTF file as a word processor lays them out, each page's text; empty when no word processor
+// ("soffice") or PDF reader ("pdftotext") is installed. Its settings go into Folder, so that it runs beside
+// any other.
+std::vector<std::string> LaidOutPages(const std::string& Rtf, const std::string& Folder)
+{
+    if (std::system("command -v soffice > /dev/null 2>&1 && command -v pdftotext > /dev/null 2>&1") != 0)
+        return {};
+    const std::filesystem::path rtf(Rtf);
+    const std::string pdf = Folder + "/" + rtf.stem().string() + ".pdf";
+    std::filesystem::remove(pdf);
+    std::system(("soffice -env:UserInstallation=file://" + Folder + "/office --headless --convert-to pdf --outdir '" +
+                 Folder + "' '" + Rtf + "' > /dev/null 2>&1").c_str());
+    std::vector<std::string> pages;
+    std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = text.find('\f', at);
+        pages.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+        pages.pop_back();
+    return pages;
 }
 
 class ReportOutput : public test::TProjectFixture {
@@ -181,6 +226,114 @@ TEST_F(ReportOutput, RtfPreviewRtfAndPdfInOneRunWithoutAPrinter)
     }
     if (!HasIndependentRtfReader())
         GTEST_SKIP() << "unrtf is not installed: the RTF was not read back independently";
+}
+
+
+// The whole report of the example, every part chosen, as RTF and laid out by a word processor, the way the
+// engineer reads it before he signs: no heading stands alone at the foot of a page, and a table begins on the
+// page of its heading with its column captions.
+TEST_F(ReportOutput, HeadingsStayWithWhatFollowsThemOnThePage)
+{
+    TScriptedFileDialogs files;
+    files.Choose(VELTRIK_DATA "/examples/three-storey-frame.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(BarCount, 15);
+    WithModal([](QWidget* d) {
+        ASSERT_NE(d, nullptr);
+        if (auto* ok = d->findChild<QPushButton*>("Button1"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    }, [this] { Window->MenuClick("ID_13301"); });
+    ASSERT_TRUE(ResultsAvailable);
+    // Laid out for the system's printer, as in the program.
+    TQtPrinter printer;
+    IPrinter* previous = SetPrinter(&printer);
+    const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    const std::string dir = (shots.isEmpty() ? Scratch.path() : shots).toStdString();
+    const std::string rtf = dir + "/whole.rtf";
+    std::filesystem::remove(rtf);
+    WithModal([&](QWidget* w) {
+        auto* d = qobject_cast<TDlgPrint_Halbek*>(w);
+        ASSERT_NE(d, nullptr);
+        for (const char* box : {"CheckBox15", "CheckBox1", "CheckBox25", "CheckBox2", "CheckBox18", "CheckBox3",
+                                "CheckBox5", "CheckBox6", "CheckBox8", "CheckBox9"})
+            if (auto* b = d->findChild<QCheckBox*>(box); b && b->isEnabled())
+                b->setChecked(true);
+        // Normal force and moment diagrams of the first series and of the first ultimate combination.
+        for (const int32_t q : {5, 8}) {
+            d->ChooseQuantity(q);
+            auto* list = d->findChild<QListWidget*>("CheckListBox2");
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < list->count(); ++i)
+                if (i == 0 || list->item(i)->text() == "ULS 1")
+                    list->item(i)->setCheckState(Qt::Checked);
+        }
+        files.Choose(rtf, 1);
+        d->ExportRtf();
+        WithModal([&](QWidget* p) { PdfOfPreview(p, dir + "/whole-printed.pdf", "whole-preview"); },
+                  [d] { d->Preview(); });
+    }, [this] { Window->MenuClick("ID_12915"); });
+    SetPrinter(previous);
+    for (const auto& m : Messages.Shown)
+        ADD_FAILURE() << "message: " << m.Text;
+    ASSERT_TRUE(std::filesystem::exists(rtf));
+
+    // The printed quantities say which structure they leave out, in a sentence wider than the page: it goes on
+    // on the next line instead of running off the paper.
+    std::vector<std::string> leftOut;
+    TEstimateGrid grid;
+    CollectQuantityEstimate(1, grid, {true}, ReportProject(), &leftOut);
+    ASSERT_EQ(leftOut.size(), 1u);
+    if (std::system("command -v pdftotext > /dev/null 2>&1") == 0) {
+        const auto words = [](const std::string& Text) {
+            std::string out;
+            std::istringstream in(Text);
+            for (std::string w; in >> w;)
+                out += (out.empty() ? "" : " ") + w;
+            return out;
+        };
+        const std::string printed = words(CommandOutput("pdftotext '" + dir + "/whole-printed.pdf' - 2>/dev/null"));
+        // Pages whose text a PDF reader cannot read say nothing of how it is laid out.
+        if (printed.find(GetLanguageText(0, 629, CurrentLanguage)) != std::string::npos)
+            EXPECT_NE(printed.find(words(leftOut[0])), std::string::npos) << printed;
+    }
+
+    const std::vector<std::string> pages = LaidOutPages(rtf, Scratch.path().toStdString());
+    if (pages.empty())
+        GTEST_SKIP() << "no word processor to lay the RTF out (soffice, pdftotext)";
+    // No page ends in a heading or in the line that heads a table: its last line above the footer's version
+    // line is none of theirs.
+    const auto text = [](int n) { return GetLanguageText(0, n, CurrentLanguage); };
+    const std::string structure = ReportProject().Info(1).Name + ": ";
+    const std::vector<std::string> headings{structure + text(233), structure + GetLanguageText(701, 0, CurrentLanguage),
+                                            text(7504) + " - ", text(610), text(611), text(612), text(20452)};
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (std::istringstream in(pages[p]); std::getline(in, line);)
+            if (line.find_first_not_of(' ') != std::string::npos)
+                lines.push_back(line.substr(line.find_first_not_of(' ')));
+        ASSERT_GE(lines.size(), 2u) << "page " << p + 1;
+        const std::string& last = lines[lines.size() - 2];
+        for (const std::string& h : headings)
+            EXPECT_NE(last.rfind(h, 0), 0u) << "page " << p + 1 << " ends in the heading \"" << last << "\"";
+    }
+    // The combinations' table begins on the page of its heading, under its column captions.
+    const std::string combinations = text(233);
+    bool tableSeen = false;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::string& page = pages[p];
+        const size_t heading = page.find(": " + combinations);
+        if (heading == std::string::npos)
+            continue;
+        tableSeen = true;
+        // The column captions and the first combination follow the heading on its page.
+        const size_t captions = page.find(text(629), heading);
+        EXPECT_NE(captions, std::string::npos);
+        const std::string first = CurrentCombinaties->GetCombination(1)->Name;
+        EXPECT_NE(page.find(first, captions == std::string::npos ? heading : captions), std::string::npos);
+    }
+    EXPECT_TRUE(tableSeen);
 }
 
 } // namespace
