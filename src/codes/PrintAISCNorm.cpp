@@ -175,14 +175,15 @@ void TPrintAISCNorm::Caption(int Check, int Position, bool WithText54)
     T((WithText54 ? NoteText(54) : std::string()) + Norm->GoverningPositionCaption(Check, Position));
 }
 
-// The heading comes first whatever the ratio, so that a detail that cannot be computed still names its check.
+// A detail that was not computed or beyond its limit shows only that remark; the heading belongs to the
+// details that have values.
 bool TPrintAISCNorm::Axial(bool Tension)
 {
     const TAISCNorm& c = Aisc();
     const int check = Tension ? 0 : 1;
-    WriteBold(NoteText(Tension ? 53 : 56));
     if (!Marks(check, true))
         return true;
+    WriteBold(NoteText(Tension ? 53 : 56));
     const double n = Tension ? c.GovTen.N : c.GovComp.N;
     if (Tension ? !(n > 0) : !(n < 0)) {
         BlankLine();
@@ -215,9 +216,9 @@ bool TPrintAISCNorm::Shear(bool AlongY)
     const TAISCNorm& c = Aisc();
     const int check = AlongY ? 4 : 5;
     const TAISCShear& g = AlongY ? c.GovShearY : c.GovShearZ;
-    WriteBold(NoteTextFormat(AlongY ? 59 : 60, UpperCase(AiscAxis(AlongY))));
     if (!Marks(check, true))
         return true;
+    WriteBold(NoteTextFormat(AlongY ? 59 : 60, UpperCase(AiscAxis(AlongY))));
     RatioLine(check);
     Caption(check, g.Position, false);
     BlankLine();

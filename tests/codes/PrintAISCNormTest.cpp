@@ -270,8 +270,9 @@ TEST_P(PrintAISCNormTest, LateralTorsionalDetailsByShapeAndWebClass)
     // My equal to Me of the angle: F10-2 (My = 355 x 557e3 = 197.7 kNm = Mn / Lr with Mn = 158.2).
 }
 
-// The marks: -2, 10 and -1 in every detail that has them. Each detail names its check first.
-TEST_P(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
+// The marks: -2, 10 and -1 in every detail that has them. The tension, compression and shear details show
+// only the mark, without heading; the bending, torsion and interaction details name their check first.
+TEST_P(PrintAISCNormTest, MarksReplaceTheDetailsAndTheHeadingOfTheSectionDetails)
 {
     auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
     std::ostringstream out;
@@ -283,14 +284,31 @@ TEST_P(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
     }
     const std::string text = out.str();
     ExpectGoldenNote(Golden("marks"), text);
-    // Not computable: the tension detail names its check before text 52.
-    EXPECT_TRUE(Contains(text, "== mark -2.000000 note 0\nSetFontStyle") && Contains(text, "\"<53>\"")) << text;
-    const size_t tension = text.find("== mark -2.000000 note 0");
-    const size_t next = text.find("== ", tension + 3);
-    const std::string detail = text.substr(tension, next - tension);
-    EXPECT_LT(detail.find("<53>"), detail.find("<52>")) << detail;
-    // Limits exceeded: texts 281 and 282 after the heading of the compression detail.
-    EXPECT_TRUE(Contains(text, "\"<281>\"")) << text;
+    const auto detail = [&text](const std::string& Mark, int Note) {
+        const std::string head = "== mark " + Mark + " note " + std::to_string(Note) + "\n";
+        const size_t at = text.find(head);
+        EXPECT_NE(at, std::string::npos) << head;
+        if (at == std::string::npos)
+            return std::string();
+        const size_t next = text.find("== ", at + 3);
+        return text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    };
+    // Not computable: one blank line and text 52, no heading, in tension, compression and both shears.
+    for (auto [note, heading] : {std::pair{0, "<53>"}, {1, "<56>"}, {4, "<60>"}, {5, "<59>"}}) {
+        const std::string d = detail("-2.000000", note);
+        EXPECT_TRUE(Contains(d, "\"<52>\"")) << d;
+        EXPECT_FALSE(Contains(d, heading)) << d;
+        EXPECT_FALSE(Contains(d, "%")) << d;
+    }
+    // Limits exceeded: texts 281 and 282 alone.
+    for (auto [note, heading] : {std::pair{0, "<53>"}, {1, "<56>"}, {4, "<60>"}, {5, "<59>"}}) {
+        const std::string d = detail("10.000000", note);
+        EXPECT_TRUE(Contains(d, "\"<281>\"") && Contains(d, "\"<282>\"")) << d;
+        EXPECT_FALSE(Contains(d, heading)) << d;
+    }
+    // The torsion detail writes its heading before text 52.
+    const std::string torsion = detail("-2.000000", 6);
+    EXPECT_LT(torsion.find("<74>"), torsion.find("<52>")) << torsion;
     // Not computable never blames the slenderness: a member beyond KL/r = 200 is checked like any other, so
     // the torsional details and buckling with bending write text 52 alone.
     const std::string notComputable = text.substr(0, text.find("== mark 10.000000"));
