@@ -86,11 +86,13 @@ constexpr int kGroupQuantities[6][6] = {
     {0}, {1, 2, 3}, {4, 5, 6, 7, 8, 9}, {10, 11, 12, 13}, {16, 17, 18, 19}, {14, 15},
 };
 
-// Positions in a bar's result block of the check ratios (section, stability) and of the reinforcement
-// arrays (the view's plots read the same places).
-constexpr int32_t kCheckRatioBase = 648;
-constexpr int32_t kReinforcementBase = 714;
-constexpr int32_t kShearReinforcementBase = 780;
+// Rows of a bar's result block: the section and stability check ratios of steel and timber bars; of
+// concrete bars the longitudinal reinforcement of faces 1 to 4 as designed for the forces (before the
+// minimum reinforcement is added) and the stirrups of the two shear directions.
+constexpr int32_t kSectionRatioRow = 60;
+constexpr int32_t kStabilityRatioRow = 61;
+constexpr int32_t kFace1Row = 60, kFace2Row = 61, kFace3Row = 62, kFace4Row = 63;
+constexpr int32_t kStirrups1Row = 72, kStirrups2Row = 73;
 
 int MaterialKind(int32_t Bar)
 {
@@ -108,6 +110,12 @@ TStationSeries BlockSeries(int32_t Bar, int32_t FirstPosition)
     for (int k = 1; k <= 11; ++k)
         v[static_cast<size_t>(k - 1)] = block[FirstPosition + k];
     return v;
+}
+
+// The 11 station values of row Row.
+TStationSeries RowSeries(int32_t Bar, int32_t Row)
+{
+    return BlockSeries(Bar, 11 * Row - 1);
 }
 
 TStationSeries QuantitySeries(int32_t Bar, TBarResultQuantity Q, int Row)
@@ -171,25 +179,27 @@ void EvaluateBar(int Q, int32_t Bar)
     if (Q == 14 || Q == 15) {
         if (!Checkable(Bar))
             return;
-        GoverningMaxAbs(BlockSeries(Bar, kCheckRatioBase + 11 * (Q - 13)));
+        GoverningMaxAbs(RowSeries(Bar, Q == 14 ? kSectionRatioRow : kStabilityRatioRow));
         return;
     }
     if (!ReinforcedShape(Bar))
         return;
     switch (Q) {
-    case 16: // Ay: the two faces of the z plot
-        GoverningMax(BlockSeries(Bar, kReinforcementBase + 11 * 1));
-        GoverningMax(BlockSeries(Bar, kReinforcementBase + 11 * 4));
+    // The bars most loaded are those the forces ask most steel of: a large section lightly loaded, whose
+    // minimum reinforcement is large, does not rank before them.
+    case 16: // Ay: faces 1 and 4
+        GoverningMax(RowSeries(Bar, kFace1Row));
+        GoverningMax(RowSeries(Bar, kFace4Row));
         break;
-    case 17: // Az
-        GoverningMax(BlockSeries(Bar, kReinforcementBase + 11 * 2));
-        GoverningMax(BlockSeries(Bar, kReinforcementBase + 11 * 3));
+    case 17: // Az: faces 3 and 2
+        GoverningMax(RowSeries(Bar, kFace3Row));
+        GoverningMax(RowSeries(Bar, kFace2Row));
         break;
     case 18: // Awz
-        GoverningMax(BlockSeries(Bar, kShearReinforcementBase + 11 * 1));
+        GoverningMax(RowSeries(Bar, kStirrups1Row));
         break;
     case 19: // Awy
-        GoverningMax(BlockSeries(Bar, kShearReinforcementBase + 11 * 2));
+        GoverningMax(RowSeries(Bar, kStirrups2Row));
         break;
     default:
         break;

@@ -5,6 +5,9 @@
 #include "../model/ModelFixture.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/SelectionCounts.h"
 
 namespace veltrik {
@@ -136,6 +139,62 @@ TEST_F(GoverningBars, MoreThanTheBarsMarksEveryBar)
 {
     MarkGoverningBars(4, 0, 50, false);
     EXPECT_EQ(Marked(false).size(), 10u);
+}
+
+// Row R of the block at station 6 (row r at station s is element 11 r + s - 1).
+void PutRow(int32_t B, int32_t R, double V)
+{
+    BarResultBlock(B)[11 * R + 5] = V;
+}
+
+TEST_F(GoverningBars, ReinforcementRanksByTheSteelTheForcesAskFor)
+{
+    // Bars 1..4 are rectangular concrete sections. Rows 60-63 hold the longitudinal steel designed for
+    // the forces on faces 1 to 4, rows 66-69 the final steel with the minimum reinforcement; rows 72
+    // and 73 the stirrups of the two directions. The final rows carry the opposite order, so a ranking
+    // that read them would mark the other bar.
+    for (int32_t b = 1; b <= 4; ++b) {
+        byteimage::Put(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                       int16_t{2});
+        byteimage::Put(BarTable[b]->Section.Bytes, TFixedSectionRecord::kShape, int16_t{1});
+    }
+    ReinforcementDesignDone = true;
+    struct Case {
+        int32_t Code;
+        int32_t DesignedRow[2]; // the rows the quantity reads, for bars 1 and 2
+        int32_t Expected;
+    };
+    const Case cases[] = {
+        {16, {60, 63}, 1}, {16, {63, 60}, 1}, // Ay: faces 1 and 4
+        {17, {62, 61}, 1}, {17, {61, 62}, 1}, // Az: faces 3 and 2
+        {18, {72, 72}, 1},                    // Awz
+        {19, {73, 73}, 1},                    // Awy
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Code << " row " << c.DesignedRow[0]);
+        for (int32_t b = 1; b <= 4; ++b)
+            for (int32_t r : {60, 61, 62, 63, 66, 67, 68, 69, 72, 73})
+                PutRow(b, r, 0);
+        PutRow(1, c.DesignedRow[0], 900); // mm²: bar 1 needs the most steel for its forces
+        PutRow(2, c.DesignedRow[1], 300);
+        // Final steel: bar 2's minimum reinforcement exceeds bar 1's designed steel.
+        for (int32_t r : {66, 67, 68, 69}) {
+            PutRow(1, r, 900);
+            PutRow(2, r, 1500);
+        }
+        ClearMarks();
+        MarkGoverningBars(c.Code, 0, 1, false);
+        EXPECT_EQ(Marked(false), (std::vector<int32_t>{c.Expected}));
+    }
+    // Steel rows of another face do not count: Ay does not read faces 2 and 3.
+    for (int32_t r : {60, 61, 62, 63, 66, 67, 68, 69})
+        PutRow(1, r, 0), PutRow(2, r, 0);
+    PutRow(1, 61, 900);
+    PutRow(2, 60, 100);
+    ClearMarks();
+    MarkGoverningBars(16, 0, 1, false);
+    EXPECT_EQ(Marked(false), (std::vector<int32_t>{2}));
+    ReinforcementDesignDone = false;
 }
 
 TEST_F(GoverningBars, QuicksortOrdersAndReverses)

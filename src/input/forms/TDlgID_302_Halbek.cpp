@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "base/DialogItems.h"
 #include "platform/Messages.h"
@@ -14,6 +19,28 @@ namespace {
 
 constexpr int kTextGroup = 302;
 
+// The picture of a hinge kind: a bar from left to right with a ring at each hinged end, as the structure
+// views mark a released end, and a filled node at each rigid one.
+QIcon HingePicture(int kind)
+{
+    constexpr int w = 48, h = 24;
+    QPixmap pixmap(w, h);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool hingeLeft = kind == hkHingeLeft || kind == hkHingeBoth;
+    const bool hingeRight = kind == hkHingeRight || kind == hkHingeBoth;
+    const QPointF left(6, h / 2.0), right(w - 6, h / 2.0);
+    p.setPen(QPen(Qt::black, 2.5));
+    p.drawLine(left + QPointF(hingeLeft ? 4 : 0, 0), right - QPointF(hingeRight ? 4 : 0, 0));
+    p.setPen(QPen(Qt::black, 1.5));
+    for (const auto& [at, hinged] : {std::pair{left, hingeLeft}, std::pair{right, hingeRight}}) {
+        p.setBrush(hinged ? QBrush(Qt::white) : QBrush(Qt::black));
+        p.drawEllipse(at, hinged ? 4.0 : 2.5, hinged ? 4.0 : 2.5);
+    }
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 TDlgID_302_Halbek::TDlgID_302_Halbek(QWidget* parent) : TKindChoiceDialog(parent)
@@ -23,7 +50,7 @@ TDlgID_302_Halbek::TDlgID_302_Halbek(QWidget* parent) : TKindChoiceDialog(parent
     auto* row = new QHBoxLayout;
     const char* captions[] = {"Star", "Scharnier links", "Scharnier rechts", "Scharnieren links en rechts"};
     for (int kind = hkRigid; kind <= hkHingeBoth; ++kind)
-        row->addWidget(MakeKindButton(kind, captions[kind - hkRigid]));
+        row->addWidget(MakeKindButton(kind, captions[kind - hkRigid], HingePicture(kind)));
     auto* main = new QVBoxLayout(this);
     main->addLayout(row);
     main->addLayout(MakeCloseButtons());

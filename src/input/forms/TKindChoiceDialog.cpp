@@ -1,6 +1,7 @@
 #include "input/forms/TKindChoiceDialog.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -28,9 +29,13 @@ QPushButton* MakeItemButton(QWidget* parent, int item, const QString& text)
 
 TKindChoiceDialog::TKindChoiceDialog(QWidget* parent) : TMyDialog(parent) {}
 
-QPushButton* TKindChoiceDialog::MakeKindButton(int kind, const char* caption)
+QPushButton* TKindChoiceDialog::MakeKindButton(int kind, const char* caption, const QIcon& picture)
 {
     QPushButton* b = MakeItemButton(this, kind, caption);
+    if (!picture.isNull()) {
+        b->setIcon(picture);
+        b->setIconSize(picture.availableSizes().value(0, QSize(40, 32)));
+    }
     b->setCheckable(true);
     b->setAutoDefault(false);
     b->setMinimumSize(96, 56);

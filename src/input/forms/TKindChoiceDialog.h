@@ -6,6 +6,7 @@
 #include "base/forms/TMyDialog.h"
 
 class QBoxLayout;
+class QIcon;
 class QPushButton;
 
 namespace veltrik {
@@ -18,8 +19,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The button of kind Kind, which is its item number.
-    QPushButton* MakeKindButton(int kind, const char* caption);
+    // The button of kind Kind, which is its item number, with the kind's picture beside its caption.
+    QPushButton* MakeKindButton(int kind, const char* caption, const QIcon& picture = QIcon());
     // OK (item 1, applies) and "Annuleer" (item 2), right-aligned; with the help button of form FormName
     // after them when one is given (shown only when the form has help).
     QBoxLayout* MakeCloseButtons(const char* formName = nullptr);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPushButton>
+#include <vector>
+
 #include "DialogDriving.h"
 #include "base/DialogTestState.h"
 #include "mainwindow/OneStoreyFrameReference.h"
@@ -61,6 +65,31 @@ TEST_F(SupportHingeDialogsTest, SupportKindShownAndOkEnabledByAKind)
         EXPECT_EQ(NodeTable[1]->OneSided[i], 0) << i;
     }
     EXPECT_EQ(NodeTable[2]->Support[0], 0.0);
+}
+
+// Every kind button shows a picture of its own, so that the kinds can be told apart at a glance.
+TEST_F(SupportHingeDialogsTest, EveryKindButtonShowsItsOwnPicture)
+{
+    const auto pictures = [](QWidget* d, int first, int last) {
+        std::vector<QImage> images;
+        for (int k = first; k <= last; ++k) {
+            auto* b = qobject_cast<QPushButton*>(Item(d, k));
+            EXPECT_NE(b, nullptr) << k;
+            if (!b)
+                continue;
+            EXPECT_FALSE(b->icon().isNull()) << k;
+            images.push_back(b->icon().pixmap(b->iconSize()).toImage());
+        }
+        for (size_t i = 0; i < images.size(); ++i)
+            for (size_t j = i + 1; j < images.size(); ++j)
+                EXPECT_NE(images[i], images[j]) << first + static_cast<int>(i) << " " << first + static_cast<int>(j);
+    };
+    NodeTable[1]->Selected[0] = 1;
+    TDlgID_300_Halbek supports;
+    pictures(&supports, 3, 7);
+    BarTable[1]->Selected[0] = 1;
+    TDlgID_302_Halbek hinges;
+    pictures(&hinges, 4, 7);
 }
 
 TEST_F(SupportHingeDialogsTest, SupportDialogWithoutNodesChangesNothing)
