@@ -37,20 +37,11 @@ protected:
     void SetUp() override
     {
         AISCFixture::SetUp();
-        ResetDialogState();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
+        PrepareResultDialog();
         FBar = Member(15 * 12 * kInch, WSection(kW14x90));
         AllocateResultWorkArrays(BarCount);
         SetForces(FBar);
-        FPrevious = SetRecheckBarHook([this](int32_t b) {
-            Rechecked.push_back(b);
-            if (TCheckNorm* check = FindBarCheck(b))
-                check->CheckAllPositions("C1");
-        });
+        FPrevious = RecordRechecks(Rechecked);
     }
     void TearDown() override
     {

@@ -49,13 +49,8 @@ protected:
     void SetUp() override
     {
         CheckFixture::SetUp();
-        ResetDialogState();
-        SetDefaultUnits();
-        LoadUnitLabels();
+        PrepareResultDialog();
         SetSteelCheckClassOverride(steelcode::scEN1993, nullptr);
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
         AddModelNode(0, 0, 0);
         AddModelNode(6, 0, 0);
         FBar = Bar(1, 2, Ipe300());

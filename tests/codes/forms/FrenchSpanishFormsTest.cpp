@@ -44,25 +44,16 @@ protected:
     void SetUp() override
     {
         CheckFixture::SetUp();
-        ResetDialogState();
-        SetDefaultUnits();
-        LoadUnitLabels();
+        PrepareResultDialog();
         std::copy(std::begin(SteelPartialFactors), std::end(SteelPartialFactors), FFactors);
         SteelPartialFactors[0] = 1.0;
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
         AddModelNode(0, 0, 0);
         AddModelNode(6, 0, 0);
         FBar = Bar(1, 2, Ipe300());
         BarTable[FBar]->LateralFactorK = 1;
         AllocateResultWorkArrays(BarCount);
         SetForces(FBar);
-        FPrevious = SetRecheckBarHook([this](int32_t b) {
-            Rechecked.push_back(b);
-            if (TCheckNorm* check = FindBarCheck(b))
-                check->CheckAllPositions("C1");
-        });
+        FPrevious = RecordRechecks(Rechecked);
     }
     void TearDown() override
     {

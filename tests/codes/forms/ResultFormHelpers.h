@@ -1,19 +1,52 @@
 #pragma once
-// What the result-dialog tests do with a dialog: read a ratio label, type into a length field, record the
-// note drawn, and (with VELTRIK_SCREENSHOT_DIR set) save a picture of the dialog.
+// What the result-dialog tests do with a dialog: set up the state it opens in, stand in for the re-check
+// over all combinations, read a ratio label, type into a length field, record the note drawn, and (with
+// VELTRIK_SCREENSHOT_DIR set) save a picture of the dialog.
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "base/DialogTestState.h"
+#include "base/UnitTable.h"
+#include "codes/TCheckNorm.h"
 #include "codes/forms/TCheckResultForm.h"
+#include "design/SteelTimberDesignRun.h"
+#include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
 
 namespace veltrik::test {
+
+// The state a result dialog opens in: no dialog answers left from an earlier test, the default units with
+// their labels, and the local axes at their defaults.
+inline void PrepareResultDialog()
+{
+    ResetDialogState();
+    SetDefaultUnits();
+    LoadUnitLabels();
+    if (!Instellingen)
+        Instellingen = std::make_unique<TInstellingen>();
+    Instellingen->LokaleAs().Defaults();
+}
+
+// The stand-in for the re-check over all combinations: each bar the dialog hands back is recorded in
+// Rechecked and its check object run over the fixture's one combination "C1". Returns the hook it replaced,
+// for the test to put back.
+inline TRecheckBarHook RecordRechecks(std::vector<int32_t>& Rechecked)
+{
+    return SetRecheckBarHook([&Rechecked](int32_t b) {
+        Rechecked.push_back(b);
+        if (TCheckNorm* check = FindBarCheck(b))
+            check->CheckAllPositions("C1");
+    });
+}
 
 inline std::string Label(TCheckResultForm& f, const std::string& name)
 {

@@ -37,15 +37,10 @@ protected:
     void SetUp() override
     {
         CheckFixture::SetUp();
-        ResetDialogState();
-        SetDefaultUnits();
-        LoadUnitLabels();
+        PrepareResultDialog();
         FillSteelGradeRecord("S275", SteelGradeTable[0], 275, 430, 265, 410);
         FCode = SteelCheckCode;
         SteelCheckCode = scBS5950;
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
         AddModelNode(0, 0, 0);
         AddModelNode(6, 0, 0);
         FBar = Bar(1, 2, BSUb457());
@@ -56,11 +51,7 @@ protected:
         c->CheckAllPositions("C1");
         FNorm = c.get();
         BarCheckList.push_back(std::move(c));
-        FPrevious = SetRecheckBarHook([this](int32_t b) {
-            Rechecked.push_back(b);
-            if (TCheckNorm* check = FindBarCheck(b))
-                check->CheckAllPositions("C1");
-        });
+        FPrevious = RecordRechecks(Rechecked);
     }
     void TearDown() override
     {

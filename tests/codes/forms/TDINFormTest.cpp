@@ -32,12 +32,7 @@ protected:
     void SetUp() override
     {
         DINFixture::SetUp();
-        ResetDialogState();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
+        PrepareResultDialog();
         FBar = Member(4, TableHea200());
         AllocateResultWorkArrays(BarCount);
         SetForces(FBar);
@@ -48,11 +43,7 @@ protected:
         c->CheckAllPositions("C1");
         FNorm = c.get();
         BarCheckList.push_back(std::move(c));
-        FPrevious = SetRecheckBarHook([this](int32_t b) {
-            Rechecked.push_back(b);
-            if (TCheckNorm* check = FindBarCheck(b))
-                check->CheckAllPositions("C1");
-        });
+        FPrevious = RecordRechecks(Rechecked);
     }
     void TearDown() override
     {

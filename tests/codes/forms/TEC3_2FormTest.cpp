@@ -74,15 +74,10 @@ protected:
     void SetUp() override
     {
         CheckFixture::SetUp();
-        ResetDialogState();
-        SetDefaultUnits();
-        LoadUnitLabels();
+        PrepareResultDialog();
         std::copy(std::begin(SteelPartialFactors), std::end(SteelPartialFactors), FFactors);
         SteelPartialFactors[0] = SteelPartialFactors[1] = 1.0;
         SetSteelCheckClassOverride(scEN1993, nullptr);
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
         AddModelNode(0, 0, 0);
         AddModelNode(4, 0, 0);
         FBar = Bar(1, 2, Hea200());
@@ -95,12 +90,7 @@ protected:
         c->CheckAllPositions("C1");
         FNorm = c.get();
         BarCheckList.push_back(std::move(c));
-        FPrevious = SetRecheckBarHook([this](int32_t b) {
-            Rechecked.push_back(b);
-            TCheckNorm* check = FindBarCheck(b);
-            if (check)
-                check->CheckAllPositions("C1");
-        });
+        FPrevious = RecordRechecks(Rechecked);
     }
     void TearDown() override
     {

@@ -36,16 +36,11 @@ protected:
     void SetUp() override
     {
         CheckFixture::SetUp();
-        ResetDialogState();
-        SetDefaultUnits();
-        LoadUnitLabels();
+        PrepareResultDialog();
         FFactor = SteelPartialFactors[0];
         SteelPartialFactors[0] = 1.0;
         FCode = SteelCheckCode;
         SteelCheckCode = scNBN4033;
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
         AddModelNode(0, 0, 0);
         AddModelNode(0, 6, 0);
         // The closed circular pole R 147, t 6 (a CHS 300 x 6) as the lighting-column dialog builds it.
