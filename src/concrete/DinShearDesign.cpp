@@ -323,18 +323,8 @@ void TBarStationDesigner::ComputeStationShearStress(int Station)
 {
     const double savedRatio = FCtx.ModularRatio;
     FCtx.ModularRatio = kDinModularRatio;
-    double total = 0;
-    for (int f = 0; f < 4; ++f)
-        total += Row(66 + f, Station);
     std::array<double, 5> fraction{};
-    if (total < 1e-9) {
-        total = 1;
-        for (int f = 1; f <= 4; ++f)
-            fraction[f] = FCtx.ConcreteSlab ? (f % 2 == 0 ? 0.5 : 0.0) : 0.25;
-    } else {
-        for (int f = 1; f <= 4; ++f)
-            fraction[f] = Row(65 + FaceOrder[f], Station) / total;
-    }
+    const double total = FinalSteelFractions(Station, fraction);
     const double tau03 = ShearLimitTau03();
     for (int p = 1; p <= 2; ++p) {
         const int shear = p == 1 ? rebarrow::kVz : rebarrow::kVy;

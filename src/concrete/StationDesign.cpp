@@ -50,6 +50,9 @@ double BendingDirection(double My, double Mz)
     return theta;
 }
 
+// The first of the envelope rows a service mode reads: 1 characteristic, 2 quasi-permanent, 3 ultimate.
+int ServiceRowsBase(int Mode) { return Mode == 1 ? 0 : (Mode == 2 ? 2 : 4); }
+
 double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
 
 double LargerMagnitude(double a, double b) { return std::max(std::fabs(a), std::fabs(b)); }
@@ -270,6 +273,32 @@ bool StationCombinationForces(const double* block, int station, int base, int i,
     return !skip;
 }
 
+bool TBarStationDesigner::BuildForCombination(int Station, int Base, int I, double& My, double& Mz, double& N,
+                                              double& Theta)
+{
+    if (!StationCombinationForces(FBlock, Station, Base, I, My, Mz, N))
+        return false;
+    Theta = BendingDirection(My, Mz);
+    Build(Station, Theta);
+    return true;
+}
+
+double TBarStationDesigner::FinalSteelFractions(int Station, std::array<double, 5>& Fraction)
+{
+    double total = 0;
+    for (int f = 0; f < 4; ++f)
+        total += Row(66 + f, Station);
+    if (total <= 1e-9) {
+        // No steel yet: a nominal area spread as the default split.
+        for (int f = 1; f <= 4; ++f)
+            Fraction[f] = FCtx.ConcreteSlab ? (f % 2 == 0 ? 0.5 : 0.0) : 0.25;
+        return 1;
+    }
+    for (int f = 1; f <= 4; ++f)
+        Fraction[f] = Row(65 + FaceOrder[f], Station) / total;
+    return total;
+}
+
 void TBarStationDesigner::DesignSectionReinforcement(int Station)
 {
     const int code = FCtx.DesignCodeNumber;
@@ -279,11 +308,9 @@ void TBarStationDesigner::DesignSectionReinforcement(int Station)
     double table[9][5] = {};
     bool solved = true;
     for (int i = 1; i <= 16 && solved; ++i) {
-        double My = 0, Mz = 0, N = 0;
-        if (!StationCombinationForces(FBlock, Station, base, i, My, Mz, N))
+        double My = 0, Mz = 0, N = 0, theta = 0;
+        if (!BuildForCombination(Station, base, i, My, Mz, N, theta))
             continue;
-        const double theta = BendingDirection(My, Mz);
-        Build(Station, theta);
         const double size = N * N + My * My + Mz * Mz;
         bool fixed = false;
         if (IsCircular()) {
@@ -400,15 +427,13 @@ void TBarStationDesigner::DesignSectionReinforcement(int Station)
 
 bool TBarStationDesigner::DesignServiceReinforcement(int Mode, int Station, double SteelStressLimit)
 {
-    const int base = Mode == 1 ? 0 : (Mode == 2 ? 2 : 4);
+    const int base = ServiceRowsBase(Mode);
     const double concreteLimit = Mode == 1 ? FSettings.StressLimitRare : FSettings.StressLimitQuasiPermanent;
     double table[9][5] = {};
     for (int i = 1; i <= 16; ++i) {
-        double My = 0, Mz = 0, N = 0;
-        if (!StationCombinationForces(FBlock, Station, base, i, My, Mz, N))
+        double My = 0, Mz = 0, N = 0, theta = 0;
+        if (!BuildForCombination(Station, base, i, My, Mz, N, theta))
             continue;
-        const double theta = BendingDirection(My, Mz);
-        Build(Station, theta);
         const double size = N * N + My * My + Mz * Mz;
         bool fixed = false;
         if (IsCircular()) {
@@ -490,26 +515,13 @@ void TBarStationDesigner::GetServiceStrainExtremes(int Mode, int Station, double
 {
     MaxTopStrain = 0;
     MinBottomStrain = 0;
-    const int base = Mode == 1 ? 0 : (Mode == 2 ? 2 : 4);
+    const int base = ServiceRowsBase(Mode);
     for (int i = 1; i <= 16; ++i) {
-        double My = 0, Mz = 0, N = 0;
-        if (!StationCombinationForces(FBlock, Station, base, i, My, Mz, N))
+        double My = 0, Mz = 0, N = 0, theta = 0;
+        if (!BuildForCombination(Station, base, i, My, Mz, N, theta))
             continue;
-        const double theta = BendingDirection(My, Mz);
-        Build(Station, theta);
-        double total = 0;
-        for (int f = 0; f < 4; ++f)
-            total += Row(66 + f, Station);
         std::array<double, 5> fraction{};
-        if (total <= 1e-9) {
-            // No steel yet: a nominal area spread as the default split.
-            total = 1;
-            for (int f = 1; f <= 4; ++f)
-                fraction[f] = FCtx.ConcreteSlab ? (f % 2 == 0 ? 0.5 : 0.0) : 0.25;
-        } else {
-            for (int f = 1; f <= 4; ++f)
-                fraction[f] = Row(65 + FaceOrder[f], Station) / total;
-        }
+        const double total = FinalSteelFractions(Station, fraction);
         for (int f = 1; f <= 4; ++f)
             if (Section.RebarLineCounts[f] > 0)
                 Section.RebarLines[f].A = fraction[f];

@@ -176,6 +176,12 @@ private:
     double StationDepth(int Station) const;
     void Build(int Station, double Angle);
     bool IsCircular() const;
+    // The forces of combination I (1..16) of the rows from Base at the station, with the section built for
+    // their bending direction Theta; false where the combination is left out.
+    bool BuildForCombination(int Station, int Base, int I, double& My, double& Mz, double& N, double& Theta);
+    // The share of each face (1..4) in the station's final steel (rows 66-69), returning that steel's total;
+    // with no steel yet, the default split of a nominal total of 1.
+    double FinalSteelFractions(int Station, std::array<double, 5>& Fraction);
     void SetDefaultFractions();
     void SetLengthFractions();
     void CombineUniaxialFractions(const double (&Table)[9][5], int A, int B);
