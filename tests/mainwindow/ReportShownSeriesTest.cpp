@@ -35,6 +35,18 @@ void FitView(int32_t View, int32_t Fit)
     ZoomToFit(View, false, Fit);
 }
 
+// A beam of 6 m clamped at node 1 and on a roller at node 2, under 10 kN/m in load case 1.
+void ProppedBeam()
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(6, 0, 0);
+    Fix(1);
+    for (int d : {1, 2, 3, 4})
+        NodeTable[2]->Support[static_cast<size_t>(d)] = -1;
+    AddBar(1, 2, TTestSection{});
+    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10);
+}
+
 // A propped beam under "Light" and "Heavy" (twice the load); the views show "Light"; the report prints the
 // moments of "Heavy", and the views show "Light" again afterwards.
 TEST_F(ReportShownSeries, TheViewsDrawTheirSeriesAgainAfterTheReportDrewAnother)
@@ -45,13 +57,7 @@ TEST_F(ReportShownSeries, TheViewsDrawTheirSeriesAgainAfterTheReportDrewAnother)
     TRecordingMainWindow link;
     link.SeriesText = "Light";
     link.Step = 4;
-    AddModelNode(0, 0, 0);
-    AddModelNode(6, 0, 0);
-    Fix(1);
-    for (int d : {1, 2, 3, 4})
-        NodeTable[2]->Support[static_cast<size_t>(d)] = -1;
-    AddBar(1, 2, TTestSection{});
-    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10);
+    ProppedBeam();
     AddCombination("Light", {{1, 1.0}});
     AddCombination("Heavy", {{1, 2.0}});
     RunAnalysis(Headless());
@@ -95,13 +101,7 @@ TEST_F(ReportShownSeries, TheReactionTitlesFollowTheSeriesDrawn)
     LoadUnitLabels();
     TRecordingMainWindow link;
     link.Step = 4;
-    AddModelNode(0, 0, 0);
-    AddModelNode(6, 0, 0);
-    Fix(1);
-    for (int d : {1, 2, 3, 4})
-        NodeTable[2]->Support[static_cast<size_t>(d)] = -1;
-    AddBar(1, 2, TTestSection{});
-    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10);
+    ProppedBeam();
     AddCombination("A", {{1, 1.35}});
     AddCombination("B", {{1, 1.0}});
     RunAnalysis(Headless());

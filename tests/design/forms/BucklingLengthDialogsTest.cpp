@@ -33,6 +33,7 @@
 #include "model/TableEditing.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
+#include "platform/forms/HelpKeyChecks.h"
 
 namespace veltrik::test {
 
@@ -315,25 +316,8 @@ TEST_F(BucklingLengthDialogsTest, FOneInTheLengthAndOptimisationDialogsOpensTheP
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TRecordingHelpViewer viewer;
         std::unique_ptr<QDialog> d = c.make();
-        d->show();
-        QApplication::processEvents();
-        QWidget* target = d->findChild<QLineEdit*>();
-        if (target)
-            target->setFocus();
-        else
-            target = d.get();
-        QTest::keyClick(target, Qt::Key_F1);
-        ASSERT_EQ(viewer.Requests.size(), 1u);
-        EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->result(), 0);
-        auto* help = d->findChild<QAbstractButton*>(QStringLiteral("SBHelp"));
-        ASSERT_NE(help, nullptr);
-        help->click();
-        ASSERT_EQ(viewer.Requests.size(), 2u);
-        EXPECT_EQ(viewer.Requests[0].File, viewer.Requests[1].File);
-        EXPECT_EQ(viewer.Requests[0].Topic, viewer.Requests[1].Topic);
+        ASSERT_NO_FATAL_FAILURE(ExpectFOneOpensTheHelpButtonsPage(*d));
         d->hide();
     }
     CurrentLanguage = keptLanguage;

@@ -74,6 +74,14 @@ std::string SectionName(int32_t Bar)
     return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, R::kName, R::kNameLength);
 }
 
+// "Bereken" on the first class offered, without the initial sections first.
+void CalculateTheFirstClass(Tq7_HalbekStaalAnalyseDlg& Dlg)
+{
+    Dlg.ComboBox1->setCurrentIndex(0);
+    Dlg.Label10->setChecked(false);
+    Dlg.Button4->click();
+}
+
 class SteelDialogTest : public WorkflowDialogFixture {
 protected:
     void SetUp() override
@@ -293,9 +301,7 @@ TEST_F(SteelDialogTest, RoundsThatAlternateStopAtTheRepeatWithTheBetterPassingRo
         return true;
     });
     Tq7_HalbekStaalAnalyseDlg dlg;
-    dlg.ComboBox1->setCurrentIndex(0);
-    dlg.Label10->setChecked(false);
-    dlg.Button4->click();
+    CalculateTheFirstClass(dlg);
     // Start "K 2" (of five, 1.10), then "K 1" (0.95), "K 2" again: a repeat. "K 1" is the one that passes.
     EXPECT_EQ(rounds, 2);
     for (int32_t b = 1; b <= BarCount; ++b)
@@ -335,9 +341,7 @@ TEST_F(SteelDialogTest, TheOptimiserReportsInTheRunsProgressDialog)
     });
     {
         Tq7_HalbekStaalAnalyseDlg dlg;
-        dlg.ComboBox1->setCurrentIndex(0);
-        dlg.Label10->setChecked(false);
-        dlg.Button4->click();
+        CalculateTheFirstClass(dlg);
     }
     SetWorkflowProgressFactory(keptFactory);
     SetOptimisationStatus(kept);
@@ -427,9 +431,7 @@ TEST_F(SteelDialogTest, TheRoundsReportIntoTheRunsProgressDialogAndAStopThereEnd
         return false;
     });
     Tq7_HalbekStaalAnalyseDlg dlg;
-    dlg.ComboBox1->setCurrentIndex(0);
-    dlg.Label10->setChecked(false);
-    dlg.Button4->click();
+    CalculateTheFirstClass(dlg);
     ASSERT_EQ(attachedInRound, std::vector<bool>{true});
     EXPECT_EQ(barLines, std::vector<std::string>{"-1 1000 %"});
     // The checks after the round run with the dialog going again; the status is back on its own window.

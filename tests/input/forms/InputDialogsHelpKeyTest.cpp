@@ -25,7 +25,7 @@
 #include "input/forms/TDlgID_400.h"
 #include "input/forms/TDlgID_5500.h"
 #include "input/forms/TDlgLastenDaling.h"
-#include "platform/HelpViewer.h"
+#include "platform/forms/HelpKeyChecks.h"
 
 namespace veltrik {
 namespace {
@@ -62,25 +62,8 @@ TEST_F(InputDialogsHelpKeyTest, FOneOpensTheHelpPageOfTheButton)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TRecordingHelpViewer viewer;
         std::unique_ptr<QWidget> d = c.make();
-        d->show();
-        QApplication::processEvents();
-        // The key goes to a field when the dialog has one, else to the dialog itself.
-        QWidget* target = d->findChild<QLineEdit*>();
-        if (target)
-            target->setFocus();
-        else
-            target = d.get();
-        QTest::keyClick(target, Qt::Key_F1);
-        ASSERT_EQ(viewer.Requests.size(), 1u);
-        EXPECT_TRUE(d->isVisible()); // no button was pressed
-        auto* help = d->findChild<QAbstractButton*>(QStringLiteral("SBHelp"));
-        ASSERT_NE(help, nullptr);
-        help->click();
-        ASSERT_EQ(viewer.Requests.size(), 2u);
-        EXPECT_EQ(viewer.Requests[0].File, viewer.Requests[1].File);
-        EXPECT_EQ(viewer.Requests[0].Topic, viewer.Requests[1].Topic);
+        ASSERT_NO_FATAL_FAILURE(test::ExpectFOneOpensTheHelpButtonsPage(*d));
         d->hide();
     }
 }

@@ -380,6 +380,41 @@ TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
 // The project is read back in this process, as the program wrote it.
 class RealXEventsDrawing : public test::TProjectFixture {};
 
+// The node and bar counts of the shipped three-storey frame, read from the example as shipped.
+void ShippedFrameCounts(int32_t& Nodes, int32_t& Bars)
+{
+    {
+        BlockFile F;
+        TProjectWorkFile work(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+        F.OpenRead(work.WorkName);
+        ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    }
+    Nodes = NodeCount;
+    Bars = BarCount;
+}
+
+// Where the shipped three-storey frame (two bays of 6 m, storeys of 3.5 m) lies on the screen: its three
+// floors are the long dark lines, the lowest at y = 3.5 m, each from x = 0 to x = 12 m.
+struct TFrameOnScreen {
+    std::vector<TRun> Floors;
+    double Scale = 0; // pixels per metre
+    QPointF Origin;
+    // The screen point of (x; y) m, and the pixel it falls on.
+    QPointF Exact(double x, double y) const { return QPointF(Origin.x() + x * Scale, Origin.y() - y * Scale); }
+    QPoint At(double x, double y) const
+    {
+        return QPoint(int(std::lround(Origin.x() + x * Scale)), int(std::lround(Origin.y() - y * Scale)));
+    }
+};
+void FindFrame(const QImage& Screen, TFrameOnScreen& Frame)
+{
+    const TRun longest = LongestDarkRun(Screen);
+    Frame.Floors = LongDarkRuns(Screen, longest.Length() - 4);
+    ASSERT_EQ(Frame.Floors.size(), 3u);
+    Frame.Scale = (Frame.Floors.back().X2 - Frame.Floors.back().X1) / 12.0;
+    Frame.Origin = QPointF(Frame.Floors.back().X1, Frame.Floors.back().Y + 3.5 * Frame.Scale);
+}
+
 // The shipped three-storey frame, opened as a user opens it: object snapping on (as in a fresh program),
 // the 1 m drawing grid shown. A bar drawn with the mouse from a few pixels beside one grid point to a few
 // pixels beside another takes the two grid points: the grid marker stands on the grid point while the
@@ -398,15 +433,12 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
     const QDateTime& written = example.Written;
     const QImage& opened = example.Screen;
 
-    // The frame of two bays of 6 m and storeys of 3.5 m: its three floors are the long dark lines, the
-    // lowest at y = 3.5 m, each from x = 0 to x = 12 m. They give the screen's scale and place.
-    const TRun longest = LongestDarkRun(opened);
-    const std::vector<TRun> floors = LongDarkRuns(opened, longest.Length() - 4);
-    ASSERT_EQ(floors.size(), 3u);
-    const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
-    const QPointF origin(floors.back().X1, floors.back().Y + 3.5 * scale);
-    ASSERT_NEAR(floors.front().Y, origin.y() - 10.5 * scale, 3) << "the roof is not where the scale puts it";
-    auto pixel = [&](double x, double y) { return QPointF(origin.x() + x * scale, origin.y() - y * scale); };
+    // The screen's scale and place, from the floors.
+    TFrameOnScreen frame;
+    ASSERT_NO_FATAL_FAILURE(FindFrame(opened, frame));
+    ASSERT_NEAR(frame.Floors.front().Y, frame.Origin.y() - 10.5 * frame.Scale, 3)
+        << "the roof is not where the scale puts it";
+    const auto pixel = [&frame](double x, double y) { return frame.Exact(x, y); };
     auto whole = [](QPointF p) { return QPoint(int(std::lround(p.x())), int(std::lround(p.y()))); };
 
     // The view takes the keys: a click in an empty bay, then "a" for the draw-bars tool.
@@ -459,28 +491,17 @@ TEST_F(RealXEventsDrawing, ClicksOnNodesWithTheDrawBarsToolDrawNothing)
     if (const std::string missing = MissingTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
-    // The frame as shipped.
-    {
-        BlockFile F;
-        TProjectWorkFile work(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
-        F.OpenRead(work.WorkName);
-        ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
-    }
-    const int32_t shippedNodes = NodeCount, shippedBars = BarCount;
+    int32_t shippedNodes = 0, shippedBars = 0;
+    ASSERT_NO_FATAL_FAILURE(ShippedFrameCounts(shippedNodes, shippedBars));
     ResetAll();
 
     test::TTempFolder home;
     TXDesktop desktop;
     TOpenedExample example;
     ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "three-storey-frame.hqx", example));
-    const TRun longest = LongestDarkRun(example.Screen);
-    const std::vector<TRun> floors = LongDarkRuns(example.Screen, longest.Length() - 4);
-    ASSERT_EQ(floors.size(), 3u);
-    const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
-    const QPointF origin(floors.back().X1, floors.back().Y + 3.5 * scale);
-    auto node = [&](double x, double y) {
-        return QPoint(int(std::lround(origin.x() + x * scale)), int(std::lround(origin.y() - y * scale)));
-    };
+    TFrameOnScreen frame;
+    ASSERT_NO_FATAL_FAILURE(FindFrame(example.Screen, frame));
+    const auto node = [&frame](double x, double y) { return frame.At(x, y); };
 
     desktop.Click(node(3, 5.25)); // an empty bay: the view takes the keys
     desktop.Key("a");             // the draw-bars tool
@@ -542,27 +563,17 @@ TEST_F(RealXEventsDrawing, TheSnapMarkerShowsWhereABarEndsAndABeamsMiddleTakesIt
 {
     if (const std::string missing = MissingTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
-    {
-        BlockFile F;
-        TProjectWorkFile work(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
-        F.OpenRead(work.WorkName);
-        ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
-    }
-    const int32_t shippedNodes = NodeCount, shippedBars = BarCount;
+    int32_t shippedNodes = 0, shippedBars = 0;
+    ASSERT_NO_FATAL_FAILURE(ShippedFrameCounts(shippedNodes, shippedBars));
     ResetAll();
 
     test::TTempFolder home;
     TXDesktop desktop;
     TOpenedExample example;
     ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "three-storey-frame.hqx", example));
-    const TRun longest = LongestDarkRun(example.Screen);
-    const std::vector<TRun> floors = LongDarkRuns(example.Screen, longest.Length() - 4);
-    ASSERT_EQ(floors.size(), 3u);
-    const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
-    const QPointF origin(floors.back().X1, floors.back().Y + 3.5 * scale);
-    auto at = [&](double x, double y) {
-        return QPoint(int(std::lround(origin.x() + x * scale)), int(std::lround(origin.y() - y * scale)));
-    };
+    TFrameOnScreen frame;
+    ASSERT_NO_FATAL_FAILURE(FindFrame(example.Screen, frame));
+    const auto at = [&frame](double x, double y) { return frame.At(x, y); };
 
     desktop.Click(at(3, 5.25)); // an empty bay: the view takes the keys
     desktop.Key("a");           // the draw-bars tool

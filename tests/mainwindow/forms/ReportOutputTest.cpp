@@ -148,6 +148,23 @@ protected:
         QApplication::processEvents();
         Of->grab().save((folder.isEmpty() ? Scratch.path() : folder) + "/report-output-" + Name + ".png");
     }
+    // The shipped three-storey frame (15 bars), opened through the menu.
+    void OpenTheExample(TScriptedFileDialogs& Files)
+    {
+        Files.Choose(VELTRIK_DATA "/examples/three-storey-frame.hqx");
+        Window->MenuClick("ID_12902");
+        ASSERT_EQ(BarCount, 15);
+    }
+    // The analysis run from the menu, its dialog confirmed.
+    void Analyse()
+    {
+        WithModal([](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            if (auto* ok = d->findChild<QPushButton*>("Button1"))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        }, [this] { Window->MenuClick("ID_13301"); });
+        ASSERT_TRUE(ResultsAvailable);
+    }
     // The preview window's pages as a PDF, and the number of pages it shows.
     void PdfOfPreview(QWidget* Preview, const std::string& File, const QString& Name)
     {
@@ -168,17 +185,10 @@ private:
 TEST_F(ReportOutput, RtfPreviewRtfAndPdfInOneRunWithoutAPrinter)
 {
     TScriptedFileDialogs files;
-    files.Choose(VELTRIK_DATA "/examples/three-storey-frame.hqx");
-    Window->MenuClick("ID_12902");
-    ASSERT_EQ(BarCount, 15);
+    ASSERT_NO_FATAL_FAILURE(OpenTheExample(files));
     const int32_t combinations = CurrentCombinaties->Count();
     ASSERT_GT(combinations, 3);
-    WithModal([](QWidget* d) {
-        ASSERT_NE(d, nullptr);
-        if (auto* ok = d->findChild<QPushButton*>("Button1"))
-            QTest::mouseClick(ok, Qt::LeftButton);
-    }, [this] { Window->MenuClick("ID_13301"); });
-    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_NO_FATAL_FAILURE(Analyse());
 
     // The documents go beside the screenshots when those are kept, to be looked at.
     const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
@@ -235,15 +245,8 @@ TEST_F(ReportOutput, RtfPreviewRtfAndPdfInOneRunWithoutAPrinter)
 TEST_F(ReportOutput, HeadingsStayWithWhatFollowsThemOnThePage)
 {
     TScriptedFileDialogs files;
-    files.Choose(VELTRIK_DATA "/examples/three-storey-frame.hqx");
-    Window->MenuClick("ID_12902");
-    ASSERT_EQ(BarCount, 15);
-    WithModal([](QWidget* d) {
-        ASSERT_NE(d, nullptr);
-        if (auto* ok = d->findChild<QPushButton*>("Button1"))
-            QTest::mouseClick(ok, Qt::LeftButton);
-    }, [this] { Window->MenuClick("ID_13301"); });
-    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_NO_FATAL_FAILURE(OpenTheExample(files));
+    ASSERT_NO_FATAL_FAILURE(Analyse());
     // Laid out for the system's printer, as in the program.
     TQtPrinter printer;
     IPrinter* previous = SetPrinter(&printer);

@@ -997,6 +997,15 @@ TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)
     CurrentLanguage = kept;
 }
 
+// The splash shown as at a first start, waiting for the click on a language, and the wait's timer started.
+void AwaitALanguage(TSplash& Splash, QElapsedTimer& Waited)
+{
+    Splash.show();
+    Splash.ClearReady();
+    Splash.SelectLanguage(0);
+    Waited.start();
+}
+
 // At a first start the splash waits for the click on a language however long it takes (it once gave up
 // after a count of empty passes, about a second on a real screen, and the program started in English);
 // only its time limit or its closing ends the wait without a choice.
@@ -1005,11 +1014,8 @@ TEST(TSplash, AFirstStartWaitsForTheClickAndOnlyTheLimitEndsTheWait)
     const int kept = CurrentLanguage;
     {
         TSplash splash;
-        splash.show();
-        splash.ClearReady();
-        splash.SelectLanguage(0);
         QElapsedTimer waited;
-        waited.start();
+        AwaitALanguage(splash, waited);
         QTimer::singleShot(1500, &splash, [&splash] { splash.findChild<QRadioButton*>("ID_1")->click(); });
         splash.WaitUntilReady(60000);
         EXPECT_TRUE(splash.IsReady());
@@ -1019,11 +1025,8 @@ TEST(TSplash, AFirstStartWaitsForTheClickAndOnlyTheLimitEndsTheWait)
     }
     {
         TSplash splash;
-        splash.show();
-        splash.ClearReady();
-        splash.SelectLanguage(0);
         QElapsedTimer waited;
-        waited.start();
+        AwaitALanguage(splash, waited);
         splash.WaitUntilReady(400);
         EXPECT_FALSE(splash.IsReady());
         EXPECT_GE(waited.elapsed(), 390); // the limit, within a timer's tick
