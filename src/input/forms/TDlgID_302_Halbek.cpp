@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,21 +23,18 @@ constexpr int kTextGroup = 302;
 QIcon HingePicture(int kind)
 {
     constexpr int w = 48, h = 24;
-    QPixmap pixmap(w, h);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool hingeLeft = kind == hkHingeLeft || kind == hkHingeBoth;
-    const bool hingeRight = kind == hkHingeRight || kind == hkHingeBoth;
-    const QPointF left(6, h / 2.0), right(w - 6, h / 2.0);
-    p.setPen(QPen(Qt::black, 2.5));
-    p.drawLine(left + QPointF(hingeLeft ? 4 : 0, 0), right - QPointF(hingeRight ? 4 : 0, 0));
-    p.setPen(QPen(Qt::black, 1.5));
-    for (const auto& [at, hinged] : {std::pair{left, hingeLeft}, std::pair{right, hingeRight}}) {
-        p.setBrush(hinged ? QBrush(Qt::white) : QBrush(Qt::black));
-        p.drawEllipse(at, hinged ? 4.0 : 2.5, hinged ? 4.0 : 2.5);
-    }
-    return QIcon(pixmap);
+    return KindPicture(w, h, [kind](QPainter& p) {
+        const bool hingeLeft = kind == hkHingeLeft || kind == hkHingeBoth;
+        const bool hingeRight = kind == hkHingeRight || kind == hkHingeBoth;
+        const QPointF left(6, h / 2.0), right(w - 6, h / 2.0);
+        p.setPen(QPen(Qt::black, 2.5));
+        p.drawLine(left + QPointF(hingeLeft ? 4 : 0, 0), right - QPointF(hingeRight ? 4 : 0, 0));
+        p.setPen(QPen(Qt::black, 1.5));
+        for (const auto& [at, hinged] : {std::pair{left, hingeLeft}, std::pair{right, hingeRight}}) {
+            p.setBrush(hinged ? QBrush(Qt::white) : QBrush(Qt::black));
+            p.drawEllipse(at, hinged ? 4.0 : 2.5, hinged ? 4.0 : 2.5);
+        }
+    });
 }
 
 } // namespace

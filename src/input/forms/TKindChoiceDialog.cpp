@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QIcon>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <string>
@@ -26,6 +28,18 @@ QPushButton* MakeItemButton(QWidget* parent, int item, const QString& text)
 }
 
 } // namespace
+
+QIcon KindPicture(int Width, int Height, const std::function<void(QPainter&)>& Draw)
+{
+    QPixmap pixmap(Width, Height);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        Draw(p);
+    }
+    return QIcon(pixmap);
+}
 
 TKindChoiceDialog::TKindChoiceDialog(QWidget* parent) : TMyDialog(parent) {}
 

@@ -3,13 +3,19 @@
 // kind whose click goes to KindClicked; OK disabled and Cancel the default until the first kind is pressed;
 // a double click on a kind that applies and closes at the release of the button.
 
+#include <functional>
+
 #include "base/forms/TMyDialog.h"
 
 class QBoxLayout;
 class QIcon;
+class QPainter;
 class QPushButton;
 
 namespace veltrik {
+
+// The picture of a kind: Width x Height pixels on a transparent ground, drawn antialiased by Draw.
+QIcon KindPicture(int Width, int Height, const std::function<void(QPainter&)>& Draw);
 
 class TKindChoiceDialog : public TMyDialog {
     Q_OBJECT
