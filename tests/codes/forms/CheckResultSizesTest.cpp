@@ -64,21 +64,10 @@ protected:
         ResetDialogState();
         CheckFixture::TearDown();
     }
-    template <class Check> Check* Checked(uint8_t code)
-    {
-        SteelCheckCode = code;
-        auto c = std::make_unique<Check>(FBar);
-        c->SetBucklingLengths(6000, 6000);
-        c->L1Pos = c->L1Neg = 6000;
-        c->CheckAllPositions("C1");
-        Check* raw = c.get();
-        BarCheckList.push_back(std::move(c));
-        return raw;
-    }
     template <class Form, class Check> std::unique_ptr<TCheckResultForm> Open(uint8_t code)
     {
         auto f = std::make_unique<Form>();
-        f->Norm = Checked<Check>(code);
+        f->Norm = SixMetreCheck<Check>(FBar, code);
         return f;
     }
 

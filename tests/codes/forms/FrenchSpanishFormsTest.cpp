@@ -67,17 +67,6 @@ protected:
         SetForceAllStations(b, 0, -100);
         SetForceAllStations(b, 4, 50);
     }
-    template <class Check> Check* Checked(int32_t b, uint8_t code)
-    {
-        SteelCheckCode = code;
-        auto c = std::make_unique<Check>(b);
-        c->SetBucklingLengths(6000, 6000);
-        c->L1Pos = c->L1Neg = 6000;
-        c->CheckAllPositions("C1");
-        Check* raw = c.get();
-        BarCheckList.push_back(std::move(c));
-        return raw;
-    }
     // A bar twice as long of the same design type (2) as the first.
     int32_t TwiceAsLong()
     {
@@ -101,7 +90,7 @@ private:
 
 TEST_F(FrenchSpanishFormTest, EA95ButtonsLabelsAndNotes)
 {
-    TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
+    TEA95Norm* norm = SixMetreCheck<TEA95Norm>(FBar, scEA95);
     norm->GoverningRatio[13] = NotComputable;
     TEA95Form f;
     f.Norm = norm;
@@ -139,8 +128,8 @@ TEST_F(FrenchSpanishFormTest, EA95ButtonsLabelsAndNotes)
 TEST_F(FrenchSpanishFormTest, EA95LengthsAreRefusedOrHandedOverScaled)
 {
     const int32_t twice = TwiceAsLong();
-    TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
-    TEA95Norm* other = Checked<TEA95Norm>(twice, scEA95);
+    TEA95Norm* norm = SixMetreCheck<TEA95Norm>(FBar, scEA95);
+    TEA95Norm* other = SixMetreCheck<TEA95Norm>(twice, scEA95);
     TRecordingMessageUi messages;
     messages.Answer(mrYes);
     TEA95Form f;
@@ -171,7 +160,7 @@ TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
             return number == 144 ? "Veltrik checks again" : TNumberedTextLink::GetMessageText(number);
         }
     } question;
-    TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
+    TEA95Norm* norm = SixMetreCheck<TEA95Norm>(FBar, scEA95);
     norm->GoverningRatio[15] = 10;
     MemberChecksDone = true;
     TRecordingMessageUi messages;
@@ -194,7 +183,7 @@ TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
     EXPECT_EQ(f.result(), QDialog::Rejected);
 
     // 9.99 lets the bar be re-checked.
-    TEA95Norm* fresh = Checked<TEA95Norm>(FBar, scEA95);
+    TEA95Norm* fresh = SixMetreCheck<TEA95Norm>(FBar, scEA95);
     fresh->GoverningRatio[15] = 9.99;
     TEA95Form g;
     g.Norm = fresh;
@@ -213,8 +202,8 @@ TEST_F(FrenchSpanishFormTest, EA95BeyondItsRangeStillHandsTheLengthsToItsDesignT
         SCOPED_TRACE(answer);
         BarCheckList.clear();
         Rechecked.clear();
-        TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
-        TEA95Norm* other = Checked<TEA95Norm>(twice, scEA95);
+        TEA95Norm* norm = SixMetreCheck<TEA95Norm>(FBar, scEA95);
+        TEA95Norm* other = SixMetreCheck<TEA95Norm>(twice, scEA95);
         norm->GoverningRatio[15] = 10;
         MemberChecksDone = true;
         TRecordingMessageUi messages;
@@ -242,8 +231,8 @@ TEST_F(FrenchSpanishFormTest, EA95BeyondItsRangeStillHandsTheLengthsToItsDesignT
 TEST_F(FrenchSpanishFormTest, CM66LabelsNotesAndTheMomentCoefficient)
 {
     const int32_t twice = TwiceAsLong();
-    TCM66BNorm* norm = Checked<TCM66BNorm>(FBar, scCM66);
-    TCM66BNorm* other = Checked<TCM66BNorm>(twice, scCM66);
+    TCM66BNorm* norm = SixMetreCheck<TCM66BNorm>(FBar, scCM66);
+    TCM66BNorm* other = SixMetreCheck<TCM66BNorm>(twice, scCM66);
     norm->GoverningRatio[16] = 200000;
     norm->GoverningRatio[17] = 50;
     norm->GoverningRatio[9] = NotComputable;
@@ -291,7 +280,7 @@ TEST_F(FrenchSpanishFormTest, CM66LabelsNotesAndTheMomentCoefficient)
 TEST_F(FrenchSpanishFormTest, TheCheckObjectsOpenTheirDialogs)
 {
     static int kind = 0;
-    TEA95Norm* ea = Checked<TEA95Norm>(FBar, scEA95);
+    TEA95Norm* ea = SixMetreCheck<TEA95Norm>(FBar, scEA95);
     (void)ea;
     const TEA95ResultDialogHook previous = SetEA95ResultDialogHook([](TEA95Norm&, int Kind) { kind = Kind; });
     ShowBucklingCheckDialog(FBar);
@@ -306,7 +295,7 @@ TEST_F(FrenchSpanishFormTest, TheCheckObjectsOpenTheirDialogs)
 
 TEST_F(FrenchSpanishFormTest, CM66AD80LabelsCaptionsAndNotes)
 {
-    TCM66Norm* norm = Checked<TCM66Norm>(FBar, scCM66AD80);
+    TCM66Norm* norm = SixMetreCheck<TCM66Norm>(FBar, scCM66AD80);
     norm->GoverningRatio[9] = NotComputable;
     norm->GoverningRatio[13] = NoSuchCheck;
     norm->GoverningRatio[3] = 0.856;
@@ -374,9 +363,9 @@ TEST_F(FrenchSpanishFormTest, CM66AD80LengthsAndMomentCoefficientGoOnlyToItsOwnB
     AllocateResultWorkArrays(BarCount);
     for (int32_t b : {FBar, twice, family, bare})
         SetForces(b);
-    TCM66BNorm* cousin = Checked<TCM66BNorm>(family, scCM66);
-    TCM66Norm* norm = Checked<TCM66Norm>(FBar, scCM66AD80);
-    TCM66Norm* other = Checked<TCM66Norm>(twice, scCM66AD80);
+    TCM66BNorm* cousin = SixMetreCheck<TCM66BNorm>(family, scCM66);
+    TCM66Norm* norm = SixMetreCheck<TCM66Norm>(FBar, scCM66AD80);
+    TCM66Norm* other = SixMetreCheck<TCM66Norm>(twice, scCM66AD80);
     BarTable[FBar]->LateralLength = 2.5;
     TRecordingMessageUi messages;
     messages.Answer(mrYes);
@@ -413,8 +402,8 @@ TEST_F(FrenchSpanishFormTest, CM66AD80LengthsAndMomentCoefficientGoOnlyToItsOwnB
 TEST_F(FrenchSpanishFormTest, CM66AD80OkWithPendingEditsAsksTwice)
 {
     const int32_t twice = TwiceAsLong();
-    TCM66Norm* norm = Checked<TCM66Norm>(FBar, scCM66AD80);
-    TCM66Norm* other = Checked<TCM66Norm>(twice, scCM66AD80);
+    TCM66Norm* norm = SixMetreCheck<TCM66Norm>(FBar, scCM66AD80);
+    TCM66Norm* other = SixMetreCheck<TCM66Norm>(twice, scCM66AD80);
     TRecordingMessageUi messages;
     messages.Answer(mrNo);
     messages.Answer(mrNo);
@@ -435,7 +424,7 @@ TEST_F(FrenchSpanishFormTest, TheAdditifDialogOpensOnlyForItsOwnClass)
 {
     static int kind = 0;
     const TCM66ResultDialogHook previous = SetCM66ResultDialogHook([](TCM66Norm&, int Kind) { kind = Kind; });
-    Checked<TCM66Norm>(FBar, scCM66AD80);
+    SixMetreCheck<TCM66Norm>(FBar, scCM66AD80);
     ShowBucklingCheckDialog(FBar);
     EXPECT_EQ(kind, 2);
     ShowSectionCheckDialog(FBar);
@@ -443,7 +432,7 @@ TEST_F(FrenchSpanishFormTest, TheAdditifDialogOpensOnlyForItsOwnClass)
     // An object of the sister code left on the bar opens nothing under the additif.
     kind = 0;
     BarCheckList.clear();
-    Checked<TCM66BNorm>(FBar, scCM66);
+    SixMetreCheck<TCM66BNorm>(FBar, scCM66);
     SteelCheckCode = scCM66AD80;
     ShowSectionCheckDialog(FBar);
     EXPECT_EQ(kind, 0);
@@ -458,7 +447,7 @@ TEST_F(FrenchSpanishFormTest, CM66AD80ShownForOutsideClicks)
     const char* folder = std::getenv("VELTRIK_XDOTOOL_SHOT");
     if (!folder)
         GTEST_SKIP() << "no folder for the pictures";
-    TCM66Norm* norm = Checked<TCM66Norm>(FBar, scCM66AD80);
+    TCM66Norm* norm = SixMetreCheck<TCM66Norm>(FBar, scCM66AD80);
     norm->GoverningRatio[9] = NotComputable;
     norm->GoverningRatio[13] = NoSuchCheck;
     norm->GoverningRatio[3] = 0.856;

@@ -1,6 +1,6 @@
 #pragma once
-// What the result-dialog tests do with a dialog: set up the state it opens in, stand in for the re-check
-// over all combinations, read a ratio label, type into a length field, record the note drawn, and (with
+// What the result-dialog tests do with a dialog: set up the state it opens in, check a bar of 6 m, stand in
+// for the re-check over all combinations, read a ratio label, type into a length field, record the note drawn, and (with
 // VELTRIK_SCREENSHOT_DIR set) save a picture of the dialog.
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "codes/TCheckNorm.h"
 #include "codes/forms/TCheckResultForm.h"
 #include "design/SteelTimberDesignRun.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
 
@@ -34,6 +35,20 @@ inline void PrepareResultDialog()
     if (!Instellingen)
         Instellingen = std::make_unique<TInstellingen>();
     Instellingen->LokaleAs().Defaults();
+}
+
+// The check of code Code on bar B with buckling lengths of 6 m about both axes and 6 m between lateral
+// restraints, run over the fixture's one combination "C1" and added to the bars' checks.
+template <class Check> Check* SixMetreCheck(int32_t B, uint8_t Code)
+{
+    SteelCheckCode = Code;
+    auto c = std::make_unique<Check>(B);
+    c->SetBucklingLengths(6000, 6000);
+    c->L1Pos = c->L1Neg = 6000;
+    c->CheckAllPositions("C1");
+    Check* raw = c.get();
+    BarCheckList.push_back(std::move(c));
+    return raw;
 }
 
 // The stand-in for the re-check over all combinations: each bar the dialog hands back is recorded in

@@ -317,8 +317,7 @@ TEST_F(BucklingLengthDialogsTest, FOneInTheLengthAndOptimisationDialogsOpensTheP
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> d = c.make();
-        ASSERT_NO_FATAL_FAILURE(ExpectFOneOpensTheHelpButtonsPage(*d));
-        d->hide();
+        ASSERT_NO_FATAL_FAILURE(ExpectFOneOpensTheHelpOfTheButton(*d));
     }
     CurrentLanguage = keptLanguage;
 }

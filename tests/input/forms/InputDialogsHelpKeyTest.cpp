@@ -63,8 +63,7 @@ TEST_F(InputDialogsHelpKeyTest, FOneOpensTheHelpPageOfTheButton)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QWidget> d = c.make();
-        ASSERT_NO_FATAL_FAILURE(test::ExpectFOneOpensTheHelpButtonsPage(*d));
-        d->hide();
+        ASSERT_NO_FATAL_FAILURE(test::ExpectFOneOpensTheHelpOfTheButton(*d));
     }
 }
 

@@ -378,20 +378,28 @@ TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
 }
 
 // The project is read back in this process, as the program wrote it.
-class RealXEventsDrawing : public test::TProjectFixture {};
-
-// The node and bar counts of the shipped three-storey frame, read from the example as shipped.
-void ShippedFrameCounts(int32_t& Nodes, int32_t& Bars)
-{
+class RealXEventsDrawing : public test::TProjectFixture {
+protected:
+    // Project read as the program opens it (a saved project is an archive that holds the project file), in
+    // place of the model held.
+    static void ReadSavedProject(const std::string& Project)
     {
+        ResetAll();
+        TProjectWorkFile work(Project);
         BlockFile F;
-        TProjectWorkFile work(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
         F.OpenRead(work.WorkName);
         ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+        F.Close();
     }
-    Nodes = NodeCount;
-    Bars = BarCount;
-}
+
+    // The node and bar counts of the shipped three-storey frame, read from the example as shipped.
+    static void ShippedFrameCounts(int32_t& Nodes, int32_t& Bars)
+    {
+        ASSERT_NO_FATAL_FAILURE(ReadSavedProject(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx"));
+        Nodes = NodeCount;
+        Bars = BarCount;
+    }
+};
 
 // Where the shipped three-storey frame (two bays of 6 m, storeys of 3.5 m) lies on the screen: its three
 // floors are the long dark lines, the lowest at y = 3.5 m, each from x = 0 to x = 12 m.
@@ -459,13 +467,7 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
         held.save(shots + "/x11-5-bar-on-the-grid.png");
     EXPECT_TRUE(desktop.ProgramRuns());
 
-    // Read as the program opens it (a saved project is an archive that holds the project file).
-    ResetAll();
-    TProjectWorkFile work(project);
-    BlockFile F;
-    F.OpenRead(work.WorkName);
-    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
-    F.Close();
+    ASSERT_NO_FATAL_FAILURE(ReadSavedProject(project));
     ASSERT_EQ(NodeCount, 14) << "the drawn bar was not saved with two new nodes";
     const TBarRecord& bar = *BarTable[BarCount];
     struct End {
@@ -522,12 +524,7 @@ TEST_F(RealXEventsDrawing, ClicksOnNodesWithTheDrawBarsToolDrawNothing)
     ASSERT_TRUE(WaitForSave(example.Project, example.Written)) << "the project was not saved";
     EXPECT_TRUE(desktop.ProgramRuns());
 
-    ResetAll();
-    TProjectWorkFile work(example.Project);
-    BlockFile F;
-    F.OpenRead(work.WorkName);
-    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
-    F.Close();
+    ASSERT_NO_FATAL_FAILURE(ReadSavedProject(example.Project));
     EXPECT_EQ(NodeCount, shippedNodes) << "a click made a node";
     ASSERT_EQ(BarCount, shippedBars + 1) << "the dragged bar, and nothing from the clicks";
     const TBarRecord& bar = *BarTable[BarCount];
@@ -598,12 +595,7 @@ TEST_F(RealXEventsDrawing, TheSnapMarkerShowsWhereABarEndsAndABeamsMiddleTakesIt
     desktop.Key("ctrl+s");
     ASSERT_TRUE(WaitForSave(example.Project, example.Written)) << "the project was not saved";
     EXPECT_TRUE(desktop.ProgramRuns());
-    ResetAll();
-    TProjectWorkFile work(example.Project);
-    BlockFile F;
-    F.OpenRead(work.WorkName);
-    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
-    F.Close();
+    ASSERT_NO_FATAL_FAILURE(ReadSavedProject(example.Project));
     ASSERT_EQ(NodeCount, shippedNodes + 1) << "one new node, at the beam's middle";
     EXPECT_NEAR(NodeTable[NodeCount]->X, 3, 1e-9);
     EXPECT_NEAR(NodeTable[NodeCount]->Y, 10.5, 1e-9);
@@ -696,12 +688,7 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
 
     // What the dialog acted on, as saved: the three nodes on the floor node's pixel (x = 6 m, y = 3.5 m)
     // and the two bars between them; every foot keeps its clamp.
-    ResetAll();
-    TProjectWorkFile work(project);
-    BlockFile F;
-    F.OpenRead(work.WorkName);
-    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
-    F.Close();
+    ASSERT_NO_FATAL_FAILURE(ReadSavedProject(project));
     ASSERT_EQ(NodeCount, 27);
     for (int32_t n = 1; n <= NodeCount; ++n) {
         const TNodeRecord& r = *NodeTable[n];

@@ -1,7 +1,7 @@
 #pragma once
 // F1 in a dialog with a help button: the key goes to the dialog's first field where it has one, else to the
 // dialog itself, and asks for one help page without pressing a button of the dialog (it stays open, and a
-// QDialog keeps no result); the help button then asks for the same page.
+// QDialog keeps no result); the help button then asks for the same page. The dialog is hidden again.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace veltrik::test {
 
-inline void ExpectFOneOpensTheHelpButtonsPage(QWidget& Dialog)
+inline void ExpectFOneOpensTheHelpOfTheButton(QWidget& Dialog)
 {
     TRecordingHelpViewer viewer;
     Dialog.show();
@@ -37,6 +37,7 @@ inline void ExpectFOneOpensTheHelpButtonsPage(QWidget& Dialog)
     ASSERT_EQ(viewer.Requests.size(), 2u);
     EXPECT_EQ(viewer.Requests[0].File, viewer.Requests[1].File);
     EXPECT_EQ(viewer.Requests[0].Topic, viewer.Requests[1].Topic);
+    Dialog.hide();
 }
 
 } // namespace veltrik::test
