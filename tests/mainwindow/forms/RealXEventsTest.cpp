@@ -423,6 +423,23 @@ void FindFrame(const QImage& Screen, TFrameOnScreen& Frame)
     Frame.Origin = QPointF(Frame.Floors.back().X1, Frame.Floors.back().Y + 3.5 * Frame.Scale);
 }
 
+// The program started on a copy of the shipped three-storey frame with the draw-bars tool taken: a click in
+// an empty bay gives the view the keys, then "a".
+struct TDrawingOnTheFrame {
+    test::TTempFolder Home;
+    TXDesktop Desktop;
+    TOpenedExample Example;
+    TFrameOnScreen Frame;
+
+    void Start()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartOnExample(Home, Desktop, "three-storey-frame.hqx", Example));
+        ASSERT_NO_FATAL_FAILURE(FindFrame(Example.Screen, Frame));
+        Desktop.Click(Frame.At(3, 5.25));
+        Desktop.Key("a");
+    }
+};
+
 // The shipped three-storey frame, opened as a user opens it: object snapping on (as in a fresh program),
 // the 1 m drawing grid shown. A bar drawn with the mouse from a few pixels beside one grid point to a few
 // pixels beside another takes the two grid points: the grid marker stands on the grid point while the
@@ -497,16 +514,11 @@ TEST_F(RealXEventsDrawing, ClicksOnNodesWithTheDrawBarsToolDrawNothing)
     ASSERT_NO_FATAL_FAILURE(ShippedFrameCounts(shippedNodes, shippedBars));
     ResetAll();
 
-    test::TTempFolder home;
-    TXDesktop desktop;
-    TOpenedExample example;
-    ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "three-storey-frame.hqx", example));
-    TFrameOnScreen frame;
-    ASSERT_NO_FATAL_FAILURE(FindFrame(example.Screen, frame));
-    const auto node = [&frame](double x, double y) { return frame.At(x, y); };
-
-    desktop.Click(node(3, 5.25)); // an empty bay: the view takes the keys
-    desktop.Key("a");             // the draw-bars tool
+    TDrawingOnTheFrame drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.Start());
+    TXDesktop& desktop = drawing.Desktop;
+    const TOpenedExample& example = drawing.Example;
+    const auto node = [&drawing](double x, double y) { return drawing.Frame.At(x, y); };
     desktop.DragReadingTheEnd(node(0, 7), node(6, 10.5));
     const QImage before = desktop.SettledScreen();
     // Clicks on the nodes at (12; 3.5) and (6; 3.5) m.
@@ -564,16 +576,11 @@ TEST_F(RealXEventsDrawing, TheSnapMarkerShowsWhereABarEndsAndABeamsMiddleTakesIt
     ASSERT_NO_FATAL_FAILURE(ShippedFrameCounts(shippedNodes, shippedBars));
     ResetAll();
 
-    test::TTempFolder home;
-    TXDesktop desktop;
-    TOpenedExample example;
-    ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "three-storey-frame.hqx", example));
-    TFrameOnScreen frame;
-    ASSERT_NO_FATAL_FAILURE(FindFrame(example.Screen, frame));
-    const auto at = [&frame](double x, double y) { return frame.At(x, y); };
-
-    desktop.Click(at(3, 5.25)); // an empty bay: the view takes the keys
-    desktop.Key("a");           // the draw-bars tool
+    TDrawingOnTheFrame drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.Start());
+    TXDesktop& desktop = drawing.Desktop;
+    const TOpenedExample& example = drawing.Example;
+    const auto at = [&drawing](double x, double y) { return drawing.Frame.At(x, y); };
     const QPoint node = at(6, 7);
     const QRect ring(node - QPoint(6, 6), node + QPoint(6, 6));
     const QImage away = desktop.SettledScreen();
