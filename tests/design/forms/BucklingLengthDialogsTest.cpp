@@ -66,6 +66,18 @@ protected:
     }
     void TearDown() override { ResetStructureModel(); }
     static std::string Text(QLineEdit* e) { return e->text().toStdString(); }
+    // Bars 1 to 3 selected, their y lengths mixed (the first two at 0.7 times their system length, the third
+    // at 5.0 m), their z lengths 2.5 m each.
+    static void MixedRowOfThreeBars()
+    {
+        BarTable[1]->BucklingLengthY = -0.7;
+        BarTable[2]->BucklingLengthY = -0.7;
+        BarTable[3]->BucklingLengthY = 5.0;
+        for (int32_t b = 1; b <= 3; ++b) {
+            BarTable[b]->BucklingLengthZ = 2.5;
+            BarTable[b]->Selected[0] = 1;
+        }
+    }
     TRecordingMessageUi Ui;
 };
 
@@ -73,14 +85,7 @@ protected:
 
 TEST_F(BucklingLengthDialogsTest, AMixedRowOfThreeBarsIsLeftAsItWasByOk)
 {
-    // The first two at 0.7 times their system length, the third at 5.0 m.
-    BarTable[1]->BucklingLengthY = -0.7;
-    BarTable[2]->BucklingLengthY = -0.7;
-    BarTable[3]->BucklingLengthY = 5.0;
-    for (int32_t b = 1; b <= 3; ++b) {
-        BarTable[b]->BucklingLengthZ = 2.5;
-        BarTable[b]->Selected[0] = 1;
-    }
+    MixedRowOfThreeBars();
     TDlgKnikKip f;
     f.LoadFromBars();
     f.show();
@@ -116,13 +121,7 @@ TEST_F(BucklingLengthDialogsTest, AMixedRowOfThreeBarsIsLeftAsItWasByOk)
 
 TEST_F(BucklingLengthDialogsTest, ClickingTheCheckedRadioOfAMixedRowAppliesItsValueToEveryBar)
 {
-    BarTable[1]->BucklingLengthY = -0.7;
-    BarTable[2]->BucklingLengthY = -0.7;
-    BarTable[3]->BucklingLengthY = 5.0;
-    for (int32_t b = 1; b <= 3; ++b) {
-        BarTable[b]->BucklingLengthZ = 2.5;
-        BarTable[b]->Selected[0] = 1;
-    }
+    MixedRowOfThreeBars();
     TDlgKnikKip f;
     f.LoadFromBars();
     f.show();
