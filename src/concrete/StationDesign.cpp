@@ -516,12 +516,13 @@ void TBarStationDesigner::GetServiceStrainExtremes(int Mode, int Station, double
     MaxTopStrain = 0;
     MinBottomStrain = 0;
     const int base = ServiceRowsBase(Mode);
+    // The station's final steel is the same for every combination.
+    std::array<double, 5> fraction{};
+    const double total = FinalSteelFractions(Station, fraction);
     for (int i = 1; i <= 16; ++i) {
         double My = 0, Mz = 0, N = 0, theta = 0;
         if (!BuildForCombination(Station, base, i, My, Mz, N, theta))
             continue;
-        std::array<double, 5> fraction{};
-        const double total = FinalSteelFractions(Station, fraction);
         for (int f = 1; f <= 4; ++f)
             if (Section.RebarLineCounts[f] > 0)
                 Section.RebarLines[f].A = fraction[f];
