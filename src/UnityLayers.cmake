@@ -4,6 +4,7 @@
 # local names; "alone" files have a "using namespace" at namespace scope and compile by themselves.
 set(VELTRIK_SRC_UNITY_LAYERS
   1 analysis/LineLoadPlane.cpp
+  1 analysis/StationCurve.cpp
   1 analysis/StretchMoments.cpp
   1 analysis/TRekenhartRun.cpp
   1 analysis/TResultatenLastenReeksen.cpp

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "analysis/TResultatenReeks.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 #include "platform/LargeBlockAllocator.h"
@@ -112,6 +113,19 @@ double* TBarBlockTable::Block(int32_t Bar) const
 int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station)
 {
     return kRowBase[Quantity] + TResultatenStaaf::StationCount * Row + Station;
+}
+
+bool ShownRowsFollowOneLine()
+{
+    return !CurrentResultSeries || !CurrentResultSeries->IsEnvelope();
+}
+
+std::array<double, 11> BlockStationValues(const double* Block, TBarResultQuantity Quantity, int Row)
+{
+    std::array<double, 11> v{};
+    for (int s = 1; s <= 11; ++s)
+        v[static_cast<size_t>(s - 1)] = Block[BarResultPosition(Quantity, Row, s)];
+    return v;
 }
 
 bool BarHoldsCheckRatios(int32_t Bar)

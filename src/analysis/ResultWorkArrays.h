@@ -4,6 +4,7 @@
 // read them at fixed positions. The results container allocates and releases them; ShowSeries, the
 // envelope display and the transfer of design forces fill them.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,6 +62,11 @@ extern TResultatenReeks* CurrentResultSeries;
 
 // Position of station s (1..11), row r (0..5) of a quantity in a BarResultBlocks block.
 int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station);
+// The 11 station values (index 0..10) of a quantity in row r of a BarResultBlocks block.
+std::array<double, 11> BlockStationValues(const double* Block, TBarResultQuantity Quantity, int Row);
+// Whether the blocks hold one result's deflection lines, whose peaks between the stations are read off them:
+// not so for an envelope, whose bounds take each station from any of its results.
+bool ShownRowsFollowOneLine();
 // BarWorkBlocks positions of the six internal forces (base + s): N, Vy, Vz, Mt, My, Mz.
 constexpr int32_t BarWorkForceBase[6] = {129, 228, 327, 426, 525, 624};
 // Whether the work blocks' M_y and V_z (WorkShearIsSlopeY), M_z and V_y (WorkShearIsSlopeZ) were taken from

@@ -11,6 +11,7 @@
 #include "base/MathHelpers.h"
 #include "base/Pending.h"
 #include "analysis/ResultWorkArrays.h"
+#include "analysis/StationCurve.h"
 #include "codes/BendingShearResistance.h"
 #include "codes/EffectiveSectionCheckEN.h"
 #include "codes/ImperfectionFactorsEC3.h"
@@ -1476,13 +1477,14 @@ double TEC3_2Norm::DeflectionMomentFactor(bool AboutY, double I, double Nc, doub
 {
     // EN 1993-1-1 Annex A, Table A.2, members with transverse load:
     // C_mi,0 = 1 + (pi² E I_i |delta_x| / (L² |M_i,Ed(x)|) - 1) N_Ed / N_cr,i, with the largest moment of
-    // the member's work block and the largest deflection of its axis at the 11 stations.
+    // the member's work block and the largest deflection of its axis.
     const double* work = BarWorkBlock(BarNo);
     const double* result = BarResultBlock(BarNo);
     if (!work || !result)
         return 1.0;
     const int moment = AboutY ? 4 : 5;
-    double mMax = 0, delta = 0;
+    double mMax = 0;
+    TStationCurve deflection{};
     for (int s = 1; s <= StationCount; ++s) {
         mMax = std::max(mMax, std::fabs(work[BarWorkForceBase[moment] + s]));
         double p[3] = {};
@@ -1490,8 +1492,10 @@ double TEC3_2Norm::DeflectionMomentFactor(bool AboutY, double I, double Nc, doub
                                    result[BarResultPosition(brqDisplacement2, 0, s)],
                                    result[BarResultPosition(brqDisplacement3, 0, s)]);
         // Bending about y deflects along local z, about z along local y.
-        delta = std::max(delta, std::fabs(AboutY ? p[2] : p[1]));
+        deflection[static_cast<size_t>(s - 1)] = AboutY ? p[2] : p[1];
     }
+    // The largest deflection along the axis, which peaks between two stations as often as at one.
+    const double delta = std::fabs(LargestAlongBar(deflection, ShownRowsFollowOneLine()).Value);
     // delta m -> mm, M kNm -> Nmm: E N/mm², I mm⁴, L mm.
     const double denominator = L * L * mMax * 1e6;
     if (denominator == 0 || Ncr == 0)

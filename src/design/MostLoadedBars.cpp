@@ -6,6 +6,7 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "analysis/StationCurve.h"
 #include "analysis/TResultaten.h"
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
@@ -58,6 +59,15 @@ double LargestAbs(const double* Block, TBarResultQuantity Q)
     return v;
 }
 
+// A displacement peaks along the bar's deflection line, between two stations as often as at one.
+double LargestDisplacement(const double* Block, TBarResultQuantity Q)
+{
+    double v = 0;
+    for (int row = 0; row <= 1; ++row)
+        v = std::max(v, std::fabs(LargestAlongBar(BlockStationValues(Block, Q, row), ShownRowsFollowOneLine()).Value));
+    return v;
+}
+
 // The extreme of two stress quantities over one copy (row 0 the lower, 1 the upper).
 double ExtremeStress(const double* Block, TBarResultQuantity A, TBarResultQuantity B, int Row, bool Smallest)
 {
@@ -103,9 +113,9 @@ double QuantityValue(int32_t Quantity, int32_t Bar, int32_t Mode)
     if (!block)
         return 0;
     switch (Quantity) {
-    case 1: return LargestAbs(block, brqDisplacement1);
-    case 2: return LargestAbs(block, brqDisplacement2);
-    case 3: return LargestAbs(block, brqDisplacement3);
+    case 1: return LargestDisplacement(block, brqDisplacement1);
+    case 2: return LargestDisplacement(block, brqDisplacement2);
+    case 3: return LargestDisplacement(block, brqDisplacement3);
     case 4: {
         const bool smallest = Mode == 3;
         double v = smallest ? kFar : -kFar;

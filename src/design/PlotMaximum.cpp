@@ -6,6 +6,7 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "analysis/StationCurve.h"
 #include "analysis/TResultatenStaaf.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
@@ -68,6 +69,17 @@ void SearchResults(int32_t Kind, int RowA, int RowB, TPlotMaximum& M, double& Va
         const double* block = BarResultBlocks ? BarResultBlock(b) : nullptr;
         if (!bar || !bar->Visible || !block)
             continue;
+        if (Kind <= 3) {
+            // A displacement peaks along the bar's deflection line, between two stations as often as at one.
+            for (int row : {RowA, RowB}) {
+                const double v = std::fabs(LargestAlongBar(BlockStationValues(block, ForceOf(Kind), row), ShownRowsFollowOneLine()).Value);
+                if (v > Value) {
+                    Value = v;
+                    M.Bar = b;
+                }
+            }
+            continue;
+        }
         if (Kind <= 9) {
             for (int row : {RowA, RowB})
                 for (int s = 1; s <= kStations; ++s) {

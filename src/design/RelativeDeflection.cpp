@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/ResultWorkArrays.h"
+#include "analysis/StationCurve.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenReeks.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
@@ -41,6 +42,28 @@ double Displacement(int32_t Bar, int32_t Set, int32_t Station, int32_t Direction
 TVector3 NodePosition(int32_t n)
 {
     return {NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z};
+}
+
+TStationCurve DisplacementCurve(int32_t Bar, int32_t Set, int32_t Direction)
+{
+    TStationCurve v{};
+    for (int32_t s = 1; s <= 11; ++s)
+        v[static_cast<size_t>(s - 1)] = Displacement(Bar, Set, s, Direction);
+    return v;
+}
+
+// The relative deflections of the bar's stations; false when none applies (the bar's group has no held end,
+// or there are no groups). Applicability is the group's, so it holds for every station or for none.
+bool RelativeDeflectionCurve(int32_t Bar, int32_t Set, int32_t Direction, TStationCurve& Values,
+                             double& ReferenceLength)
+{
+    for (int32_t s = 1; s <= 11; ++s) {
+        const TRelativeDeflection r = GroupRelativeDeflection(Bar, Set, s, Direction, -1, ReferenceLength);
+        if (!r.Applicable)
+            return false;
+        Values[static_cast<size_t>(s - 1)] = r.Value;
+    }
+    return true;
 }
 
 } // namespace
@@ -114,23 +137,25 @@ TRelativeDeflection BarRelativeDeflection(int32_t Bar, int32_t Set, int32_t Stat
 
 double MaxBarRelativeDeflection(int32_t Bar, int32_t Set, int32_t Direction)
 {
-    double m = 0.0;
-    for (int32_t s = 1; s <= 11; ++s) {
-        const TRelativeDeflection r = BarRelativeDeflection(Bar, Set, s, Direction);
-        if (r.Applicable)
-            m = std::max(m, std::fabs(r.Value));
-    }
-    return m;
+    TStationCurve r{};
+    double reference = 0.0;
+    if (!RelativeDeflectionCurve(Bar, Set, Direction, r, reference))
+        return 0.0;
+    return std::fabs(LargestAlongBar(r, ShownRowsFollowOneLine()).Value);
 }
 
 double MaxStationDisplacement(int32_t Bar, int32_t Set)
 {
-    double m = 0.0;
-    for (int32_t s = 1; s <= 11; ++s) {
-        const double x = Displacement(Bar, Set, s, 1), y = Displacement(Bar, Set, s, 2), z = Displacement(Bar, Set, s, 3);
-        m = std::max(m, std::sqrt(x * x + y * y + z * z));
-    }
-    return m;
+    return LargestLengthAlongBar(DisplacementCurve(Bar, Set, 1), DisplacementCurve(Bar, Set, 2),
+                                 DisplacementCurve(Bar, Set, 3), ShownRowsFollowOneLine())
+        .Value;
+}
+
+double DisplacementAlongBar(int32_t Bar, int32_t Set, double Position, int32_t Direction)
+{
+    if (Direction < 1 || Direction > 3)
+        return 0.0;
+    return StationCurveAt(DisplacementCurve(Bar, Set, Direction), Position);
 }
 
 bool FindMaxRelativeDeflection(uint8_t LimitState, TMaxRelativeDeflection& R)
@@ -169,17 +194,21 @@ bool FindMaxRelativeDeflection(uint8_t LimitState, TMaxRelativeDeflection& R)
                 R.LargestDisplacement = std::max(R.LargestDisplacement, MaxStationDisplacement(b, set));
         for (int32_t set = 1; set <= 2; ++set)
             for (int32_t b = 1; b <= BarCount; ++b)
-                for (int32_t s = 1; s <= 11; ++s)
-                    for (int32_t d = 1; d <= 2; ++d) {
-                        double reference = 0.0;
-                        const TRelativeDeflection r = GroupRelativeDeflection(b, set, s, d, -1, reference);
-                        // A group without a held end never governs.
-                        if (!r.Applicable || std::fabs(r.Value) < maximum)
-                            continue;
-                        maximum = std::fabs(r.Value);
-                        R.Bar = b, R.Station = s, R.Combination = i, R.ReferenceLength = reference;
-                        R.Set = set, R.Direction = d;
-                    }
+                for (int32_t d = 1; d <= 2; ++d) {
+                    TStationCurve r{};
+                    double reference = 0.0;
+                    // A group without a held end never governs.
+                    if (!RelativeDeflectionCurve(b, set, d, r, reference))
+                        continue;
+                    // The peak along the bar, between the stations where it lies there.
+                    const TCurvePeak peak = LargestAlongBar(r, ShownRowsFollowOneLine());
+                    if (std::fabs(peak.Value) < maximum)
+                        continue;
+                    maximum = std::fabs(peak.Value);
+                    R.Bar = b, R.Position = peak.Position, R.Combination = i, R.ReferenceLength = reference;
+                    R.Station = static_cast<int32_t>(std::nearbyint(peak.Position));
+                    R.Set = set, R.Direction = d;
+                }
     }
     if (maximum < kNothingGoverns) {
         R.N = kNoneN;

@@ -34,17 +34,22 @@ TVector3 BarStationPoint(int32_t Bar, int32_t Set, int32_t Station, int32_t Mode
 TRelativeDeflection GroupRelativeDeflection(int32_t Bar, int32_t Set, int32_t Station, int32_t Direction,
                                             int32_t Structure, double& ReferenceLength);
 TRelativeDeflection BarRelativeDeflection(int32_t Bar, int32_t Set, int32_t Station, int32_t Direction);
-// The largest |BarRelativeDeflection| of the bar over its stations; 0 when none applies.
+// The largest |BarRelativeDeflection| along the bar, at its stations or between them (its deflection line
+// peaks between two stations as often as at one); 0 when none applies.
 double MaxBarRelativeDeflection(int32_t Bar, int32_t Set, int32_t Direction);
-// The largest length of the displacement vector over the 11 stations (at least 0).
+// The largest length of the displacement vector along the bar, at its stations or between them (at least 0).
 double MaxStationDisplacement(int32_t Bar, int32_t Set);
+// The displacement component Direction (1 X, 2 Y, 3 Z) at Position along the bar, in stations (1..11, fractions
+// between them on the bar's deflection line).
+double DisplacementAlongBar(int32_t Bar, int32_t Set, double Position, int32_t Direction);
 
 // The governing relative deflection over the serviceability combinations of limit-state type LimitState.
 struct TMaxRelativeDeflection {
     double LargestDisplacement = 0.0; // over every bar, station and combination searched (m)
     double N = 10000.0;               // L/n
     int32_t Bar = -1;
-    int32_t Station = 0;
+    int32_t Station = 0;    // the station nearest the peak
+    double Position = 0.0;  // the peak itself, in stations (1..11, fractions between)
     int32_t Combination = -1;
     int32_t Set = 0;
     int32_t Direction = 0;

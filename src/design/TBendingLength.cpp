@@ -492,6 +492,16 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch, bool Silent)
 
 // ---- member grouping ----
 
+namespace {
+
+int16_t MaterialKindOf(int32_t Bar)
+{
+    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes,
+                                   TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+}
+
+} // namespace
+
 bool TBendingLength::EndContinues(int32_t Bar, int32_t Node, bool Loose) const
 {
     if (Loose)
@@ -539,6 +549,10 @@ bool TBendingLength::Grow(int32_t Bar, int32_t Node, bool FromStart, bool Loose)
                 return true;
         }
         if (!EndContinues(next, e, Loose) || !BarsCollinear(c, next))
+            return true;
+        // A member is of one material: a concrete bar in line with a steel beam is no part of the beam, whose
+        // buckling length and check would otherwise run over it.
+        if (MaterialKindOf(c) != MaterialKindOf(next))
             return true;
         // Signed on purpose: only a next bar turned further than the current one ends the member.
         if (FromStart && (BarTable[c]->RotationAngle - BarTable[next]->RotationAngle) * (1 - 1 / kPi) >= 0.001)

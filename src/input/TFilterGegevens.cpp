@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/StationCurve.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
 #include "model/TCombinaties.h"
@@ -16,15 +17,25 @@ void KeepLargerMagnitude(double& Stored, double X)
         Stored = std::fabs(X);
 }
 
-void TakeBar(const TResultatenStaaf& Bar, std::array<double, 2>& Maxima)
+TStationCurve CurveOf(const TResultatenStaaf& Bar, TBarResultQuantity Q)
 {
-    for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
-        const double u1 = Bar.At(brqDisplacement1, s), u2 = Bar.At(brqDisplacement2, s),
-                     u3 = Bar.At(brqDisplacement3, s);
-        KeepLargerMagnitude(Maxima[ResultKindDisplacement], std::sqrt(u1 * u1 + u2 * u2 + u3 * u3));
+    TStationCurve v{};
+    for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s)
+        v[static_cast<size_t>(s - 1)] = Bar.At(Q, s);
+    return v;
+}
+
+void TakeBar(const TResultatenStaaf& Bar, bool OneLine, std::array<double, 2>& Maxima)
+{
+    // The displacement peaks along the bar's deflection line, between two stations as often as at one; the
+    // bounds of an envelope are no one line and are read at the stations.
+    KeepLargerMagnitude(Maxima[ResultKindDisplacement],
+                        LargestLengthAlongBar(CurveOf(Bar, brqDisplacement1), CurveOf(Bar, brqDisplacement2),
+                                              CurveOf(Bar, brqDisplacement3), OneLine)
+                            .Value);
+    for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s)
         for (int q = brqStressMyMinus; q <= brqStressMzMinus; ++q)
             KeepLargerMagnitude(Maxima[ResultKindStress], Bar.At(q, s));
-    }
 }
 
 } // namespace
@@ -44,10 +55,10 @@ void TFilterGegegevensCombinatie::ComputeMaxima()
     const bool envelope = FSeries->IsEnvelope();
     for (int32_t b = 1; b <= FSeries->BarCount(); ++b) {
         if (const TResultatenStaaf* first = FSeries->GetBar(b))
-            TakeBar(*first, FMaxima);
+            TakeBar(*first, !envelope, FMaxima);
         if (envelope)
             if (const TResultatenStaaf* second = FSeries->GetBarMax(b))
-                TakeBar(*second, FMaxima);
+                TakeBar(*second, false, FMaxima);
     }
 }
 

@@ -520,14 +520,14 @@ bool OptimiseGoverningDeflection(uint8_t Combination, uint8_t Option, const std:
     if (1.0 / n < 1.0 / Limit)
         return false; // the deflection holds the limit
     const int32_t d = governing.Direction;
-    const double x = BarLength(governing.Bar) * (governing.Station - 1) / 10;
+    // Where the relative deflection peaks along the bar, which may lie between two stations.
+    const double x = BarLength(governing.Bar) * (governing.Position - 1) / 10;
     double direction[3] = {0.0, 0.0, 0.0};
     direction[d - 1] = 1.0;
     double v = 0.0;
     if (ModelResults && governing.Combination <= ModelResults->CombinationResults().Count()) {
         ModelResults->CombinationResults().ShowSeries(governing.Combination);
-        const TVector3 shown = StationDisplacementVector(governing.Bar, governing.Set, governing.Station, d);
-        v = d == 1 ? shown.x : (d == 2 ? shown.y : shown.z);
+        v = DisplacementAlongBar(governing.Bar, governing.Set, governing.Position, d);
     }
     ShowChosenSeriesAgain();
     double r = 1.0 / n;

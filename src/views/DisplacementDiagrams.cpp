@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "analysis/ResultWorkArrays.h"
+#include "analysis/StationCurve.h"
 #include "base/DrawingDevice.h"
 #include "design/RelativeDeflection.h"
+#include "model/BarGeometry.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 #include "views/ResultDiagramParts.h"
@@ -202,8 +204,17 @@ void DrawDisplacementPlot(char Letter, int16_t /*ResultSet*/, int16_t Order, boo
             d.EndLower = d.Lower, d.EndUpper = d.Upper;
         DrawDisplacementMinSide(b, d.Lower, Letter);
         DrawDisplacementMaxSide(b, d.Upper, Letter);
-        if (ShowValueLabels)
+        if (ShowValueLabels) {
+            // The deflection line peaks between two stations as often as at one: its labels stand at the peak.
+            d.HasPeaks = ShownRowsFollowOneLine();
+            const double step = BarLength(b) / 10;
+            for (int a = 1; a <= 10; ++a) {
+                TStretchPeaks& p = d.Peaks[static_cast<size_t>(a - 1)];
+                p.Lower = CurveStretchPeaks(d.Lower, a, step).Lower;
+                p.Upper = CurveStretchPeaks(d.Upper, a, step).Upper;
+            }
             DrawValueLabels(d);
+        }
         SetDiagramColour();
     }
     FlushDiagramLines();

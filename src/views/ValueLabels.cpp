@@ -142,7 +142,8 @@ void LabelValue(int Side, double Value, double Position)
 bool MomentBetweenStations(int K, double Value, double& Moment, double& Position)
 {
     const TValueLabelData& d = *g_Label;
-    if (!(d.HasSlopes || d.HasPeaks) || d.RelativeMode)
+    // A relative deflection follows the deflection line, whose peaks the displacement diagrams carry.
+    if (!(d.HasSlopes || d.HasPeaks) || (d.RelativeMode && !d.Displacement))
         return false;
     const double step = BarLength(d.Bar) / 10;
     const std::array<bool, 10> pointLoad = PointLoadStretches(d.Bar);
@@ -169,12 +170,20 @@ bool MomentBetweenStations(int K, double Value, double& Moment, double& Position
 
 // An interior extreme of station K on Side: where the moment between stations is larger, that value at its
 // place, with its distance from the bar's start.
+// The label of a value between stations, with its distance from the bar's start; Position in stations.
+void LabelBetweenStations(int Side, double Value, double Position)
+{
+    const double x = (Position - 1) * BarLength(g_Label->Bar) / 10;
+    const std::string text = g_Label->RelativeMode ? RelativeText(Value) : QuantityLabelText(Value);
+    DrawSideLabel(Side, text + " (x = " + FormatQuantityShort(10001, x) + ")", Position);
+}
+
 void LabelInteriorExtreme(int Side, int K, double Value, double Position)
 {
     double moment = 0, at = 0;
-    if (std::fabs(Value) > LabelThreshold && MomentBetweenStations(K, Value, moment, at)) {
-        const double x = (at - 1) * BarLength(g_Label->Bar) / 10;
-        DrawSideLabel(Side, QuantityLabelText(moment) + " (x = " + FormatQuantityShort(10001, x) + ")", at);
+    const double length = g_Label->RelativeMode ? BarLength(g_Label->Bar) : 1.0;
+    if (std::fabs(Value) * length > LabelThreshold && MomentBetweenStations(K, Value, moment, at)) {
+        LabelBetweenStations(Side, moment, at);
         return;
     }
     LabelValue(Side, Value, Position);
@@ -188,6 +197,18 @@ void LabelDisplacementEnd(int End)
     // Every displacement keeps its sign: an envelope's two sides at one end often have the same magnitude,
     // and the ends with a neighbour are labelled signed too.
     const auto label = [&](int side, double v) {
+        // A deflection line that peaks inside the end stretch, beyond the end and the next station: the peak
+        // where it lies (where the next station is the larger, the pass over the stations labels it).
+        const double next = side == 0 ? d.Lower[End == 1 ? 1 : 9] : d.Upper[End == 1 ? 1 : 9];
+        if (d.HasPeaks && std::fabs(v) >= std::fabs(next)) {
+            const TStretchPeaks& peaks = d.Peaks[End == 1 ? 0 : 9];
+            const TStretchPeak& peak = side == 0 ? peaks.Lower : peaks.Upper;
+            if (peak.Found && (peak.Moment < 0) == (v < 0) && std::fabs(peak.Moment) > std::fabs(v)) {
+                const double step = BarLength(d.Bar) / 10;
+                LabelBetweenStations(side, peak.Moment, (End == 1 ? 1 : 10) + std::clamp(peak.At / step, 0.0, 1.0));
+                return;
+            }
+        }
         if (d.RelativeMode) {
             if (std::fabs(v) > kNoDeflection)
                 DrawSideLabel(side, RelativeText(v), End);

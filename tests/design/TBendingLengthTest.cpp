@@ -7,6 +7,7 @@
 
 #include "ModelTableFixtures.h"
 #include "design/TBendingLength.h"
+#include "model/ByteImage.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
 #include "model/TableEditing.h"
@@ -160,6 +161,36 @@ TEST_F(MemberGroupingTest, AxisRotationOnlyStopsGrowthFromTheStartWhenTheNextBar
     BarTable[b]->RotationAngle = 1.0;
     GroupBarsIntoMembersStrict();
     EXPECT_EQ(Member(a), Member(b));
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+// A member is of one material: a concrete bar in line with a steel beam stands apart in both groupings,
+// the steel bars on either side of it each a member of their own, while two steel bars in line stay one.
+TEST_F(MemberGroupingTest, AConcreteBarInLineWithASteelBeamIsAMemberOfItsOwn)
+{
+    const int32_t n1 = Node(0, 0), n2 = Node(3, 0), n3 = Node(6, 0), n4 = Node(9, 0), n5 = Node(12, 0);
+    const int32_t s1 = AppendBarRecord(n1, n2), s2 = AppendBarRecord(n2, n3), c = AppendBarRecord(n3, n4),
+                  s3 = AppendBarRecord(n4, n5);
+    const auto setKind = [](int32_t Bar, int16_t Kind) {
+        byteimage::Put(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind, Kind);
+    };
+    for (const int32_t b : {s1, s2, s3})
+        setKind(b, 1);
+    setKind(c, 2);
+    for (const bool loose : {false, true}) {
+        SCOPED_TRACE(loose ? "loose" : "strict");
+        if (loose)
+            GroupBarsIntoMembers();
+        else
+            GroupBarsIntoMembersStrict();
+        EXPECT_EQ(Member(s1), Member(s2));
+        EXPECT_NE(Member(s2), Member(c));
+        EXPECT_NE(Member(c), Member(s3));
+        EXPECT_NE(Member(s2), Member(s3));
+    }
 }
 
 } // namespace veltrik::test

@@ -120,6 +120,39 @@ TEST_F(DeflectionGroupsTest, SimplySupportedBeamUnderItsCharacteristicLoadIsLOve
     EXPECT_EQ(n, "?");
 }
 
+// A beam pinned at its start and clamped at its end under a uniform load deflects most between two
+// stations: w = q x (L^3 - 3 L x^2 + 2 x^3) / 48 E I, largest at x = L (1 + sqrt 33) / 16 = 2.529 m, between
+// the stations at 2.4 and 3.0 m, where the station at 2.4 m falls 0.3 % short. The largest displacement of
+// the design summary and the relative deflection L/n are the peak's, and the deflection-driven resizing
+// starts from its place.
+TEST_F(DeflectionGroupsTest, TheDeflectionCheckReadsThePeakBetweenStations)
+{
+    const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(Span, 0, 0);
+    for (int k = 0; k < 5; ++k)
+        NodeTable[a]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    for (int k = 0; k < 6; ++k)
+        NodeTable[b]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    AddBar(a, b, Section());
+    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10); // 10 kN/m downwards
+    AddCombination("Q", {{1, 1.0}}, ckServiceability, lsCharacteristic);
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_TRUE(Groups().Recalculate());
+    const auto w = [](double x) { return 10 * x * (std::pow(Span, 3) - 3 * Span * x * x + 2 * x * x * x) / (48 * E * I); };
+    const double at = Span * (1 + std::sqrt(33.0)) / 16;
+    const double peak = w(at);
+    EXPECT_NEAR(peak, 10 * std::pow(Span, 4) / (184.6 * E * I), 1e-3 * peak);
+    EXPECT_NEAR(w(2.4) / peak, 0.997, 0.001);
+    TMaxRelativeDeflection found;
+    ASSERT_TRUE(FindMaxRelativeDeflection(lsCharacteristic, found));
+    EXPECT_NEAR(found.LargestDisplacement, peak, 2e-4 * peak);
+    EXPECT_EQ(found.N, std::nearbyint(Span / peak));
+    EXPECT_NEAR((found.Position - 1) * Span / 10, at, 0.01);
+    EXPECT_EQ(found.Station, 5);
+    EXPECT_NEAR(MaxBarRelativeDeflection(1, 1, 2), peak / Span, 2e-4 * peak / Span);
+    EXPECT_NEAR(DisplacementAlongBar(1, 1, found.Position, 2), -peak, 2e-4 * peak);
+}
+
 TEST_F(DeflectionGroupsTest, RelativeDeflectionAgainstTheChordOfTheHeldEnds)
 {
     BuildBeam();

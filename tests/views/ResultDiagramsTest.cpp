@@ -769,6 +769,48 @@ TEST_F(Displacements, AStretchThatDoesNotMoveIsDrawnHeavyOnTheAxis)
     EXPECT_EQ(to, 500);
 }
 
+// The deflection line peaks between two stations as often as at one: its label is the peak, with its
+// place. The bar of 4 m as a beam pinned at its start and clamped at its end under a uniform load,
+// w = -c xi (1 - 3 xi^2 + 2 xi^3) / 48, lowest at xi = 0.4215 (1.686 m): c / 184.6, 0.3 % beyond the station
+// at 1.6 m. Then as a column head turned back by a beam, w = 2.88 xi^2 - 2 xi^3 (m), furthest at xi = 0.96
+// (3.84 m), inside the last stretch: 885 mm for the 875 mm of the station at 3.6 m (the head's own 880 mm
+// keeps its label, as every free end does).
+TEST_F(Displacements, TheLargestDisplacementIsLabelledAtItsPeakAlongTheBar)
+{
+    // Large, so that the labels (whole millimetres) tell the peak from the station beside it.
+    const double c = 184.6; // 1 m at the lowest point
+    TStationValues beam{}, column{};
+    for (int k = 0; k < 11; ++k) {
+        const double x = k / 10.0;
+        beam[k] = -c * x * (1 - 3 * x * x + 2 * x * x * x) / 48;
+        column[k] = 2.88 * x * x - 2 * x * x * x;
+    }
+    struct TCase {
+        const char* Name;
+        const TStationValues& Line;
+        double Peak, At; // closed form: value (m), place (m)
+        double Station;  // the largest station value beside the peak, which is not labelled in its place
+    } cases[] = {
+        {"beam", beam, -c / 184.6, 4 * (1 + std::sqrt(33.0)) / 16, beam[4]},
+        {"column head", column, 0.884736, 3.84, column[9]},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Name);
+        for (int r = 0; r < 6; ++r)
+            Set(2, r, k.Line);
+        ShownResultKind = 2;
+        SetEntry(2, 2, 1, 0, 0);
+        Canvas.Clear();
+        DrawResultPlot();
+        const std::vector<std::string> texts = Texts();
+        const std::string label =
+            FormatQuantityShort(10002, k.Peak) + " (x = " + FormatQuantityShort(10001, k.At) + ")";
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 1) << ::testing::PrintToString(texts);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatQuantityShort(10002, k.Station)), 0)
+            << ::testing::PrintToString(texts);
+    }
+}
+
 TEST_F(Displacements, TheDeflectedShapeOfAnEnvelopeTakesXFromTheLowerAndYFromTheUpperSet)
 {
     Set(1, 0, Ramp(0.01));
