@@ -68,11 +68,13 @@
 #include "model/StructureModel.h"
 #include "model/TInstellingen.h"
 #include "platform/FileDialogs.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/Process.h"
 #include "platform/forms/QtTextCollator.h"
 #include "platform/forms/QtDesktop.h"
+#include "platform/forms/QtHelpViewer.h"
 #include "platform/forms/QtMousePointer.h"
 #include "platform/forms/QtMessageUi.h"
 #include "platform/forms/QtCanvas.h"
@@ -124,6 +126,9 @@ int main(int argc, char* argv[])
     SetStatusWindowMaker(&statusWindows);
     TQtModalForms modalForms;
     SetModalForms(&modalForms);
+    // F1, "Help" > "Handleiding..." and the help buttons open the help window.
+    TQtHelpViewer helpViewer;
+    SetHelpViewer(&helpViewer);
     InstallProgramDialogs();
     // The windows take the chosen language's texts as they first show.
     InstallWindowTranslation();
@@ -234,6 +239,7 @@ int main(int argc, char* argv[])
     SetPrinter(nullptr);
     SetStatusWindowMaker(nullptr);
     SetModalForms(nullptr);
+    SetHelpViewer(nullptr);
     UninstallTimberCheckDialogs();
     UninstallSteelCheckDialogs();
     SetDesktop(nullptr);

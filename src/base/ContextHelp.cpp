@@ -103,23 +103,38 @@ void SetHelpMessageSource(TTaalBox* box)
     g_HelpMessageSource = box;
 }
 
+namespace {
+
+// Says that there is no help in the language (languages without a help file).
+void ShowNoHelpInLanguage(int language)
+{
+    std::string text;
+    if (g_HelpMessageSource)
+        g_HelpMessageSource->GetString(NoHelpInLanguageText, text);
+    // Without a language file of its own the program's text table says it: never an empty box.
+    if (text.empty())
+        text = GetLanguageText(0, NoHelpInLanguageText, language);
+    ShowMessage(text);
+}
+
+void OpenContents(const std::string& helpFile)
+{
+    if (!HelpViewer().ShowContents(helpFile))
+        ShowMessage("Error to read help file  : " + helpFile);
+}
+
+} // namespace
+
 bool ShowHelpFor(const std::string& formName, int language)
 {
     if (language != 1 && language != 2) {
-        std::string text;
-        if (g_HelpMessageSource)
-            g_HelpMessageSource->GetString(NoHelpInLanguageText, text);
-        // Without a language file of its own the program's text table says it: never an empty box.
-        if (text.empty())
-            text = GetLanguageText(0, NoHelpInLanguageText, language);
-        ShowMessage(text);
+        ShowNoHelpInLanguage(language);
         return true;
     }
     try {
         const std::string helpFile = ProgramFolder() + HelpFileName(language);
         if (SameText(formName, "MainForm")) {
-            if (!HelpViewer().ShowContents(helpFile))
-                ShowMessage("Error to read help file  : " + helpFile);
+            OpenContents(helpFile);
             return true;
         }
         std::string section;
@@ -133,6 +148,11 @@ bool ShowHelpFor(const std::string& formName, int language)
         ShowMessage("problem to open the help file");
         return false;
     }
+}
+
+bool ShowHelpContents(int language)
+{
+    return ShowHelpFor("MainForm", language);
 }
 
 } // namespace veltrik

@@ -16,6 +16,8 @@ void GetHelpSection(const std::string& formName, std::string& section);
 bool HasHelpFor(const std::string& formName, int language);
 // Opens the help; false only when opening failed with an error.
 bool ShowHelpFor(const std::string& formName, int language);
+// Opens the contents of the help of the language (as the main window does); false as ShowHelpFor.
+bool ShowHelpContents(int language);
 
 // The main window's translation component, whose numbered text 758 says that there is no help in the
 // language; the main window sets it at start-up (nullptr: none).

@@ -15,6 +15,8 @@
 
 #include "assistants/AssistantSettings.h"
 #include "assistants/forms/TMyScrollBox.h"
+#include "base/ContextHelp.h"
+#include "base/LanguageTable.h"
 #include "platform/Canvas.h"
 
 namespace veltrik {
@@ -99,8 +101,8 @@ TDlgBemerk::TDlgBemerk(QWidget* parent) : QDialog(parent)
     OKBtn = button(this, "OKBtn", "OK");
     OKBtn->setDefault(true);
     CancelBtn = button(this, "CancelBtn", "Abbrechen");
-    auto* help = button(this, "HelpBtn", "&Hilfe");
-    for (QPushButton* b : {OKBtn, CancelBtn, help})
+    HelpBtn = button(this, "HelpBtn", "&Hilfe");
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
@@ -110,6 +112,7 @@ TDlgBemerk::TDlgBemerk(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &TDlgBemerk::Button1Click);
     connect(OKBtn, &QPushButton::clicked, this, &TDlgBemerk::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, &TDlgBemerk::HelpBtnClick);
     // Cut and Copy follow the selection once the user has selected with the mouse or the keyboard.
     connect(Memo, &QPlainTextEdit::copyAvailable, this, [this](bool yes) {
         BtnAusschn->setEnabled(yes);
@@ -199,6 +202,18 @@ void TDlgBemerk::OKBtnClick()
     s.RemarkText = StoredText(Memo->toPlainText());
     s.PrintRemarks = ChkDruck->isChecked();
     accept();
+}
+
+// The assistant runs inside the program and has no help of its own: its help is the program's, at the
+// contents, in the program's language (the message for a language without help comes from the program's
+// text table, which a loaded plug-in reads from the program's folder on first need).
+void TDlgBemerk::HelpBtnClick()
+{
+    if (LanguageTableFileName.empty()) {
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        LoadLanguageTable();
+    }
+    ShowHelpContents(HelpLanguage);
 }
 
 } // namespace veltrik

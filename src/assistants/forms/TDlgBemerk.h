@@ -25,7 +25,10 @@ public:
     QPushButton* Button1;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
     TMyScrollBox* MyScrollBox;
+    // The program's language the assistant was started in: the help button opens the program's help in it.
+    int HelpLanguage = 0;
 
     // The scroll range: one line height per memo line and one more.
     void SetScrollBar();
@@ -41,6 +44,7 @@ private:
     void BtnEinfClick();
     void Button1Click();
     void OKBtnClick();
+    void HelpBtnClick();
     void AfterClipboardCopy();
 };
 

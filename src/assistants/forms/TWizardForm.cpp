@@ -452,6 +452,7 @@ void TWizardForm::Cancel()
 void TWizardForm::Bemerkungen()
 {
     TDlgBemerk dialog(this);
+    dialog.HelpLanguage = GetSectionLibraryLanguage();
     dialog.exec();
 }
 

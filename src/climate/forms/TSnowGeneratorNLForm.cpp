@@ -60,7 +60,7 @@ TSnowGeneratorNLForm::TSnowGeneratorNLForm(TSnowGeneratorNL& Generator, QWidget*
     SpeedButton1->setChecked(true);
 
     SBHelp = SnowHelpButton(this);
-    // Help for this dialog is written in Dutch only.
+    // The button shows in Dutch only; F1 opens the page in every language that has help.
     SBHelp->setVisible(CurrentLanguage == lngDutch && HasHelpFor(objectName().toStdString(), lngDutch));
     const TSnowFormButtons row = OkCancelRow(this, SBHelp);
     Button1 = row.Ok;

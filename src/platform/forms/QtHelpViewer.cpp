@@ -1,8 +1,12 @@
 #include "platform/forms/QtHelpViewer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace veltrik {
@@ -21,11 +25,50 @@ bool HasAnchor(const QString& file, const QString& topic)
     return anchor.match(page).hasMatch();
 }
 
+// The text of the heading that carries the anchor Topic; empty when none does.
+QString TopicHeading(const QTextDocument& Page, const QString& Topic)
+{
+    for (QTextBlock block = Page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(Topic))
+                return block.text().trimmed();
+    }
+    return {};
+}
+
+// Hands the help window back to the desktop when the modal dialog it belongs to closes, so that it stays
+// open (and is not taken down with the dialog).
+class TOwnerWatch : public QObject {
+public:
+    explicit TOwnerWatch(QPointer<QTextBrowser>& Browser) : FBrowser(Browser) {}
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        const bool closing = Event->type() == QEvent::Hide || Event->type() == QEvent::DeferredDelete;
+        if (closing && FBrowser && FBrowser->parentWidget() == Watched) {
+            Watched->removeEventFilter(this);
+            const bool shown = FBrowser->isVisible();
+            const QRect where = FBrowser->geometry();
+            FBrowser->setParent(nullptr, Qt::Window);
+            FBrowser->setGeometry(where);
+            if (shown)
+                FBrowser->show();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QTextBrowser>& FBrowser;
+};
+
 } // namespace
+
+TQtHelpViewer::TQtHelpViewer() : FOwnerWatch(new TOwnerWatch(FBrowser)) {}
 
 TQtHelpViewer::~TQtHelpViewer()
 {
     delete FBrowser;
+    delete FOwnerWatch;
 }
 
 QTextBrowser* TQtHelpViewer::Window()
@@ -33,10 +76,29 @@ QTextBrowser* TQtHelpViewer::Window()
     if (!FBrowser) {
         FBrowser = new QTextBrowser;
         FBrowser->setObjectName(QStringLiteral("HelpWindow"));
+        FBrowser->setWindowFlag(Qt::Window);
+        // An open help window does not keep the program running once its main window is closed.
+        FBrowser->setAttribute(Qt::WA_QuitOnClose, false);
         FBrowser->setOpenExternalLinks(true);
-        FBrowser->resize(640, 560);
+        FBrowser->resize(720, 600);
     }
     return FBrowser;
+}
+
+void TQtHelpViewer::BelongTo(QWidget* Owner)
+{
+    QTextBrowser* browser = Window();
+    if (browser->parentWidget() == Owner)
+        return;
+    const bool placed = browser->testAttribute(Qt::WA_WState_ExplicitShowHide) || browser->isVisible();
+    const QRect where = browser->geometry();
+    if (QWidget* previous = browser->parentWidget())
+        previous->removeEventFilter(FOwnerWatch);
+    browser->setParent(Owner, Qt::Window);
+    if (placed)
+        browser->setGeometry(where);
+    if (Owner)
+        Owner->installEventFilter(FOwnerWatch);
 }
 
 bool TQtHelpViewer::Open(const std::string& helpFile, const QString& topic)
@@ -49,11 +111,17 @@ bool TQtHelpViewer::Open(const std::string& helpFile, const QString& topic)
     QUrl url = QUrl::fromLocalFile(file);
     if (!topic.isEmpty())
         url.setFragment(topic);
+    // A modal dialog blocks every window that is not its own: the help it asks for must be its own.
+    QWidget* modal = QApplication::activeModalWidget();
+    BelongTo(modal != FBrowser ? modal : nullptr);
     QTextBrowser* browser = Window();
     browser->setSource(url);
     if (!topic.isEmpty())
         browser->scrollToAnchor(topic);
-    browser->setWindowTitle(browser->documentTitle());
+    // The title names the topic shown, as the window may stay open beside the dialog it was asked from.
+    const QString heading = topic.isEmpty() ? QString() : TopicHeading(*browser->document(), topic);
+    const QString title = browser->documentTitle();
+    browser->setWindowTitle(heading.isEmpty() || heading == title ? title : title + QStringLiteral(" - ") + heading);
     browser->show();
     browser->raise();
     browser->activateWindow();

@@ -1,6 +1,8 @@
 #pragma once
 // The help viewer of the program: one help window with a browser of the HTML help pages, opened at the
 // topic's anchor. A topic that the page does not hold counts as a failure, so that the caller says so.
+// Opened from a modal dialog, the help window belongs to that dialog while it is open, so that it can be
+// read, scrolled and followed beside it; when the dialog closes, the help window stays open on its own.
 
 #include <QPointer>
 #include <QTextBrowser>
@@ -11,7 +13,11 @@ namespace veltrik {
 
 class TQtHelpViewer : public IHelpViewer {
 public:
+    TQtHelpViewer();
     ~TQtHelpViewer() override;
+    TQtHelpViewer(const TQtHelpViewer&) = delete;
+    TQtHelpViewer& operator=(const TQtHelpViewer&) = delete;
+
     bool ShowContents(const std::string& helpFile) override;
     bool ShowTopic(const std::string& helpFile, const std::string& topic) override;
 
@@ -20,7 +26,11 @@ public:
 
 private:
     bool Open(const std::string& helpFile, const QString& topic);
+    // The help window goes with the modal dialog Owner (nullptr: a window of its own).
+    void BelongTo(QWidget* Owner);
+
     QPointer<QTextBrowser> FBrowser;
+    QObject* FOwnerWatch;
 };
 
 } // namespace veltrik

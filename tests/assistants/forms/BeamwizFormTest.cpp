@@ -34,6 +34,7 @@
 #include "base/LanguageFile.h"
 #include "platform/DevelopmentEnvironment.h"
 #include "platform/Folders.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 
@@ -344,6 +345,41 @@ TEST_F(BeamwizFormTest, RemarksDialog)
         d.CancelBtn->click();
     });
     AssistantState().RemarkFontStyle = saved.RemarkFontStyle;
+}
+
+// The remarks dialog's help button opens the program's help at its contents in the language the program
+// started the assistant in; a language without help says so.
+TEST_F(BeamwizFormTest, RemarksHelpOpensTheProgramsHelpContents)
+{
+    struct TCase {
+        int32_t PluginLanguage;
+        const char* File; // empty: no help in that language
+    };
+    const TCase cases[] = {{2, "HELP_Halbek_NL.html"}, {3, "HELP_Halbek_FR.html"}, {4, ""}, {1, ""}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.PluginLanguage);
+        TRecordingHelpViewer viewer;
+        Messages.Clear();
+        auto form = Open(c.PluginLanguage);
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TDlgBemerk*>(w); d && d->isVisible()) {
+                    d->HelpBtn->click();
+                    d->CancelBtn->click();
+                }
+        });
+        form->Bemerkungen();
+        if (*c.File) {
+            ASSERT_EQ(viewer.Requests.size(), 1u);
+            EXPECT_EQ(viewer.Requests[0].File, ProgramFolder() + c.File);
+            EXPECT_EQ(viewer.Requests[0].Topic, ""); // the contents
+            EXPECT_TRUE(Messages.Shown.empty());
+        } else {
+            EXPECT_TRUE(viewer.Requests.empty());
+            ASSERT_EQ(Messages.Shown.size(), 1u);
+            EXPECT_FALSE(Messages.Shown[0].Text.empty());
+        }
+    }
 }
 
 TEST(AssistantScrollBoxTest, DraggedThumbSnapsToWholeSteps)

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 
 #include "AssistantRunDriver.h"
 #include "base/LanguageTable.h"
@@ -92,6 +97,34 @@ TEST_F(BeamwizRunTest, Ipe300ChosenInTheWizardReachesTheBars)
     using R = TFixedSectionRecord;
     for (int32_t b = 1; b <= BarCount; ++b)
         EXPECT_EQ(byteimage::GetShortString(BarTable[b]->Section.Bytes, R::kName, R::kNameLength), "IPE 300") << b;
+}
+
+// The remarks dialog's help button, in the plug-in as the program runs it, opens the program's help file
+// of the program's language at its contents; the help window closes with the run, before the plug-in goes.
+TEST_F(BeamwizRunTest, RemarksHelpOpensTheProgramsHelpFromThePlugin)
+{
+    CurrentLanguage = 2;
+    QString shown;
+    test::InWizard("BeamwizForm", [&shown](QWidget& w) {
+        QTimer::singleShot(200, [&shown] {
+            for (QWidget* d : QApplication::topLevelWidgets())
+                if (auto* help = d->findChild<QPushButton*>("HelpBtn"); help && d->isVisible()) {
+                    help->click();
+                    for (QWidget* h : QApplication::allWidgets())
+                        if (auto* b = qobject_cast<QTextBrowser*>(h); b && b->objectName() == "HelpWindow" && b->isVisible())
+                            shown = QFileInfo(b->source().toLocalFile()).fileName() + "#" + b->source().fragment();
+                    d->findChild<QPushButton*>("CancelBtn")->click();
+                }
+        });
+        w.findChild<QPushButton*>("BtnBemerk")->click();
+        w.findChild<QPushButton*>("BtnEnde")->click();
+    });
+    TWizzardConstruct run;
+    ASSERT_TRUE(run.RunAssistant("beamwiz.so"));
+    EXPECT_EQ(shown.toStdString(), "HELP_Halbek_FR.html#");
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.front().Text;
+    for (QWidget* h : QApplication::allWidgets())
+        EXPECT_NE(h->objectName(), "HelpWindow") << "the plug-in's help window outlived the run";
 }
 
 } // namespace

@@ -2,27 +2,77 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
 #include <fstream>
+#include <functional>
 
 #include "TestEnvironment.h"
 
 namespace veltrik {
 namespace {
 
+void WritePage(const test::TTempFolder& Folder)
+{
+    std::ofstream(Folder.File("help.html")) << "<html><head><title>Help</title></head><body>"
+                                               "<h1 id=\"Section1\">Start</h1>"
+                                               "<p style=\"height:2000px\"></p><h2 id=\"Section360\">Loads</h2>"
+                                               "</body></html>";
+}
+
 TEST(QtHelpViewerTest, OpensAtAnExistingTopicOnly)
 {
     test::TTempFolder folder;
-    std::ofstream(folder.File("help.html")) << "<html><body><h1 id=\"Section1\">Start</h1>"
-                                               "<p style=\"height:2000px\"></p><h2 id=\"Section360\">Loads</h2>"
-                                               "</body></html>";
+    WritePage(folder);
     TQtHelpViewer viewer;
     EXPECT_TRUE(viewer.ShowTopic(folder.File("help.html"), "Section360"));
     EXPECT_EQ(viewer.Window()->source().fragment(), "Section360");
     EXPECT_TRUE(viewer.Window()->isVisible());
+    // The title names the topic, as the window may stay open beside the window it was asked from.
+    EXPECT_EQ(viewer.Window()->windowTitle(), "Help - Loads");
+    // An open help window does not keep the program running once the main window is closed.
+    EXPECT_FALSE(viewer.Window()->testAttribute(Qt::WA_QuitOnClose));
     EXPECT_FALSE(viewer.ShowTopic(folder.File("help.html"), "Section36"));
     EXPECT_TRUE(viewer.ShowContents(folder.File("help.html")));
+    EXPECT_EQ(viewer.Window()->windowTitle(), "Help");
     EXPECT_FALSE(viewer.ShowContents(folder.File("missing.html")));
     EXPECT_FALSE(viewer.ShowTopic(folder.File("missing.html"), "Section1"));
+}
+
+// A modal dialog blocks every window that is not its own: the help it asks for belongs to it while it is
+// open, and stays open on its own once the dialog is closed or destroyed.
+TEST(QtHelpViewerTest, HelpAskedFromAModalDialogIsItsOwnAndOutlivesIt)
+{
+    test::TTempFolder folder;
+    WritePage(folder);
+    const std::pair<const char*, std::function<void(QDialog*&)>> closings[] = {
+        {"hidden", [](QDialog*& d) { d->hide(); }},
+        {"destroyed", [](QDialog*& d) { delete d; d = nullptr; }},
+    };
+    for (const auto& [how, close] : closings) {
+        SCOPED_TRACE(how);
+        TQtHelpViewer viewer;
+        auto* dialog = new QDialog;
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+        ASSERT_TRUE(viewer.ShowTopic(folder.File("help.html"), "Section360"));
+        const QPointer<QTextBrowser> help = viewer.Window();
+        EXPECT_EQ(help->parentWidget(), dialog);
+        EXPECT_TRUE(help->isWindow());
+        EXPECT_TRUE(help->isVisible());
+
+        close(dialog);
+        ASSERT_FALSE(help.isNull()) << "the help window went with the dialog";
+        EXPECT_EQ(help->parentWidget(), nullptr);
+        EXPECT_TRUE(help->isVisible());
+        // Asked again without a dialog, the same window shows the page.
+        EXPECT_TRUE(viewer.ShowContents(folder.File("help.html")));
+        EXPECT_EQ(viewer.Window(), help.data());
+        delete dialog;
+    }
 }
 
 } // namespace

@@ -25,7 +25,9 @@
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/SharedLibrary.h"
+#include "platform/HelpViewer.h"
 #include "platform/forms/QtCanvas.h"
+#include "platform/forms/QtHelpViewer.h"
 #include "platform/forms/QtMessageUi.h"
 
 #define WIZARD_EXPORT extern "C" __attribute__((visibility("default")))
@@ -104,6 +106,10 @@ int RunWizard(const TWizardRun& a)
         return 0;
     TQtMessageUi boxes;
     IMessageUi* previous = SetMessageUi(&boxes);
+    // The plug-in's own help viewer opens the program's help files (beside the plug-in) in the program's
+    // language; its window closes with the run, before the program unloads the plug-in.
+    TQtHelpViewer help;
+    IHelpViewer* previousHelp = SetHelpViewer(&help);
     int result = 0;
     try {
         StartRun();
@@ -122,6 +128,7 @@ int RunWizard(const TWizardRun& a)
         ShowErrorBox(ThisWizardPlugin().StartError);
         result = 0;
     }
+    SetHelpViewer(previousHelp);
     SetMessageUi(previous);
     return result;
 }
