@@ -121,17 +121,23 @@ bool TSectionLibraryBarUpdate::Confirm(const TSektieBibliotheek& library, const 
             continue;
         R rec = bar->Section;
         PutRawShortString(rec, R::kName, R::kNameLength, FPendingNames[static_cast<size_t>(b)]);
-        // Each bar follows at most one rename: the first position that had its group's name. Taking the
-        // positions one after another would chain them (B to X, then A to B, sending A's bars to X).
-        const std::string group = RawRecordGroupName(rec);
-        for (size_t g = 1; g < FOldGroupNames.size(); ++g) {
-            if (FOldGroupNames[g].empty() || FOldGroupNames[g] != group)
+        bar->Section = rec;
+    }
+    // The group renames position by position, each over every bar before the next: renames chain, so
+    // that a group renamed A to B and then, having moved to a later position, B to C takes its bars from A
+    // to C.
+    for (size_t g = 1; g < FOldGroupNames.size(); ++g) {
+        if (FOldGroupNames[g].empty())
+            continue;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            TBarRecord* bar = BarTable[b];
+            if (!bar || RawRecordGroupName(bar->Section) != FOldGroupNames[g])
                 continue;
+            R rec = bar->Section;
             PutRawShortString(rec, R::kGroupName, R::kGroupNameLength,
                               byteimage::ShortStringBytes(FNewGroupNames[g], R::kGroupNameLength));
-            break;
+            bar->Section = rec;
         }
-        bar->Section = rec;
     }
 
     bool updated = false;

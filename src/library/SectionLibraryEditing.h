@@ -36,8 +36,9 @@ public:
 
     // The question "may the bars of group, section take the library's data?"; true for Yes.
     using TAskUpdate = std::function<bool(const std::string& group, const std::string& section)>;
-    // The confirmed close: the bars take their pending section names, then each bar's group follows the
-    // first renamed position whose old name was its group (once), then for each library section the first
+    // The confirmed close: the bars take their pending section names, then the renamed positions in
+    // ascending order each rename the group of every bar that has the position's old name (so renames
+    // chain: A to B at one position and B to C at a later one take a bar from A to C), then for each library section the first
     // bar that carries its group and name is compared with it and, when they differ and Ask says yes,
     // every bar of that group and name takes the library's data. True when any bar took library data.
     bool Confirm(const TSektieBibliotheek& library, const TAskUpdate& ask);

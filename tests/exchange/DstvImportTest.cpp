@@ -238,7 +238,7 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
             EXPECT_DOUBLE_EQ(BarTable[b]->TaperStart, 200);
             EXPECT_EQ(Grade(b), 3); // S355 of the table
             EXPECT_EQ(byteimage::GetShortString(BarTable[b]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
-                      FLibrarySteel);
+                      "S355");
             // DSTV-2000 carries no reference point: the centre.
             EXPECT_EQ(BarTable[b]->InsertionPoint, v.Version == TDstvVersion::Dstv2000 ? 5 : m.Code);
             const bool vertical = std::fabs(m.From.x - m.To.x) < 1e-12;
@@ -402,7 +402,11 @@ TEST_F(DstvImportTest, HandWrittenDstv99)
     EXPECT_EQ(BarTable[1]->Mirrored, 1);
     EXPECT_NEAR(BarTable[1]->RotationAngle, 0, 1e-12);
 
-    // The same members in the other order: the first is now the HEA 200 of a grade no table holds.
+    EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
+              "S355");
+
+    // The same members in the other order: the first is now the HEA 200 of a grade neither the table nor
+    // the library holds.
     ResetStructureModel();
     std::vector<std::string> swapped = entities;
     std::swap(swapped[4], swapped[7]);
@@ -412,10 +416,62 @@ TEST_F(DstvImportTest, HandWrittenDstv99)
     ASSERT_EQ(BarCount, 1);
     EXPECT_EQ(SectionGroup(1), "HEA");
     EXPECT_EQ(Shape(1), 4);
-    EXPECT_EQ(Grade(1), 5);
+    EXPECT_EQ(Grade(1), 1);
     EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
-              FLibrarySteel);
+              "S235");
     EXPECT_EQ(byteimage::Get<int16_t>(BarTable[1]->Section.Bytes, F::kMaterial + M::kKind), 1);
+}
+
+// The material a member's file names arrives as named: the library's material of that name (not the first
+// steel the library lists) with the code's grade of that name. A name the library or the code does not
+// hold gives the code's usual steel or grade, and one message says what each such name gave.
+TEST_F(DstvImportTest, AMemberTakesTheMaterialItsFileNamesAndTheMessageSaysWhatWasGiven)
+{
+    ASSERT_NE(FLibrarySteel, "S235") << "the library must list another steel first";
+    struct TCase {
+        const char* Name;
+        const char* Material;
+        int16_t Grade;
+        const char* Message; // "": none
+    };
+    const TCase cases[] = {
+        {"S235", "S235", 1, ""},
+        {"S355", "S355", 3, ""},
+        {"s275", "S235", 1, "s275: the material S235 and the steel grade S235."},
+        {"S460", "S235", 1, "S460: the material S235 and the steel grade S235."},
+        {"A36", "A36", 1, "A36: the material A36 and the steel grade S235."},
+    };
+    struct TEnglish {
+        int Kept = CurrentLanguage;
+        TEnglish() { CurrentLanguage = lngEnglish; }
+        ~TEnglish() { CurrentLanguage = Kept; }
+    } english;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        const std::vector<std::string> entities = {
+            "#6=CROSS_SECTION(6,.I.,$,'HEA200'" + NoValues(46) + ");",
+            std::string("#7=MATERIAL(1,'") + c.Name + "'" + NoValues(8) + ");",
+            "#20=MEMBER(1,#6,#7,$,'P/0','noname'" + NoValues(4) + ");",
+            "#21=MEMBER_LOCATION(" + D + ",1," + D + ",#20,$,$,$,#10,#11,#12,.M.,0.0,0.000000,0.000000,0.000000,0.000000,$);",
+            "#22=ELEMENT(" + D + ",1," + D + ",.BEAM.,(#10,#11),$,$,#21,$,$,$);",
+            Node99(10, 1, "(0.000000,0.000000,3000.000000)"),
+            Node99(11, 2, "(0.000000,5000.000000,3000.000000)"),
+            Node99(12, 3, "(0.000000,0.000000,4000.000000)"),
+        };
+        TRecordingMessageUi messages;
+        ASSERT_TRUE(Import(TDstvVersion::Dstv99, Dstv99File(entities)));
+        ASSERT_EQ(BarCount, 1);
+        EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
+                  c.Material);
+        EXPECT_EQ(Grade(1), c.Grade);
+        if (*c.Message == '\0') {
+            EXPECT_TRUE(messages.Shown.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_NE(messages.Shown[0].Text.find(c.Message), std::string::npos) << messages.Shown[0].Text;
+    }
 }
 
 // A catalogue whose section names carry their series ("IPE 300" in group IPE): the name the export and

@@ -65,7 +65,7 @@ TEST_F(SectionLibraryBarUpdate, ASectionRenameReachesTheBarsOnlyOnConfirmationIn
     EXPECT_EQ(RecordSectionName(BarSection(other)), "S2");
 }
 
-TEST_F(SectionLibraryBarUpdate, GroupRenamesDoNotChainAndAGroupKeepsItsFirstName)
+TEST_F(SectionLibraryBarUpdate, GroupRenamesChainByPositionAndAGroupKeepsItsFirstName)
 {
     struct TCase {
         const char* Name;
@@ -74,7 +74,12 @@ TEST_F(SectionLibraryBarUpdate, GroupRenamesDoNotChainAndAGroupKeepsItsFirstName
     };
     const TCase cases[] = {
         {"A to B", {{1, "A", "B"}}, "B", "B"},
-        {"B to X at 2, then A to B at 1", {{2, "B", "X"}, {1, "A", "B"}}, "B", "X"},
+        // Position by position over all bars: A's bars reach B at 1 and go on with B's to X at 2.
+        {"B to X at 2, then A to B at 1", {{2, "B", "X"}, {1, "A", "B"}}, "X", "X"},
+        // A group renamed A to B, moved to position 2 by a group put before it, and renamed B to C there:
+        // its bars follow it to C, and B's keep B.
+        {"A to Y at 1, then Y to C at 2", {{1, "A", "Y"}, {2, "Y", "C"}}, "C", "B"},
+        {"A to B at 1, then B to C at 2", {{1, "A", "B"}, {2, "B", "C"}}, "C", "C"},
         {"A renamed twice", {{1, "A", "C"}, {1, "C", "D"}}, "D", "B"},
         {"rename dialog cancelled", {{1, "A", "A"}}, "A", "B"},
     };

@@ -20,6 +20,7 @@
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "exchange/DxfImport.h"
+#include "exchange/ImportDefaults.h"
 #include "model/SplitBarsAtNodes.h"
 #include "model/StructureTables.h"
 #include "model/TSektieBibliotheek.h"
@@ -47,7 +48,9 @@ enum TImportText {
     itLinesSkipped = 6,
     itMoreLines = 7,
     itSectionLibrary = 8,
-    itNothingToImport = 9
+    itNothingToImport = 9,
+    itMaterialsGiven = 10,
+    itMaterialGiven = 11
 };
 constexpr int32_t kImportUndoAction = 29;
 constexpr size_t kListedLines = 20;
@@ -327,6 +330,8 @@ private:
     void SetBarFromElement(int32_t Bar, const TElement& E);
     void OpenSectionLibrary();
     void LoadDefaultSteelMaterial();
+    // The library's material of that name (exactly, as the grades are named), null when it has none.
+    const TFixedMaterialRecord* LibraryMaterial(const std::string& Name) const;
     void AssignLibrarySection(int32_t Bar, const std::string& Name);
     void Tidy();
 
@@ -337,6 +342,12 @@ private:
 public:
     // What the split pass did to the structure's bars.
     TSplitReport FStructureBarsMet;
+    // The file's materials whose name gave no library material or no steel grade: the name and what
+    // their bars took (material and grade).
+    struct TMaterialGiven {
+        std::string FileName, Material, Grade;
+    };
+    std::vector<TMaterialGiven> FMaterialsGiven;
 
 private:
     std::vector<TEntityLine> FLines;
@@ -352,6 +363,7 @@ private:
     std::unordered_set<int64_t> FSectionsRead, FMaterialsRead;
     std::unique_ptr<TSektieBibliotheek> FLibrary;
     std::unordered_map<std::string, const TSectie*> FLibraryIndex;
+    std::vector<TFixedMaterialRecord> FLibraryMaterials;
 };
 
 void TDstvReader::CollectEntityLines(std::string_view Text)
@@ -624,15 +636,31 @@ void TDstvReader::LoadDefaultSteelMaterial()
         return;
     try {
         ReadMaterialRecords(MaterialLibraryFileName);
-        for (const TFixedMaterialRecord& record : MaterialRecordList)
-            if (byteimage::Get<int16_t>(record.Bytes, M::kKind) == 1) {
-                DefaultSteelMaterial[static_cast<int>(FVersion)] = {true, record};
-                break;
-            }
+        FLibraryMaterials = MaterialRecordList;
     } catch (const EInOutError&) {
         // A library that cannot be read leaves the steel of the last import.
     }
     FreeMaterialRecords();
+    // The steel of a material the library does not hold: the code's usual grade, not whatever the library
+    // lists first; its first steel when it has not that grade.
+    const TFixedMaterialRecord* usual = LibraryMaterial(UsualSteelGradeName());
+    if (usual && byteimage::Get<int16_t>(usual->Bytes, M::kKind) == 1) {
+        DefaultSteelMaterial[static_cast<int>(FVersion)] = {true, *usual};
+        return;
+    }
+    for (const TFixedMaterialRecord& record : FLibraryMaterials)
+        if (byteimage::Get<int16_t>(record.Bytes, M::kKind) == 1) {
+            DefaultSteelMaterial[static_cast<int>(FVersion)] = {true, record};
+            break;
+        }
+}
+
+const TFixedMaterialRecord* TDstvReader::LibraryMaterial(const std::string& Name) const
+{
+    for (const TFixedMaterialRecord& record : FLibraryMaterials)
+        if (byteimage::GetShortString(record.Bytes, M::kName, M::kNameLength) == Name)
+            return &record;
+    return nullptr;
 }
 
 void TDstvReader::AssignLibrarySection(int32_t Bar, const std::string& Name)
@@ -682,25 +710,40 @@ void TDstvReader::ReadMaterial(const TEntityLine& Line, TFieldCursor& C)
     const std::string name = CutChars(C.Text(), 10);
     if (!FMaterialsRead.insert(Line.Number).second)
         return;
-    // A grade the table does not name is taken as the last one.
-    int16_t grade = SteelGradeCount;
+    int16_t grade = 0;
     for (int16_t k = 1; k <= SteelGradeCount; ++k)
         if (SteelGradeTable[k - 1].GetName() == name)
             grade = k;
     const auto bars = FBarsByMaterial.find(Line.Number);
     if (bars == FBarsByMaterial.end())
         return;
+    // The library's material of the file's name; a name the library does not hold gives the code's usual
+    // steel, and a name that is no steel grade of the code the first grade, its usual one: a stronger
+    // grade taken for an unknown name would overrate the member. The log names both.
+    const TFixedMaterialRecord* named = LibraryMaterial(name);
     const TDefaultSteel& steel = DefaultSteelMaterial[static_cast<int>(FVersion)];
+    const TFixedMaterialRecord* taken = named ? named : steel.Known ? &steel.Record : nullptr;
+    const bool gradeGiven = grade == 0;
+    if (gradeGiven)
+        grade = 1;
     for (const int32_t b : bars->second) {
         TFixedSectionRecord& s = BarTable[b]->Section;
-        // Without a steel of the material library the bar keeps its material: a steel of zero stiffness
-        // would be no steel.
-        if (steel.Known) {
-            std::copy_n(steel.Record.Bytes.begin(), M::kKind, s.Bytes.begin() + F::kMaterial);
-            byteimage::Put(s.Bytes, F::kMaterial + M::kKind, int16_t{1});
+        // Without a material of the material library the bar keeps its material: a steel of zero
+        // stiffness would be no steel.
+        if (taken) {
+            std::copy_n(taken->Bytes.begin(), M::kSize, s.Bytes.begin() + F::kMaterial);
+            if (!named)
+                byteimage::Put(s.Bytes, F::kMaterial + M::kKind, int16_t{1});
         }
         byteimage::Put(s.Bytes, F::kSteelGrade, grade);
     }
+    if (named && !gradeGiven)
+        return;
+    const std::string material =
+        taken ? byteimage::GetShortString(taken->Bytes, M::kName, M::kNameLength)
+              : byteimage::GetShortString(BarTable[bars->second.front()]->Section.Bytes, F::kMaterial + M::kName,
+                                          M::kNameLength);
+    FMaterialsGiven.push_back({name, material, SteelGradeTable[grade - 1].GetName()});
 }
 
 // Takes out what the import made and no bar uses (the structure's own free nodes stay: a support or a
@@ -884,6 +927,13 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     if (!reader.FStructureBarsMet.empty())
         ShowMessageBox(StructureBarsMetText(reader.FStructureBarsMet), "Veltrik", TMsgDlgType::mtInformation,
                        {TMsgDlgBtn::mbOK}, dxtStructureBarsMet);
+    if (!reader.FMaterialsGiven.empty()) {
+        std::string text = FormatCheckedArguments(ImportText(itMaterialsGiven), {FileName});
+        for (const auto& given : reader.FMaterialsGiven)
+            text += "\n" + FormatCheckedArguments(ImportText(itMaterialGiven),
+                                                  {given.FileName, given.Material, given.Grade});
+        ShowMessageBox(text, "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, itMaterialsGiven);
+    }
     return true;
 }
 
