@@ -153,6 +153,19 @@ bool SplitBarAtNodeKeepingNumber(int32_t Bar, int32_t Node)
     }
     // The bar's own number stands for the first piece once the records have changed places.
     const int32_t first = pieces[0], second = pieces[1];
+    // The engineer's buckling and lateral-torsional settings stay on both pieces: a length given stays the
+    // member's, a factor follows the system line as it did (an import changed the bar, not its design).
+    const TBarRecord& bar = *BarTable[Bar];
+    for (const int32_t piece : pieces) {
+        TBarRecord& p = *BarTable[piece];
+        p.BucklingLengthY = bar.BucklingLengthY;
+        p.BucklingLengthZ = bar.BucklingLengthZ;
+        p.LateralLengthPositive = bar.LateralLengthPositive;
+        p.LateralLengthNegative = bar.LateralLengthNegative;
+        p.LateralFactorK = bar.LateralFactorK;
+        p.LateralFactorKw = bar.LateralFactorKw;
+        p.LengthBasis = bar.LengthBasis;
+    }
     const std::vector<TDiafragma*> bounded = BoundByPieces(Bar, {first});
     // The first piece into the bar's place, the second after it, the split bar last, where taking it out
     // moves no other bar.

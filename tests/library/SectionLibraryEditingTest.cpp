@@ -65,7 +65,10 @@ TEST_F(SectionLibraryBarUpdate, ASectionRenameReachesTheBarsOnlyOnConfirmationIn
     EXPECT_EQ(RecordSectionName(BarSection(other)), "S2");
 }
 
-TEST_F(SectionLibraryBarUpdate, GroupRenamesChainByPositionAndAGroupKeepsItsFirstName)
+// Renames reach the bars in the order they were made, each over all bars: they chain (a group renamed A to
+// Y and then, moved to another position by a group put before it, Y to C takes its bars to C), and a name
+// one rename frees and a later one gives to another group leads each group's bars to their own group.
+TEST_F(SectionLibraryBarUpdate, GroupRenamesChainInTheOrderTheyWereMade)
 {
     struct TCase {
         const char* Name;
@@ -74,10 +77,7 @@ TEST_F(SectionLibraryBarUpdate, GroupRenamesChainByPositionAndAGroupKeepsItsFirs
     };
     const TCase cases[] = {
         {"A to B", {{1, "A", "B"}}, "B", "B"},
-        // Position by position over all bars: A's bars reach B at 1 and go on with B's to X at 2.
-        {"B to X at 2, then A to B at 1", {{2, "B", "X"}, {1, "A", "B"}}, "X", "X"},
-        // A group renamed A to B, moved to position 2 by a group put before it, and renamed B to C there:
-        // its bars follow it to C, and B's keep B.
+        {"B to X at 2, then A to B at 1", {{2, "B", "X"}, {1, "A", "B"}}, "B", "X"},
         {"A to Y at 1, then Y to C at 2", {{1, "A", "Y"}, {2, "Y", "C"}}, "C", "B"},
         {"A to B at 1, then B to C at 2", {{1, "A", "B"}, {2, "B", "C"}}, "C", "C"},
         {"A renamed twice", {{1, "A", "C"}, {1, "C", "D"}}, "D", "B"},
