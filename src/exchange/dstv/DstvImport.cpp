@@ -50,7 +50,9 @@ enum TImportText {
     itSectionLibrary = 8,
     itNothingToImport = 9,
     itMaterialsGiven = 10,
-    itMaterialGiven = 11
+    itMaterialGiven = 11,
+    itNoMaterialGiven = 12,
+    itSectionNotFound = 13
 };
 constexpr int32_t kImportUndoAction = 29;
 constexpr size_t kListedLines = 20;
@@ -332,7 +334,8 @@ private:
     void LoadDefaultSteelMaterial();
     // The library's material of that name (exactly, as the grades are named), null when it has none.
     const TFixedMaterialRecord* LibraryMaterial(const std::string& Name) const;
-    void AssignLibrarySection(int32_t Bar, const std::string& Name);
+    bool AssignLibrarySection(int32_t Bar, const std::string& Name);
+    void GiveMissingMaterials();
     void Tidy();
 
     TDstvVersion FVersion;
@@ -348,6 +351,10 @@ public:
         std::string FileName, Material, Grade;
     };
     std::vector<TMaterialGiven> FMaterialsGiven;
+    // Bars of the file that name no material it holds took this one (grade 1); empty when none did.
+    std::string FNoMaterialTaken;
+    // The sections the file names that the section library does not hold, in the file's order.
+    std::vector<std::string> FSectionsNotFound;
 
 private:
     std::vector<TEntityLine> FLines;
@@ -663,11 +670,11 @@ const TFixedMaterialRecord* TDstvReader::LibraryMaterial(const std::string& Name
     return nullptr;
 }
 
-void TDstvReader::AssignLibrarySection(int32_t Bar, const std::string& Name)
+bool TDstvReader::AssignLibrarySection(int32_t Bar, const std::string& Name)
 {
     const auto found = FLibraryIndex.find(Name);
     if (found == FLibraryIndex.end())
-        return; // the bar keeps the name from the file, without dimensions
+        return false; // the bar keeps the name from the file, without dimensions
     TBarRecord& bar = *BarTable[Bar];
     bar.Section = found->second->ToFixedRecord();
     std::fill_n(bar.Section.Bytes.begin() + F::kObjectSlot, 4, uint8_t{0});
@@ -683,6 +690,7 @@ void TDstvReader::AssignLibrarySection(int32_t Bar, const std::string& Name)
         bar.TaperStart = bar.TaperEnd = dimension(2);
     else if (shape == 10 || shape == 11 || shape == 20)
         bar.TaperStart = bar.TaperEnd = dimension(1);
+    return true;
 }
 
 void TDstvReader::ReadCrossSection(const TEntityLine& Line, TFieldCursor& C)
@@ -700,7 +708,9 @@ void TDstvReader::ReadCrossSection(const TEntityLine& Line, TFieldCursor& C)
         TFixedSectionRecord& s = BarTable[b]->Section;
         byteimage::PutShortString(s.Bytes, F::kName, F::kNameLength, CutChars(name, F::kNameLength));
         byteimage::Put(s.Bytes, F::kShape, int16_t{1});
-        AssignLibrarySection(b, name);
+        if (!AssignLibrarySection(b, name) &&
+            std::find(FSectionsNotFound.begin(), FSectionsNotFound.end(), name) == FSectionsNotFound.end())
+            FSectionsNotFound.push_back(name);
     }
 }
 
@@ -744,6 +754,25 @@ void TDstvReader::ReadMaterial(const TEntityLine& Line, TFieldCursor& C)
               : byteimage::GetShortString(BarTable[bars->second.front()]->Section.Bytes, F::kMaterial + M::kName,
                                           M::kNameLength);
     FMaterialsGiven.push_back({name, material, SteelGradeTable[grade - 1].GetName()});
+}
+
+// A bar of the file whose material reference names no material of the file would be a steel of no
+// stiffness: it takes the code's usual steel, as a member whose material the library lacks does.
+void TDstvReader::GiveMissingMaterials()
+{
+    const TDefaultSteel& steel = DefaultSteelMaterial[static_cast<int>(FVersion)];
+    for (const auto& [reference, bars] : FBarsByMaterial) {
+        if (FMaterialsRead.count(reference))
+            continue;
+        for (const int32_t b : bars) {
+            TFixedSectionRecord& s = BarTable[b]->Section;
+            if (steel.Known)
+                std::copy_n(steel.Record.Bytes.begin(), M::kSize, s.Bytes.begin() + F::kMaterial);
+            byteimage::Put(s.Bytes, F::kMaterial + M::kKind, int16_t{1});
+            byteimage::Put(s.Bytes, F::kSteelGrade, int16_t{1});
+            FNoMaterialTaken = byteimage::GetShortString(s.Bytes, F::kMaterial + M::kName, M::kNameLength);
+        }
+    }
 }
 
 // Takes out what the import made and no bar uses (the structure's own free nodes stay: a support or a
@@ -794,6 +823,7 @@ void TDstvReader::Run(std::string_view Text)
         Pass({TKind::CrossSection, TKind::Material}, false);
     }
     FLibrary.reset();
+    GiveMissingMaterials();
     Tidy();
 }
 
@@ -927,11 +957,16 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     if (!reader.FStructureBarsMet.empty())
         ShowMessageBox(StructureBarsMetText(reader.FStructureBarsMet), "Veltrik", TMsgDlgType::mtInformation,
                        {TMsgDlgBtn::mbOK}, dxtStructureBarsMet);
-    if (!reader.FMaterialsGiven.empty()) {
+    if (!reader.FMaterialsGiven.empty() || !reader.FNoMaterialTaken.empty() || !reader.FSectionsNotFound.empty()) {
         std::string text = FormatCheckedArguments(ImportText(itMaterialsGiven), {FileName});
         for (const auto& given : reader.FMaterialsGiven)
             text += "\n" + FormatCheckedArguments(ImportText(itMaterialGiven),
                                                   {given.FileName, given.Material, given.Grade});
+        if (!reader.FNoMaterialTaken.empty())
+            text += "\n" + FormatCheckedArguments(ImportText(itNoMaterialGiven),
+                                                  {reader.FNoMaterialTaken, SteelGradeTable[0].GetName()});
+        for (const std::string& section : reader.FSectionsNotFound)
+            text += "\n" + FormatCheckedArguments(ImportText(itSectionNotFound), {section});
         ShowMessageBox(text, "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, itMaterialsGiven);
     }
     return true;
