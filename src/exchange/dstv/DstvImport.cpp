@@ -733,8 +733,8 @@ void TDstvReader::ReadMaterial(const TEntityLine& Line, TFieldCursor& C)
     const TFixedMaterialRecord* named = LibraryMaterial(name);
     const TDefaultSteel& steel = DefaultSteelMaterial[static_cast<int>(FVersion)];
     const TFixedMaterialRecord* taken = named ? named : steel.Known ? &steel.Record : nullptr;
-    const bool gradeGiven = grade == 0;
-    if (gradeGiven)
+    const bool gradeUnknown = grade == 0;
+    if (gradeUnknown)
         grade = 1;
     for (const int32_t b : bars->second) {
         TFixedSectionRecord& s = BarTable[b]->Section;
@@ -747,7 +747,7 @@ void TDstvReader::ReadMaterial(const TEntityLine& Line, TFieldCursor& C)
         }
         byteimage::Put(s.Bytes, F::kSteelGrade, grade);
     }
-    if (named && !gradeGiven)
+    if (named && !gradeUnknown)
         return;
     const std::string material =
         taken ? byteimage::GetShortString(taken->Bytes, M::kName, M::kNameLength)
