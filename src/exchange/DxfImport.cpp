@@ -127,7 +127,8 @@ bool AddDrawing(dxfread::TDxfDrawing& Drawing, IDxfStatus& Status, TEventPacer& 
         const TBarRecord& b = *BarTable[bar];
         Report.push_back({false, b.StartNode, b.EndNode, 0,
                           byteimage::GetShortString(b.Section.Bytes, TFixedSectionRecord::kName,
-                                                    TFixedSectionRecord::kNameLength)});
+                                                    TFixedSectionRecord::kNameLength),
+                          bar});
     }
     int32_t shown = kProgressDrawingRead;
     return SplitBarsAtNodes(
@@ -192,11 +193,9 @@ std::string StructureBarsMetText(const TSplitReport& Report)
     for (const TSplitEvent& e : Report) {
         const std::string section = e.Section.empty() ? "?" : e.Section;
         text += "\n" + (e.Split ? FormatCheckedArguments(DxfImportText(dxtBarSplit),
-                                                          {std::to_string(e.StartNode), std::to_string(e.EndNode),
-                                                           section, std::to_string(e.AtNode)})
+                                                          {std::to_string(e.Bar), section, std::to_string(e.AtNode)})
                                  : FormatCheckedArguments(DxfImportText(dxtLineMerged),
-                                                          {std::to_string(e.StartNode), std::to_string(e.EndNode),
-                                                           section}));
+                                                          {std::to_string(e.Bar), section}));
     }
     return text;
 }

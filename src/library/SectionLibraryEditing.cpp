@@ -102,6 +102,7 @@ void TSectionLibraryBarUpdate::GroupRenameOpened(int g, const std::string& name)
     std::string& old = FOldGroupNames[static_cast<size_t>(g)];
     if (old.empty())
         old = KeptName(name);
+    FOpenedName = KeptName(name);
 }
 
 void TSectionLibraryBarUpdate::GroupRenameClosed(int g, const std::string& name)
@@ -110,6 +111,8 @@ void TSectionLibraryBarUpdate::GroupRenameClosed(int g, const std::string& name)
         return;
     SizeGroupLists(g);
     FNewGroupNames[static_cast<size_t>(g)] = KeptName(name);
+    if (KeptName(name) != FOpenedName)
+        FGroupRenames.emplace_back(FOpenedName, KeptName(name));
 }
 
 bool TSectionLibraryBarUpdate::Confirm(const TSektieBibliotheek& library, const TAskUpdate& ask)
@@ -121,18 +124,21 @@ bool TSectionLibraryBarUpdate::Confirm(const TSektieBibliotheek& library, const 
             continue;
         R rec = bar->Section;
         PutRawShortString(rec, R::kName, R::kNameLength, FPendingNames[static_cast<size_t>(b)]);
-        // Each bar follows at most one rename: the first position that had its group's name. Taking the
-        // positions one after another would chain them (B to X, then A to B, sending A's bars to X).
-        const std::string group = RawRecordGroupName(rec);
-        for (size_t g = 1; g < FOldGroupNames.size(); ++g) {
-            if (FOldGroupNames[g].empty() || FOldGroupNames[g] != group)
-                continue;
-            PutRawShortString(rec, R::kGroupName, R::kGroupNameLength,
-                              byteimage::ShortStringBytes(FNewGroupNames[g], R::kGroupNameLength));
-            break;
-        }
         bar->Section = rec;
     }
+    // The group renames in the order they were made, each over every bar before the next: renames chain,
+    // so that a group renamed A to B and then B to C takes its bars from A to C, and a name freed by one
+    // rename and given to another group by a later one leads the bars of each to their own group.
+    for (const auto& [from, to] : FGroupRenames)
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            TBarRecord* bar = BarTable[b];
+            if (!bar || RawRecordGroupName(bar->Section) != from)
+                continue;
+            R rec = bar->Section;
+            PutRawShortString(rec, R::kGroupName, R::kGroupNameLength,
+                              byteimage::ShortStringBytes(to, R::kGroupNameLength));
+            bar->Section = rec;
+        }
 
     bool updated = false;
     for (int g = 1; g <= library.GetGroupCount(); ++g) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/TFixedSectionRecord.h"
@@ -28,7 +29,8 @@ public:
     const std::string& PendingSectionName(int32_t b) const;
 
     // The rename dialog opened on group position G with the group's name, and closed with the group's
-    // name at that moment. A position keeps the first name it had.
+    // name at that moment. A position keeps the first name it had; every rename that changed a name is
+    // kept in the order it was made.
     void GroupRenameOpened(int g, const std::string& name);
     void GroupRenameClosed(int g, const std::string& name);
     const std::vector<std::string>& OldGroupNames() const { return FOldGroupNames; }
@@ -36,8 +38,9 @@ public:
 
     // The question "may the bars of group, section take the library's data?"; true for Yes.
     using TAskUpdate = std::function<bool(const std::string& group, const std::string& section)>;
-    // The confirmed close: the bars take their pending section names, then each bar's group follows the
-    // first renamed position whose old name was its group (once), then for each library section the first
+    // The confirmed close: the bars take their pending section names, then the group renames in the order
+    // they were made each rename the group of every bar that has the old name (so renames chain: A to B
+    // and then B to C take a bar from A to C, while B to X and then A to B leave A's bars in B), then for each library section the first
     // bar that carries its group and name is compared with it and, when they differ and Ask says yes,
     // every bar of that group and name takes the library's data. True when any bar took library data.
     bool Confirm(const TSektieBibliotheek& library, const TAskUpdate& ask);
@@ -48,6 +51,8 @@ private:
     std::vector<std::string> FPendingNames;  // [0] unused
     std::vector<std::string> FOldGroupNames; // [0] unused
     std::vector<std::string> FNewGroupNames;
+    std::string FOpenedName;
+    std::vector<std::pair<std::string, std::string>> FGroupRenames; // old, new
 };
 
 // A section made from a fixed record (the section dialog's) carries only its material's name, kind and four

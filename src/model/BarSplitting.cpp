@@ -13,6 +13,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TableEditing.h"
 #include "model/TableRemoval.h"
+#include "model/Tlastenklasse.h"
 #include "model/TopologySerial.h"
 
 namespace veltrik {
@@ -84,10 +85,12 @@ void FixSplitPiece(int32_t Bar)
     piece.LateralFactorK = piece.LateralFactorKw = 1.0;
 }
 
-void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard)
+namespace {
+
+// The pieces of Bar from its start node to Node and from Node to its end node, added last (none where a bar
+// joins those nodes already), with their ends, loads and taper made from Bar.
+std::vector<int32_t> AddSplitPieces(int32_t Bar, int32_t Node, bool Discard)
 {
-    if (Bar < 1 || Bar > BarCount || Node < 1 || Node > NodeCount)
-        return;
     const int32_t s = BarTable[Bar]->StartNode;
     const int32_t e = BarTable[Bar]->EndNode;
     std::vector<int32_t> pieces;
@@ -101,20 +104,78 @@ void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard)
         RemoveCraneRunwayPathsOfSplitBar(Bar);
         pieces.push_back(piece);
     }
-    if (pieces.empty())
-        return;
-    // A diaphragm bounded by the split bar is bounded by its pieces.
+    return pieces;
+}
+
+// A diaphragm bounded by the split bar is bounded by the pieces given; the diaphragms are returned.
+std::vector<TDiafragma*> BoundByPieces(int32_t Bar, const std::vector<int32_t>& Pieces)
+{
     TDiafragmaList& diaphragms = AnalyseModel->Diaphragms();
     std::vector<TDiafragma*> bounded;
     for (int32_t i = 1; i <= diaphragms.DiaphragmCount(); ++i)
         if (diaphragms.Diaphragm(i)->ContainsBar(Bar)) {
             bounded.push_back(diaphragms.Diaphragm(i));
-            for (int32_t piece : pieces)
+            for (int32_t piece : Pieces)
                 diaphragms.Diaphragm(i)->AddBar(piece);
         }
+    return bounded;
+}
+
+void RemoveSplitBar(int32_t Bar, const std::vector<TDiafragma*>& Bounded)
+{
     RemoveBarRecord(Bar);
-    for (TDiafragma* d : bounded)
-        d->CheckBarLoop(&diaphragms);
+    for (TDiafragma* d : Bounded)
+        d->CheckBarLoop(&AnalyseModel->Diaphragms());
+}
+
+} // namespace
+
+void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard)
+{
+    if (Bar < 1 || Bar > BarCount || Node < 1 || Node > NodeCount)
+        return;
+    const std::vector<int32_t> pieces = AddSplitPieces(Bar, Node, Discard);
+    if (pieces.empty())
+        return;
+    RemoveSplitBar(Bar, BoundByPieces(Bar, pieces));
+}
+
+bool SplitBarAtNodeKeepingNumber(int32_t Bar, int32_t Node)
+{
+    if (Bar < 1 || Bar > BarCount || Node < 1 || Node > NodeCount)
+        return false;
+    const std::vector<int32_t> pieces = AddSplitPieces(Bar, Node, false);
+    if (pieces.empty())
+        return false;
+    if (pieces.size() < 2) {
+        RemoveSplitBar(Bar, BoundByPieces(Bar, pieces));
+        return false;
+    }
+    // The bar's own number stands for the first piece once the records have changed places.
+    const int32_t first = pieces[0], second = pieces[1];
+    // The engineer's buckling and lateral-torsional settings stay on both pieces: a length given stays the
+    // member's, a factor follows the system line as it did (an import changed the bar, not its design).
+    const TBarRecord& bar = *BarTable[Bar];
+    for (const int32_t piece : pieces) {
+        TBarRecord& p = *BarTable[piece];
+        p.BucklingLengthY = bar.BucklingLengthY;
+        p.BucklingLengthZ = bar.BucklingLengthZ;
+        p.LateralLengthPositive = bar.LateralLengthPositive;
+        p.LateralLengthNegative = bar.LateralLengthNegative;
+        p.LateralFactorK = bar.LateralFactorK;
+        p.LateralFactorKw = bar.LateralFactorKw;
+        p.LengthBasis = bar.LengthBasis;
+    }
+    const std::vector<TDiafragma*> bounded = BoundByPieces(Bar, {first});
+    // The first piece into the bar's place, the second after it, the split bar last, where taking it out
+    // moves no other bar.
+    Tlastenklasse& descent = AnalyseModel->LoadDescent();
+    for (const auto& [a, b] : {std::pair{Bar, first}, std::pair{first, second}}) {
+        std::swap(BarTable[a], BarTable[b]);
+        descent.SwapBarRows(a, b);
+    }
+    RemoveSplitBar(second, bounded);
+    return true;
 }
 
 namespace {

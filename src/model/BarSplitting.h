@@ -13,6 +13,11 @@ struct TBarRecord;
 // heights are interpolated, and Bar's loads and their load descent go to the pieces. Bar is removed when at
 // least one piece was made. Discard drops the results for each piece.
 void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard);
+// The split of an import: the piece from Bar's start node takes Bar's number and the other piece comes
+// last, so that no other bar changes its number, and both pieces keep Bar's buckling and lateral-torsional
+// lengths, factors and their basis; the results stay. False when the two pieces could not both be made:
+// then the split was made as SplitBarAtNode makes it (when at all).
+bool SplitBarAtNodeKeepingNumber(int32_t Bar, int32_t Node);
 // The end values of the newest bar, a piece just cut from Bar (see SplitBarAtNode).
 void FixSplitPiece(int32_t Bar);
 // The ends of a piece cut from Bar (split, cut at a crossing, division). An end at an end of Bar takes

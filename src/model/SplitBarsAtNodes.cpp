@@ -69,10 +69,19 @@ int32_t BarJoining(int32_t A, int32_t B)
     return found;
 }
 
-void Report(bool Split, int32_t Start, int32_t End, int32_t AtNode, const std::string& Section)
+void Report(bool Split, int32_t Start, int32_t End, int32_t AtNode, int32_t StructureBar)
 {
     if (ActivePass && ActivePass->Report)
-        ActivePass->Report->push_back({Split, Start, End, AtNode, Section});
+        ActivePass->Report->push_back({Split, Start, End, AtNode, SectionNameOf(StructureBar), StructureBar});
+}
+
+// Bar X left the table and the bars after it moved down: the report follows them.
+void NoteRemoved(int32_t X)
+{
+    if (ActivePass && ActivePass->Report)
+        for (TSplitEvent& e : *ActivePass->Report)
+            if (e.Bar > X)
+                --e.Bar;
 }
 
 // Before a bar of the structure is split at N: a bar of the import already joining the ends of a piece
@@ -87,8 +96,9 @@ void MergeImportedPieces(int32_t N, int32_t& B, std::vector<int32_t>& Removed)
         const int32_t x = BarJoining(end, N);
         if (x == 0 || x == B || StructuresBar(x) || CarriesLoads(x))
             continue;
-        Report(false, BarTable[x]->StartNode, BarTable[x]->EndNode, 0, SectionNameOf(B));
+        Report(false, BarTable[x]->StartNode, BarTable[x]->EndNode, 0, B);
         RemoveBarRecord(x);
+        NoteRemoved(x);
         Removed.push_back(x);
         if (x < B)
             --B;
@@ -103,10 +113,13 @@ void DeleteZeroLengthBars()
             DeleteBar(B);
 }
 
-// Splits bar B at node N when N lies on it. After a split the pieces are bars FirstPiece..BarCount and
-// the bars that followed B have moved down one place; B is then the number the split bar had when it was
-// split (bars of the import merged into its pieces, listed in Removed, may have gone before it).
-TNodeTest SplitWhenOnBar(int32_t N, int32_t& B, int32_t& FirstPiece, std::vector<int32_t>& Removed)
+// Splits bar B at node N when N lies on it. After a split the pieces are listed in Pieces; when Shifted the
+// split bar left the table and the bars that followed it moved down one place, else (a bar of the
+// structure in an import's pass) the first piece took the bar's number and nothing moved. B is then the
+// number the split bar had when it was split (bars of the import merged into its pieces, listed in
+// Removed, may have gone before it).
+TNodeTest SplitWhenOnBar(int32_t N, int32_t& B, std::vector<int32_t>& Pieces, bool& Shifted,
+                         std::vector<int32_t>& Removed)
 {
     const int32_t s = BarTable[B]->StartNode;
     const int32_t e = BarTable[B]->EndNode;
@@ -136,24 +149,48 @@ TNodeTest SplitWhenOnBar(int32_t N, int32_t& B, int32_t& FirstPiece, std::vector
     const TBarRecord* before = BarTable[B];
     const bool structures = ActivePass && StructuresBar(B);
     const int32_t start = before->StartNode, end = before->EndNode;
-    const std::string section = SectionNameOf(B);
     const int32_t count = BarCount;
+    Pieces.clear();
     // The results stay: an import that is refused later (a full table) puts the structure back as it was,
     // and one that is kept discards them itself.
+    if (structures) {
+        // The bars of the structure the drawing did not touch keep their numbers.
+        Report(true, start, end, N, B);
+        if (SplitBarAtNodeKeepingNumber(B, N)) {
+            Shifted = false;
+            Pieces = {B, BarCount};
+        } else if (B <= BarCount && BarTable[B] == before) {
+            if (ActivePass->Report)
+                ActivePass->Report->pop_back();
+            return TNodeTest::Kept; // both pieces were there already: nothing changed
+        } else {
+            // A piece was there already: the bar left the table, and its event names the piece made.
+            Shifted = true;
+            NoteRemoved(B);
+            if (ActivePass->Report)
+                ActivePass->Report->back().Bar = count;
+            for (int32_t piece = count; piece <= BarCount; ++piece)
+                Pieces.push_back(piece);
+        }
+        // The pieces are the structure's: a later node splits them as it would the bar. The split bar's
+        // record is gone, and a record made later may come at its address.
+        ActivePass->Structure.erase(before);
+        for (const int32_t piece : Pieces)
+            ActivePass->Structure.insert(BarTable[piece]);
+        return TNodeTest::Split;
+    }
     SplitBarAtNode(B, N, false);
     if (B <= BarCount && BarTable[B] == before)
         return TNodeTest::Kept; // both pieces were there already: nothing changed
-    FirstPiece = count;
-    if (structures) {
-        // The pieces are the structure's: a later node splits them as it would the bar.
-        for (int32_t piece = FirstPiece; piece <= BarCount; ++piece)
-            ActivePass->Structure.insert(BarTable[piece]);
-        Report(true, start, end, N, section);
-    } else if (ActivePass) {
+    Shifted = true;
+    NoteRemoved(B);
+    for (int32_t piece = count; piece <= BarCount; ++piece)
+        Pieces.push_back(piece);
+    if (ActivePass) {
         // A piece the import's bar did not get lies where a bar of the structure lies: merged into it.
         for (const int32_t side : {start, end})
             if (const int32_t x = BarJoining(side, N); x != 0 && StructuresBar(x))
-                Report(false, side, N, 0, SectionNameOf(x));
+                Report(false, side, N, 0, x);
     }
     return TNodeTest::Split;
 }
@@ -170,12 +207,12 @@ bool SplitEveryBar(const TSplitProgress& Progress)
         ReportProgress(Progress, N);
         int32_t B = 1;
         while (B <= BarCount) {
-            int32_t first = 0;
-            std::vector<int32_t> removed;
-            const TNodeTest r = SplitWhenOnBar(N, B, first, removed);
+            std::vector<int32_t> pieces, removed;
+            bool shifted = false;
+            const TNodeTest r = SplitWhenOnBar(N, B, pieces, shifted, removed);
             if (r == TNodeTest::TableFull)
                 return false;
-            // After a split the next bar has moved into place B; the pieces, appended, end at N.
+            // After a split the next bar has moved into place B, or the first piece, ending at N, took it.
             if (r == TNodeTest::Kept)
                 ++B;
         }
@@ -195,9 +232,10 @@ bool SplitCellBars(TStructureBoxes& Grid, const TBoxCell& Cell, int32_t N)
     int32_t k = 1;
     while (k <= Grid.CellCount(Cell)) {
         int32_t B = Grid.CellBar(Cell, k);
-        int32_t first = 0;
-        std::vector<int32_t> removed;
-        const TNodeTest r = (B >= 1 && B <= BarCount) ? SplitWhenOnBar(N, B, first, removed) : TNodeTest::Kept;
+        std::vector<int32_t> pieces, removed;
+        bool shifted = false;
+        const TNodeTest r =
+            (B >= 1 && B <= BarCount) ? SplitWhenOnBar(N, B, pieces, shifted, removed) : TNodeTest::Kept;
         for (const int32_t x : removed)
             Grid.RemoveBar(x, -1);
         if (r == TNodeTest::TableFull)
@@ -206,8 +244,8 @@ bool SplitCellBars(TStructureBoxes& Grid, const TBoxCell& Cell, int32_t N)
             ++k;
             continue;
         }
-        Grid.RemoveBar(B, -1);
-        for (int32_t piece = first; piece <= BarCount; ++piece)
+        Grid.RemoveBar(B, shifted ? -1 : 0);
+        for (const int32_t piece : pieces)
             EnterBar(Grid, piece);
         k = 1;
     }

@@ -25,21 +25,24 @@ using TSplitProgress = std::function<void(int32_t Position)>;
 bool SplitBarsAtNodes(const TSplitProgress& Progress = {});
 
 // What an import's pass did to the bars the structure had before it: a bar split at a node (its pieces keep
-// its section, material, ends, loads and member), or a bar of the import lying where a bar of the structure
-// (or a piece of one) lies, which the structure's bar takes the place of. Nodes by their numbers after the
-// pass; Section is the structure's bar's section name.
+// its section, material, ends, loads and member; the first keeps its number, the other comes last), or a
+// bar of the import lying where a bar of the structure (or a piece of one) lies, which the structure's bar
+// takes the place of. Nodes by their numbers after the pass; Section is the structure's bar's section name
+// and Bar its number after the pass (for a split, the piece from its start node).
 struct TSplitEvent {
     bool Split = false; // else merged
     int32_t StartNode = 0, EndNode = 0;
     int32_t AtNode = 0; // the node of a split
     std::string Section;
+    int32_t Bar = 0;
 };
 using TSplitReport = std::vector<TSplitEvent>;
 
-// The pass of an import: bars 1 .. FirstImportedBar - 1 are the structure's, the rest the import's. A bar
-// of the import that lies where a piece of a structure's bar comes leaves the table, so that the piece is
-// made from the structure's bar and nothing of it is lost. Report, when given, gets what was split and
-// merged.
+// The pass of an import: bars 1 .. FirstImportedBar - 1 are the structure's, the rest the import's; a bar
+// of the structure that is split keeps its number for its first piece, so that the structure's bars keep
+// theirs. A bar of the import that lies where a piece of a structure's bar comes leaves the table, so that
+// the piece is made from the structure's bar and nothing of it is lost. Report, when given, gets what was
+// split and merged.
 bool SplitBarsAtNodes(const TSplitProgress& Progress, int32_t FirstImportedBar, TSplitReport* Report);
 
 } // namespace veltrik

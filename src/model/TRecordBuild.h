@@ -3,13 +3,11 @@
 // under different version numbers: the program writes section records of version 105 and material records
 // of version 101, the module 113 and 105. A writer is told which build it writes for.
 //
-// Section records of versions 102 to 105 mean different things from the two builds: the program's writer
-// put the yield-stress thickness (from 102) and the shear centre (from 103) right after the class-4 block,
-// while the module's writer had nothing there until 105, where its further outlines, fire flag and lists
-// begin. Only the module ever wrote versions 106 to 113, and the module never writes model files or
-// section-library files; the one place a module-written record sits inside another record is the section
-// of fire-resistance data. So a reader takes versions 102 to 105 as the program's, except for the section
-// nested in fire-resistance data, which it reads as the module's; a caller that knows better says so.
+// A section record has one layout whoever wrote it: each version adds its fields after those of the
+// earlier versions (the yield-stress thickness from 102, the shear centre from 103, the further outlines,
+// their materials, the fire data and the lists from 106, the outline list from 107, four further values
+// from 108). The two builds differ only in the version they write, the program's 105 stopping after the
+// shear centre; the build a reader is told does not change the layout it reads.
 
 namespace veltrik {
 

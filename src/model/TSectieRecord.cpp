@@ -202,22 +202,19 @@ bool TSectie::ReadRecord(TRecordReader& r, const TMateriaalBibliotheek* library,
         FAlphaZ = -1;
     }
 
-    // Versions 102 to 105 differ by writer (TRecordBuild.h).
-    const bool programLayout = origin == TRecordBuild::Program && version >= 102 && version <= 105;
-    const bool moduleData = version >= 106 || (origin == TRecordBuild::LibraryModule && version == 105);
-    if (programLayout ? version >= 102 : version >= 109)
+    // One layout for both builds (TRecordBuild.h): each version adds its fields after the earlier ones.
+    if (version >= 102)
         FThicknessForFy = r.Double();
-    if (programLayout ? version >= 103 : version >= 110) {
+    if (version >= 103) {
         FShearCentreY = r.Double();
         FShearCentreZ = r.Double();
     }
-    if (!moduleData)
+    if (version < 106)
         return true;
 
     for (auto& outline : FExtraOutlines)
         outline = ReadPolygon(r);
-    if (version >= 106)
-        for (auto& material : FExtraMaterials)
+    for (auto& material : FExtraMaterials)
             material->ReadRecord(r, library);
     if (r.Boolean()) {
         if (!FFireResistance)

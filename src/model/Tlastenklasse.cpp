@@ -1,6 +1,7 @@
 #include "model/Tlastenklasse.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/BlockFile.h"
 #include "model/StructureTables.h"
@@ -201,6 +202,16 @@ void EraseRow(Table& t, int32_t row)
 }  // namespace
 
 void Tlastenklasse::RemoveBarRow(int32_t bar) { EraseRow(FBars, bar); }
+
+void Tlastenklasse::SwapBarRows(int32_t a, int32_t b)
+{
+    if (a < 1 || b < 1 || a == b)
+        return;
+    const size_t needed = static_cast<size_t>(std::max(a, b));
+    if (FBars.size() < needed)
+        FBars.resize(needed);
+    std::swap(FBars[static_cast<size_t>(a - 1)], FBars[static_cast<size_t>(b - 1)]);
+}
 void Tlastenklasse::RemoveNodeRow(int32_t node) { EraseRow(FNodes, node); }
 
 namespace {

@@ -82,6 +82,9 @@ public:
     void SyncBarRow(int32_t bar);
     // After bar (node) N left its table: its row goes and the rows above it move down one place.
     void RemoveBarRow(int32_t bar);
+    // After bars A and B changed places in their table: their rows change places too (a missing row
+    // counts as empty).
+    void SwapBarRows(int32_t a, int32_t b);
     void RemoveNodeRow(int32_t node);
     // After item Item of the chain of Group left bar Bar: its entry goes, the entries behind it move up.
     void RemoveBarItem(int32_t bar, int32_t group, int32_t item);

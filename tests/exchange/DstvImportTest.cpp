@@ -13,6 +13,7 @@
 
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
@@ -134,8 +135,10 @@ protected:
         return ImportDstvFile(FFolder.File(Name), Version);
     }
 
-    // The live model written in Version, then read back in its place: taken, and without a word.
-    bool WrittenAndReadBackQuietly(TDstvVersion Version)
+    // The live model written in Version, then read back in its place: taken, and without a word but the
+    // one that names the sections the library does not hold (written by name only, they come back
+    // without dimensions), when there are such.
+    bool WrittenAndReadBack(TDstvVersion Version, const std::vector<std::string>& NotInLibrary = {})
     {
         const std::string text = Version == TDstvVersion::StepSteel ? StepSteelFileText("x.stp")
                                  : Version == TDstvVersion::Dstv99  ? Dstv99FileText("x.stp")
@@ -143,7 +146,17 @@ protected:
         ResetStructureModel();
         MemberGroupCounter() = 0;
         TRecordingMessageUi messages;
-        return Import(Version, text) && messages.Shown.empty();
+        if (!Import(Version, text))
+            return false;
+        if (NotInLibrary.empty())
+            return messages.Shown.empty();
+        if (messages.Shown.size() != 1)
+            return false;
+        for (const std::string& name : NotInLibrary)
+            if (messages.Shown[0].Text.find(FormatCheckedArguments(GetLanguageText(3120, 13, CurrentLanguage),
+                                                                   {name})) == std::string::npos)
+                return false;
+        return true;
     }
 
     static void GiveSection(int32_t Bar, const std::string& Group, const std::string& Name, int16_t Shape)
@@ -222,7 +235,7 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
         std::vector<TVector3> points;
         for (const TDstvMember& m : written.Members)
             points.push_back(DstvOrientationPoint(m));
-        ASSERT_TRUE(WrittenAndReadBackQuietly(v.Version));
+        ASSERT_TRUE(WrittenAndReadBack(v.Version, {"R100X200"}));
         ASSERT_EQ(BarCount, static_cast<int32_t>(members.size()) + 1);
         // Only the members' ends are nodes: orientation points and the inner points went.
         EXPECT_EQ(NodeCount, 2 * static_cast<int32_t>(members.size()) + 2);
@@ -238,7 +251,7 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
             EXPECT_DOUBLE_EQ(BarTable[b]->TaperStart, 200);
             EXPECT_EQ(Grade(b), 3); // S355 of the table
             EXPECT_EQ(byteimage::GetShortString(BarTable[b]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
-                      FLibrarySteel);
+                      "S355");
             // DSTV-2000 carries no reference point: the centre.
             EXPECT_EQ(BarTable[b]->InsertionPoint, v.Version == TDstvVersion::Dstv2000 ? 5 : m.Code);
             const bool vertical = std::fabs(m.From.x - m.To.x) < 1e-12;
@@ -329,7 +342,7 @@ TEST_F(DstvImportTest, EveryBarComesBackWhateverItsMemberGroup)
                 GiveSection(bar, "HEA", "200", 4);
             }
             MemberGroupCounter() = k.Counter;
-            ASSERT_TRUE(WrittenAndReadBackQuietly(v.Version));
+            ASSERT_TRUE(WrittenAndReadBack(v.Version));
             EXPECT_EQ(BarCount, static_cast<int32_t>(k.Bars.size()));
             EXPECT_EQ(NodeCount, static_cast<int32_t>(points.size()));
             for (size_t n = 0; n < k.Bars.size(); ++n) {
@@ -388,7 +401,12 @@ TEST_F(DstvImportTest, HandWrittenDstv99)
     };
     TRecordingMessageUi messages;
     ASSERT_TRUE(Import(TDstvVersion::Dstv99, Dstv99File(entities)));
-    EXPECT_TRUE(messages.Shown.empty());
+    // The one word: the section no library holds, which comes without dimensions.
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].Text.find(FormatCheckedArguments(GetLanguageText(3120, 13, CurrentLanguage),
+                                                                 {"R100X200"})),
+              std::string::npos)
+        << messages.Shown[0].Text;
     ASSERT_EQ(BarCount, 1);
     ASSERT_EQ(NodeCount, 2);
     EXPECT_EQ(NodePoint(2).x, 5);
@@ -402,7 +420,11 @@ TEST_F(DstvImportTest, HandWrittenDstv99)
     EXPECT_EQ(BarTable[1]->Mirrored, 1);
     EXPECT_NEAR(BarTable[1]->RotationAngle, 0, 1e-12);
 
-    // The same members in the other order: the first is now the HEA 200 of a grade no table holds.
+    EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
+              "S355");
+
+    // The same members in the other order: the first is now the HEA 200 of a grade neither the table nor
+    // the library holds.
     ResetStructureModel();
     std::vector<std::string> swapped = entities;
     std::swap(swapped[4], swapped[7]);
@@ -412,10 +434,66 @@ TEST_F(DstvImportTest, HandWrittenDstv99)
     ASSERT_EQ(BarCount, 1);
     EXPECT_EQ(SectionGroup(1), "HEA");
     EXPECT_EQ(Shape(1), 4);
-    EXPECT_EQ(Grade(1), 5);
+    EXPECT_EQ(Grade(1), 1);
     EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
-              FLibrarySteel);
+              "S235");
     EXPECT_EQ(byteimage::Get<int16_t>(BarTable[1]->Section.Bytes, F::kMaterial + M::kKind), 1);
+}
+
+// The material a member's file names arrives as named: the library's material of that name (not the first
+// steel the library lists) with the code's grade of that name. A name the library or the code does not
+// hold, or no material at all, gives the code's usual steel or grade, and one message says what was given.
+TEST_F(DstvImportTest, AMemberTakesTheMaterialItsFileNamesAndTheMessageSaysWhatWasGiven)
+{
+    ASSERT_NE(FLibrarySteel, "S235") << "the library must list another steel first";
+    struct TCase {
+        const char* Name;
+        const char* Material;
+        int16_t Grade;
+        const char* Message; // "": none
+    };
+    const TCase cases[] = {
+        {"S235", "S235", 1, ""},
+        {"S355", "S355", 3, ""},
+        {"s275", "S235", 1, "material s275: its bars took the material S235 and the steel grade S235"},
+        {"S460", "S235", 1, "material S460: its bars took the material S235 and the steel grade S235"},
+        {"A36", "A36", 1, "material A36: its bars took the material A36 and the steel grade S235"},
+        // A member whose material reference names no material of the file.
+        {"", "S235", 1, "bars without a material in the file: they took the material S235 and the steel grade S235"},
+    };
+    struct TEnglish {
+        int Kept = CurrentLanguage;
+        TEnglish() { CurrentLanguage = lngEnglish; }
+        ~TEnglish() { CurrentLanguage = Kept; }
+    } english;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        std::vector<std::string> entities = {
+            "#6=CROSS_SECTION(6,.I.,$,'HEA200'" + NoValues(46) + ");",
+            std::string("#7=MATERIAL(1,'") + c.Name + "'" + NoValues(8) + ");",
+            "#20=MEMBER(1,#6,#7,$,'P/0','noname'" + NoValues(4) + ");",
+            "#21=MEMBER_LOCATION(" + D + ",1," + D + ",#20,$,$,$,#10,#11,#12,.M.,0.0,0.000000,0.000000,0.000000,0.000000,$);",
+            "#22=ELEMENT(" + D + ",1," + D + ",.BEAM.,(#10,#11),$,$,#21,$,$,$);",
+            Node99(10, 1, "(0.000000,0.000000,3000.000000)"),
+            Node99(11, 2, "(0.000000,5000.000000,3000.000000)"),
+            Node99(12, 3, "(0.000000,0.000000,4000.000000)"),
+        };
+        if (*c.Name == '\0')
+            entities.erase(entities.begin() + 1);
+        TRecordingMessageUi messages;
+        ASSERT_TRUE(Import(TDstvVersion::Dstv99, Dstv99File(entities)));
+        ASSERT_EQ(BarCount, 1);
+        EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
+                  c.Material);
+        EXPECT_EQ(Grade(1), c.Grade);
+        if (*c.Message == '\0') {
+            EXPECT_TRUE(messages.Shown.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_NE(messages.Shown[0].Text.find(c.Message), std::string::npos) << messages.Shown[0].Text;
+    }
 }
 
 // A catalogue whose section names carry their series ("IPE 300" in group IPE): the name the export and
@@ -754,7 +832,12 @@ TEST_F(DstvImportTest, LimitsAndTheListOfSkippedLines)
     messages.Clear();
     EXPECT_TRUE(Import(TDstvVersion::StepSteel, text));
     EXPECT_EQ(BarCount, 1);
-    ASSERT_EQ(messages.Shown.size(), 1u);
+    // The second message says what the member that names no section or material of the file took.
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    EXPECT_NE(messages.Shown[1].Text.find(FormatCheckedArguments(GetLanguageText(3120, 12, CurrentLanguage),
+                                                                 {"S235", "S235"})),
+              std::string::npos)
+        << messages.Shown[1].Text;
     const std::string& list = messages.Shown[0].Text;
     EXPECT_NE(list.find("#519)"), std::string::npos); // the twentieth
     EXPECT_EQ(list.find("#520)"), std::string::npos);

@@ -179,10 +179,14 @@ TEST_F(DxfImportTest, ADrawingOverADesignedStructureSplitsItsBarsWithoutLosingAn
     EXPECT_EQ(pieces, 2);
     ASSERT_TRUE(Messages.WasShown(dxtStructureBarsMet));
     const std::string said = Messages.Shown.back().Text;
-    EXPECT_NE(said.find("bar 2 - 3 (VT 250): split at node 4"), std::string::npos) << said;
-    EXPECT_NE(said.find("bar 1 - 2 (HEA 200): an imported bar in the same place was merged"), std::string::npos)
+    // The structure's bars keep their numbers, the beam's for its piece from its start; the message names
+    // them so.
+    EXPECT_EQ(std::minmax(+BarTable[1]->StartNode, +BarTable[1]->EndNode), std::minmax(n1, n2));
+    EXPECT_EQ(std::minmax(+BarTable[2]->StartNode, +BarTable[2]->EndNode), std::minmax(n2, n4));
+    EXPECT_NE(said.find("bar 2 (VT 250): split at node 4"), std::string::npos) << said;
+    EXPECT_NE(said.find("bar 1 (HEA 200): an imported bar in the same place was merged"), std::string::npos)
         << said;
-    EXPECT_NE(said.find("bar 2 - 4 (VT 250): an imported bar in the same place was merged"), std::string::npos)
+    EXPECT_NE(said.find("bar 2 (VT 250): an imported bar in the same place was merged"), std::string::npos)
         << said;
 
     TakeUndoStep();

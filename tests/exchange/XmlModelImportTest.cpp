@@ -423,8 +423,9 @@ TEST_F(XmlModelImportTest, LoadsOfTheSelfWeightGroupAreNotTakenAndTheLogSaysSo)
 }
 
 // A model with sections but no materials and load cases without factors: an IPE 300 given by its five
-// dimensions gets its properties from them, every bar a named material of its section's kind, every load
-// case the factors the code gives its kind of group, and the log lists who took what.
+// dimensions gets its properties from them, every bar the code's usual material of its section's kind
+// (from the program's own library, which lists other grades first), every load case the factors the code
+// gives its kind of load, and the log lists who took what.
 TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatTheLogNames)
 {
     struct TEnglish {
@@ -432,8 +433,10 @@ TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatT
         TEnglish() { CurrentLanguage = lngEnglish; }
         ~TEnglish() { CurrentLanguage = Kept; }
     } english;
-    // The code's groups as the reset model holds them: group 0 permanent (kind 1), group 1 variable (kind 3),
-    // group 2 permanent again.
+    std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", MaterialLibraryFileName);
+    // The code's groups as a new model of the EN family holds them: the self weight and the permanent load
+    // (1.35 / 1.0, psi 1), then the imposed load (1.5 / 0, psi 0.7 / 0.5 / 0.3), all but the imposed load
+    // of combination kind 1.
     const auto factors = [](int g, int16_t Kind, double Gu, double Gf, double P0, double P1, double P2) {
         LoadGroupKinds[g] = Kind;
         LoadGroupTable[g].GammaUnfavourable = Gu;
@@ -443,8 +446,10 @@ TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatT
         LoadGroupTable[g].Psi2 = P2;
     };
     factors(0, 1, 1.35, 1.0, 1.0, 1.0, 1.0);
-    factors(1, 3, 1.5, 0.0, 0.7, 0.5, 0.3);
-    factors(2, 1, 1.35, 1.0, 1.0, 1.0, 1.0);
+    factors(1, 1, 1.35, 1.0, 1.0, 1.0, 1.0);
+    factors(2, 2, 1.5, 0.0, 0.7, 0.5, 0.3);
+    for (int g = 3; g < 6; ++g)
+        factors(g, 1, 1.35, 1.0, 1.0, 1.0, 1.0);
     const std::string sections =
         El("ITEM", El("SectionName", "IPE 300") + El("SectionType", "4") +
                        El("cross-section_dimension", El("D", "150") + El("D", "300") + El("D", "7.1") +
@@ -453,9 +458,13 @@ TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatT
         El("ITEM", El("SectionName", "300x300") + El("SectionType", "1") +
                        El("cross-section_dimension", El("D", "300") + El("D", "300")) +
                        El("other_cross-section_dimension", El("B", "300") + El("H", "300")));
-    const std::string cases = El("List_With_LoadCases", LoadCase(1, "G") + LoadCase(2, "Q", El("LoadType", "3")) +
-                                                            LoadCase(3, "W", El("LoadType", "3")) +
-                                                            LoadCase(4, "S", El("GammaUmin", "1.2")));
+    // G permanent, Q and W variable (Q where the code has its permanent load, W where it has the imposed
+    // load), S gives one factor, E is a seismic case, P a variable one with sub load cases.
+    const std::string cases =
+        El("List_With_LoadCases",
+           LoadCase(1, "G") + LoadCase(2, "Q", El("LoadType", "3")) + LoadCase(3, "W", El("LoadType", "3")) +
+               LoadCase(4, "S", El("GammaUmin", "1.2")) + LoadCase(5, "E", El("LoadType", "4")) +
+               LoadCase(6, "P", El("LoadType", "2") + El("List_With_SubLoadCase", El("ITEM", "a") + El("ITEM", "b"))));
     const std::string structure =
         El("sections", sections) + El("AllLoadCases", cases) +
         El("points", Point(0, 0, 0) + Point(0, 4, 0) + Point(6, 4, 0) + Point(6, 0, 0)) +
@@ -481,9 +490,11 @@ TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatT
     EXPECT_NEAR(real(2, F::kProperties), 8356e4, 0.01 * 8356e4);
     EXPECT_EQ(text(2, F::kMaterial + M::kName, M::kNameLength), "S235");
     EXPECT_EQ(kind(2), 1);
-    EXPECT_NEAR(real(2, F::kMaterial + M::kValues), 2.1e8, 1);          // kN/m2
-    EXPECT_NEAR(real(2, F::kMaterial + M::kValues + 12), 78.5, 1e-6);   // kN/m3
-    EXPECT_NEAR(real(2, F::kG), 5381.2 * 78.5 / 10000, 0.005 * 42.24); // daN/m
+    // The library's S235: E 210000 N/mm2, 7850 kg/m3 (76.98 kN/m3 with g = 9.80665 m/s2); the weight by hand
+    // 5381.2 mm2 x 76.98 kN/m3 = 0.4143 kN/m = 41.43 daN/m.
+    EXPECT_NEAR(real(2, F::kMaterial + M::kValues), 2.1e8, 1);                   // kN/m2
+    EXPECT_NEAR(real(2, F::kMaterial + M::kValues + 12), 7850 * 9.80665 / 1000, 1e-3); // kN/m3
+    EXPECT_NEAR(real(2, F::kG), 41.43, 0.005 * 41.43);                            // daN/m
     for (const int32_t b : {1, 3}) {
         SCOPED_TRACE(b);
         EXPECT_NEAR(real(b, F::kA), 90000, 1);
@@ -492,19 +503,26 @@ TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatT
         EXPECT_NEAR(real(b, F::kMaterial + M::kValues + 12), 25.0, 1e-6);
     }
 
-    // G keeps the factors of its own group, Q and W take those of the code's variable group, S gives one
-    // factor and keeps the file's zeros for the rest.
-    EXPECT_DOUBLE_EQ(LoadGroupTable[0].GammaUnfavourable, 1.35);
-    EXPECT_DOUBLE_EQ(LoadGroupTable[0].GammaFavourable, 1.0);
-    for (const int g : {1, 2}) {
-        SCOPED_TRACE(g);
-        EXPECT_DOUBLE_EQ(LoadGroupTable[g].GammaUnfavourable, 1.5);
-        EXPECT_DOUBLE_EQ(LoadGroupTable[g].GammaFavourable, 0.0);
-        EXPECT_DOUBLE_EQ(LoadGroupTable[g].Psi0, 0.7);
-        EXPECT_DOUBLE_EQ(LoadGroupTable[g].Psi2, 0.3);
+    // Each case the factors of its own kind of load, wherever it stands among the groups; S keeps the
+    // file's zeros beside its one factor; E has no kind the code gives factors for and keeps zeros too.
+    struct TExpected {
+        int Group;
+        double Gu, Gf, P0, P1, P2;
+    };
+    const TExpected expected[] = {
+        {0, 1.35, 1.0, 1.0, 1.0, 1.0}, {1, 1.5, 0.0, 0.7, 0.5, 0.3}, {2, 1.5, 0.0, 0.7, 0.5, 0.3},
+        {3, 1.2, 0.0, 0.0, 0.0, 0.0},  {4, 0.0, 0.0, 0.0, 0.0, 0.0}, {5, 1.5, 0.0, 0.7, 0.5, 0.3},
+        {6, 1.5, 0.0, 0.7, 0.5, 0.3},
+    };
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(LoadGroupTable[e.Group].GetName());
+        EXPECT_DOUBLE_EQ(LoadGroupTable[e.Group].GammaUnfavourable, e.Gu);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[e.Group].GammaFavourable, e.Gf);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[e.Group].Psi0, e.P0);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[e.Group].Psi1, e.P1);
+        EXPECT_DOUBLE_EQ(LoadGroupTable[e.Group].Psi2, e.P2);
     }
-    EXPECT_DOUBLE_EQ(LoadGroupTable[3].GammaUnfavourable, 1.2);
-    EXPECT_DOUBLE_EQ(LoadGroupTable[3].Psi0, 0.0);
+    EXPECT_EQ(LoadGroupTable[6].GetName(), "P b");
 
     const auto logged = [this](const std::string& Fragment) {
         return std::any_of(Windows.Log.begin(), Windows.Log.end(),
@@ -512,10 +530,12 @@ TEST_F(XmlModelImportTest, MissingMaterialsPropertiesAndFactorsTakeDefaultsThatT
     };
     EXPECT_TRUE(logged("Bars 2 have no material in the file; they took the material S235"));
     EXPECT_TRUE(logged("Bars 1, 3 have no material in the file; they took the material C30/37"));
-    EXPECT_TRUE(logged("Load case G gives no factors"));
-    EXPECT_TRUE(logged("Load case Q gives no factors; it took those the code gives its kind of load: gamma 1.5 / 0, "
+    EXPECT_TRUE(logged("Load case G gives no factors; it took those the code gives a permanent load: gamma 1.35 / 1, "
+                       "psi0 1, psi1 1, psi2 1."));
+    EXPECT_TRUE(logged("Load case Q gives no factors; it took those the code gives a variable load: gamma 1.5 / 0, "
                        "psi0 0.7, psi1 0.5, psi2 0.3."));
-    EXPECT_TRUE(logged("Load case W gives no factors"));
+    EXPECT_TRUE(logged("Load case W gives no factors; it took those the code gives a variable load"));
+    EXPECT_TRUE(logged("Load case E gives no factors, and the code has none for its kind of load; its factors are 0."));
     EXPECT_FALSE(logged("Load case S"));
     EXPECT_FALSE(logged("without area")) << "every section has its area";
 }

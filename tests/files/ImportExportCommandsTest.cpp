@@ -513,6 +513,63 @@ TEST_F(ImportExport, AnXmlModelIsImportedAndKeptThroughAProjectFile)
     }
 }
 
+// Load cases without factors, imported through the command over a new project: each takes the factors of
+// its own kind of load as the code gives them (EN 1990 Table A1.2(B) and A1.1: permanent 1.35 / 1.0 and
+// psi 1, imposed load of category A 1.5 / 0 and psi 0.7 / 0.5 / 0.3), wherever it stands among the
+// groups, and keeps them through a project file.
+TEST_F(ImportExport, LoadCasesWithoutFactorsTakeThoseOfTheirKindAndKeepThem)
+{
+    const std::string document =
+        "<?xml version=\"1.0\"?><PROJECT><Models><Model><structure>"
+        "<AllLoadCases><List_With_LoadCases>"
+        "<L><LoadCaseNumber>1</LoadCaseNumber><Name>G</Name><LoadType>1</LoadType></L>"
+        "<L><LoadCaseNumber>2</LoadCaseNumber><Name>Q</Name><LoadType>3</LoadType></L>"
+        "<L><LoadCaseNumber>3</LoadCaseNumber><Name>W</Name><LoadType>3</LoadType></L>"
+        "<L><LoadCaseNumber>4</LoadCaseNumber><Name>H</Name><LoadType>1</LoadType></L>"
+        "</List_With_LoadCases></AllLoadCases>"
+        "<points><P><Coord3D><X>0</X><Y>0</Y><Z>0</Z></Coord3D></P><P><Coord3D><X>6</X><Y>0</Y><Z>0</Z></Coord3D></P>"
+        "</points><bars><B><PB>1</PB><PE>2</PE></B></bars></structure></Model></Models></PROJECT>";
+    test::WriteAll(Dir.File("cases.mvf"), document);
+    ResetAll();
+    Dialogs.Choose(Dir.File("cases.mvf"), 2);
+    ImportModel();
+    ASSERT_EQ(BarCount, 1);
+    struct TExpected {
+        int Group;
+        const char* Name;
+        double Gu, Gf, P0, P1, P2;
+    };
+    const TExpected expected[] = {
+        {0, "G", 1.35, 1.0, 1.0, 1.0, 1.0},
+        {1, "Q", 1.5, 0.0, 0.7, 0.5, 0.3},
+        {2, "W", 1.5, 0.0, 0.7, 0.5, 0.3},
+        {3, "H", 1.35, 1.0, 1.0, 1.0, 1.0},
+    };
+    const auto check = [&] {
+        for (const TExpected& e : expected) {
+            SCOPED_TRACE(e.Name);
+            const LastCC& g = LoadGroupTable[e.Group];
+            EXPECT_EQ(g.GetName(), e.Name);
+            EXPECT_NEAR(g.GammaUnfavourable, e.Gu, 1e-12);
+            EXPECT_NEAR(g.GammaFavourable, e.Gf, 1e-12);
+            EXPECT_NEAR(g.Psi0, e.P0, 1e-12);
+            EXPECT_NEAR(g.Psi1, e.P1, 1e-12);
+            EXPECT_NEAR(g.Psi2, e.P2, 1e-12);
+        }
+    };
+    check();
+    WriteProjectContainerFile(Dir.File("cases.hqx"), false);
+    FreeProjectStructures();
+    ResetStructureModel();
+    InitProjectStructures();
+    {
+        BlockFile F;
+        F.OpenRead(Dir.File("cases.hqx"));
+        ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    }
+    check();
+}
+
 // The export dialog's types 3 to 5 write the three DSTV versions, ".stp" added to a name without one.
 TEST_F(ImportExport, TheThreeDstvVersionsAreWrittenByTheExportCommand)
 {

@@ -65,7 +65,10 @@ TEST_F(SectionLibraryBarUpdate, ASectionRenameReachesTheBarsOnlyOnConfirmationIn
     EXPECT_EQ(RecordSectionName(BarSection(other)), "S2");
 }
 
-TEST_F(SectionLibraryBarUpdate, GroupRenamesDoNotChainAndAGroupKeepsItsFirstName)
+// Renames reach the bars in the order they were made, each over all bars: they chain (a group renamed A to
+// Y and then, moved to another position by a group put before it, Y to C takes its bars to C), and a name
+// one rename frees and a later one gives to another group leads each group's bars to their own group.
+TEST_F(SectionLibraryBarUpdate, GroupRenamesChainInTheOrderTheyWereMade)
 {
     struct TCase {
         const char* Name;
@@ -75,6 +78,8 @@ TEST_F(SectionLibraryBarUpdate, GroupRenamesDoNotChainAndAGroupKeepsItsFirstName
     const TCase cases[] = {
         {"A to B", {{1, "A", "B"}}, "B", "B"},
         {"B to X at 2, then A to B at 1", {{2, "B", "X"}, {1, "A", "B"}}, "B", "X"},
+        {"A to Y at 1, then Y to C at 2", {{1, "A", "Y"}, {2, "Y", "C"}}, "C", "B"},
+        {"A to B at 1, then B to C at 2", {{1, "A", "B"}, {2, "B", "C"}}, "C", "C"},
         {"A renamed twice", {{1, "A", "C"}, {1, "C", "D"}}, "D", "B"},
         {"rename dialog cancelled", {{1, "A", "A"}}, "A", "B"},
     };

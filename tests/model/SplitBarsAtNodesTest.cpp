@@ -67,8 +67,9 @@ TEST_F(SplitBarsAtNodesTest, BeamIsSplitWhereColumnsEndOnIt)
 
 // An import's pass over a structure's beam (0,0,0)-(10,0,0), "VT 250", member 7, with a load: the import's
 // columns end on it at 4 and 7 m and its lines run along 0-4 and 7-10. The beam becomes three pieces of its
-// own (the import's lines along it leave), each with its section, member and load; the report says what
-// was split and merged. With and without the grid.
+// own (the import's lines along it leave), each with its section, member and load; the bars of the
+// structure the import did not touch keep their numbers, the beam's for its piece from its start; the
+// report says what was split and merged, naming the bars by their numbers. With and without the grid.
 TEST_F(SplitBarsAtNodesTest, AnImportsLinesAlongAStructuresBarLeaveItsPiecesWhole)
 {
     using R = TFixedSectionRecord;
@@ -81,6 +82,7 @@ TEST_F(SplitBarsAtNodesTest, AnImportsLinesAlongAStructuresBarLeaveItsPiecesWhol
         BarTable[beam]->MemberNumber = 7;
         AppendToChain(BarTable[beam]->LoadChain[0], BarItem('q', 0, 0, -5));
         AddFillers(fillers);
+        const std::vector<const TBarRecord*> untouched(BarTable + 2, BarTable + 2 + fillers);
         const int32_t firstImported = BarCount + 1;
         const int32_t n4 = AddModelNode(4, 0, 0), n7 = AddModelNode(7, 0, 0);
         NewBar(a, n4);
@@ -115,6 +117,19 @@ TEST_F(SplitBarsAtNodesTest, AnImportsLinesAlongAStructuresBarLeaveItsPiecesWhol
         }
         EXPECT_EQ(splits, 2);
         EXPECT_EQ(merges, 2);
+
+        for (int32_t k = 0; k < fillers; ++k)
+            ASSERT_EQ(BarTable[2 + k], untouched[static_cast<size_t>(k)]) << "filler " << k;
+        EXPECT_EQ(BarTable[beam]->StartNode, a);
+        EXPECT_NEAR(BarLength(beam), 4.0, 1e-12);
+        for (const TSplitEvent& event : report) {
+            SCOPED_TRACE(event.Bar);
+            ASSERT_GE(event.Bar, 1);
+            ASSERT_LE(event.Bar, BarCount);
+            EXPECT_EQ(byteimage::GetShortString(BarTable[event.Bar]->Section.Bytes, R::kName, R::kNameLength),
+                      "VT 250");
+        }
+        EXPECT_EQ(report.front().Bar, beam) << "the first split is the beam's, at 4 m";
     }
 }
 

@@ -71,7 +71,7 @@ void WriteClass4Blocks(TRecordWriter& w)
         w.Double(v);
 }
 
-// The module's data from version 105 on, gated as the module's writer gates it.
+// The module's data from version 106 on.
 void WriteModuleData(TRecordWriter& w, int32_t version)
 {
     for (int k = 0; k < 4; ++k) {
@@ -81,9 +81,8 @@ void WriteModuleData(TRecordWriter& w, int32_t version)
             w.Double(8);
         }
     }
-    if (version >= 106)
-        for (int k = 0; k < 4; ++k)
-            TMateriaal().WriteRecord(w, nullptr, TRecordBuild::LibraryModule);
+    for (int k = 0; k < 4; ++k)
+        TMateriaal().WriteRecord(w, nullptr, TRecordBuild::LibraryModule);
     w.Boolean(false); // no fire data
     w.Int32(1);
     w.Int32(42); // index list
@@ -95,36 +94,22 @@ void WriteModuleData(TRecordWriter& w, int32_t version)
             w.Double(v);
 }
 
-struct TFixture {
-    int32_t Version;
-    TRecordBuild Writer;
-};
-
-// A whole record of the version as the given build's writer lays it out, followed by a marker.
-std::vector<uint8_t> RecordOfVersion(int32_t version, TRecordBuild writer)
+// A whole record of the version, each version's fields after the earlier ones', followed by a marker.
+std::vector<uint8_t> RecordOfVersion(int32_t version)
 {
     TMemoryStream s;
     TStreamRecordWriter w(s);
     WriteBaseFields(w, version);
     if (version > 100)
         WriteClass4Blocks(w);
-    if (writer == TRecordBuild::Program) {
-        if (version >= 102)
-            w.Double(9.5); // thickness for the yield stress
-        if (version >= 103) {
-            w.Double(0.75); // shear centre
-            w.Double(-0.75);
-        }
-    } else {
-        if (version >= 109)
-            w.Double(9.5);
-        if (version >= 110) {
-            w.Double(0.75);
-            w.Double(-0.75);
-        }
-        if (version >= 105)
-            WriteModuleData(w, version);
+    if (version >= 102)
+        w.Double(9.5); // thickness for the yield stress
+    if (version >= 103) {
+        w.Double(0.75); // shear centre
+        w.Double(-0.75);
     }
+    if (version >= 106)
+        WriteModuleData(w, version);
     w.Int32(kMarker);
     return s.Data();
 }
@@ -166,7 +151,7 @@ TEST(TSectieRecord, Version100LeavesTheLaterFieldsAtTheirNotSetValues)
     TSectie s;
     s.SetImposedClassY(3);
     s.SetAlphaY(0.5);
-    ASSERT_TRUE(ReadFixture(s, RecordOfVersion(100, TRecordBuild::Program), TRecordBuild::Program));
+    ASSERT_TRUE(ReadFixture(s, RecordOfVersion(100), TRecordBuild::Program));
     ExpectBaseFields(s);
     EXPECT_EQ(s.GetImposedClassY(), 0);
     EXPECT_EQ(s.GetImposedClassZ(), 0);
@@ -176,72 +161,50 @@ TEST(TSectieRecord, Version100LeavesTheLaterFieldsAtTheirNotSetValues)
     EXPECT_EQ(s.GetShearCentreY(), 0);
 }
 
-TEST(TSectieRecord, EveryVersionOfEitherWriterReadsToItsEnd)
+TEST(TSectieRecord, EveryVersionReadsToItsEndWhicheverBuildIsNamed)
 {
+    // Each version's fields follow those of the earlier versions, for the program's records as for the
+    // module's: the yield-stress thickness from 102, the shear centre from 103, the module's data from 106.
     struct TCase {
         int32_t Version;
-        TRecordBuild Writer;
         double Thickness; // -1: not in the record
         double ShearY;    // 0: not in the record
         bool ModuleData;
         bool ExtraValues;
     };
-    const auto P = TRecordBuild::Program;
-    const auto M = TRecordBuild::LibraryModule;
     const TCase cases[] = {
-        {101, P, -1, 0, false, false},     {102, P, 9.5, 0, false, false},    {103, P, 9.5, 0.75, false, false},
-        {104, P, 9.5, 0.75, false, false}, {105, P, 9.5, 0.75, false, false}, {102, M, -1, 0, false, false},
-        {104, M, -1, 0, false, false},     {105, M, -1, 0, true, false},      {106, M, -1, 0, true, false},
-        {107, M, -1, 0, true, false},      {108, M, -1, 0, true, true},       {109, M, 9.5, 0, true, true},
-        {110, M, 9.5, 0.75, true, true},   {113, M, 9.5, 0.75, true, true},
+        {101, -1, 0, false, false},    {102, 9.5, 0, false, false},   {103, 9.5, 0.75, false, false},
+        {104, 9.5, 0.75, false, false}, {105, 9.5, 0.75, false, false}, {106, 9.5, 0.75, true, false},
+        {107, 9.5, 0.75, true, false},  {108, 9.5, 0.75, true, true},   {109, 9.5, 0.75, true, true},
+        {110, 9.5, 0.75, true, true},   {113, 9.5, 0.75, true, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "version " << c.Version << (c.Writer == P ? " program" : " module"));
-        TSectie s;
-        ASSERT_TRUE(ReadFixture(s, RecordOfVersion(c.Version, c.Writer), c.Writer));
-        ExpectBaseFields(s);
-        EXPECT_EQ(s.GetImposedClassZ(), 3);
-        EXPECT_EQ(s.GetAlphaZ(), 0.34);
-        EXPECT_EQ(s.GetThicknessForFy(), c.Thickness);
-        EXPECT_EQ(s.GetShearCentreY(), c.ShearY);
-        EXPECT_EQ(s.ExtraOutline(2).size(), c.ModuleData ? 1u : 0u);
-        EXPECT_EQ(s.IndexList().size(), c.ModuleData ? 1u : 0u);
-        EXPECT_EQ(s.ExtraValue(3), c.ExtraValues ? 3 : 0);
-    }
+    for (const auto& c : cases)
+        for (const TRecordBuild origin : {TRecordBuild::Program, TRecordBuild::LibraryModule}) {
+            SCOPED_TRACE(testing::Message() << "version " << c.Version
+                                            << (origin == TRecordBuild::Program ? " program" : " module"));
+            TSectie s;
+            ASSERT_TRUE(ReadFixture(s, RecordOfVersion(c.Version), origin));
+            ExpectBaseFields(s);
+            EXPECT_EQ(s.GetImposedClassZ(), 3);
+            EXPECT_EQ(s.GetAlphaZ(), 0.34);
+            EXPECT_EQ(s.GetThicknessForFy(), c.Thickness);
+            EXPECT_EQ(s.GetShearCentreY(), c.ShearY);
+            EXPECT_EQ(s.GetShearCentreZ(), -c.ShearY);
+            EXPECT_EQ(s.ExtraOutline(2).size(), c.ModuleData ? 1u : 0u);
+            EXPECT_EQ(s.IndexList().size(), c.ModuleData ? 1u : 0u);
+            EXPECT_EQ(s.ExtraValue(3), c.ExtraValues ? 3 : 0);
+        }
 }
 
-TEST(TSectieRecord, VersionsOneHundredAndTwoToFiveAreTakenAsTheProgramsUnlessSaidOtherwise)
+TEST(TSectieRecord, SectionOfFireDataOfAnEarlierVersionIsReadInTheSameLayout)
 {
-    // The same bytes mean different things by writer: the default reader takes the program's layout.
-    TSectie s;
-    ASSERT_TRUE(ReadFixture(s, RecordOfVersion(105, TRecordBuild::Program), TRecordBuild::Program));
-    EXPECT_EQ(s.GetThicknessForFy(), 9.5);
-    TMemoryStream in(RecordOfVersion(104, TRecordBuild::Program));
-    TSectie def;
-    ASSERT_TRUE(def.ReadFromStream(in, nullptr));
-    EXPECT_EQ(def.GetShearCentreZ(), -0.75);
-}
-
-TEST(TSectieRecord, VersionEightLeavesThicknessAndShearCentreAsTheyWere)
-{
-    TSectie s;
-    s.SetThicknessForFy(4);
-    s.SetShearCentreZ(2);
-    ASSERT_TRUE(ReadFixture(s, RecordOfVersion(108, TRecordBuild::LibraryModule), TRecordBuild::Program));
-    EXPECT_EQ(s.GetThicknessForFy(), 4);
-    EXPECT_EQ(s.GetShearCentreZ(), 2);
-}
-
-TEST(TSectieRecord, SectionOfFireDataIsReadAsTheModuleWroteIt)
-{
-    // A module record of version 105 nested as the section of fire data, inside a module record of 113
-    // that the program reads with its default layout.
+    // A record of version 106 nested as the section of fire data, inside a module record of 113.
     auto outer = MakeModuleSection();
     auto bytes = SectionBytes(*outer, TRecordBuild::LibraryModule);
     const auto fireSection = SectionBytes(*outer->GetFireResistance()->FireSection, TRecordBuild::LibraryModule);
     auto at = std::search(bytes.begin(), bytes.end(), fireSection.begin(), fireSection.end());
     ASSERT_NE(at, bytes.end());
-    auto replacement = RecordOfVersion(105, TRecordBuild::LibraryModule);
+    auto replacement = RecordOfVersion(106);
     replacement.resize(replacement.size() - 4); // without the marker
     at = bytes.erase(at, at + static_cast<std::ptrdiff_t>(fireSection.size()));
     bytes.insert(at, replacement.begin(), replacement.end());
@@ -251,6 +214,7 @@ TEST(TSectieRecord, SectionOfFireDataIsReadAsTheModuleWroteIt)
     ASSERT_TRUE(ReadFixture(s, bytes, TRecordBuild::Program));
     ASSERT_NE(s.GetFireResistance(), nullptr);
     ExpectBaseFields(*s.GetFireResistance()->FireSection);
+    EXPECT_EQ(s.GetFireResistance()->FireSection->GetThicknessForFy(), 9.5);
     EXPECT_EQ(s.GetFireResistance()->FireSection->ExtraOutline(2).size(), 1u);
     EXPECT_EQ(s.GetFireResistance()->FireValue8, 1000);
 }
@@ -346,7 +310,7 @@ TEST(TSectieRecord, BadOutlineCountRefusesTheRecord)
 {
     for (int32_t count : {-1, 1000000, 0x7FFFFFFF}) {
         SCOPED_TRACE(count);
-        auto bytes = RecordOfVersion(105, TRecordBuild::Program);
+        auto bytes = RecordOfVersion(105);
         // The outline count follows the material; find it by its value 2 and the points after it.
         TMemoryStream probe;
         TStreamRecordWriter w(probe);

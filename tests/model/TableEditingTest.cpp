@@ -2,6 +2,7 @@
 
 #include "EditingFixtures.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "analysis/ResultsState.h"
@@ -489,6 +490,58 @@ TEST_F(TableEditingTest, SplitRemovesTheRunwayPathsOfTheBarAndLowersLaterBars)
     SplitBarAtNode(1, AddModelNode(2, 0, 0), false);
     ASSERT_EQ(Window.Paths[5].size(), 1u);
     EXPECT_EQ(Window.Paths[5][0].Bars, std::vector<int32_t>{1}); // bar 2 became bar 1
+}
+
+// The split of an import's pass: the first piece takes the bar's number, the second comes last, and the
+// bars after it keep their numbers, their loads with their load descent, their runway paths and their
+// places in a diaphragm; the split bar's loads, diaphragm and design lengths go to its pieces.
+TEST_F(TableEditingTest, SplitKeepingTheNumberMovesNoOtherBar)
+{
+    for (int i = 0; i < 4; ++i)
+        AddModelNode(4.0 * i, 0, 0);
+    NewBar(1, 2);
+    NewBar(2, 3);
+    NewBar(3, 4);
+    BarTable[1]->BucklingLengthY = 4.5;       // a length given
+    BarTable[1]->LateralLengthPositive = -0.7; // a factor on the member
+    BarTable[1]->LengthBasis = 1 << 2;
+    BarTable[1]->LateralFactorK = 0.8;
+    AddBarLoad(1, 1, BarItem('q', 0, 0, -5, -5, 0, 10));
+    AddBarLoad(3, 2, BarItem('Y', 0, 0, -2, -2, 0, 30));
+    const TBarRecord* second = BarTable[2];
+    const TBarRecord* third = BarTable[3];
+    auto* d = new TDiafragma();
+    d->AddBar(1);
+    d->AddBar(3);
+    AnalyseModel->Diaphragms().AddDiaphragm(d);
+    LoadGroupKinds[5] = 9;
+    Window.Paths[5].push_back({{3}, {3}});
+
+    ASSERT_TRUE(SplitBarAtNodeKeepingNumber(1, AddModelNode(1, 0, 0)));
+    ASSERT_EQ(BarCount, 4);
+    EXPECT_EQ(BarTable[2], second);
+    EXPECT_EQ(BarTable[3], third);
+    EXPECT_EQ(BarTable[1]->StartNode, 1);
+    EXPECT_EQ(BarTable[1]->EndNode, 5);
+    EXPECT_EQ(BarTable[4]->StartNode, 2);
+    EXPECT_EQ(BarTable[4]->EndNode, 5);
+    EXPECT_EQ(BarLoads(1, 1).size(), 1u);
+    EXPECT_EQ(BarLoads(4, 1).size(), 1u);
+    EXPECT_EQ(BarLoads(3, 2).size(), 1u);
+    ExpectLoadDescentWithItems();
+    std::vector<int32_t> bars = d->Bars();
+    std::sort(bars.begin(), bars.end());
+    EXPECT_EQ(bars, (std::vector<int32_t>{1, 3, 4}));
+    ASSERT_EQ(Window.Paths[5].size(), 1u);
+    EXPECT_EQ(Window.Paths[5][0].Bars, std::vector<int32_t>{3});
+    for (const int32_t piece : {1, 4}) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(BarTable[piece]->BucklingLengthY, 4.5);
+        EXPECT_EQ(BarTable[piece]->BucklingLengthZ, -1.0);
+        EXPECT_EQ(BarTable[piece]->LateralLengthPositive, -0.7);
+        EXPECT_EQ(BarTable[piece]->LengthBasis, 1 << 2);
+        EXPECT_EQ(BarTable[piece]->LateralFactorK, 0.8);
+    }
 }
 
 TEST_F(TableEditingTest, CountFreeFreedomsCountsRestraintsAndSprings)

@@ -20,6 +20,7 @@
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "exchange/DxfImport.h"
+#include "exchange/ImportDefaults.h"
 #include "model/SplitBarsAtNodes.h"
 #include "model/StructureTables.h"
 #include "model/TSektieBibliotheek.h"
@@ -47,7 +48,11 @@ enum TImportText {
     itLinesSkipped = 6,
     itMoreLines = 7,
     itSectionLibrary = 8,
-    itNothingToImport = 9
+    itNothingToImport = 9,
+    itMaterialsGiven = 10,
+    itMaterialGiven = 11,
+    itNoMaterialGiven = 12,
+    itSectionNotFound = 13
 };
 constexpr int32_t kImportUndoAction = 29;
 constexpr size_t kListedLines = 20;
@@ -327,7 +332,10 @@ private:
     void SetBarFromElement(int32_t Bar, const TElement& E);
     void OpenSectionLibrary();
     void LoadDefaultSteelMaterial();
-    void AssignLibrarySection(int32_t Bar, const std::string& Name);
+    // The library's material of that name (exactly, as the grades are named), null when it has none.
+    const TFixedMaterialRecord* LibraryMaterial(const std::string& Name) const;
+    bool AssignLibrarySection(int32_t Bar, const std::string& Name);
+    void GiveMissingMaterials();
     void Tidy();
 
     TDstvVersion FVersion;
@@ -337,6 +345,16 @@ private:
 public:
     // What the split pass did to the structure's bars.
     TSplitReport FStructureBarsMet;
+    // The file's materials whose name gave no library material or no steel grade: the name and what
+    // their bars took (material and grade).
+    struct TMaterialGiven {
+        std::string FileName, Material, Grade;
+    };
+    std::vector<TMaterialGiven> FMaterialsGiven;
+    // Bars of the file that name no material it holds took this one (grade 1); empty when none did.
+    std::string FNoMaterialTaken;
+    // The sections the file names that the section library does not hold, in the file's order.
+    std::vector<std::string> FSectionsNotFound;
 
 private:
     std::vector<TEntityLine> FLines;
@@ -352,6 +370,7 @@ private:
     std::unordered_set<int64_t> FSectionsRead, FMaterialsRead;
     std::unique_ptr<TSektieBibliotheek> FLibrary;
     std::unordered_map<std::string, const TSectie*> FLibraryIndex;
+    std::vector<TFixedMaterialRecord> FLibraryMaterials;
 };
 
 void TDstvReader::CollectEntityLines(std::string_view Text)
@@ -624,22 +643,38 @@ void TDstvReader::LoadDefaultSteelMaterial()
         return;
     try {
         ReadMaterialRecords(MaterialLibraryFileName);
-        for (const TFixedMaterialRecord& record : MaterialRecordList)
-            if (byteimage::Get<int16_t>(record.Bytes, M::kKind) == 1) {
-                DefaultSteelMaterial[static_cast<int>(FVersion)] = {true, record};
-                break;
-            }
+        FLibraryMaterials = MaterialRecordList;
     } catch (const EInOutError&) {
         // A library that cannot be read leaves the steel of the last import.
     }
     FreeMaterialRecords();
+    // The steel of a material the library does not hold: the code's usual grade, not whatever the library
+    // lists first; its first steel when it has not that grade.
+    const TFixedMaterialRecord* usual = LibraryMaterial(UsualSteelGradeName());
+    if (usual && byteimage::Get<int16_t>(usual->Bytes, M::kKind) == 1) {
+        DefaultSteelMaterial[static_cast<int>(FVersion)] = {true, *usual};
+        return;
+    }
+    for (const TFixedMaterialRecord& record : FLibraryMaterials)
+        if (byteimage::Get<int16_t>(record.Bytes, M::kKind) == 1) {
+            DefaultSteelMaterial[static_cast<int>(FVersion)] = {true, record};
+            break;
+        }
 }
 
-void TDstvReader::AssignLibrarySection(int32_t Bar, const std::string& Name)
+const TFixedMaterialRecord* TDstvReader::LibraryMaterial(const std::string& Name) const
+{
+    for (const TFixedMaterialRecord& record : FLibraryMaterials)
+        if (byteimage::GetShortString(record.Bytes, M::kName, M::kNameLength) == Name)
+            return &record;
+    return nullptr;
+}
+
+bool TDstvReader::AssignLibrarySection(int32_t Bar, const std::string& Name)
 {
     const auto found = FLibraryIndex.find(Name);
     if (found == FLibraryIndex.end())
-        return; // the bar keeps the name from the file, without dimensions
+        return false; // the bar keeps the name from the file, without dimensions
     TBarRecord& bar = *BarTable[Bar];
     bar.Section = found->second->ToFixedRecord();
     std::fill_n(bar.Section.Bytes.begin() + F::kObjectSlot, 4, uint8_t{0});
@@ -655,6 +690,7 @@ void TDstvReader::AssignLibrarySection(int32_t Bar, const std::string& Name)
         bar.TaperStart = bar.TaperEnd = dimension(2);
     else if (shape == 10 || shape == 11 || shape == 20)
         bar.TaperStart = bar.TaperEnd = dimension(1);
+    return true;
 }
 
 void TDstvReader::ReadCrossSection(const TEntityLine& Line, TFieldCursor& C)
@@ -672,7 +708,9 @@ void TDstvReader::ReadCrossSection(const TEntityLine& Line, TFieldCursor& C)
         TFixedSectionRecord& s = BarTable[b]->Section;
         byteimage::PutShortString(s.Bytes, F::kName, F::kNameLength, CutChars(name, F::kNameLength));
         byteimage::Put(s.Bytes, F::kShape, int16_t{1});
-        AssignLibrarySection(b, name);
+        if (!AssignLibrarySection(b, name) &&
+            std::find(FSectionsNotFound.begin(), FSectionsNotFound.end(), name) == FSectionsNotFound.end())
+            FSectionsNotFound.push_back(name);
     }
 }
 
@@ -682,24 +720,58 @@ void TDstvReader::ReadMaterial(const TEntityLine& Line, TFieldCursor& C)
     const std::string name = CutChars(C.Text(), 10);
     if (!FMaterialsRead.insert(Line.Number).second)
         return;
-    // A grade the table does not name is taken as the last one.
-    int16_t grade = SteelGradeCount;
+    int16_t grade = 0;
     for (int16_t k = 1; k <= SteelGradeCount; ++k)
         if (SteelGradeTable[k - 1].GetName() == name)
             grade = k;
     const auto bars = FBarsByMaterial.find(Line.Number);
     if (bars == FBarsByMaterial.end())
         return;
+    // The library's material of the file's name; a name the library does not hold gives the code's usual
+    // steel, and a name that is no steel grade of the code the first grade, its usual one: a stronger
+    // grade taken for an unknown name would overrate the member. The log names both.
+    const TFixedMaterialRecord* named = LibraryMaterial(name);
     const TDefaultSteel& steel = DefaultSteelMaterial[static_cast<int>(FVersion)];
+    const TFixedMaterialRecord* taken = named ? named : steel.Known ? &steel.Record : nullptr;
+    const bool gradeUnknown = grade == 0;
+    if (gradeUnknown)
+        grade = 1;
     for (const int32_t b : bars->second) {
         TFixedSectionRecord& s = BarTable[b]->Section;
-        // Without a steel of the material library the bar keeps its material: a steel of zero stiffness
-        // would be no steel.
-        if (steel.Known) {
-            std::copy_n(steel.Record.Bytes.begin(), M::kKind, s.Bytes.begin() + F::kMaterial);
-            byteimage::Put(s.Bytes, F::kMaterial + M::kKind, int16_t{1});
+        // Without a material of the material library the bar keeps its material: a steel of zero
+        // stiffness would be no steel.
+        if (taken) {
+            std::copy_n(taken->Bytes.begin(), M::kSize, s.Bytes.begin() + F::kMaterial);
+            if (!named)
+                byteimage::Put(s.Bytes, F::kMaterial + M::kKind, int16_t{1});
         }
         byteimage::Put(s.Bytes, F::kSteelGrade, grade);
+    }
+    if (named && !gradeUnknown)
+        return;
+    const std::string material =
+        taken ? byteimage::GetShortString(taken->Bytes, M::kName, M::kNameLength)
+              : byteimage::GetShortString(BarTable[bars->second.front()]->Section.Bytes, F::kMaterial + M::kName,
+                                          M::kNameLength);
+    FMaterialsGiven.push_back({name, material, SteelGradeTable[grade - 1].GetName()});
+}
+
+// A bar of the file whose material reference names no material of the file would be a steel of no
+// stiffness: it takes the code's usual steel, as a member whose material the library lacks does.
+void TDstvReader::GiveMissingMaterials()
+{
+    const TDefaultSteel& steel = DefaultSteelMaterial[static_cast<int>(FVersion)];
+    for (const auto& [reference, bars] : FBarsByMaterial) {
+        if (FMaterialsRead.count(reference))
+            continue;
+        for (const int32_t b : bars) {
+            TFixedSectionRecord& s = BarTable[b]->Section;
+            if (steel.Known)
+                std::copy_n(steel.Record.Bytes.begin(), M::kSize, s.Bytes.begin() + F::kMaterial);
+            byteimage::Put(s.Bytes, F::kMaterial + M::kKind, int16_t{1});
+            byteimage::Put(s.Bytes, F::kSteelGrade, int16_t{1});
+            FNoMaterialTaken = byteimage::GetShortString(s.Bytes, F::kMaterial + M::kName, M::kNameLength);
+        }
     }
 }
 
@@ -751,6 +823,7 @@ void TDstvReader::Run(std::string_view Text)
         Pass({TKind::CrossSection, TKind::Material}, false);
     }
     FLibrary.reset();
+    GiveMissingMaterials();
     Tidy();
 }
 
@@ -884,6 +957,18 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     if (!reader.FStructureBarsMet.empty())
         ShowMessageBox(StructureBarsMetText(reader.FStructureBarsMet), "Veltrik", TMsgDlgType::mtInformation,
                        {TMsgDlgBtn::mbOK}, dxtStructureBarsMet);
+    if (!reader.FMaterialsGiven.empty() || !reader.FNoMaterialTaken.empty() || !reader.FSectionsNotFound.empty()) {
+        std::string text = FormatCheckedArguments(ImportText(itMaterialsGiven), {FileName});
+        for (const auto& given : reader.FMaterialsGiven)
+            text += "\n" + FormatCheckedArguments(ImportText(itMaterialGiven),
+                                                  {given.FileName, given.Material, given.Grade});
+        if (!reader.FNoMaterialTaken.empty())
+            text += "\n" + FormatCheckedArguments(ImportText(itNoMaterialGiven),
+                                                  {reader.FNoMaterialTaken, SteelGradeTable[0].GetName()});
+        for (const std::string& section : reader.FSectionsNotFound)
+            text += "\n" + FormatCheckedArguments(ImportText(itSectionNotFound), {section});
+        ShowMessageBox(text, "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, itMaterialsGiven);
+    }
     return true;
 }
 

@@ -67,7 +67,54 @@ int DefaultsIdOf(int Id)
     return Id;
 }
 
+// The kind of load a load case's "LoadType" names: 1 permanent, 2 (its sub load cases one at a time) and
+// 3 variable. The other types (seismic, dynamic, masses) have no factors of their own among the groups.
+enum class TLoadNature { Permanent, Variable, Other };
+
+TLoadNature NatureOfLoadType(int32_t Type)
+{
+    return Type == 1 ? TLoadNature::Permanent : Type == 2 || Type == 3 ? TLoadNature::Variable : TLoadNature::Other;
+}
+
+std::string FactorText(double Value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", Value);
+    return text;
+}
+
 } // namespace
+
+void TImportFunctionsIlvaro::GiveCodeFactors(LastCC& Group, int32_t LoadType)
+{
+    // The code's first group of that kind: a permanent group acts also where it is favourable (its
+    // favourable factor above 0.5, as the program tells the two apart in older files), a variable one is
+    // left out there.
+    const TLoadNature nature = NatureOfLoadType(LoadType);
+    const TLoadGroupFactors* code = nullptr;
+    if (nature != TLoadNature::Other)
+        for (const TLoadGroupFactors& f : FCodeGroups) {
+            const bool permanent = f[1] > 0.5;
+            if (f[0] > 0 && permanent == (nature == TLoadNature::Permanent)) {
+                code = &f;
+                break;
+            }
+        }
+    if (!code) {
+        // The factors stay the file's 0: the engineer gives them.
+        FDefaultFactorCases.push_back(FormatCheckedArguments(
+            GetLanguageText(kXmlMessageGroup, kXmlNoCodeFactorsText, CurrentLanguage), {Group.GetName()}));
+        return;
+    }
+    SetLoadGroupFactors(Group, *code);
+    const TLoadGroupFactors& f = *code;
+    FDefaultFactorCases.push_back(FormatCheckedArguments(
+        GetLanguageText(kXmlMessageGroup, kXmlDefaultFactorsText, CurrentLanguage),
+        {Group.GetName(), GetLanguageText(kXmlMessageGroup, nature == TLoadNature::Permanent ? kXmlPermanentText
+                                                                                              : kXmlVariableText,
+                                          CurrentLanguage),
+         FactorText(f[0]), FactorText(f[1]), FactorText(f[4]), FactorText(f[5]), FactorText(f[6])}));
+}
 
 void TImportFunctionsIlvaro::ReportBeyondTables()
 {
@@ -109,11 +156,8 @@ void TImportFunctionsIlvaro::ReadAllLoadCases(pugi::xml_node E)
         FGroupCounter = -1;
         // The groups as the code in force made them: a load case without factors takes those of its kind.
         FCodeGroups.clear();
-        for (int g = 0; g < LoadGroupTableSize; ++g) {
-            const LastCC& d = LoadGroupTable[g];
-            FCodeGroups.push_back({LoadGroupKinds[g], {d.GammaUnfavourable, d.GammaFavourable, d.ServiceFactor,
-                                                       d.ExtraFactor, d.Psi0, d.Psi1, d.Psi2}});
-        }
+        for (int g = 0; g < LoadGroupTableSize; ++g)
+            FCodeGroups.push_back(LoadGroupFactorsOf(LoadGroupTable[g]));
         bool found = false;
         const pugi::xml_node list = FindXmlChild(E, "List_With_LoadCases", found);
         for (pugi::xml_node c : XmlElementChildren(list))
@@ -175,34 +219,15 @@ void TImportFunctionsIlvaro::ReadLoadCase(pugi::xml_node E)
         const int32_t type = ReadXmlInteger(E, "LoadType", 1);
         LoadGroupKinds[g] = static_cast<int16_t>(type >= 1 && type <= 4 ? type : type == 5 ? 6 : type == 6 ? 5 : 1);
         // A load case that gives none of its factors would act with factors 0 in every combination made by
-        // code: it takes the factors the code in force gives a group of its kind, and the log says so.
+        // code: it takes the factors the code in force gives its kind of load, and the log says so.
         bool anyFactor = false;
         for (const char* name : {"GammaUmin", "GammaUmax", "GammaGmin", "GammaGmax", "Psi0", "Psi1", "Psi2"}) {
             bool present = false;
             FindXmlChild(E, name, present);
             anyFactor = anyFactor || present;
         }
-        if (!anyFactor) {
-            // The group's own factors when the code gives it this kind, else those of its first group of
-            // the kind.
-            const auto* code = &FCodeGroups[static_cast<size_t>(g)].second;
-            if (FCodeGroups[static_cast<size_t>(g)].first != LoadGroupKinds[g])
-                for (const auto& [kind, factors] : FCodeGroups)
-                    if (kind == LoadGroupKinds[g]) {
-                        code = &factors;
-                        break;
-                    }
-            const std::array<double, 7>& f = *code;
-            SetLoadGroupFactors(D, f);
-            const auto number = [](double v) {
-                char text[32];
-                std::snprintf(text, sizeof text, "%g", v);
-                return std::string(text);
-            };
-            FDefaultFactorCases.push_back(FormatCheckedArguments(
-                GetLanguageText(kXmlMessageGroup, kXmlDefaultFactorsText, CurrentLanguage),
-                {D.GetName(), number(f[0]), number(f[1]), number(f[4]), number(f[5]), number(f[6])}));
-        }
+        if (!anyFactor)
+            GiveCodeFactors(D, type);
         LoadGroupTable[g] = D;
         FLoadCaseMap.push_back({c, 1, g});
 

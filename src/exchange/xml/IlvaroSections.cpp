@@ -11,7 +11,9 @@
 
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
+#include "exchange/ImportDefaults.h"
 #include "exchange/xml/TImportFunctionsIlvaro.h"
+#include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 #include "model/ShapeProperties.h"
@@ -497,22 +499,24 @@ void TImportFunctionsIlvaro::GiveDefaultMaterial(TFixedSectionRecord& Record, in
     const int16_t kind = massive ? 2 : 1;
     TFixedMaterialRecord material;
     std::copy_n(Record.Bytes.begin() + R::kMaterial, M::kSize, material.Bytes.begin());
+    // The usual grade of the code in force, not whatever the library lists first: its first steel grade,
+    // a structural concrete class. The library's material of that name when it has one, else the
+    // program's standard values (E kN/m2, Poisson's ratio, unit weight kN/m3, thermal expansion).
+    struct TStandard {
+        std::string Name;
+        double Values[4];
+    };
+    const TStandard standard = kind == 1 ? TStandard{UsualSteelGradeName(), {2.1e8, 0.3, 78.5, 1.2e-5}}
+                                         : TStandard{"C30/37", {3.3e7, 0.2, 25.0, 1.0e-5}};
     bool found = false;
     if (FLibrary)
         for (int i = 1; i <= FLibrary->GetCount() && !found; ++i)
-            if (const TMateriaal* m = FLibrary->GetMaterial(i); m && m->GetKind() == kind && !m->GetName().empty()) {
+            if (const TMateriaal* m = FLibrary->GetMaterial(i);
+                m && m->GetKind() == kind && SameTextAscii(m->GetName(), standard.Name)) {
                 material = m->ToFixedRecord();
                 found = true;
             }
     if (!found) {
-        // The program's standard materials (E kN/m2, Poisson's ratio, unit weight kN/m3, thermal expansion).
-        struct TStandard {
-            const char* Name;
-            double Values[4];
-        };
-        static const TStandard kSteel{"S235", {2.1e8, 0.3, 78.5, 1.2e-5}};
-        static const TStandard kConcrete{"C30/37", {3.3e7, 0.2, 25.0, 1.0e-5}};
-        const TStandard& standard = kind == 1 ? kSteel : kConcrete;
         byteimage::PutShortString(material.Bytes, M::kName, M::kNameLength, standard.Name);
         for (size_t k = 0; k < 4; ++k)
             byteimage::PutReal48(material.Bytes, M::kValues + 6 * k, DoubleToReal48(standard.Values[k]));

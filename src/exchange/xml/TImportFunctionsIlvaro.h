@@ -20,6 +20,7 @@
 
 #include <pugixml.hpp>
 
+#include "model/LoadGroupFactors.h"
 #include "model/TFixedSectionRecord.h"
 
 namespace veltrik {
@@ -83,6 +84,8 @@ constexpr int kXmlTablesFullText = 8;
 constexpr int kXmlBarWithoutAreaText = 9;
 constexpr int kXmlDefaultMaterialText = 10;
 constexpr int kXmlDefaultFactorsText = 11;
+constexpr int kXmlPermanentText = 12, kXmlVariableText = 13;
+constexpr int kXmlNoCodeFactorsText = 14;
 // The log line of a load the file files under its first load case, the self-weight group, which carries no
 // loads (main window texts): %s the node or bar, %s the kind of load, %s the load case.
 constexpr int kXmlSelfWeightLoadText = 32402;
@@ -194,6 +197,9 @@ private:
     void ReadLoads(pugi::xml_node Element, const std::function<void(int32_t Group, pugi::xml_node Child)>& Read);
     void NoteLoadsNotTaken(pugi::xml_node Group);
     void ReportBeyondTables();
+    // A load case that gives none of its factors takes those of the code's first group of its kind of load
+    // (its "LoadType" 1 permanent, 2 and 3 variable); the log says which, or that it has none.
+    void GiveCodeFactors(LastCC& Group, int32_t LoadType);
     void BuildMemberIndex();
     void NoteBarWithoutArea(int32_t Bar, int32_t SectionIndex);
     double MemberDistance(int32_t Bar, bool FromStart) const;
@@ -219,8 +225,8 @@ private:
     std::vector<std::pair<std::string, std::vector<int32_t>>> FDefaultMaterialBars;
     // The load cases that came without factors and took the code's for their kind.
     std::vector<std::string> FDefaultFactorCases;
-    // The load groups and kinds in force before the load cases were read: the code's factors by kind.
-    std::vector<std::pair<int16_t, std::array<double, 7>>> FCodeGroups;
+    // The factors of the load groups in force before the load cases were read: the code's.
+    std::vector<TLoadGroupFactors> FCodeGroups;
     std::vector<std::string> FLoadsNotTaken;
     // The node or bar whose loads are being read, as the log names it.
     std::string FLoadOwner;

@@ -196,6 +196,22 @@ TEST_F(SectionLibraryEditor, GroupRenamesOnOkFollowTheFirstNameOfEachPosition)
     EXPECT_EQ(RecordGroupName(BarSection(b)), "X");
 }
 
+// Renames made one after another chain on OK: a group renamed A to Y and then Y to D takes its bars to D.
+TEST_F(SectionLibraryEditor, GroupRenamesMadeOneAfterAnotherChainOnOk)
+{
+    const int a = AppendBar(Section("A", "S1", 1, {100, 200}));
+    auto d = Open();
+    for (const char* name : {"Y", "D"}) {
+        Groups(*d)->setCurrentRow(0);
+        AnswerGroupName(name);
+        Click(d->DialogItem(7));
+    }
+    EXPECT_EQ(GroupNames().front(), "D");
+    EXPECT_EQ(RecordGroupName(BarSection(a)), "A"); // not before OK
+    Click(d->DialogItem(1));
+    EXPECT_EQ(RecordGroupName(BarSection(a)), "D");
+}
+
 TEST_F(SectionLibraryEditor, OkAsksOncePerDifferingSectionAndDeleteGroupChoosesTheFirst)
 {
     const int first = AppendBar(Section("A", "S1", 1, {100, 250}));
