@@ -220,13 +220,18 @@ void PrintMemberGroupReinforcement(int32_t& Y, int32_t& Extent, int32_t& Group, 
     auto H_of = [](const TSketchSet& s) { return Round(kSketchScale * (s.Extents[3] - s.Extents[1])); };
     auto W_of = [](const TSketchSet& s) { return Round(kSketchScale * (s.Extents[2] - s.Extents[0])); };
     const double longestOrOne = longest > 0 ? longest : 1;
+    // As the drawing below advances: a set's section with the gap above it (wider above a later set), then
+    // each bar's elevation, one gap apart within the set, and its rise when it slopes.
     int32_t total = Y;
-    for (const TSketchSet& s : sets) {
+    for (size_t si = 0; si < sets.size(); ++si) {
+        const TSketchSet& s = sets[si];
         const int32_t H = H_of(s);
-        total += kGap + H + kGapSection;
-        for (int32_t b : s.Bars)
-            total += H + kGapSmall +
+        total += H + (si == 0 ? kGapSet : kGapLaterSet);
+        for (size_t bi = 0; bi < s.Bars.size(); ++bi) {
+            const int32_t b = s.Bars[bi];
+            total += (bi == 0 ? 0 : kGapSection) + H + kGapSmall +
                      Round(std::fabs(BarLength(b) * kOverviewAllowance / longestOrOne * std::sin(BarAngle(b))));
+        }
     }
     total += kExtentEnd;
     if (Extent < total)

@@ -146,7 +146,8 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
             // A picture that fails is left out; the report goes on.
         }
     };
-    WalkReportPictures(source, Structure, true, prepare, place);
+    // As in the printed report: the check and reinforcement plots hold every combination and name none.
+    WalkReportPictures(source, Structure, false, prepare, place);
 }
 
 bool Chosen(const TPrintAlgemeneGegevens_Halbek& P, int32_t Structure)
@@ -362,7 +363,9 @@ void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Reques
     for (int32_t s = 1; s <= project.Count(); ++s) {
         if (!Chosen(P, s))
             continue;
-        const TReportStructureSwap live(project, s, false);
+        // The structure is the active one while its pictures are drawn, as in the printed report: the
+        // drawing takes the legend (a slab's width, a repeating structure's frames) of the active structure.
+        const TReportStructureSwap live(project, s);
         const TKeepMarks marks;
         WritePictures(Writer, Request, s);
     }

@@ -356,6 +356,18 @@ void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std
     if (LeftOut)
         LeftOut->clear();
     const int32_t Material = table.Material;
+    // The structure live before is live again afterwards, also when collecting fails: a caller that stores
+    // the live model into the active structure next must not store the last structure collected there.
+    struct TActiveBack {
+        IReportProject& P;
+        int32_t Active;
+        int32_t Live;
+        ~TActiveBack()
+        {
+            if (Active >= 1 && Live != Active)
+                P.Restore(Active);
+        }
+    } activeBack{Project, Project.ActiveIndex(), Project.ActiveIndex()};
     for (int32_t s = 1; s <= Project.Count(); ++s) {
         const TReportStructureInfo info = Project.Info(s);
         if (Scope == 2 && (static_cast<size_t>(s) > Flags.size() || !Flags[static_cast<size_t>(s - 1)]))
@@ -365,6 +377,7 @@ void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std
                 LeftOut->push_back(FormatCheckedArguments(Text(kEstimateNoResultsText), {info.Name}));
             continue;
         }
+        activeBack.Live = s;
         Project.Restore(s);
         struct TStoreBack {
             IReportProject& P;

@@ -47,8 +47,8 @@ constexpr int kEstimateNoResultsText = 32400;
 constexpr int kEstimateDesignFailsText = 32401;
 
 // Collects the table of Material over the structures of Scope. HeaderIfEmpty: without any detail row the
-// table is the header alone (with AddEmptyRow followed by one empty row); otherwise it is empty. The live
-// structure afterwards is the last one collected: callers restore the one they want. LeftOut, when given,
+// table is the header alone (with AddEmptyRow followed by one empty row); otherwise it is empty. Each
+// structure collected is stored back, and the active structure is live again afterwards. LeftOut, when given,
 // receives one line for each structure in scope that adds nothing because it has no results or its design
 // is not complete and satisfied, so that an empty table never goes without its reason.
 void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,

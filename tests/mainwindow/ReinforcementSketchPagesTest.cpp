@@ -233,8 +233,9 @@ TEST_F(SketchPages, LaysOutTheSetsOfAGroup)
     const int32_t b2 = Bar({400, 100}, {800, 100}, 4, 0, 0, 8, 0, 0, Record(200), s);
     int32_t Y = 10, Extent = 0;
     Run(Y, Extent);
-    // Height: 10 + per set (50 + 150 + 80) + per bar (150 + 30 + 0), + 20; Extent below it: total + 10.
-    EXPECT_EQ(Extent, 10 + 2 * 280 + 2 * 180 + 20 + 10);
+    // Height as drawn with an elevation of H + 30: 10 + the first set (150 + 130) and its bar (150 + 30),
+    // the second set (150 + 210) and its bar (150 + 30), + 20; Extent below it: total + 10.
+    EXPECT_EQ(Extent, 10 + 280 + 180 + 360 + 180 + 20 + 10);
     ASSERT_EQ(Log.size(), 6u);
     EXPECT_EQ(Log[0].What, "section");
     EXPECT_EQ(Log[0].R, (TRect{50, 60, 140, 210}));
@@ -249,6 +250,44 @@ TEST_F(SketchPages, LaysOutTheSetsOfAGroup)
     EXPECT_EQ(Y, 750 + 100);
     (void)b1;
     (void)b2;
+}
+
+// The extent a group asks for holds everything it draws, its last elevation (H + 30 high, as drawn) and the
+// end gap below: a picture or a sheet that is cut to it shows every bar whole. Bars of one set follow one
+// another 80 apart; a later set begins 210 below the one before.
+TEST_F(SketchPages, TheExtentHoldsEveryElevationAsDrawn)
+{
+    ReinforcementDrawingCalls().DrawReinforcementElevation =
+        [](ICanvas&, int32_t, const TRect& R, const std::vector<double>&, const std::vector<double>&,
+           const TReinforcementRecord&, const TSketchDesignData&, int32_t Y, double, double, int32_t) {
+            return Y + (R.Bottom - R.Top) + 30;
+        };
+    const TFixedSectionRecord s = Concrete(300, 500); // H = 150
+    struct TCase {
+        const char* Name;
+        std::vector<double> Spacings; // one bar each, the stirrup spacing telling the sets apart
+        int32_t Expected;             // from Y = 0: the drawing's end + 20 + 10
+    };
+    const TCase cases[] = {
+        {"one bar", {150}, (150 + 130 + 180) + 30},
+        {"two bars of one set", {150, 150}, (150 + 130 + 180) + (80 + 180) + 30},
+        {"two sets", {150, 200}, (150 + 130 + 180) + (150 + 210 + 180) + 30},
+        {"a set of two, then one", {150, 150, 200}, (150 + 130 + 180) + (80 + 180) + (150 + 210 + 180) + 30},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeModelTables();
+        AnalyseModel->SetReinforcementRecordCount(0);
+        for (size_t i = 0; i < c.Spacings.size(); ++i) {
+            const double x = 4.0 * static_cast<double>(i);
+            Bar({static_cast<int32_t>(100 * i), 100}, {static_cast<int32_t>(100 * i + 100), 100}, x, 0, 0, x + 4, 0,
+                0, Record(c.Spacings[i]), s);
+        }
+        int32_t Y = 0, Extent = 0;
+        Run(Y, Extent);
+        EXPECT_EQ(Extent, c.Expected);
+        EXPECT_EQ(Extent, Y + 20 + 10);
+    }
 }
 
 TEST_F(SketchPages, AnEmptyGroupLeavesYAndSetsTheExtent)

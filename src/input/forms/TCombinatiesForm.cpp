@@ -475,15 +475,17 @@ void TCombinatiesForm::InlezenCombinatiesExecute()
         r.InitialDir = LoadDialogFolder(ini, "Open dialogs", "", kFormName, "OpenDialogCombinaties", "");
     if (!FileDialogs().Execute(r))
         return;
-    if (r.FilterIndex == 2)
-        ReadCombinationText(r.FileName, *CurrentCombinaties, FShownGroups);
-    else
-        ReadCombinationFile(r.FileName, *CurrentCombinaties);
+    if (!ini.empty())
+        SaveDialogFolder(ini, "Open dialogs", "", kFormName, "OpenDialogCombinaties", r.FileName);
+    // A refused file has been reported and left the combinations as they were: the results, the member
+    // checks and the reinforcement still belong to them, and the project has not changed.
+    const bool read = r.FilterIndex == 2 ? ReadCombinationText(r.FileName, *CurrentCombinaties, FShownGroups)
+                                         : ReadCombinationFile(r.FileName, *CurrentCombinaties);
+    if (!read)
+        return;
     RefreshGrid();
     DiscardResults(1, -1);
     FilterButton->setEnabled(false);
-    if (!ini.empty())
-        SaveDialogFolder(ini, "Open dialogs", "", kFormName, "OpenDialogCombinaties", r.FileName);
 }
 
 void TCombinatiesForm::Herstelkolombreedtes1Click()

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "DialogDriving.h"
 #include "TestEnvironment.h"
@@ -28,6 +29,7 @@
 #include "base/UnitTable.h"
 #include "base/FormPlacement.h"
 #include "base/forms/TAdvStringGrid.h"
+#include "files/CombinationFile.h"
 #include "files/Preferences.h"
 #include "input/forms/CombinationFormTexts.h"
 #include "input/forms/TCombinatieFilterForm.h"
@@ -38,7 +40,9 @@
 #include "platform/PreferenceFolder.h"
 #include "input/forms/TDlgID_600.h"
 #include "input/forms/TDlgID_6002.h"
+#include "model/ConcreteStrength.h"
 #include "model/DesignTypes.h"
+#include "model/FileState.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
@@ -449,6 +453,74 @@ TEST_F(CombinationWindows, TheTextFormReadsBackWhatTheWindowWrote)
     }
     LoadGroupTable[5].SetName("");
     LoadGroupKinds[5] = kindBefore;
+}
+
+// "Read combinations" with a file the reader refuses (a newer, a nameless, a truncated or a missing ".tvc";
+// a text form whose first line or a factor is no number, or that is missing) says why and changes nothing:
+// the combinations, the results, the member checks and the reinforcement stay, and the project is not
+// marked changed. A file that reads replaces the combinations and discards what was made of the old ones.
+TEST_F(CombinationWindows, AReadCombinationFileThatIsRefusedChangesNothing)
+{
+    test::TTempFolder dir;
+    const std::string reproducers = std::string(VELTRIK_FIXTURES) + "/../../fuzz/reproducers/";
+    const auto write = [&](const char* Name, const std::string& Bytes) {
+        std::ofstream(dir.File(Name), std::ios::binary) << Bytes;
+        return dir.File(Name);
+    };
+    const auto int32 = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    TCombinaties good;
+    good.AddCombination(Comb("read", ckUltimate, lsFundamental, 1.35, 1.5), false, false, false);
+    SaveCombinationFile(dir.File("good.tvc"), good);
+    struct TCase {
+        const char* Name;
+        std::string Path;
+        int Filter; // 1 ".tvc", 2 text
+        bool Reads;
+    };
+    const TCase cases[] = {
+        {"newer .tvc", write("newer.tvc", int32(FileVersion + 1) + int32(0)), 1, false},
+        {"nameless .tvc", reproducers + "combination_file/nameless-combination.tvc", 1, false},
+        {"truncated .tvc", write("short.tvc", int32(FileVersion) + int32(0x7fffffff)), 1, false},
+        {"empty .tvc", write("empty.tvc", ""), 1, false},
+        {"missing .tvc", dir.File("none.tvc"), 1, false},
+        {"text whose version is no number", write("version.txt", "abc\n"), 2, false},
+        {"text with a factor that is no number",
+         write("factor.txt", "523\n\tName\tLimit state\tEigen gewicht\n1\tA\tULS fundamental\t1.00 x abc\n"), 2, false},
+        {"nameless text", reproducers + "combination_text/nameless-combination.txt", 2, false},
+        {"missing text", dir.File("none.txt"), 2, false},
+        {"good .tvc", dir.File("good.tvc"), 1, true},
+    };
+    const auto names = [] {
+        std::vector<std::string> n;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            n.push_back(CurrentCombinaties->GetCombination(i)->Name);
+        return n;
+    };
+    const std::vector<std::string> before = names();
+    TRecordingMessageUi ui;
+    TScriptedFileDialogs files;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResultsAvailable = true;
+        MemberChecksDone = true;
+        ReinforcementDesignDone = true;
+        ModelChanged = false;
+        TCombinatiesForm window;
+        ui.Clear();
+        ui.Answer(mrYes); // read over the combinations there are
+        files.Choose(c.Path, c.Filter);
+        window.InlezenCombinatiesExecute();
+        EXPECT_EQ(ResultsAvailable, !c.Reads);
+        EXPECT_EQ(MemberChecksDone, !c.Reads);
+        EXPECT_EQ(ReinforcementDesignDone, !c.Reads);
+        EXPECT_EQ(ModelChanged, c.Reads);
+        EXPECT_EQ(names(), c.Reads ? std::vector<std::string>{"read"} : before);
+        bool error = false;
+        for (const auto& shown : ui.Shown)
+            error = error || shown.Type == TMsgDlgType::mtError;
+        EXPECT_EQ(error, !c.Reads);
+    }
+    ResultsAvailable = MemberChecksDone = ReinforcementDesignDone = false;
 }
 
 TEST_F(CombinationWindows, GeneratedEN1990FundamentalCombinationsShowTheirFactors)
