@@ -1821,13 +1821,14 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
     }
 }
 
-// The dynamic example run as the analysis dialog offers it (all six modes, its duration and its time step of
-// 0.0008 s, longer than a period of the modes of 250 Hz and more) against the superposition of the same six
-// modes by hand (each an undamped oscillator under the steps of the time function; with all the frame's
-// modes that is the frame itself): at every step looked at, each foot's Rx, Ry and Mz within 2 % of the
-// largest the hand gives for it. Held, the ramp's feet take 5.0 / 5.0 kN, +3.0 / -3.0 kN and 11.0 kNm in
-// balance with the load; the sudden load's largest vertical reactions are 12.4 kN. A time step that left the
-// fast modes out of step lost their share: 2.4 / -3.3 kN held, and vertical reactions 10-16 % low.
+// The dynamic example run as the analysis dialog offers it (all six modes, its duration and its time step
+// of 0.0008 s, a fifth of the period of a mode of 250 Hz, more of the faster ones) against the
+// superposition of the same six modes by hand (each an undamped oscillator under the steps of the time
+// function; with all the frame's modes that is the frame itself): at every step looked at, each foot's Rx,
+// Ry and Mz within 2 % of the largest the hand gives for it. Held, the ramp's feet take 5.0 / 5.0 kN,
+// +3.0 / -3.0 kN and 11.0 kNm in balance with the load; the sudden load's largest vertical reactions are
+// 12.4 kN. A time step that left the fast modes out of step lost their share: 2.4 / -3.3 kN held, and
+// vertical reactions 10-16 % low.
 TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositionAtItsSupports)
 {
     OpenExampleCopy("dynamic-portal.hqx");
@@ -1843,8 +1844,8 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositio
                            duration = d->findChild<QLineEdit*>("Edit4")->text();
                            step = d->findChild<QLineEdit*>("Edit5")->text();
                        });
-    // The offer: twice the functions' 1.6 s taken to two digits and raised by one in the second, in steps
-    // of a two-thousandth of 1.6 s.
+    // The offer: the functions' 1.6 s raised by one in its second digit and doubled, in steps of a
+    // two-thousandth of 1.6 s.
     EXPECT_EQ(duration.toStdString(), "3.4");
     EXPECT_EQ(step.toStdString(), "0.0008");
     ASSERT_TRUE(ResultsAvailable);
