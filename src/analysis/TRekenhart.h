@@ -39,6 +39,7 @@ class TCombinatie;
 class TMatrix;
 struct TBandRows;
 class TMatrix1212;
+class TPiecewiseExactStep;
 class TResultatenReeks;
 
 // Numbered texts of the core.
@@ -392,6 +393,8 @@ public:
     // modes' share of it, P_s - sum_j p_j (M phi_j)_s (one value per support row of the run; empty when the
     // run keeps none).
     void SupportGroupLoad(int32_t LoadGroup, const std::vector<double>& ModalLoads, std::vector<double>& Vector) const;
+    // The modal coordinate of Mode at Time of the running integration: the Duhamel integral of its modal
+    // load taken linear between the steps, from rest.
     double DuhamelResponse(int32_t Mode, double Time);
     double ModalCoordinate(int32_t Mode, int32_t Step) const;
     int32_t TimeStepCount() const;
@@ -502,6 +505,9 @@ public:
     TConstructieBalk& LoadElement(int32_t Number) const;
 
 private:
+    // The one-step recurrence of Mode at the running time step and damping (a still one for a mode without
+    // frequency).
+    TPiecewiseExactStep ModeStep(int32_t Mode) const;
     // The number of one of this core's nodes; std::out_of_range for another node.
     int32_t NodeNumber(const TKnoop* Node) const
     {

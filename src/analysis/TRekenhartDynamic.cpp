@@ -1,6 +1,6 @@
 // The calculation core: the analyses that follow the modal analysis. The response history under the
-// time functions of the dynamic combinations (or a sine load) by modal superposition (Duhamel integral,
-// trapezoid rule); the multimodal response spectrum with
+// time functions of the dynamic combinations (or a sine load) by modal superposition (each mode stepped
+// exactly for a load linear within each step); the multimodal response spectrum with
 // SRSS over the modes and the 100 % / 30 % rule over the directions (EN 1998-1 4.3.3.5.2); the steady
 // state under a periodic load given as a Fourier series; and the contributions of the multimodal and
 // harmonic load groups to the static combinations.
@@ -16,6 +16,7 @@
 
 #include "analysis/BandRows.h"
 #include "analysis/ModalForms.h"
+#include "analysis/PiecewiseExactStep.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TMatrix.h"
 #include "analysis/TRandvoorwaarde.h"
@@ -246,31 +247,51 @@ void TRekenhart::BuildCombinationLoadHistory(const TCombinatie& Combination, dou
     }
 }
 
-double TRekenhart::DuhamelResponse(int32_t Mode, double Time)
+TPiecewiseExactStep TRekenhart::ModeStep(int32_t Mode) const
 {
-    const double delta = FRunningTimeStep;
-    const int32_t d = RoundEven(Time / delta);
     const double omega = GetModeFrequency(Mode) * TwoPi;
     const double xi = FTimeDamping;
-    const double omegaD = omega * std::sqrt(1.0 - xi * xi);
-    if (omegaD <= 0.0)
+    if (!(omega > 0.0) || !(xi >= 0.0 && xi < 1.0) || !(FRunningTimeStep > 0.0))
+        return {};
+    return TPiecewiseExactStep(omega, xi, FRunningTimeStep);
+}
+
+double TRekenhart::DuhamelResponse(int32_t Mode, double Time)
+{
+    // The Duhamel integral of the modal load taken linear between the steps, from rest at t = 0: step by
+    // step, exact for such a load whatever the step against the mode's period.
+    const double delta = FRunningTimeStep;
+    if (!(delta > 0.0))
         return 0.0;
-    double sum = 0.0;
-    for (int32_t s = 0; s <= d; ++s) {
-        const double tau = Time - s * delta;
+    const int32_t d = RoundEven(Time / delta);
+    const double omega = GetModeFrequency(Mode) * TwoPi;
+    if (!(omega > 0.0) || FTimeDamping >= 1.0)
+        return 0.0;
+    const TPiecewiseExactStep step = ModeStep(Mode);
+    auto load = [&](int32_t s, double& value) {
         if (s >= static_cast<int32_t>(FModalLoadHistory.size()) ||
             Mode > static_cast<int32_t>(FModalLoadHistory[s].size()) || Mode < 1) {
             ShowMessageBox(CoreText(MsgTimeHistoryRange), "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
                            MsgTimeHistoryRange);
-            sum = 0.0;
+            return false;
+        }
+        value = FModalLoadHistory[s][Mode - 1];
+        return true;
+    };
+    double q = 0.0, v = 0.0, before = 0.0;
+    if (!load(0, before))
+        return 0.0;
+    for (int32_t s = 1; s <= d; ++s) {
+        double now = 0.0;
+        if (!load(s, now)) {
+            // Outside the history: the response starts again from rest.
+            q = v = before = 0.0;
             continue;
         }
-        double term = std::exp(-omega * xi * tau) * FModalLoadHistory[s][Mode - 1] * std::sin(omegaD * tau);
-        if (s == 0 || s == d)
-            term *= 0.5;
-        sum += term;
+        step.Advance(q, v, before, now);
+        before = now;
     }
-    return sum * delta / omegaD;
+    return q;
 }
 
 bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
@@ -317,6 +338,11 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
         // 4.
         auto& q = coordinates[static_cast<size_t>(h - 1)];
         q.assign(static_cast<size_t>(n) + 1, {});
+        FModalLoadHistory.resize(static_cast<size_t>(n) + 1);
+        std::vector<TPiecewiseExactStep> steps;
+        for (int32_t r = 1; r <= FModeCount; ++r)
+            steps.push_back(ModeStep(r));
+        std::vector<double> displacement(static_cast<size_t>(FModeCount), 0.0), velocity(displacement);
         for (int32_t j = 0; j <= n; ++j) {
             const double done = (h - 1) * (n + 1.0) + j, all = histories * (n + 1.0);
             FStatus->SetBarPosition(TStatusBar::ProgressBar1, static_cast<int>(std::lround(done * 100.0 / all)));
@@ -327,9 +353,18 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
                 return true;
             }
             q[j].assign(FModeCount, 0.0);
-            if (j > 0)
-                for (int32_t r = 1; r <= FModeCount; ++r)
-                    q[j][r - 1] = DuhamelResponse(r, j * TimeStep);
+            if (j == 0)
+                continue;
+            // Each mode one step on from the last, the load linear between the two steps' loads.
+            const auto& before = FModalLoadHistory[static_cast<size_t>(j - 1)];
+            const auto& now = FModalLoadHistory[static_cast<size_t>(j)];
+            for (int32_t r = 1; r <= FModeCount; ++r) {
+                const size_t m = static_cast<size_t>(r - 1);
+                if (m >= before.size() || m >= now.size())
+                    continue;
+                steps[m].Advance(displacement[m], velocity[m], before[m], now[m]);
+                q[j][m] = displacement[m];
+            }
         }
     }
     // 5. The core keeps the coordinates of the first history.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "analysis/EigenmodeQuestions.h"
 #include "base/MainWindowLink.h"
 #include "base/TLogBestand.h"
 #include "codes/OptimisationStatus.h"
@@ -541,6 +542,7 @@ bool TCheckNorm::EstimateOptimalSection(uint8_t Criterion, const TOptimisationSe
 bool OptimiseStructure(uint8_t Criterion, uint8_t Scope, const TOptimisationSettings& Settings,
                        bool ReplaceAutomatically, bool SameSectionPerType, bool KeepEqualSections, double Target)
 {
+    const TEigenmodeQuestionsOnce askOnce; // the optimiser's analyses ask the eigenvalue parameters once
     bool result = true;
     bool anyOptimised = false;
     IOptimisationStatus& status = OptimisationStatus();

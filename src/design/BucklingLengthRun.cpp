@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/EigenmodeQuestions.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenLastenReeksen.h"
@@ -328,6 +329,7 @@ int32_t NodeSupportKind(const std::array<double, 6>& Support)
 
 bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignRun, ICalculationDialog* Dialog)
 {
+    const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
     // Nothing was cancelled and nothing failed: a design run goes on with the user's lengths.
     if (SpatialStructureKeepsUserLengths())
         return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/EigenmodeQuestions.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -426,6 +427,7 @@ IReinforcementCore* SetReinforcementCore(IReinforcementCore* Installed)
 
 void CalculateReinforcement(IDesignRunProgress* ProgressOwner)
 {
+    const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
     if (ReinforcementDesignDone) {
         SystemBeep(kBeepType);
         return;

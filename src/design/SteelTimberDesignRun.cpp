@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/EigenmodeQuestions.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -299,6 +300,7 @@ void SetCriticalTemperatureReader(std::function<int32_t()> Reader)
 
 void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner)
 {
+    const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
     if (MemberChecksDone) {
         Trace("EC35Calculated : true");
         SystemBeep(kBeepType);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "analysis/EigenmodeQuestions.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -437,6 +438,7 @@ bool OptimiseForDeflection(int32_t Bar, const double Direction[3], int32_t Combi
                            uint8_t Option, double Step, double Maximum, double Minimum,
                            const std::string& LibraryFile, int32_t SelectedOnly)
 {
+    const TEigenmodeQuestionsOnce askOnce; // the resizing's analyses ask the eigenvalue parameters once
     if (Bar < 1 || Bar > BarCount || !(AllowedDisplacement > 0))
         return false;
     bool changed = false;
@@ -511,6 +513,7 @@ bool OptimiseForDeflection(int32_t Bar, const double Direction[3], int32_t Combi
 bool OptimiseGoverningDeflection(uint8_t Combination, uint8_t Option, const std::string& LibraryFile,
                                  double Limit, double Step, double Maximum, double Minimum, bool SelectedOnly)
 {
+    const TEigenmodeQuestionsOnce askOnce; // the resizing's analyses ask the eigenvalue parameters once
     if (!(Limit > 0))
         return false; // no limit to reach
     TMaxRelativeDeflection governing;

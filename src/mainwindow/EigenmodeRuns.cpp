@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/EigenmodeQuestions.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/NumberText.h"
@@ -52,12 +53,36 @@ TEigenvalueParameterFormMaker& FormMaker()
     return maker;
 }
 
+// The answers the first form shown in a TEigenmodeQuestionsOnce gave, as a form that shows nothing.
+class TKeptAnswers : public IEigenvalueParameterForm {
+public:
+    explicit TKeptAnswers(const TEigenvalueAnswers& Answers) : FAnswers(Answers) {}
+    int32_t ModeCount() const override { return FAnswers.ModeCount; }
+    int32_t MaxIterations() const override { return FAnswers.MaxIterations; }
+    double Accuracy() const override { return FAnswers.Accuracy; }
+    double ModalDamping() const override { return FAnswers.ModalDamping; }
+    void ShowFull() override {}
+    void ShowDampingOnly() override {}
+    void ShowWithoutDamping() override {}
+
+private:
+    TEigenvalueAnswers FAnswers;
+};
+
 std::unique_ptr<IEigenvalueParameterForm> MakeForm()
 {
+    if (const TEigenvalueAnswers* kept = KeptEigenvalueAnswers())
+        return std::make_unique<TKeptAnswers>(*kept);
     if (const TEigenvalueParameterFormMaker& maker = FormMaker())
         if (auto form = maker())
             return form;
     return MakeIniEigenvalueParameters();
+}
+
+// After Form was shown: inside a TEigenmodeQuestionsOnce its answers serve the later runs.
+void KeepAnswers(const IEigenvalueParameterForm& Form)
+{
+    KeepEigenvalueAnswers({Form.ModeCount(), Form.MaxIterations(), Form.Accuracy(), Form.ModalDamping()});
 }
 
 bool HoldsEigenmodes()
@@ -100,6 +125,8 @@ void RunMultimodal()
     case 1: form->ShowWithoutDamping(); break;
     default: break;
     }
+    if (ask != 0)
+        KeepAnswers(*form);
     if (ask >= 10)
         LengthenModalDamping(ModalDampingRatios, form->ModeCount(), form->ModalDamping());
     RunThroughDriver(*form, -1, true);
@@ -113,10 +140,12 @@ void RunDynamic(int32_t Group)
     if (HoldsEigenmodes()) {
         if (ModalDampingRatios.size() < Entries(form->ModeCount())) {
             form->ShowDampingOnly();
+            KeepAnswers(*form);
             LengthenModalDamping(ModalDampingRatios, form->ModeCount(), form->ModalDamping());
         }
     } else {
         form->ShowFull();
+        KeepAnswers(*form);
         ModalDampingRatios.assign(Entries(form->ModeCount()), form->ModalDamping());
     }
     RunThroughDriver(*form, Group, false);

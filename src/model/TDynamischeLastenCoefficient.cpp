@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "base/BlockFile.h"
 
@@ -198,14 +200,21 @@ std::string DescribedNumber(double Value)
 void TDynamischeLastenCoefficient::Describe(std::string& Text)
 {
     Text.clear();
+    std::vector<std::pair<double, double>> breakpoints; // time, factor from there
     ResetCursor();
     double t = 0.0, f = 0.0;
-    NextBreakpoint(t, f);
-    while (t != -1.0) {
-        Text += "(x" + DescribedNumber(f) + ": " + DescribedNumber(t) + "s->";
-        NextBreakpoint(t, f);
-        if (t != -1.0)
-            Text += DescribedNumber(t) + "s";
+    for (NextBreakpoint(t, f); t != -1.0; NextBreakpoint(t, f)) {
+        // Pieces laid end to end by sums of their durations meet a rounding error apart: the end of one and
+        // the start of the next are one breakpoint, whose factor is the next piece's.
+        if (!breakpoints.empty() && t - breakpoints.back().first <= 1e-9 * std::max(1.0, EndTime()))
+            breakpoints.back().second = f;
+        else
+            breakpoints.emplace_back(t, f);
+    }
+    for (size_t i = 0; i < breakpoints.size(); ++i) {
+        Text += "(x" + DescribedNumber(breakpoints[i].second) + ": " + DescribedNumber(breakpoints[i].first) + "s->";
+        if (i + 1 < breakpoints.size())
+            Text += DescribedNumber(breakpoints[i + 1].first) + "s";
         Text += ") ";
     }
 }

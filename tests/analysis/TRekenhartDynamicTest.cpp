@@ -526,6 +526,152 @@ TEST_F(TDynamicFixture, TimeIntegrationRunsEachDynamicCombinationByItsTimeFuncti
     EXPECT_NE(core.ModalCoordinate(1, 700), 0.0);
 }
 
+// Every dynamic combination kind at every step against the closed forms of the undamped and the damped
+// oscillator of unit mass (q_st = p / w^2): a load applied at once and held, q = q_st (1 - cos wt), damped
+// q = q_st (1 - e^(-xi w t) (cos w_D t + xi / sqrt(1 - xi^2) sin w_D t)); a load raised linearly to its
+// full value at t_r and held, q = q_st (t / t_r - sin wt / (w t_r)), after t_r q = q_st (1 - (sin wt -
+// sin w(t - t_r)) / (w t_r)). The beam of two bars has six free directions, so its six modes are all
+// there are, from its first bending mode to its axial one at some fifty times the frequency; the steps
+// run from a fortieth of the first period to more than a whole one, where no higher mode is followed by
+// far. Each mode's coordinate holds at every step, and so does the balance of the supports: together
+// they take the load less the inertia of the beam and the modal damping's force (which acts against the
+// ground), sum_j (a_j + 2 xi w_j v_j) (phi_j^T M r_y) with the accelerations and velocities of the closed
+// forms.
+TEST_F(TDynamicFixture, TimeIntegrationHoldsTheClosedFormsOfEveryLoadKindAtAnyStep)
+{
+    test::TEnglishTexts english;
+    struct TCase {
+        const char* Name;
+        bool Ramp;      // raised linearly over about two first periods, else applied at once
+        double Damping; // ratio of the critical
+        double Step;    // times the first period
+    };
+    const TCase cases[] = {
+        {"sudden, fine step", false, 0.0, 1.0 / 40}, {"sudden, coarse step", false, 0.0, 1.0 / 3},
+        {"sudden, step past the period", false, 0.0, 1.3}, {"ramp, fine step", true, 0.0, 1.0 / 40},
+        {"ramp, coarse step", true, 0.0, 1.0 / 3},        {"ramp, step past the period", true, 0.0, 1.3},
+        {"damped sudden, fine step", false, 0.05, 1.0 / 40}, {"damped sudden, coarse step", false, 0.05, 1.0 / 3},
+        {"damped ramp, step past the period", true, 0.05, 1.3},
+    };
+    const double load = 10.0; // kN down at midspan
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TStoreGuard guard(2, 3, 1, 0);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        core.SetTimeIntegrationFollows(true);
+        FeedBeam(core, 6.0, 2, false);
+        core.AddNodeForce(2, 1, 0, -load, 0, 0, 0, 0, 0, 0, 0);
+        TLayoutBelastingsGroep group;
+        group.Name = "Load";
+        group.CaseCount = 1;
+        group.FirstCase = group.LastCase = 1;
+        core.SetLoadGroupLayout(1, group);
+        ASSERT_TRUE(core.RunModal(6, 60, 1e-10));
+        ASSERT_EQ(ModelResults->DynamicResults().ModeCount(), 6);
+        const int32_t N = core.StiffnessSystem().RowCount();
+        std::vector<double> P(N);
+        for (int32_t i = 1; i <= N; ++i)
+            P[i - 1] = core.StiffnessSystem().GetRhs(i, 1);
+        const double T1 = 1.0 / core.GetModeFrequency(1), dt = c.Step * T1;
+        ASSERT_GT(core.GetModeFrequency(6) * T1, 20.0); // the highest mode: many periods in the coarse steps
+
+        // The ramp in pieces of one step, each holding the factor at its start: read at the steps, the load
+        // rises linearly up to t_r (a whole number of steps) and holds after it.
+        const int32_t rampSteps = std::max(1, static_cast<int32_t>(std::lround(2 * T1 / dt)));
+        const double tr = rampSteps * dt, duration = std::max(4 * T1, 8 * dt);
+        auto combination = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*combination);
+        combination->Name = c.Name;
+        combination->Kind = ckDynamic;
+        if (c.Ramp) {
+            for (int32_t k = 0; k < rampSteps; ++k)
+                combination->DynamicCoefficients[1].AddInterval(double(k) / rampSteps, dt, k * dt);
+            combination->DynamicCoefficients[1].AddInterval(1.0, 2 * duration, tr);
+        } else {
+            combination->DynamicCoefficients[1].AddInterval(1.0, 2 * duration, 0.0);
+        }
+        core.AddDynamicCombination(*combination);
+        core.SetTimeIntegrationDamping(c.Damping);
+        ASSERT_TRUE(core.RunTimeIntegration(duration, dt));
+        const TDynamischeResultatenReeks* history = ModelResults->DynamicResults().TimeHistoryResults().GetHistory(1);
+        ASSERT_NE(history, nullptr);
+        const int32_t steps = history->StepCount();
+        ASSERT_GE(steps, 3);
+
+        // phi_j^T M r_y: the mass each mode moves along y.
+        std::vector<double> along(7, 0.0);
+        {
+            TSymmmMatrix& M = core.MassSystem();
+            const int32_t w = M.BandWidth();
+            std::vector<double> ry(N, 0.0);
+            for (int32_t n = 1; n <= 3; ++n)
+                ry[core.DofIndex(n, 2) - 1] = 1.0;
+            for (int32_t j = 1; j <= 6; ++j)
+                for (int32_t r = 1; r <= N; ++r)
+                    for (int32_t k = std::max(1, r - w + 1); k <= std::min(N, r + w - 1); ++k)
+                        along[j] += core.FactorSystem().GetRhs(r, j) * M.GetValue(r, k) * ry[k - 1];
+        }
+        const double xi = c.Damping, root = std::sqrt(1 - xi * xi);
+        double worstReaction = 0.0;
+        for (int32_t s = 0; s <= steps; ++s) {
+            const double t = s * dt;
+            const double f = c.Ramp ? std::min(1.0, t / tr) : 1.0; // the load's factor
+            double inertia = 0.0;
+            for (int32_t j = 1; j <= 6; ++j) {
+                const double w = 2 * kPi * core.GetModeFrequency(j), wd = w * root, p = ModalLoad(core, j, P);
+                const double qs = p / (w * w);
+                // The response to a unit step at 0 (displacement over q_st) and its acceleration over p; the
+                // ramp is the integral of the step response over the rise: q_st / t_r times that of (t) -
+                // (t - t_r), undamped or damped.
+                auto stepShape = [&](double u) {
+                    return u <= 0 ? 0.0 : 1 - std::exp(-xi * w * u) * (std::cos(wd * u) + xi / root * std::sin(wd * u));
+                };
+                auto stepAcceleration = [&](double u) {
+                    return u < 0 ? 0.0 : std::exp(-xi * w * u) * (std::cos(wd * u) - xi / root * std::sin(wd * u));
+                };
+                // The integral of the step shape from 0 to u, and the acceleration it gives over p / t_r.
+                auto rampShape = [&](double u) {
+                    if (u <= 0)
+                        return 0.0;
+                    const double e = std::exp(-xi * w * u);
+                    return u - 2 * xi / w + e * (2 * xi / w * std::cos(wd * u) + (2 * xi * xi - 1) / wd * std::sin(wd * u));
+                };
+                auto rampAcceleration = [&](double u) {
+                    return u <= 0 ? 0.0 : std::exp(-xi * w * u) * std::sin(wd * u) / wd;
+                };
+                // The velocity: of the step p e^(-xi w u) sin(w_D u) / w_D, of the ramp q_st / t_r times
+                // the step shape at t less that at t - t_r.
+                double q, a, v;
+                if (c.Ramp) {
+                    q = qs / tr * (rampShape(t) - rampShape(t - tr));
+                    a = p / tr * (rampAcceleration(t) - rampAcceleration(t - tr));
+                    v = qs / tr * (stepShape(t) - stepShape(t - tr));
+                } else {
+                    q = qs * stepShape(t);
+                    a = p * stepAcceleration(t);
+                    v = p * rampAcceleration(t);
+                }
+                EXPECT_NEAR(history->GetCoordinate(j, s), q, 1e-6 * std::fabs(qs) + 1e-15)
+                    << "mode " << j << " step " << s;
+                inertia += (a + 2 * xi * w * v) * along[j];
+            }
+            // The structure's force on its supports along y: the load less the inertia and the damping, with
+            // the sign of a force down.
+            const TResultatenReeks* at = history->StepSeries(s);
+            ASSERT_NE(at, nullptr);
+            double supports = 0.0;
+            for (int32_t n : {1, 3})
+                supports += at->GetNode(n)->GetReactionComponent(2);
+            worstReaction = std::max(worstReaction, std::fabs(supports - (-load * f - inertia)));
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        EXPECT_LT(worstReaction, 1e-3 * load);
+    }
+}
+
 TEST(TRekenhartTimeTest, StepCounts)
 {
     // 1.4 s at 0.5 s: 3 steps would end at 1.5 s, past the duration, so 4; 1.2 s gives 2 steps (1.0 s);

@@ -487,6 +487,10 @@ TEST_F(ProjectReport, TheSummaryNamesAStructureItLeavesOut)
     EXPECT_EQ(Find(texts, GetLanguageText(0, 610, 4)), texts.size()); // no table
     const std::string why = FormatCheckedArguments(GetLanguageText(0, kEstimateDesignFailsText, 4), {"Hal", "1"});
     EXPECT_LT(Find(texts, why), texts.size()) << why;
+    // The list of bars reads right whether it names one bar or several ("bar 2, 3, 4, 5 has" did not).
+    for (const char* bars : {"1", "2, 3, 4, 5"})
+        EXPECT_EQ(FormatCheckedArguments(GetLanguageText(0, kEstimateDesignFailsText, 4), {"Hal", bars}),
+                  std::string("Hal is not counted: bars not designed or not passing their design: ") + bars);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "model/DynamicLoadPatterns.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
@@ -284,6 +285,42 @@ TEST(DynamicCoefficient, IntervalsMergeAndCut)
     ramp.Describe(text);
     EXPECT_EQ(text, "(x0.001: 0.0s->0.0008s) (x0.002: 0.0008s->0.0016s) (x0.003: 0.0016s->0.0024s) "
                     "(x0.0: 0.0024s->1.25s) (x0.333333: 1.25s->1.75s) (x0.0: 1.75s->) ");
+}
+
+// Staircases generated over their whole length, the steps laid end to end by sums of their durations,
+// describe each step once from its start to the next one's: no piece from a time to itself where the end
+// of one step and the start of the next differ by a rounding. Per staircase its number of steps and the
+// descriptions' pieces: one per step and the open end.
+TEST(DynamicCoefficient, AGeneratedStaircaseIsDescribedWithoutEmptyPieces)
+{
+    struct TCase {
+        double Start, Duration, From, To;
+        int32_t Steps;
+    } cases[] = {{0.0, 2.4, 0.0, 1.0, 1000}, {0.3, 0.7, 1.0, -1.0, 250}, {0.0, 3.0, 0.0, 2.0, 7}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Duration << " s in " << c.Steps << " steps");
+        TDynamicPattern pattern;
+        pattern.ShapeKind = 2;
+        pattern.StartTime = c.Start;
+        pattern.Duration = c.Duration;
+        pattern.FirstValue = c.From;
+        pattern.SecondValue = c.To;
+        pattern.StepCount = c.Steps;
+        TDynamischeLastenCoefficient k;
+        AddDynamicPattern(k, pattern);
+        std::string text;
+        k.Describe(text);
+        size_t pieces = 0;
+        for (size_t at = text.find('('); at != std::string::npos; at = text.find('(', at + 1)) {
+            const size_t colon = text.find(": ", at), arrow = text.find("s->", at), close = text.find(')', at);
+            ASSERT_TRUE(colon != std::string::npos && arrow != std::string::npos && close != std::string::npos);
+            const std::string from = text.substr(colon + 2, arrow - colon - 2);
+            const std::string to = text.substr(arrow + 3, close - arrow - 3);
+            EXPECT_NE(from + "s", to) << text.substr(at, close - at + 1);
+            ++pieces;
+        }
+        EXPECT_EQ(pieces, static_cast<size_t>(c.Steps) + 1 + 1);
+    }
 }
 
 TEST(DynamicCoefficient, BreakpointsPreferAStartOnATie)

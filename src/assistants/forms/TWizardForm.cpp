@@ -41,6 +41,7 @@ TSectionChooser& Chooser()
 
 constexpr int kCancelQuestion = 4;
 constexpr int kZeroLengthInput = 5;
+constexpr int kLeastValue = 6, kLargestValue = 7;
 constexpr size_t kProjectLength = 100;
 constexpr size_t kIdLength = 40;
 
@@ -239,6 +240,17 @@ void TWizardForm::showEvent(QShowEvent* event)
     // Ctrl+Backspace reaches the form before the input that has the focus.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // A typed value outside an input's limits is brought within them when the input is left: the user is
+    // told, not left to find the input changed (a roof pitch of 0 becomes the least pitch there is).
+    for (TMySpinEdit* edit : findChildren<TMySpinEdit*>())
+        connect(edit, &TMySpinEdit::LimitApplied, this, [this, edit](bool Below) {
+            const std::string text =
+                Below ? Text(kLeastValue, "Der kleinste Wert ist %s: die Eingabe ist jetzt dieser Wert.")
+                      : Text(kLargestValue, "Der größte Wert ist %s: die Eingabe ist jetzt dieser Wert.");
+            const size_t at = text.find("%s");
+            const std::string value = edit->text().trimmed().toStdString();
+            ShowErrorBox(at == std::string::npos ? text : text.substr(0, at) + value + text.substr(at + 2));
+        });
     TaalBox1->Translate(FLanguage, std::string());
     FormShow();
 }

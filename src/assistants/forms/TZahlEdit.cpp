@@ -172,8 +172,12 @@ void TMySpinEdit::focusInEvent(QFocusEvent* event)
 
 void TMySpinEdit::focusOutEvent(QFocusEvent* event)
 {
+    const QString typed = text();
+    const bool below = ZahlReal() < MinValue;
     Clamp();
     TZahlEdit::focusOutEvent(event);
+    if (text() != typed)
+        emit LimitApplied(below);
 }
 
 void TMySpinEdit::resizeEvent(QResizeEvent* event)

@@ -56,6 +56,10 @@ public:
     void Clamp();
     TMySpinButton* Button() const { return FButton; }
 
+signals:
+    // Leaving the input brought the typed value up to the least value (Below) or down to the largest.
+    void LimitApplied(bool Below);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

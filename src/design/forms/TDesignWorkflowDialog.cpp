@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "analysis/EigenmodeQuestions.h"
 #include "analysis/ResultsState.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
@@ -639,6 +640,8 @@ void TDesignWorkflowDialog::RunDesign()
     }
     if (!CheckBeforeRun())
         return;
+    // The analyses of the run (the first, the buckling lengths', those after resizing) ask once.
+    const TEigenmodeQuestionsOnce askOnce;
     hide();
     UndoActionCode = 0;
     SaveUndoSnapshot(); // resets the undo controls only

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -147,6 +150,44 @@ TEST_F(FrameWizardFormsTest, PortalOfZeroWidthIsRefusedAtFinish)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(AssistantState().AssistantResult, 1);
     EXPECT_TRUE(fs::exists(Run.File("ass.tmp")));
+}
+
+// A typed value outside an input's limits is brought within them when the input is left, and the user is
+// told so with the value it now holds: a roof pitch of 0 becomes the least pitch, 1° (the ridge of the
+// 10 m portal on its 5 m columns then 5 tan 1° = 0.0873 m above their heads); a width of 45 m the largest,
+// 30 m. A value within the limits is left as typed without a word.
+TEST_F(FrameWizardFormsTest, PortalSaysWhenItBringsATypedValueWithinItsLimits)
+{
+    TPitchwizForm form(nullptr);
+    form.show();
+    struct TCase {
+        const char* Name;
+        TMySpinEdit* Edit;
+        const char* Typed;
+        float Holds;
+    } cases[] = {
+        {"pitch 0", form.Editdakhelling, "0", 1}, {"width 45 m", form.Editbreedte, "45", 30},
+        {"pitch 30", form.Editdakhelling, "30", 30}, {"pitch 1", form.Editdakhelling, "1", 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Shown.clear();
+        c.Edit->setText(c.Typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(c.Edit, &out);
+        EXPECT_FLOAT_EQ(c.Edit->ZahlReal(), c.Holds);
+        if (c.Edit->text() == c.Typed) {
+            EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+            continue;
+        }
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_NE(Messages.Shown[0].Text.find(" " + c.Edit->text().toStdString() + ":"), std::string::npos)
+            << Messages.Shown[0].Text;
+    }
+    // The portal as it now stands: 1° pitch (the last case), 30 m wide.
+    ASSERT_EQ(SystemModel().Nodes.size(), 5u);
+    EXPECT_NEAR(SystemModel().Nodes[2].X, 15.0, 1e-4);
+    EXPECT_NEAR(SystemModel().Nodes[2].Y, 5 + 15 * std::tan(3.14159265358979 / 180), 1e-4);
 }
 
 TEST_F(FrameWizardFormsTest, TwoPostWizardActsOnlyWhileShownAndBuildsOnceMoreAtFinish)

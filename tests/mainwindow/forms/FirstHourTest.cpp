@@ -1821,6 +1821,101 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
     }
 }
 
+// The dynamic example run as the analysis dialog offers it (all six modes, its duration and its time step
+// of 0.0008 s, a fifth of the period of a mode of 250 Hz, more of the faster ones) against the
+// superposition of the same six modes by hand (each an undamped oscillator under the steps of the time
+// function; with all the frame's modes that is the frame itself): at every step looked at, each foot's Rx,
+// Ry and Mz within 2 % of the largest the hand gives for it. Held, the ramp's feet take 5.0 / 5.0 kN,
+// +3.0 / -3.0 kN and 11.0 kNm in balance with the load; the sudden load's largest vertical reactions are
+// 12.4 kN. A time step that left the fast modes out of step lost their share: 2.4 / -3.3 kN held, and
+// vertical reactions 10-16 % low.
+TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositionAtItsSupports)
+{
+    OpenExampleCopy("dynamic-portal.hqx");
+    ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    QString duration, step;
+    Messages.Answer(mrYes); // the time integration
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
+                       [&](QWidget* d) {
+                           if (d->objectName() != "SoortAnalyseForm")
+                               return;
+                           auto* modes = d->findChild<TRangeSpinBox*>("UpDown2");
+                           modes->setValue(modes->AllowedMaximum());
+                           duration = d->findChild<QLineEdit*>("Edit4")->text();
+                           step = d->findChild<QLineEdit*>("Edit5")->text();
+                       });
+    // The offer: the functions' 1.6 s raised by one in its second digit and doubled, in steps of a
+    // two-thousandth of 1.6 s.
+    EXPECT_EQ(duration.toStdString(), "3.4");
+    EXPECT_EQ(step.toStdString(), "0.0008");
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    ASSERT_EQ(dynamic.ModeCount(), 6);
+    const TDynamischeResultatenReeksen& histories = dynamic.TimeHistoryResults();
+    ASSERT_EQ(histories.HistoryCount(), 2);
+    const double g = 9.80665, load = 10;
+    const std::vector<double> mass = {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g};
+    static constexpr int32_t kFeet[2] = {1, 3};      // the hand frame's nodes 0 and 2
+    static constexpr int kComponents[3] = {1, 2, 6}; // Rx, Ry, Mz
+    for (int32_t h = 1; h <= 2; ++h) {
+        const TDynamischeResultatenReeks* history = histories.GetHistory(h);
+        ASSERT_NE(history, nullptr);
+        const TCombinatie* combination = CurrentCombinaties->GetDynamic(h);
+        ASSERT_NE(combination, nullptr);
+        SCOPED_TRACE(combination->Name);
+        TDynamischeLastenCoefficient function = combination->DynamicCoefficients[5];
+        const double end = function.EndTime();
+        std::vector<std::pair<double, double>> steps;
+        double t = 0, f = 0, before = 0;
+        function.ResetCursor();
+        for (function.NextBreakpoint(t, f); t != -1.0; function.NextBreakpoint(t, f)) {
+            steps.emplace_back(t, f - before);
+            before = f;
+        }
+        const bool ramp = steps.size() > 2;
+        const double dt = history->TimeStep();
+        // The ramp where it is held (from 0.84 s, every twentieth step), the sudden load at every step; both
+        // up to the functions' end.
+        const int32_t first = ramp ? static_cast<int32_t>(std::ceil(0.84 / dt)) : 1;
+        const int32_t last = static_cast<int32_t>(std::floor(end / dt)) - 1;
+        const int32_t every = ramp ? 20 : 1;
+        std::vector<std::vector<std::array<double, 3>>> hands;
+        double largest[3] = {0, 0, 0}, largestRy = 0, largestRyHand = 0;
+        for (int32_t j = first; j <= last; j += every) {
+            hands.push_back(ModalReactions(DynamicPortal(load), mass, 1, 6, j * dt, &steps));
+            for (int foot = 0; foot < 2; ++foot)
+                for (int c = 0; c < 3; ++c)
+                    largest[c] = std::max(largest[c], std::fabs(hands.back()[size_t(2 * foot)][size_t(c)]));
+        }
+        size_t k = 0;
+        for (int32_t j = first; j <= last; j += every, ++k) {
+            const TResultatenReeks* at = history->StepSeries(j);
+            ASSERT_NE(at, nullptr);
+            for (int foot = 0; foot < 2; ++foot) {
+                const TResultatenKnoop* node = at->GetNode(kFeet[foot]);
+                ASSERT_NE(node, nullptr);
+                for (int c = 0; c < 3; ++c) {
+                    // The structure's force on its support: minus the hand's force of the support.
+                    const double hand = -hands[k][size_t(2 * foot)][size_t(c)];
+                    EXPECT_NEAR(node->GetReactionComponent(kComponents[c]), hand, 0.02 * largest[c])
+                        << "t " << j * dt << " foot " << kFeet[foot] << " component " << kComponents[c];
+                }
+                largestRy = std::max(largestRy, std::fabs(node->GetReactionComponent(2)));
+                largestRyHand = std::max(largestRyHand, std::fabs(hands[k][size_t(2 * foot)][1]));
+            }
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        if (ramp) {
+            EXPECT_NEAR(largest[0], 5.0, 0.1);
+            EXPECT_NEAR(largest[1], 3.0, 0.1);
+        } else {
+            EXPECT_NEAR(largestRyHand, 12.4, 0.2);
+        }
+        EXPECT_NEAR(largestRy, largestRyHand, 0.02 * largestRyHand);
+    }
+}
+
 // The portal's free heads move along x and y and turn: six directions with mass, six modes. Both dialogs
 // offer them all (one range, from 1), and the dynamic run asked for six computes six. The lowest three the
 // examples' other tests hold; modes 4 to 6 of an own consistent-mass model of the frame (one element a bar,
@@ -1879,7 +1974,7 @@ TEST_F(FirstHourTest, ATimeFunctionHoldsAtItsEndInARunThatEndsThere)
                                return;
                            d->findChild<QLineEdit*>("Edit4")->setText("1.6");
                            d->findChild<QLineEdit*>("Edit5")->setText("0.0008");
-                           // The three lowest modes: at this step the trapezoid rule follows them closely.
+                           // The three lowest modes, as the hand calculation below takes them.
                            d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3);
                        });
     ASSERT_TRUE(ResultsAvailable);

@@ -1,0 +1,148 @@
+// Each command that analyses the dynamic example again and again (every design dialog's "Bereken", F3, F2,
+// the optimiser) asks the engineer the eigenvalue parameters of its harmonic group once, however many
+// analyses it runs, and says no message twice. The program's own dialogs answer: every modal window that
+// comes up is seen, named and confirmed; the message boxes are captured.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "MainWindowStart.h"
+#include "analysis/ResultsState.h"
+#include "design/DesignResults.h"
+#include "mainwindow/forms/TMainform.h"
+#include "model/FileState.h"
+#include "project/StructureActions.h"
+#include "project/TGeometryCollection.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+class EigenmodeQuestionsOnceTest : public TMainWindowFixture {
+protected:
+    // Runs Command; every modal window it shows is named in the list and answered: a design dialog's
+    // "Bereken" on the sections the bars have, the optimiser's start with the sections replaced at once,
+    // any other dialog's OK ("Button1"), or closed.
+    std::vector<std::string> AnswerEveryDialog(const std::function<void()>& Command)
+    {
+        std::vector<std::string> names;
+        QPointer<QWidget> last;
+        int waited = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (w == last) {
+                if (++waited > 500) // a window that stays after its answer would hold the test
+                    if (auto* d = qobject_cast<QDialog*>(w))
+                        d->reject();
+                return;
+            }
+            last = w;
+            waited = 0;
+            const std::string name = w->objectName().toStdString();
+            names.push_back(name);
+            // The answer comes after this look returns: a run it starts shows its own dialogs, which this
+            // timer must be free to see.
+            auto click = [](QPushButton* b) {
+                if (b)
+                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            };
+            if (name.rfind("q7_Halbek", 0) == 0) {
+                if (auto* current = w->findChild<QRadioButton*>("RadioButton1"))
+                    current->click();
+                click(w->findChild<QPushButton*>("Button4"));
+            } else if (name == "ID_700") {
+                w->findChild<QRadioButton*>("ID_60")->click();
+                click(w->findChild<QPushButton*>("Button4"));
+            } else if (auto* ok = w->findChild<QPushButton*>("Button1")) {
+                click(ok);
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                QTimer::singleShot(0, d, [d] { d->reject(); });
+            }
+        });
+        poll.start();
+        Command();
+        QApplication::processEvents();
+        poll.stop();
+        return names;
+    }
+
+    TRecordingMessageUi Messages;
+};
+
+// The dynamic example's harmonic group needs the modes before every static analysis: each command below
+// analyses the structure more than once (the first analysis, the buckling lengths', those after resizing,
+// the optimiser's), and without modes kept the parameter form came up for every one of them. Per command
+// what it needs first (the combinations by code, which the design dialogs make themselves; the member
+// checks for the optimiser), whose questions are not counted, and how often the form comes: once, or not
+// at all where the command analyses nothing (the concrete dialog finds no concrete bar in the steel frame
+// and says so; the optimiser picks its sections from the checks).
+TEST_F(EigenmodeQuestionsOnceTest, EveryRunOfTheDynamicExampleAsksTheEigenvalueParametersOnce)
+{
+    auto palette = [](const char* Button) {
+        return [Button](TMainform& W) {
+            W.StradStaticTextClick(1);
+            W.Button(Button)->click();
+        };
+    };
+    auto menu = [](const char* Item) { return [Item](TMainform& W) { W.MenuClick(Item); }; };
+    auto combinations = [](TMainform&) {
+        ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<std::function<void(TMainform&)>> Before;
+        std::function<void(TMainform&)> Run;
+        int Asked;
+    };
+    const TCase cases[] = {
+        {"steel design dialog", {}, palette("ButtonAna01"), 1},
+        {"timber design dialog", {}, palette("ButtonAna03"), 1},
+        {"concrete design dialog", {}, palette("ButtonAna02"), 0},
+        {"F3", {combinations}, menu("ID_13310"), 1},
+        {"F2", {combinations}, menu("ID_13305"), 1},
+        {"optimiser", {combinations, menu("ID_13310")}, menu("ID_13312"), 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false;
+        OpenExampleCopy("dynamic-portal.hqx");
+        ASSERT_FALSE(ResultsAvailable);
+        for (const auto& step : c.Before) {
+            AnswerEveryDialog([&] { step(*Window); });
+            ModelChanged = false; // F3 and F2 ask to save a changed model first
+        }
+        Messages.Clear();
+        const std::vector<std::string> dialogs = AnswerEveryDialog([&] { c.Run(*Window); });
+        std::string seen;
+        for (const std::string& d : dialogs)
+            seen += d + " ";
+        for (const auto& m : Messages.Shown)
+            seen += "\n  message " + std::to_string(m.Number) + ": " + m.Text;
+        EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), "ParametersMultiModaleAnalyseForm"), c.Asked) << seen;
+        std::map<std::string, int> said;
+        for (const auto& m : Messages.Shown)
+            EXPECT_EQ(++said[m.Text], 1) << "said again: " << m.Text;
+        ModelChanged = false;
+    }
+}
+
+} // namespace
+} // namespace veltrik
