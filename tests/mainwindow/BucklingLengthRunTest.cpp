@@ -1368,6 +1368,7 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
 //   clamped (k2 = 0) and held by the floor beams alone (k2 = k1), k = (E Ic / h) / sum(6 E Ib / Lb):
 //     edge:   k1 = 6364.3 / 17547.6 = 0.3627: 1.2661 h = 4.43 m .. sqrt(1 + 5 k1) h = 5.87 m
 //     middle: k1 = 0.1814:                    1.1535 h = 4.04 m .. 4.83 m
+//   The same frame with columns of steel or timber keeps the frame's lengths for all six.
 // - A concrete portal on pinned feet whose right column is hinged at both ends (10 kN/m on the beam): the
 //   left column props it and keeps the leaning length, x^2 (1 + rho) = c (-rho + (1 + rho) x cot x).
 TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLeanOnThem)
@@ -1382,10 +1383,9 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
     const double EIc = concrete.E * concrete.Iy / 1e12, EIb = beam.E * beam.Iy / 1e12;
     const double EAc = concrete.E * concrete.A / 1e6, EAb = beam.E * beam.A / 1e6;
     EXPECT_NEAR(EIc, 22275.0, 0.1);
-    const auto addConcrete = [&](int32_t A, int32_t B) {
+    const auto addColumn = [&](int32_t A, int32_t B, int16_t Kind) {
         const int32_t bar = AddBar(A, B, concrete);
-        byteimage::Put(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
-                       kMaterialConcrete);
+        byteimage::Put(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind, Kind);
         return bar;
     };
 
@@ -1430,9 +1430,8 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
         std::vector<TBarLength> Lengths;
     };
     const auto exactly = [](int32_t Bar, double L) { return TBarLength{Bar, 0.99 * L, 1.01 * L}; };
-    const TFrame frames[] = {
-        {"the mixed frame",
-         [&] {
+    const auto mixedFrame = [&](int16_t Kind) {
+        return [&, Kind] {
              AddCombination("G", {{1, 1.0}});
              int32_t n[3][3] = {};
              const double y[3] = {0, 4.0, 7.5};
@@ -1443,7 +1442,7 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
                  Fix(n[0][i]);
              for (int j = 0; j < 2; ++j)
                  for (int i = 0; i < 3; ++i)
-                     addConcrete(n[j][i], n[j + 1][i]);
+                     addColumn(n[j][i], n[j + 1][i], Kind);
              for (int j = 1; j < 3; ++j)
                  for (int i = 0; i < 2; ++i)
                      AddBar(n[j][i], n[j][i + 1], beam);
@@ -1452,11 +1451,27 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
                  AddNodeLoad(n[1][i], 1, 'p', 0, lowerN[i] - upperN[i], 0);
                  AddNodeLoad(n[2][i], 1, 'p', 0, upperN[i], 0);
              }
-         },
-         {exactly(1, frameLength(lowerN[0])), exactly(2, frameLength(lowerN[1])), exactly(3, frameLength(lowerN[2])),
-          {4, bracket(k1Edge).first, bracket(k1Edge).second},
-          {5, bracket(k1Middle).first, bracket(k1Middle).second},
-          {6, bracket(k1Edge).first, bracket(k1Edge).second}}},
+        };
+    };
+    const std::vector<TBarLength> lowerStorey = {exactly(1, frameLength(lowerN[0])), exactly(2, frameLength(lowerN[1])),
+                                                 exactly(3, frameLength(lowerN[2]))};
+    const auto withRoof = [&](std::vector<TBarLength> Roof) {
+        Roof.insert(Roof.begin(), lowerStorey.begin(), lowerStorey.end());
+        return Roof;
+    };
+    const TFrame frames[] = {
+        {"the mixed frame", mixedFrame(kMaterialConcrete),
+         withRoof({{4, bracket(k1Edge).first, bracket(k1Edge).second},
+                   {5, bracket(k1Middle).first, bracket(k1Middle).second},
+                   {6, bracket(k1Edge).first, bracket(k1Edge).second}})},
+        // Steel and timber columns of the same stiffness keep the frame's lengths: their checks stay bounded
+        // as the axial force falls (a utilisation near 1 / alpha from the buckling term).
+        {"the mixed frame, its columns of steel", mixedFrame(kMaterialSteel),
+         withRoof({exactly(4, frameLength(upperN[0])), exactly(5, frameLength(upperN[1])),
+                   exactly(6, frameLength(upperN[2]))})},
+        {"the mixed frame, its columns of timber", mixedFrame(kMaterialTimber),
+         withRoof({exactly(4, frameLength(upperN[0])), exactly(5, frameLength(upperN[1])),
+                   exactly(6, frameLength(upperN[2]))})},
         {"a concrete portal on pinned feet, the right column hinged at both ends",
          [&] {
              AddCombination("G", {{1, 1.0}});
@@ -1464,9 +1479,9 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
                            n4 = AddModelNode(6, 0, 0);
              Fix(n1, false);
              Fix(n4, false);
-             addConcrete(n1, n2);
+             addColumn(n1, n2, kMaterialConcrete);
              AddBar(n2, n3, beam);
-             addConcrete(n4, n3);
+             addColumn(n4, n3, kMaterialConcrete);
              MakeStructure2D();
              for (int end = 0; end < 2; ++end)
                  BarTable[3]->BendingReleaseY[end] = BarTable[3]->BendingReleaseZ[end] = 0.0;
