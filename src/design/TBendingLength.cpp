@@ -32,6 +32,7 @@
 #include "model/SectionAtStation.h"
 #include "model/ShownResults.h"
 #include "model/TAnalyseModel.h"
+#include "model/TMaterialProperties.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "model/TableEditing.h"
@@ -1252,7 +1253,9 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
         if (sways && Mode != 2)
             length = std::max(length, L);
         if (sways && Mode != 2 && !leaning)
-            FSwayMembers.push_back({Member, E * I});
+            FSwayMembers.push_back({Member, E * I, length});
+        if (leaning)
+            FLeaningMembers.push_back(Member);
         for (const TBarNumberEntry& e : m.Order) {
             if (!IsBarInRun(e.Bar))
                 continue;
@@ -1341,6 +1344,7 @@ double TBendingLength::FindCriticalLength(double E, double I, double L, double v
 void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
 {
     FSwayMembers.clear();
+    FLeaningMembers.clear();
     const int32_t members = MemberGroupCounter();
     std::vector<bool> done(static_cast<size_t>(std::max<int32_t>(members, 0)) + 1, false);
     std::vector<bool> counted(done.size(), false);
@@ -1578,9 +1582,11 @@ void TBendingLength::ApplyFrameSwayLengths()
     std::sort(distinct.begin(), distinct.end());
     const int32_t needed = static_cast<int32_t>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
     int32_t solved = 0;
+    // Each member's length in the frame's buckling mode (0: none, its length from its storey's runs stays).
+    std::vector<double> lengths(FSwayMembers.size(), 0.0), alphas(lengths), forcesOf(lengths);
     for (size_t k = 0; k < FSwayMembers.size() && MayContinue(); ++k) {
         if (chosen[k] < 0)
-            continue; // no compression in any combination: its length from its storey's runs stays
+            continue; // no compression in any combination
         const size_t c = static_cast<size_t>(chosen[k]);
         const TPlaneFrameBuckling::TAxialForces& forces = c < FCombinationForces.size() ? FCombinationForces[c] : assumed;
         if (factors[c] < 0) {
@@ -1588,9 +1594,37 @@ void TBendingLength::ApplyFrameSwayLengths()
             ShowProgress(-1, -1, static_cast<int>(std::nearbyint(90 + 10.0 * ++solved / std::max(needed, 1))));
         }
         const double alpha = factors[c], N = compressionOf(forces, FSwayMembers[k].Member);
-        if (!(alpha > 0) || !(N > 0))
+        alphas[k] = alpha;
+        forcesOf[k] = N;
+        if (alpha > 0 && N > 0)
+            lengths[k] = kPi * std::sqrt(FSwayMembers[k].EI / (alpha * N));
+    }
+    // A member leans on its storey where the frame's mode gives it less than its own sway length (the others
+    // carry part of its sway) or where it is hinged at both ends.
+    const auto leansOnOthers = [&](int32_t Member) {
+        if (std::find(FLeaningMembers.begin(), FLeaningMembers.end(), Member) != FLeaningMembers.end())
+            return true;
+        for (size_t k = 0; k < FSwayMembers.size(); ++k)
+            if (FSwayMembers[k].Member == Member)
+                return lengths[k] > 0 && lengths[k] < (1 - 1e-3) * FSwayMembers[k].Own;
+        return false;
+    };
+    for (size_t k = 0; k < FSwayMembers.size() && MayContinue(); ++k) {
+        double length = lengths[k];
+        if (!(length > 0))
             continue;
-        const double length = kPi * std::sqrt(FSwayMembers[k].EI / (alpha * N));
+        // A concrete member is designed by its own slenderness and nominal curvature, those of the member with
+        // its end restraints. Where nothing in its storey leans on it, what buckles at the frame's critical
+        // load is another storey: the frame's mode would stretch its length without bound as its axial force
+        // falls (a roof column over a loaded floor reaches a slenderness no design takes), and it keeps its
+        // own sway length. Where others lean on it, it props them and buckles with the frame. Steel and
+        // timber members keep the frame's length: their checks stay bounded as the axial force falls.
+        const int32_t first = GetMemberBars(FSwayMembers[k].Member).front().Bar;
+        if (length > FSwayMembers[k].Own && MaterialKindOf(first) == kMaterialConcrete) {
+            const std::vector<int32_t> storey = CompanionMembers(FSwayMembers[k].Member, false);
+            if (std::none_of(storey.begin(), storey.end(), leansOnOthers))
+                length = FSwayMembers[k].Own;
+        }
         for (const TBarNumberEntry& e : GetMemberBars(FSwayMembers[k].Member)) {
             if (!IsBarInRun(e.Bar))
                 continue;
@@ -1599,8 +1633,8 @@ void TBendingLength::ApplyFrameSwayLengths()
         }
         if (FLog) {
             FLog->AddInteger("Staaf", GetMemberBars(FSwayMembers[k].Member).front().Bar);
-            FLog->AddReal("alfa_cr", alpha);
-            FLog->AddReal("N", N);
+            FLog->AddReal("alfa_cr", alphas[k]);
+            FLog->AddReal("N", forcesOf[k]);
             FLog->AddReal("Lk alfa", length);
         }
     }

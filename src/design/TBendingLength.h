@@ -287,8 +287,12 @@ private:
     struct TSwayMember {
         int32_t Member = 0;
         double EI = 0;
+        // Its sway length with the end restraints of its run, before the frame's critical load.
+        double Own = 0;
     };
     std::vector<TSwayMember> FSwayMembers;
+    // The swaying members hinged at both ends, which lean on the members beside them.
+    std::vector<int32_t> FLeaningMembers;
     // The axial forces of the combinations whose results the run found (ultimate ones when there are).
     std::vector<TPlaneFrameBuckling::TAxialForces> FCombinationForces;
     bool FAssumedEqualLoads = false;

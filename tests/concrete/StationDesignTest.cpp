@@ -458,6 +458,94 @@ TEST(StationDesign, CreepFactorOfTheNominalCurvature)
     EXPECT_DOUBLE_EQ(d2.LastSecondOrder.KPhi, 1.0);
 }
 
+// The roof column of a frame, 300 x 300 of C30/37 (fcd 20), B500 (fyd 434.78), bars 50 from the faces, 3.5 m
+// high, under N = 15 kN and a first-order moment of 10 kNm, ea = 20 mm, by hand (EN 1992-1-1 5.8.3, 5.8.8):
+//   i = 300 / sqrt(12) = 86.60 mm; n = 15e3 / (20 x 90000) = 0.00833; lambda_lim = 20 A B C / sqrt(n)
+//   = 10.78 / sqrt(n) = 118.09 (A = 0.7, B = 1.1, C = 0.7).
+// - Its own sway length 5.59 m: lambda = 64.5, not slender, no second-order moment.
+// - 10.9 m: lambda = 125.9, slender. K1 = 1 (lambda > 35), K_phi = 1 (no creep), Kr = (NRd - N) / (NRd - Nbal)
+//   with As0 = 4 x 135: NRd = 20 x 89460 + 434.78 x 540 = 2024.0 kN, Nbal = 0.4 x 20 x 89460 = 715.7 kN, so
+//   Kr = 1.54, at most 1. Steel on all four faces: d = sqrt(1/6) (300 - 100) + 150 = 231.65 mm;
+//   1/r0 = eps_yd / (0.45 d) = 0.0021739 / 104.24 = 2.0854e-5 /mm; e2 = 0.1 l0^2 / r = 0.2478 m;
+//   M2 = N e2 = 3.717 kNm; M = 10 + N ea (0.30) + M2 = 14.02 kNm. The steel: about the tension bars
+//   (d = 250) Ms = 14.02 + 15 x 0.10 = 15.52 kNm, mu = 0.0414, omega = 0.0423, z = 244.7 mm,
+//   As1 = (Ms / z - N) / fyd = 111 mm², below the 0.15 % of b h (135 mm²) every face keeps.
+// - 15.3 m (the length the frame's buckling mode gives it when the storey below buckles): lambda = 176.7,
+//   beyond 140: no solution.
+TEST(StationDesign, ALightlyLoadedColumnOf300By300)
+{
+    const double i = 300 / std::sqrt(12.0), n = 15e3 / (20 * 90000.0), limit = 10.78 / std::sqrt(n);
+    EXPECT_NEAR(i, 86.60, 0.005);
+    EXPECT_NEAR(limit, 118.09, 0.005);
+    TStationDesignSettings settings = EnSettings();
+    settings.AccidentalEccentricity = 20;
+    settings.CheckSlender = true;
+    const auto column = [](double l0) {
+        TConcreteBarInput bar = Rectangle(300, 300);
+        bar.BucklingLengthY = bar.BucklingLengthZ = l0;
+        return bar;
+    };
+    const auto forces = [](TBlock& b) {
+        b.Set(rebarrow::kN, 4, -15);
+        b.Set(rebarrow::kMy, 4, -10, 10);
+    };
+
+    // The slender case, one force case at a time.
+    {
+        TBlock b;
+        forces(b);
+        for (int r = 60; r <= 63; ++r)
+            b.At(r) = 135;
+        uint8_t state = 255;
+        TBarStationDesigner d(settings, column(10.9), b.V.data(), state);
+        ASSERT_TRUE(d.DesignSecondOrderCase(1, 15, 10, 0, 'Y'));
+        EXPECT_NEAR(d.LastSecondOrder.Slenderness, 10900 / i, 1e-6);
+        EXPECT_NEAR(d.LastSecondOrder.Slenderness, 125.9, 0.05);
+        EXPECT_NEAR(d.LastSecondOrder.Limit, limit, 1e-6);
+        EXPECT_DOUBLE_EQ(d.LastSecondOrder.K2, 1.0);
+        EXPECT_DOUBLE_EQ(d.LastSecondOrder.KPhi, 1.0);
+        const double dEff = std::sqrt(1.0 / 6) * 200 + 150, curvature = kFyd / 200000 / (0.45 * dEff);
+        EXPECT_NEAR(dEff, 231.65, 0.005);
+        EXPECT_NEAR(curvature, 2.0854e-5, 0.0001e-5);
+        const double e2 = 0.1 * 10.9 * 10.9 * curvature * 1000;
+        EXPECT_NEAR(e2, 0.2478, 0.00005);
+        EXPECT_NEAR(d.LastSecondOrder.E2, e2, 1e-6);
+        EXPECT_NEAR(15 * e2, 3.717, 0.001);
+        EXPECT_NEAR(d.LastSecondOrder.Moment, 10 + 0.3 + 15 * e2, 1e-3);
+        // The tension face by hand, a rectangular block about the bars 250 mm deep.
+        const double ms = d.LastSecondOrder.Moment + 15 * 0.1, mu = ms * 1e6 / (300 * 250.0 * 250 * 20);
+        const double z = 250 * (1 - (1 - std::sqrt(1 - 2 * mu)) / 2), as1 = (ms * 1e6 / z - 15e3) / kFyd;
+        EXPECT_NEAR(as1, 111, 1);
+        double most = 0;
+        for (int r = 66; r <= 69; ++r)
+            most = std::max(most, b.At(r));
+        EXPECT_NEAR(most, as1, 0.1 * as1);
+    }
+
+    // Through the station's design: its own sway length and 10.9 m design (every face at least the
+    // minimum, 135 mm²); 15.3 m is refused.
+    const struct {
+        double l0, lambda;
+        bool designed;
+    } cases[] = {{5.59, 64.5, true}, {10.9, 125.9, true}, {15.3, 176.7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.l0);
+        EXPECT_NEAR(1000 * c.l0 / i, c.lambda, 0.05);
+        TBlock b;
+        forces(b);
+        uint8_t state = 255;
+        TBarStationDesigner d(settings, column(c.l0), b.V.data(), state);
+        d.DesignSectionReinforcement(1);
+        EXPECT_EQ(IsStatusBitSet(state, rebarstate::kSlenderColumn), c.designed);
+        EXPECT_TRUE(IsStatusBitSet(state, rebarstate::kUltimate));
+        for (int r = 66; r <= 69; ++r)
+            if (c.designed)
+                EXPECT_NEAR(b.At(r), 135, 1e-3) << r;
+            else
+                EXPECT_EQ(b.At(r), -1.0) << r;
+    }
+}
+
 TEST(StationDesign, BucklingLengthOfADirection)
 {
     TConcreteBarInput bar = Rectangle(300, 300);

@@ -19,6 +19,7 @@
 #include "design/TBendingLength.h"
 #include "input/StructureWindowCommands.h"
 #include "model/FileState.h"
+#include "model/TMaterialProperties.h"
 #include "platform/TIniFile.h"
 #include "model/ComputedLengths.h"
 
@@ -1353,6 +1354,161 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
                 for (const auto& [bar, want] : !loaded && !f.Unloaded.empty() ? f.Unloaded : f.Lengths)
                     EXPECT_NEAR(BarTable[bar]->BucklingLengthY, want, 0.01 * want) << "bar " << bar;
             }
+}
+
+// A concrete column takes the frame's sway length pi sqrt(E I / (alpha N)) only where others in its storey
+// lean on it; otherwise it keeps its own sway length with its end restraints (EN 1992-1-1 5.8.3.2 (3)).
+// - The mixed frame: two bays of 6 m, storeys of 4.0 and 3.5 m on clamped feet, R 300x300 columns
+//   (E 33 GPa, I 6.75e8 mm4), IPE 300 beams, 50/100/50 kN on the first floor and 7.5/15/7.5 kN on the roof.
+//   The lower storey buckles: its middle column leans on its edge columns, and all three keep the frame's
+//   lengths (a dense K - alpha G solve written here: alpha 124.0, 5.55 m and 3.93 m). The roof columns carry
+//   so little that the frame's mode would give them 15.4 m and 10.9 m (lambda 178 and 126 on i = 86.6 mm,
+//   the edge ones beyond 140: "no solution"); nothing leans on them and they keep their own sway length
+//   (5.59 m and 4.54 m, lambda 65 and 52), which formula 5.16 brackets between the foot
+//   clamped (k2 = 0) and held by the floor beams alone (k2 = k1), k = (E Ic / h) / sum(6 E Ib / Lb):
+//     edge:   k1 = 6364.3 / 17547.6 = 0.3627: 1.2661 h = 4.43 m .. sqrt(1 + 5 k1) h = 5.87 m
+//     middle: k1 = 0.1814:                    1.1535 h = 4.04 m .. 4.83 m
+//   The same frame with columns of steel or timber keeps the frame's lengths for all six.
+// - A concrete portal on pinned feet whose right column is hinged at both ends (10 kN/m on the beam): the
+//   left column props it and keeps the leaning length, x^2 (1 + rho) = c (-rho + (1 + rho) x cot x).
+TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLeanOnThem)
+{
+    TTestSection concrete;
+    concrete.Name = "300x300";
+    concrete.Shape = 1;
+    concrete.Dims[0] = concrete.Dims[1] = 300;
+    concrete.A = 90000, concrete.Iy = concrete.Iz = 6.75e8, concrete.It = 1.141e9, concrete.Wy = concrete.Wz = 4.5e6;
+    concrete.E = 3.3e7;
+    const TTestSection beam = Ipe300();
+    const double EIc = concrete.E * concrete.Iy / 1e12, EIb = beam.E * beam.Iy / 1e12;
+    const double EAc = concrete.E * concrete.A / 1e6, EAb = beam.E * beam.A / 1e6;
+    EXPECT_NEAR(EIc, 22275.0, 0.1);
+    const auto addColumn = [&](int32_t A, int32_t B, int16_t Kind) {
+        const int32_t bar = AddBar(A, B, concrete);
+        byteimage::Put(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind, Kind);
+        return bar;
+    };
+
+    // The mixed frame by hand.
+    const double lowerN[3] = {57.5, 115.0, 57.5}, upperN[3] = {7.5, 15.0, 7.5};
+    TDenseFrame mixed;
+    mixed.Nodes = {{0, 0}, {6, 0}, {12, 0}, {0, 4.0}, {6, 4.0}, {12, 4.0}, {0, 7.5}, {6, 7.5}, {12, 7.5}};
+    mixed.Held = {0, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        mixed.Members.push_back({i, i + 3, EIc, EAc, lowerN[i]});
+        mixed.Members.push_back({i + 3, i + 6, EIc, EAc, upperN[i]});
+    }
+    for (int j = 1; j <= 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            mixed.Members.push_back({3 * j + i, 3 * j + i + 1, EIb, EAb, 0.0});
+    const double alpha = mixed.CriticalFactor();
+    EXPECT_NEAR(alpha, 124.0, 0.5);
+    const auto frameLength = [&](double N) { return kPi * std::sqrt(EIc / (alpha * N)); };
+    EXPECT_GT(frameLength(upperN[0]) / 0.0866, 140.0) << "the cause: the frame's length of a roof edge column";
+    const double k1Edge = (EIc / 3.5) / (6 * EIb / 6), k1Middle = k1Edge / 2;
+    EXPECT_NEAR(k1Edge, 0.3627, 0.0001);
+    const auto bracket = [](double k1) {
+        return std::pair{3.5 * (1 + k1 / (1 + k1)), 3.5 * std::sqrt(1 + 5 * k1)};
+    };
+    EXPECT_NEAR(bracket(k1Edge).first, 4.43, 0.005);
+    EXPECT_NEAR(bracket(k1Edge).second, 5.87, 0.005);
+    EXPECT_NEAR(bracket(k1Middle).first, 4.04, 0.005);
+    EXPECT_NEAR(bracket(k1Middle).second, 4.83, 0.005);
+
+    // The concrete portal by hand.
+    const double c = 3 * EIb * H / (6.0 * EIc), rho = 1.0;
+    const double leaning =
+        kPi * H / RootOf([&](double x) { return x * x * (1 + rho) - c * (-rho + (1 + rho) * x / std::tan(x)); }, 0.1, 1.5);
+
+    struct TBarLength {
+        int32_t Bar;
+        double Low, High; // the hand value, or the bracket it lies in
+    };
+    struct TFrame {
+        const char* Name;
+        std::function<void()> Build;
+        std::vector<TBarLength> Lengths;
+    };
+    const auto exactly = [](int32_t Bar, double L) { return TBarLength{Bar, 0.99 * L, 1.01 * L}; };
+    const auto mixedFrame = [&](int16_t Kind) {
+        return [&, Kind] {
+             AddCombination("G", {{1, 1.0}});
+             int32_t n[3][3] = {};
+             const double y[3] = {0, 4.0, 7.5};
+             for (int j = 0; j < 3; ++j)
+                 for (int i = 0; i < 3; ++i)
+                     n[j][i] = AddModelNode(6.0 * i, y[j], 0);
+             for (int i = 0; i < 3; ++i)
+                 Fix(n[0][i]);
+             for (int j = 0; j < 2; ++j)
+                 for (int i = 0; i < 3; ++i)
+                     addColumn(n[j][i], n[j + 1][i], Kind);
+             for (int j = 1; j < 3; ++j)
+                 for (int i = 0; i < 2; ++i)
+                     AddBar(n[j][i], n[j][i + 1], beam);
+             MakeStructure2D();
+             for (int i = 0; i < 3; ++i) {
+                 AddNodeLoad(n[1][i], 1, 'p', 0, lowerN[i] - upperN[i], 0);
+                 AddNodeLoad(n[2][i], 1, 'p', 0, upperN[i], 0);
+             }
+        };
+    };
+    const std::vector<TBarLength> lowerStorey = {exactly(1, frameLength(lowerN[0])), exactly(2, frameLength(lowerN[1])),
+                                                 exactly(3, frameLength(lowerN[2]))};
+    const auto withRoof = [&](std::vector<TBarLength> Roof) {
+        Roof.insert(Roof.begin(), lowerStorey.begin(), lowerStorey.end());
+        return Roof;
+    };
+    const TFrame frames[] = {
+        {"the mixed frame", mixedFrame(kMaterialConcrete),
+         withRoof({{4, bracket(k1Edge).first, bracket(k1Edge).second},
+                   {5, bracket(k1Middle).first, bracket(k1Middle).second},
+                   {6, bracket(k1Edge).first, bracket(k1Edge).second}})},
+        // Steel and timber columns of the same stiffness keep the frame's lengths: their checks stay bounded
+        // as the axial force falls (a utilisation near 1 / alpha from the buckling term).
+        {"the mixed frame, its columns of steel", mixedFrame(kMaterialSteel),
+         withRoof({exactly(4, frameLength(upperN[0])), exactly(5, frameLength(upperN[1])),
+                   exactly(6, frameLength(upperN[2]))})},
+        {"the mixed frame, its columns of timber", mixedFrame(kMaterialTimber),
+         withRoof({exactly(4, frameLength(upperN[0])), exactly(5, frameLength(upperN[1])),
+                   exactly(6, frameLength(upperN[2]))})},
+        {"a concrete portal on pinned feet, the right column hinged at both ends",
+         [&] {
+             AddCombination("G", {{1, 1.0}});
+             const int32_t n1 = AddModelNode(0, 0, 0), n2 = AddModelNode(0, H, 0), n3 = AddModelNode(6, H, 0),
+                           n4 = AddModelNode(6, 0, 0);
+             Fix(n1, false);
+             Fix(n4, false);
+             addColumn(n1, n2, kMaterialConcrete);
+             AddBar(n2, n3, beam);
+             addColumn(n4, n3, kMaterialConcrete);
+             MakeStructure2D();
+             for (int end = 0; end < 2; ++end)
+                 BarTable[3]->BendingReleaseY[end] = BarTable[3]->BendingReleaseZ[end] = 0.0;
+             AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+         },
+         {exactly(1, leaning)}},
+    };
+    for (const TFrame& f : frames)
+        for (const bool designRun : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.Name << (designRun ? ", design run" : ", command"));
+            Reset();
+            InitializeModelResults();
+            Ui.Shown.clear();
+            f.Build();
+            CurrentCombinaties->StaticCombinations[0]->MaxFactor[0] = 0.0;
+            CurrentCombinaties->StaticCombinations[0]->MinFactor[0] = 0.0;
+            RunAnalysis(Headless());
+            ASSERT_TRUE(ResultsAvailable);
+            ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, designRun, nullptr));
+            for (const auto& m : Ui.Shown)
+                ADD_FAILURE() << m.Number << " " << m.Text;
+            for (const TBarLength& l : f.Lengths) {
+                const double got = BarTable[l.Bar]->BucklingLengthY;
+                EXPECT_GE(got, l.Low) << "bar " << l.Bar;
+                EXPECT_LE(got, l.High) << "bar " << l.Bar;
+            }
+        }
 }
 
 // The frame's critical load on one column of 4 m cut into eight elements, against Euler's loads
