@@ -63,7 +63,7 @@ TEST_F(TrusswizRunTest, ListedAndFinishedWithTheDefaultTruss)
     EXPECT_EQ(NodeCount, 18);
     EXPECT_EQ(BarCount, 33);
     for (int32_t b = 1; b <= BarCount; ++b)
-        EXPECT_EQ(BarTable[b]->MemberNumber, 0) << b; // group -1: no member
+        EXPECT_EQ(BarTable[b]->MemberNumber, b) << b; // group -1: each new bar a member of its own
     EXPECT_EQ(NodeTable[10]->Support[0], SupportRestrained);
     EXPECT_EQ(NodeTable[18]->Support[0], SupportRestrained);
 }
