@@ -142,7 +142,9 @@ TOptimisationRunOutcome RunStructureOptimisation(const TOptimisationRunRequest& 
         const std::vector<TFixedSectionRecord> roundStart = sections();
         const bool changed = optimise();
         if (outcome.Rounds == 1 && !changed) {
-            // Stopped, or no bar could get a section: as a single search, nothing more is done.
+            // Stopped, or no bar could get a section: nothing is kept, not even the sections a stopped
+            // search had already given, so that the checks that stand are those of the bars' sections.
+            history.RestoreSnapshot(0, BarCount);
             outcome.Changed = false;
             outcome.Checked = MemberChecksDone;
             return outcome;

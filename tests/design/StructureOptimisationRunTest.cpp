@@ -158,6 +158,30 @@ TEST_F(StructureOptimisationRunTest, AFreshAnalysisAndCheckOfTheResultHoldsTheTa
     }
 }
 
+// A first search that was stopped (or found nothing) keeps nothing: the sections it had already given go
+// back, and nothing is analysed.
+TEST_F(StructureOptimisationRunTest, AStoppedFirstSearchLeavesTheBarsAsTheyWere)
+{
+    BuildPortal();
+    const std::string before = Name(2);
+    int analyses = 0;
+    TOptimisationRunServices s;
+    s.Analyse = [&analyses] { ++analyses; };
+    s.Check = [&analyses] { ++analyses; };
+    s.Optimise = [](const TOptimisationRunRequest&) {
+        WriteSection(*BarTable[2], TTestSection{.Name = "HEA 100", .Shape = 4, .Dims = {100, 96, 5, 8}});
+        return false;
+    };
+    for (bool replace : {true, false}) {
+        TOptimisationRunRequest request;
+        request.ReplaceAutomatically = replace;
+        const TOptimisationRunOutcome outcome = RunStructureOptimisation(request, s);
+        EXPECT_FALSE(outcome.Changed);
+        EXPECT_EQ(Name(2), before) << replace;
+    }
+    EXPECT_EQ(analyses, 0);
+}
+
 TEST(OptimisationSummary, ChangesGroupedBySectionsAndTheBarsAboveTheTarget)
 {
     TEnglishTexts english;

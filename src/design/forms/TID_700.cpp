@@ -485,13 +485,24 @@ TOptimisationRunOutcome TID_700::RunOptimisationWithProgress(const TOptimisation
     };
     services.Analyse = [&dialog] { DesignWorkflowServices().RunAnalysis(dialog); };
     services.Check = [&checks] { DesignWorkflowServices().CalculateSteelAndTimber(checks); };
-    services.Stopped = [&dialog] { return !dialog.CheckStop(); };
-    services.Optimise = [&dialog](const TOptimisationRunRequest& R) {
+    bool stopped = false;
+    services.Stopped = [&dialog, &stopped] { return stopped || !dialog.CheckStop(); };
+    services.Optimise = [&dialog, &stopped](const TOptimisationRunRequest& R) {
         // The search reports its bars and ratios in the progress window and stops with its button.
         OptimisationStatus().AttachToAnalysisDialog(&dialog);
         struct TDetach {
-            ~TDetach() { OptimisationStatus().DetachFromAnalysisDialog(); }
-        } detach;
+            ICalculationDialog& Dialog;
+            bool& Stopped;
+            ~TDetach()
+            {
+                OptimisationStatus().DetachFromAnalysisDialog();
+                // A stop ends the rounds; the analysis and checks of the sections reached still run.
+                if (!Dialog.CheckStop()) {
+                    Stopped = true;
+                    Dialog.SetStop(true);
+                }
+            }
+        } detach{dialog, stopped};
         return OptimiseStructure(R.Criterion, R.Scope, R.Settings, true, R.SameSectionPerType, R.KeepEqualSections,
                                  R.Target);
     };
