@@ -1,4 +1,5 @@
-// Reading a section library of 5,000 sections in 50 groups with its material block (target: under 0.2 s).
+// Reading a section library of 5,000 sections in 50 groups with its material block (target: under 0.2 s),
+// and the two shipped libraries from their files, as the section choice reads them when it opens.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -58,5 +59,20 @@ void BM_ReadSectionLibrary(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ReadSectionLibrary)->Unit(benchmark::kMillisecond);
+
+// The shipped libraries read from their files (target: well under the 2 s the section choice once stood
+// empty on the screen for).
+void BM_LoadShippedSectionLibraries(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const char* file : {"/Section_Library.mvl", "/STEEL.TVS"}) {
+            TSektieBibliotheek library(1);
+            library.SetFileName(std::string(VELTRIK_DATA) + file);
+            library.LoadFromFile(true);
+            benchmark::DoNotOptimize(library.GetGroupCount());
+        }
+    }
+}
+BENCHMARK(BM_LoadShippedSectionLibraries)->Unit(benchmark::kMillisecond);
 
 } // namespace

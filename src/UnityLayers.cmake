@@ -109,9 +109,10 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 design/RelativeDeflection.cpp
   5 design/SteelDesignSections.cpp
   6 design/SteelTimberDesignRun.cpp
-  7 design/TOptimalisatieControle.cpp
+  7 design/StructureOptimisationRun.cpp
+  8 design/TOptimalisatieControle.cpp
   2 design/TStavenGroeperenDoorbuiging.cpp
-  8 design/TimberDesignSections.cpp
+  9 design/TimberDesignSections.cpp
   1 design/forms/TBevestigingOptimalisatieForm.cpp
   2 design/forms/TDesignWorkflowDialog.cpp
   3 design/forms/TDlgBetonKnik.cpp

@@ -38,6 +38,11 @@ TMyFileStream::TMyFileStream(const std::string& path, TMode mode)
     FFile = std::fopen(path.c_str(), m);
     if (!FFile)
         throw EInOutError(errno == ENOENT ? 2 : errno == EACCES ? 5 : errno);
+    if (mode == fmOpenRead) {
+        std::fseek(FFile, 0, SEEK_END);
+        FReadSize = std::ftell(FFile);
+        std::fseek(FFile, 0, SEEK_SET);
+    }
 }
 
 TMyFileStream::~TMyFileStream()
@@ -68,6 +73,8 @@ int64_t TMyFileStream::Position() const { return std::ftell(FFile); }
 
 int64_t TMyFileStream::Size() const
 {
+    if (FReadSize >= 0)
+        return FReadSize;
     const long pos = std::ftell(FFile);
     std::fseek(FFile, 0, SEEK_END);
     const long size = std::ftell(FFile);

@@ -66,6 +66,10 @@ public:
 
 private:
     std::FILE* FFile = nullptr;
+    // The size of a file opened for reading, taken once: the readers bound every count by what the file
+    // still holds, and measuring it each time (a seek to the end and back) dropped the read buffer, so
+    // that the shipped section libraries loaded in small reads, thirteen times as slowly.
+    int64_t FReadSize = -1;
 };
 
 // The library files' streams: the program's file stream with nothing added.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "analysis/EigenmodeQuestions.h"
+#include "analysis/ResultWorkArrays.h"
 #include "base/MainWindowLink.h"
 #include "base/TLogBestand.h"
 #include "codes/OptimisationStatus.h"
@@ -108,6 +111,66 @@ void Trace(const std::string& line)
     WriteDebugLog(line);
 }
 
+TOptimiserBarRecheck& RecheckSlot()
+{
+    static TOptimiserBarRecheck recheck;
+    return recheck;
+}
+
+// The families read while one run of the optimiser lasts, by group: every bar of a group walks the same
+// family, and reading the library again for each bar took most of a run.
+struct TFamilyCache {
+    bool Active = false;
+    std::map<std::string, TSectionFamily> Families;
+};
+TFamilyCache& FamilyCache()
+{
+    static TFamilyCache cache;
+    return cache;
+}
+// Keeps the families for the life of the object (the outermost one clears them).
+class TFamiliesKeptForRun {
+public:
+    TFamiliesKeptForRun() : FOuter(!FamilyCache().Active) { FamilyCache().Active = true; }
+    ~TFamiliesKeptForRun()
+    {
+        if (FOuter)
+            FamilyCache() = TFamilyCache{};
+    }
+    TFamiliesKeptForRun(const TFamiliesKeptForRun&) = delete;
+    TFamiliesKeptForRun& operator=(const TFamiliesKeptForRun&) = delete;
+
+private:
+    bool FOuter;
+};
+
+} // namespace
+
+void CheckedBarRatios(int32_t Bar, double& SectionMax, double& StabilityMax)
+{
+    SectionMax = 0;
+    StabilityMax = 0;
+    const double* block = BarResultBlocks && Bar >= 1 && Bar <= BarCount ? BarResultBlock(Bar) : nullptr;
+    if (!block)
+        return;
+    for (int s = 1; s <= StationCount; ++s) {
+        const double section = block[BarSectionRatioBase + s], stability = block[BarStabilityRatioBase + s];
+        SectionMax = std::max(SectionMax, section == NotComputable ? kFailedRatio : section);
+        StabilityMax = std::max(StabilityMax, stability == NotComputable ? kFailedRatio : stability);
+    }
+}
+
+namespace {
+
+bool LoadSectionFamilyFromLibrary(const std::string& GroupName);
+
+// Whether a trial is judged by the member check itself: a re-check is installed and the check results
+// stand.
+bool TrialsRecheck(int32_t Bar)
+{
+    return RecheckSlot() && BarResultBlocks && BarResultBlock(Bar);
+}
+
 // The tighter of a setting's bound (-1: none) and a limit of the shape.
 double TighterLower(double bound, double limit)
 {
@@ -191,6 +254,16 @@ const TOptimisationSetting& SettingOf(const TOptimisationSettings& settings, con
 
 } // namespace
 
+bool OptimiserTakesBar(int32_t Bar, uint8_t Scope)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return false;
+    const TBarRecord& bar = *BarTable[Bar];
+    const int16_t kind = MaterialKind(bar.Section);
+    return MaySearch(bar.Section) && bar.TaperStart == bar.TaperEnd && InScope(bar, Scope) &&
+           (kind == kSteelKind || kind == kTimberKind);
+}
+
 int SectionKindOf(int Shape)
 {
     if (Shape == 1 || Shape == 12)
@@ -224,9 +297,31 @@ void StepDimension(double& Value, bool& Free, double Delta, double Upper, double
         Value = std::fabs(Delta);
 }
 
+TOptimiserBarRecheck SetOptimiserBarRecheck(TOptimiserBarRecheck Recheck)
+{
+    return std::exchange(RecheckSlot(), std::move(Recheck));
+}
+
 bool LoadSectionFamily(const std::string& GroupName)
 {
     FreeSectionFamily();
+    TFamilyCache& cache = FamilyCache();
+    if (cache.Active) {
+        if (const auto kept = cache.Families.find(GroupName); kept != cache.Families.end()) {
+            SectionFamily = kept->second;
+            return SectionFamily.Loaded;
+        }
+    }
+    const bool loaded = LoadSectionFamilyFromLibrary(GroupName);
+    if (cache.Active)
+        cache.Families[GroupName] = SectionFamily;
+    return loaded;
+}
+
+namespace {
+
+bool LoadSectionFamilyFromLibrary(const std::string& GroupName)
+{
     SectionFamily.GroupName = GroupName;
     try {
         TSektieBibliotheek library(1);
@@ -253,6 +348,8 @@ bool LoadSectionFamily(const std::string& GroupName)
     SectionFamily.Loaded = true;
     return true;
 }
+
+} // namespace
 
 void FreeSectionFamily()
 {
@@ -459,6 +556,7 @@ bool TCheckNorm::EstimateOptimalSection(uint8_t Criterion, const TOptimisationSe
         ShowCheckMessage(Text(kTextManualNotAllowed));
         return result;
     }
+    const bool recheck = TrialsRecheck(BarNo);
     try {
         const bool parametric = IsParametric(Section);
         const bool familyLoaded = parametric || LoadSectionFamily(GroupName(Section));
@@ -483,7 +581,14 @@ bool TCheckNorm::EstimateOptimalSection(uint8_t Criterion, const TOptimisationSe
             double ratio;
             try {
                 double sec = 0, stab = 0;
-                ComputeGoverningRatios(sec, stab, true, *this);
+                if (recheck) {
+                    // The member check reads the bar's record: it checks the trial over every combination.
+                    bar->Section = Section;
+                    RecheckSlot()(BarNo);
+                    CheckedBarRatios(BarNo, sec, stab);
+                } else {
+                    ComputeGoverningRatios(sec, stab, true, *this);
+                }
                 ratio = Criterion == ocSection ? sec : Criterion == ocStability ? stab : std::max(sec, stab);
             } catch (...) {
                 ratio = kFailedRatio;
@@ -534,6 +639,14 @@ bool TCheckNorm::EstimateOptimalSection(uint8_t Criterion, const TOptimisationSe
     // The trials wrote their sections into the bar's record (PreparePosition); the bar keeps its own.
     bar->Section = barSection;
     bar->SectionObject = barObject;
+    // The check results of the bar's own section back, in place of those of the last trial.
+    if (recheck) {
+        try {
+            RecheckSlot()(BarNo);
+        } catch (...) {
+            // the re-check has marked the bar's ratios as not computable
+        }
+    }
     FreeSectionFamily();
     Trace("Optimale Sectie2 = " + GroupName(OptimalSection) + " " + SectionName(OptimalSection));
     return result;
@@ -546,6 +659,7 @@ bool OptimiseStructure(uint8_t Criterion, uint8_t Scope, const TOptimisationSett
     bool result = true;
     bool anyOptimised = false;
     IOptimisationStatus& status = OptimisationStatus();
+    const TFamiliesKeptForRun families;
     std::vector<std::pair<int32_t, TFixedSectionRecord>> types;
     std::vector<std::tuple<std::string, std::string, TFixedSectionRecord>> names;
     if (!status.IsAttached())

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,11 +79,26 @@ void StepSection(bool Up, const TFixedSectionRecord& Current, bool& Done, TFixed
 void KeepLargerSection(const TFixedSectionRecord& A, const TFixedSectionRecord& B, TFixedSectionRecord& Result);
 void GetOptimalSection(const TCheckNorm& Check, TFixedSectionRecord& Section);
 
+// The re-check of one bar over every ultimate combination with the forces of the results, as the member
+// check run checks it (its station ratios end in the bar's result block); it raises what the check raises.
+// With one installed a trial section is judged by what that check gives it, so that the section found
+// holds its target when the members are checked again; without one (or without check results) a trial
+// is judged on the governing forces each station kept, which miss the combinations that govern another
+// section's stability. The program installs the design run's re-check at start-up.
+using TOptimiserBarRecheck = std::function<void(int32_t Bar)>;
+TOptimiserBarRecheck SetOptimiserBarRecheck(TOptimiserBarRecheck Recheck);
+
 // Runs the search for every check object of BarCheckList in scope; writes the results into the bars
 // (ReplaceAutomatically) or leaves them in OptimalSection. True when a bar was optimised or no search
 // failed, and the user did not stop.
 bool OptimiseStructure(uint8_t Criterion, uint8_t Scope, const TOptimisationSettings& Settings,
                        bool ReplaceAutomatically, bool SameSectionPerType, bool KeepEqualSections, double Target);
+
+// Whether the optimiser takes bar Bar in Scope: steel or timber, a section it may search, equal end heights.
+bool OptimiserTakesBar(int32_t Bar, uint8_t Scope);
+// The bar's largest section and stability ratios over its stations as the member check left them in the
+// bar's result block; a check that could not be computed counts as failed (a ratio far above 1).
+void CheckedBarRatios(int32_t Bar, double& SectionMax, double& StabilityMax);
 
 // "%.0f %" of Ratio x 100; "INF %" when that is not a finite number of at most 15 digits.
 std::string RatioPercentText(double Ratio);

@@ -20,6 +20,7 @@
 #include "codes/TCheckNorm.h"
 #include "codes/TimberCheckEC5.h"
 #include "codes/TimberResultBlock.h"
+#include "codes/SectionOptimiser.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
 #include "model/FileState.h"
@@ -403,6 +404,11 @@ void RecheckBarAllCombinations(int32_t Bar)
         if ((Bar == 0 || b == Bar) && IsCheckable(BarTable[b]->Section))
             SetStationRatios(b, NotComputable);
     std::rethrow_exception(first);
+}
+
+void InstallOptimiserBarRecheck()
+{
+    SetOptimiserBarRecheck([](int32_t Bar) { RecheckBarAllCombinations(Bar); });
 }
 
 TRecheckBarHook SetRecheckBarHook(TRecheckBarHook Hook)

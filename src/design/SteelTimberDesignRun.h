@@ -30,6 +30,8 @@ bool HasFundamentalUltimateCombinations();
 // the others are still checked, then the re-checked bars' station ratios are set to "not computable"
 // (-2) and the first error is raised to the caller.
 void RecheckBarAllCombinations(int32_t Bar);
+// Makes the section optimiser judge its trial sections by this re-check (the program does at start-up).
+void InstallOptimiserBarRecheck();
 // Tests may install a stand-in for the re-check; nullptr restores the run's own.
 using TRecheckBarHook = std::function<void(int32_t Bar)>;
 TRecheckBarHook SetRecheckBarHook(TRecheckBarHook Hook);

@@ -17,7 +17,6 @@ namespace {
 
 using R = TFixedSectionRecord;
 constexpr int16_t kPolygonShape = 12;
-constexpr double kPassLimit = 1.0;
 constexpr double kFailedScore = -2.0;
 
 int16_t ShapeOf(const TFixedSectionRecord& r)
@@ -37,8 +36,9 @@ long double DimensionOf(const uint8_t* SixBytes)
     return Real48ToDouble(v);
 }
 
-// The bar's largest ratio over its stations; ratios below 0 (no check, not computable) count as 0.
-double LargestRatio(int32_t Bar)
+// The bar's largest ratio of Criterion (0 both, 1 section, 2 stability) over its stations; ratios below 0
+// (no check, not computable) count as 0.
+double LargestRatio(int32_t Bar, uint8_t Criterion)
 {
     const double* block = BarResultBlock(Bar);
     double largest = 0.0;
@@ -46,7 +46,8 @@ double LargestRatio(int32_t Bar)
     if (!block || !BarHoldsCheckRatios(Bar))
         return largest;
     for (int s = 1; s <= 11; ++s)
-        largest = std::max({largest, block[BarStabilityRatioBase + s], block[BarSectionRatioBase + s]});
+        largest = std::max({largest, Criterion == 1 ? 0.0 : block[BarStabilityRatioBase + s],
+                            Criterion == 2 ? 0.0 : block[BarSectionRatioBase + s]});
     return largest;
 }
 
@@ -84,7 +85,7 @@ void TOptimalisatieControle::AddSnapshot(int32_t N)
         s.ShapeCode = ShapeOf(bar.Section);
         std::copy_n(bar.Section.Bytes.begin() + R::kDimensions, s.Dimensions.size(), s.Dimensions.begin());
         s.FixedRecord = bar.Section;
-        s.MaxRatio = LargestRatio(i);
+        s.MaxRatio = LargestRatio(i, FCriterion);
         if (s.ShapeCode == kPolygonShape && bar.SectionObject) {
             auto copy = std::make_shared<TSectie>();
             copy->Assign(bar.SectionObject);
@@ -116,7 +117,7 @@ double TOptimalisatieControle::RoundScore(size_t Row, int32_t N) const
         if (kind < 1 || kind > 3)
             continue; // not designed here, but it still divides the sum
         const double r = round[static_cast<size_t>(i - 1)].MaxRatio;
-        if (r > kPassLimit)
+        if (r > FPassLimit)
             return kFailedScore;
         sum += r;
     }

@@ -21,7 +21,7 @@ public:
     struct BarSnapshot {
         int32_t ShapeCode = 0;
         std::array<uint8_t, 60> Dimensions{}; // the ten six-byte reals, byte for byte
-        double MaxRatio = 0.0;               // the largest section or stability ratio over the stations
+        double MaxRatio = 0.0;               // the largest ratio of the criterion over the stations
         TFixedSectionRecord FixedRecord;
         // A polygon section lives in its own object, not in the record: the snapshot keeps a copy, so that
         // a restore does not depend on an object the optimiser may have freed since.
@@ -32,7 +32,12 @@ public:
     // More snapshots than this stop the rounds.
     static constexpr size_t MaxRounds = 100;
 
-    TOptimalisatieControle() = default;
+    // PassLimit: the largest ratio with which a bar passes in a round (the target of the rounds); Criterion
+    // the ratios a round is judged by (the optimiser's: 0 the larger of both, 1 section, 2 stability).
+    explicit TOptimalisatieControle(double PassLimit = 1.0, uint8_t Criterion = 0)
+        : FPassLimit(PassLimit), FCriterion(Criterion)
+    {
+    }
     ~TOptimalisatieControle() { Clear(); }
     TOptimalisatieControle(const TOptimalisatieControle&) = delete;
     TOptimalisatieControle& operator=(const TOptimalisatieControle&) = delete;
@@ -48,7 +53,7 @@ public:
     // Internal steps of CheckRound, open for tests.
     void AddSnapshot(int32_t N);
     bool IsRepeat(int32_t N) const;
-    // -2 when a bar of kind steel, concrete or timber exceeds 1.0 in the round, else the mean of their
+    // -2 when a bar of kind steel, concrete or timber exceeds the pass limit in the round, else the mean of their
     // ratios over all N bars.
     double RoundScore(size_t Row, int32_t N) const;
     // The earliest round with the strictly best score wins; no round when every one fails. True when one
@@ -58,6 +63,8 @@ public:
 
 private:
     std::vector<RoundSnapshot> FRounds;
+    double FPassLimit = 1.0;
+    uint8_t FCriterion = 0;
 };
 
 // Two dimensions are the same when they differ by at most this much (mm).

@@ -337,10 +337,7 @@ bool TWizzardConstruct::ApplyToModel()
         model[i] = FindOrAddNode({FNodes[i].X + shift, FNodes[i].Y, 0.0}, 0);
         std::copy(FNodes[i].Support.begin(), FNodes[i].Support.end(), NodeTable[model[i]]->Support);
     }
-    // The assistant's member groups become groups of their own, never joined with bars already there.
-    int32_t highest = 0;
-    for (int32_t b = 1; b <= BarCount; ++b)
-        highest = std::max<int32_t>(highest, BarTable[b]->MemberNumber);
+    // The assistant's member groups become members of their own, never joined with bars already there.
     std::map<int32_t, int32_t> groups;
     bool sectionsGiven = false;
     for (const TReadBar& read : FBars) {
@@ -357,14 +354,15 @@ bool TWizzardConstruct::ApplyToModel()
         bar.BendingReleaseY[reversed ? 1 : 0] = std::min(read.SpringStart, RigidEndSpring);
         bar.BendingReleaseY[reversed ? 0 : 1] = std::min(read.SpringEnd, RigidEndSpring);
         if (read.Group > 0) {
-            auto [at, added] = groups.try_emplace(read.Group, highest + 1);
-            if (added)
-                ++highest;
+            auto at = groups.find(read.Group);
+            if (at == groups.end())
+                at = groups.emplace(read.Group, NextMemberGroupNumber()).first;
             bar.MemberNumber = at->second;
-        } else {
-            // 0 and the -1 of the assistants that group nothing: the bar belongs to no member.
+        } else if (read.Group == 0) {
             bar.MemberNumber = 0;
         }
+        // -1, the group of the assistants that group nothing: the bar keeps the member it has, a new bar
+        // the one of its own that AddBar gave it (a column, a beam), so that its lengths have a member.
         if (read.Section < 1 || read.Section > static_cast<int32_t>(FSections.size()))
             continue;
         const TSectie& section = *FSections[static_cast<size_t>(read.Section - 1)];

@@ -13,9 +13,7 @@ namespace veltrik {
 
 namespace {
 
-// The stiffness of the temporary rotational spring: small enough to leave the results alone, large
-// enough to make the stiffness matrix regular.
-constexpr double kTemporarySpring = 1e-12;
+constexpr double kTemporarySpring = TemporarySpringStiffness;
 // The rotations among the support values of a node.
 constexpr int kRotX = 3;
 constexpr int kRotY = 4;

@@ -710,6 +710,8 @@ void RunAnalysisWithoutDialog()
 void InstallAnalysisDriver()
 {
     SetAnalysisAfterReadHook(&RunAnalysisWithoutDialog);
+    // The optimiser's trial sections are checked as the member check checks them.
+    InstallOptimiserBarRecheck();
     // The analysis a design run starts when results are missing.
     SetDesignAnalysisHook([](TDesignProgressKind Kind, ICalculationDialog* StatusWindow) {
         if (Kind == TDesignProgressKind::OwnWindow) {

@@ -46,7 +46,7 @@ protected:
     {
         std::vector<int32_t> out;
         for (int32_t n = 1; n <= NodeCount; ++n)
-            if (NodeTable[n]->Support[f] == 1e-12)
+            if (NodeTable[n]->Support[f] == TemporarySpringStiffness)
                 out.push_back(n);
         return out;
     }

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
@@ -24,14 +26,19 @@
 #include "base/forms/NamedLabel.h"
 #include "codes/OptimisationParameters.h"
 #include "codes/OptimisationProposals.h"
+#include "codes/OptimisationStatus.h"
 #include "design/DesignCommands.h"
+#include "design/DesignRunProgress.h"
+#include "design/WorkflowProgress.h"
 #include "design/forms/DesignFormItems.h"
 #include "design/forms/TBevestigingOptimalisatieForm.h"
+#include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/TGrafiekForm.h"
 #include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "platform/forms/QtDialogStacking.h"
 
 namespace veltrik {
 
@@ -43,6 +50,8 @@ constexpr int kTextBarsA = 11;
 constexpr int kTextBarsB = 12;
 constexpr int kTextNoChecks = 90;
 constexpr int kUndoOptimisation = 31;
+constexpr int kTextCaption = 36;
+constexpr int kTextSummary = 33410;
 
 QString Text(int Number)
 {
@@ -388,18 +397,31 @@ void TID_700::Start()
     }
     const bool replace = ID_60->isChecked();
     const TOptimiser& optimiser = OptimiserSlot();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     bool changed = false;
-    try {
-        changed = optimiser ? optimiser(Mode(), Scope(), FTypeSettings, target / 100, ID_22->isChecked(),
-                                        ID_23->isChecked(), replace)
-                            : OptimiseStructure(Mode(), Scope(), FTypeSettings, replace, ID_23->isChecked(),
-                                                ID_22->isChecked(), target / 100);
-    } catch (...) {
+    // The run in rounds with the program's progress window; a stand-in optimiser makes one search.
+    std::optional<TOptimisationRunOutcome> outcome;
+    if (optimiser) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            changed = optimiser(Mode(), Scope(), FTypeSettings, target / 100, ID_22->isChecked(), ID_23->isChecked(),
+                                replace);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
         QApplication::restoreOverrideCursor();
-        throw;
+    } else {
+        TOptimisationRunRequest request;
+        request.Criterion = Mode();
+        request.Scope = Scope();
+        request.Settings = FTypeSettings;
+        request.Target = target / 100;
+        request.KeepEqualSections = ID_22->isChecked();
+        request.SameSectionPerType = ID_23->isChecked();
+        request.ReplaceAutomatically = replace;
+        outcome = RunOptimisationWithProgress(request);
+        changed = outcome->Changed;
     }
-    QApplication::restoreOverrideCursor();
     if (!changed) {
         reject();
         return;
@@ -412,6 +434,16 @@ void TID_700::Start()
     p.KeepEqualSections = ID_22->isChecked();
     p.SameSectionPerGroup = ID_23->isChecked();
     p.TypeSettings = FTypeSettings;
+    // What the run changed, and the bars it could not bring under the target: after a run that replaced
+    // the sections always; before the confirmation only the bars above the target (the confirmation
+    // lists the changes itself).
+    if (outcome && (replace || !outcome->OverTarget.empty() || !outcome->Checked)) {
+        const std::string summary = OptimisationSummaryText(*outcome, target / 100);
+        ShowMessageBox(summary, Text(kTextCaption).toStdString(),
+                       outcome->OverTarget.empty() && outcome->Checked ? TMsgDlgType::mtInformation
+                                                                       : TMsgDlgType::mtWarning,
+                       {TMsgDlgBtn::mbOK}, kTextSummary);
+    }
     bool accepted = true;
     if (!replace) {
         hide();
@@ -423,8 +455,11 @@ void TID_700::Start()
             form.SetScope(Scope());
             accepted = form.exec() == QDialog::Accepted;
         }
-    } else {
+    } else if (!outcome || !outcome->Checked) {
         DiscardResults(-1, -1); // the optimiser has changed the bars
+    } else {
+        // The rounds analysed and checked the sections the bars now have: those results stand.
+        MarkModelChanged();
     }
     if (accepted && Instellingen)
         Instellingen->MarkOptimised();
@@ -434,6 +469,48 @@ void TID_700::Start()
         accept();
     else
         reject();
+}
+
+TOptimisationRunOutcome TID_700::RunOptimisationWithProgress(const TOptimisationRunRequest& Request)
+{
+    // The wizard steps aside while the run shows its progress; its questions come above that window.
+    const TWindowSteppedAside aside(this);
+    std::unique_ptr<IWorkflowProgress> progress = CreateWorkflowProgress();
+    progress->Show();
+    ICalculationDialog& dialog = progress->Dialog();
+    TCalculationDialogProgress checks(dialog);
+    TOptimisationRunServices services;
+    services.Phase = [&progress](int TextNumber, int Percent) {
+        progress->SetPhase(Percent, MainTextOr(TextNumber, ""));
+    };
+    services.Analyse = [&dialog] { DesignWorkflowServices().RunAnalysis(dialog); };
+    services.Check = [&checks] { DesignWorkflowServices().CalculateSteelAndTimber(checks); };
+    bool stopped = false;
+    services.Stopped = [&dialog, &stopped] { return stopped || !dialog.CheckStop(); };
+    services.Optimise = [&dialog, &stopped](const TOptimisationRunRequest& R) {
+        // The search reports its bars and ratios in the progress window and stops with its button.
+        OptimisationStatus().AttachToAnalysisDialog(&dialog);
+        struct TDetach {
+            ICalculationDialog& Dialog;
+            bool& Stopped;
+            ~TDetach()
+            {
+                OptimisationStatus().DetachFromAnalysisDialog();
+                // A stop ends the rounds; the analysis and checks of the sections reached still run.
+                if (!Dialog.CheckStop()) {
+                    Stopped = true;
+                    Dialog.SetStop(true);
+                }
+            }
+        } detach{dialog, stopped};
+        return OptimiseStructure(R.Criterion, R.Scope, R.Settings, true, R.SameSectionPerType, R.KeepEqualSections,
+                                 R.Target);
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TCursor {
+        ~TCursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    return RunStructureOptimisation(Request, services);
 }
 
 void ShowOptimisationWizard()

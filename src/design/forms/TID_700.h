@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "codes/SectionOptimiser.h"
+#include "design/StructureOptimisationRun.h"
 
 class QCheckBox;
 class QLabel;
@@ -76,6 +77,8 @@ public:
     QToolButton* SBHelp;
 
 private:
+    // The run in rounds (search, analysis, member checks) in the program's progress window.
+    TOptimisationRunOutcome RunOptimisationWithProgress(const TOptimisationRunRequest& Request);
     void PageChanged();
     uint8_t Scope() const;
     uint8_t Mode() const;

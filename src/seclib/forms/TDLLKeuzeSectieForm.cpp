@@ -243,6 +243,13 @@ void TDLLKeuzeSectieForm::ApplyHeight()
     setFixedSize(kClientWidth, height);
 }
 
+void TDLLKeuzeSectieForm::setVisible(bool visible)
+{
+    if (visible && !FFilled && !isVisible())
+        FormActivate();
+    QDialog::setVisible(visible);
+}
+
 void TDLLKeuzeSectieForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

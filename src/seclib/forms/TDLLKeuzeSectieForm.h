@@ -93,6 +93,9 @@ protected:
 
 public slots:
     void reject() override; // closing the window cancels: result 2
+    // The lists are filled before the window first shows, so that it never shows as an empty frame while
+    // the libraries are read.
+    void setVisible(bool visible) override;
 
 private:
     void Translate();

@@ -1,6 +1,8 @@
 // The optimisation wizard, its confirmation and the utilisation histogram.
 
 #include "../DesignFixture.h"
+#include "EnglishTexts.h"
+#include "mainwindow/AnalysisDriverFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,12 @@
 #include <cstdlib>
 
 #include "analysis/ResultWorkArrays.h"
+#include "base/BlockFile.h"
+#include "codes/SectionOptimiser.h"
+#include "design/SteelTimberDesignRun.h"
+#include "design/WorkflowProgress.h"
+#include "files/ProjectFile.h"
+#include "library/LibraryFiles.h"
 #include "base/Real48.h"
 #include "codes/OptimisationParameters.h"
 #include "codes/TCheckNorm.h"
@@ -220,4 +228,126 @@ TEST_F(OptimisationForms, TheHistogramShowsTheCountsPerBarAndPerPosition)
     EXPECT_EQ(form.AxisTitle(3).toStdString(), GetLanguageText(0, 23, CurrentLanguage));
 }
 
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// The wizard's run on the shipped spatial example, with the program's analysis and member checks: in
+// rounds shown in the program's progress window, with a summary at the end.
+class OptimisationWizardRun : public AnalysisDriverTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisDriverTest::SetUp();
+        FLibrary = SectionLibraryFileName;
+        SectionLibraryFileName = std::string(VELTRIK_DATA) + "/Section_Library.mvl";
+        InstallOptimiserBarRecheck();
+        ResetOptimisationParameters();
+        ResetNationalCodeDefaults();
+        FreeProjectStructures();
+        ResetStructureModel();
+        InitProjectStructures();
+        BlockFile F;
+        F.OpenRead(std::string(VELTRIK_DATA) + "/examples/spatial-frame.hqx");
+        ReadProjectContainer(F, true, false);
+        F.Close();
+        RunAnalysis(Headless());
+        MemberChecksDone = false;
+        CalculateSteelAndTimber(nullptr);
+        Ui.Shown.clear();
+        FFactory = SetWorkflowProgressFactory([this] {
+            auto log = std::make_unique<TLog>();
+            log->Out = &Phases;
+            ++ProgressWindows;
+            return std::unique_ptr<IWorkflowProgress>(std::move(log));
+        });
+    }
+    void TearDown() override
+    {
+        SetWorkflowProgressFactory(FFactory);
+        SetOptimiserBarRecheck(nullptr);
+        SectionLibraryFileName = FLibrary;
+        ResetOptimisationParameters();
+        BarCheckList.clear();
+        MemberChecksDone = false;
+        ResetNationalCodeDefaults();
+        AnalysisDriverTest::TearDown();
+    }
+    static std::string Name(int32_t Bar) { return SectionDisplayName(BarTable[Bar]->Section, " "); }
+    struct TLog : TWorkflowProgressLog {
+        std::vector<std::pair<int, std::string>>* Out = nullptr;
+        ~TLog() override { Out->insert(Out->end(), Phases.begin(), Phases.end()); }
+    };
+    std::vector<std::pair<int, std::string>> Phases;
+    int ProgressWindows = 0;
+
+private:
+    std::string FLibrary;
+    TWorkflowProgressFactory FFactory;
+};
+
+// Replaced at once: one progress window with the search and the analysis as its phases, the sections left
+// hold the target in the checks that stand, and the summary names what changed.
+TEST_F(OptimisationWizardRun, TheRunShowsItsProgressAndEndsWithASummaryOfWhatChanged)
+{
+    TEnglishTexts english;
+    TID_700 wizard;
+    ASSERT_TRUE(wizard.ID_60->isChecked());
+    wizard.Start();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(ProgressWindows, 1);
+    const auto has = [this](int Number) {
+        const std::string text = GetLanguageText(0, Number, CurrentLanguage);
+        return std::any_of(Phases.begin(), Phases.end(), [&text](const auto& p) { return p.second == text; });
+    };
+    EXPECT_TRUE(has(36));  // the search
+    EXPECT_TRUE(has(296)); // the analysis
+    // The checks of the sections left stand, and every bar holds 100 %.
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_TRUE(MemberChecksDone);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        double section = 0, stability = 0;
+        CheckedBarRatios(b, section, stability);
+        EXPECT_LE(std::max(section, stability), 1.0) << "bar " << b << " " << Name(b);
+    }
+    ASSERT_EQ(Ui.Shown.size(), 1u);
+    const std::string& summary = Ui.Shown[0].Text;
+    EXPECT_EQ(Ui.Shown[0].Number, 33410);
+    EXPECT_EQ(summary.rfind("Sections after the optimisation (", 0), 0u) << summary;
+    EXPECT_NE(summary.find("IPE 300 \xE2\x86\x92 "), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("Above the target"), std::string::npos) << summary;
+}
+
+// To be confirmed: the bars keep their sections and the checks of those sections stand until the engineer
+// accepts; the confirmation offers the sections the rounds found.
+TEST_F(OptimisationWizardRun, ToBeConfirmedTheBarsKeepTheirSectionsAndTheChecksOfThem)
+{
+    std::vector<std::string> before;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        before.push_back(Name(b));
+    int proposals = 0;
+    TID_700::SetConfirmation([&](const TOptimisationSettings&, uint8_t) {
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            EXPECT_EQ(Name(b), before[static_cast<size_t>(b - 1)]) << b;
+            const TCheckNorm* check = FindBarCheck(b);
+            if (check && SectionDisplayName(check->OptimalSection, " ") != Name(b))
+                ++proposals;
+        }
+        EXPECT_TRUE(MemberChecksDone);
+        return false;
+    });
+    TID_700 wizard;
+    wizard.ID_61->setChecked(true);
+    wizard.Start();
+    TID_700::SetConfirmation({});
+    EXPECT_EQ(wizard.result(), QDialog::Rejected);
+    EXPECT_GT(proposals, 10);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(Name(b), before[static_cast<size_t>(b - 1)]) << b;
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(MemberChecksDone);
+}
+
+} // namespace
 } // namespace veltrik::test

@@ -194,3 +194,64 @@ TEST_F(FrameRoofRunTest, RoofUnderARidgeLoad)
 
 } // namespace
 } // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// Every assistant's structure as it comes with its defaults and IPE 300 in its section slots: F9 analyses
+// it at once, without holding anything out of its plane by hand (its supports leave it free to turn about
+// their line, which the analysis holds with its temporary springs), and every bar belongs to a member, so
+// that a length taken "of the group" is the length of the bar's own column or beam. The arch comes without
+// supports: the row clamps its top, as the engineer must.
+TEST_F(FrameRoofRunTest, EveryAssistantsFrameAnalysesAtOnceAndItsBarsHaveMembers)
+{
+    struct TRow {
+        const char* Plugin;
+        const char* Form;
+        std::vector<const char*> SectionButtons;
+        bool NeedsSupport;
+    };
+    const TRow rows[] = {
+        {"beamwiz.so", "BeamwizForm", {"BtnQRiegel"}, false},
+        {"rigidwiz.so", "RigidwizForm", {"BtnQRiegel"}, false},
+        {"trusswiz.so", "TrusswizForm", {"BtnQOG"}, false},
+        {"roofwiz.so", "RoofwizForm", {"BtnQSpl"}, false},
+        {"pitchwiz.so", "PitchwizForm", {"Btnliggerl", "Btnkoloml"}, false},
+        {"postwiz.so", "AssZweiRahmForm", {"BtnQRiegel"}, false},
+        {"archwiz.so", "ArchwizForm", {"Btnstukken"}, true},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Plugin);
+        Reset();
+        InitializeStructureModel();
+        Ui.Shown.clear();
+        const std::vector<const char*> buttons = row.SectionButtons;
+        Run(row.Plugin, row.Form, [buttons](QWidget* w) {
+            for (const char* button : buttons) {
+                ChooseInSectionDialog("IPE", "IPE 300");
+                w->findChild<QPushButton*>(button)->click();
+            }
+            w->findChild<QPushButton*>("BtnEnde")->click();
+        });
+        ASSERT_GT(BarCount, 0);
+        ExpectIpe300Everywhere();
+        for (int32_t b = 1; b <= BarCount; ++b)
+            EXPECT_GT(BarTable[b]->MemberNumber, 0) << "bar " << b;
+        // Their own weight and 10 kN down at the highest node.
+        int32_t top = 1;
+        for (int32_t n = 2; n <= NodeCount; ++n)
+            if (NodeTable[n]->Y > NodeTable[top]->Y + 1e-6)
+                top = n;
+        if (row.NeedsSupport)
+            Fix(top);
+        AddNodeLoad(top, 1, 'p', 0, -10, 0);
+        AddCombination("G + Q", {{0, 1.0}, {1, 1.0}});
+        RunAnalysis(Headless());
+        EXPECT_TRUE(ResultsAvailable);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+    }
+}
+
+} // namespace
+} // namespace veltrik::test

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <set>
 
 #include "AssistantRunDriver.h"
 #include "base/LanguageTable.h"
@@ -62,8 +63,13 @@ TEST_F(TrusswizRunTest, ListedAndFinishedWithTheDefaultTruss)
     ASSERT_TRUE(run.ApplyToModel());
     EXPECT_EQ(NodeCount, 18);
     EXPECT_EQ(BarCount, 33);
-    for (int32_t b = 1; b <= BarCount; ++b)
-        EXPECT_EQ(BarTable[b]->MemberNumber, 0) << b; // group -1: no member
+    // Group -1: each new bar a member of its own.
+    std::set<int32_t> members;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        EXPECT_GT(BarTable[b]->MemberNumber, 0) << b;
+        members.insert(BarTable[b]->MemberNumber);
+    }
+    EXPECT_EQ(members.size(), static_cast<size_t>(BarCount));
     EXPECT_EQ(NodeTable[10]->Support[0], SupportRestrained);
     EXPECT_EQ(NodeTable[18]->Support[0], SupportRestrained);
 }

@@ -330,3 +330,34 @@ TEST_F(SectionChoiceDialog, ADamagedLibraryShowsItsErrorOnceAndTheDialogStaysUsa
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// The window never shows empty: its libraries and groups are in it before it first shows (read after, it
+// was an empty frame on the screen for as long as the libraries took to read).
+TEST_F(SectionChoiceDialog, TheListsAreFilledBeforeTheWindowFirstShows)
+{
+    struct TAtShow : QObject {
+        int Libraries = -1, SteelGroups = -1;
+        TDLLKeuzeSectieForm* Dialog = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == Dialog && event->type() == QEvent::Show && Libraries < 0) {
+                Libraries = Dialog->CheckListBox1->count();
+                SteelGroups = Dialog->GroupLists[0]->count();
+            }
+            return false;
+        }
+    } atShow;
+    auto d = OpenChoice(Folder.Path, [&atShow](TDLLKeuzeSectieForm& dialog) {
+        atShow.Dialog = &dialog;
+        dialog.installEventFilter(&atShow);
+    });
+    EXPECT_EQ(atShow.Libraries, 3);
+    EXPECT_EQ(atShow.SteelGroups, 3); // IPE, HEA, X
+    d->removeEventFilter(&atShow);
+}
+
+} // namespace
+} // namespace veltrik

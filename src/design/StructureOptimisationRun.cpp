@@ -1,0 +1,258 @@
+#include "design/StructureOptimisationRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "analysis/EigenmodeQuestions.h"
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "codes/TCheckNorm.h"
+#include "design/TOptimalisatieControle.h"
+#include "model/BarSectionRecord.h"
+#include "model/FileState.h"
+#include "model/StructureTables.h"
+
+namespace veltrik {
+
+namespace {
+
+// Texts of the main window's table, with the English wording where the table is not loaded.
+enum : int {
+    kTextRoundPhase = 36,          // "Optimisation"
+    kTextAnalysisPhase = 296,      // the analysis
+    kTextSummaryHead = 33410,      // "Sections after the optimisation (%d rounds ...):"
+    kTextNothingChanged = 33411,   // "No bar got another section."
+    kTextBar = 33412,              // "bar"
+    kTextBars = 33413,             // "bars"
+    kTextOverTarget = 33414,       // "Above the target of %s after the last check:"
+    kTextMoreChanges = 33415,      // "... and %d more changes"
+    kTextNotChecked = 33416,       // the checks could not be made again
+};
+// The summary names at most this many changes (by old and new section); the rest is counted.
+constexpr size_t kSummaryChangeLines = 12;
+constexpr size_t kSummaryOverTargetLines = 12;
+// A ratio within this of the target holds it (the ratios are rounded where they are shown).
+constexpr double kTargetTolerance = 1e-9;
+
+std::string Text(int Number, const char* English)
+{
+    std::string s = MainWindowLink().GetMessageText(Number);
+    if (s.empty())
+        s = GetLanguageText(0, Number, CurrentLanguage);
+    return s.empty() ? English : s;
+}
+
+std::string WithNumber(std::string Format, const std::string& Value, const char* Marker)
+{
+    const size_t at = Format.find(Marker);
+    if (at != std::string::npos)
+        Format.replace(at, 2, Value);
+    return Format;
+}
+
+std::string Percent(double Ratio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", Ratio * 100);
+    return text;
+}
+
+std::string NameOf(const TFixedSectionRecord& Section)
+{
+    return SectionDisplayName(Section, " ");
+}
+
+double CriterionRatio(uint8_t Criterion, double Section, double Stability)
+{
+    return Criterion == ocSection ? Section : Criterion == ocStability ? Stability : std::max(Section, Stability);
+}
+
+void Phase(const TOptimisationRunServices& S, int TextNumber, int Percent)
+{
+    if (S.Phase)
+        S.Phase(TextNumber, Percent);
+}
+
+bool Stopped(const TOptimisationRunServices& S)
+{
+    return S.Stopped && S.Stopped();
+}
+
+// Analysis and member checks of the sections the bars have; true when both stand afterwards.
+bool AnalyseAndCheck(const TOptimisationRunServices& S)
+{
+    Phase(S, kTextAnalysisPhase, 80);
+    S.Analyse();
+    if (!ResultsAvailable)
+        return false;
+    S.Check();
+    return MemberChecksDone;
+}
+
+} // namespace
+
+std::vector<TBarOverTarget> BarsOverTarget(uint8_t Criterion, uint8_t Scope, double Target)
+{
+    std::vector<TBarOverTarget> over;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!OptimiserTakesBar(b, Scope) || !FindBarCheck(b))
+            continue;
+        double section = 0, stability = 0;
+        CheckedBarRatios(b, section, stability);
+        const double ratio = CriterionRatio(Criterion, section, stability);
+        if (ratio > Target + kTargetTolerance)
+            over.push_back({b, ratio});
+    }
+    return over;
+}
+
+TOptimisationRunOutcome RunStructureOptimisation(const TOptimisationRunRequest& R, const TOptimisationRunServices& S)
+{
+    const TEigenmodeQuestionsOnce askOnce; // every round's analysis asks the eigenvalue parameters once
+    TOptimisationRunOutcome outcome;
+    std::vector<TFixedSectionRecord> before;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        before.push_back(BarTable[b]->Section);
+    // The first snapshot is the structure as it came, with the checks the engineer ran.
+    TOptimalisatieControle history(R.Target, R.Criterion);
+    history.AddSnapshot(BarCount);
+    const auto optimise = [&R, &S] {
+        TOptimisationRunRequest round = R;
+        round.ReplaceAutomatically = true; // the rounds analyse the sections found
+        return S.Optimise ? S.Optimise(round)
+                          : OptimiseStructure(round.Criterion, round.Scope, round.Settings, true,
+                                              round.SameSectionPerType, round.KeepEqualSections, round.Target);
+    };
+    const auto sections = [] {
+        std::vector<TFixedSectionRecord> now;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            now.push_back(BarTable[b]->Section);
+        return now;
+    };
+    const auto same = [](const std::vector<TFixedSectionRecord>& a, const std::vector<TFixedSectionRecord>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+                   return x.Bytes == y.Bytes;
+               });
+    };
+    bool checked = true;
+    for (;;) {
+        ++outcome.Rounds;
+        Phase(S, kTextRoundPhase, 40);
+        const std::vector<TFixedSectionRecord> roundStart = sections();
+        const bool changed = optimise();
+        if (outcome.Rounds == 1 && !changed) {
+            // Stopped, or no bar could get a section: nothing is kept, not even the sections a stopped
+            // search had already given, so that the checks that stand are those of the bars' sections.
+            history.RestoreSnapshot(0, BarCount);
+            outcome.Changed = false;
+            outcome.Checked = MemberChecksDone;
+            return outcome;
+        }
+        outcome.Changed = true;
+        // A round that changed no section leaves the forces and checks that stand.
+        if (!same(roundStart, sections()) && !(checked = AnalyseAndCheck(S)))
+            break;
+        const std::vector<TFixedSectionRecord> checkedSections = sections();
+        // An assignment that comes back (also the one of a round that changed nothing) ends the rounds
+        // with the best round put back; so do a stop and a search that found nothing to do.
+        if (!changed || Stopped(S) || history.CheckRound(BarCount)) {
+            if (!same(checkedSections, sections()))
+                checked = AnalyseAndCheck(S);
+            break;
+        }
+    }
+    outcome.Checked = checked && ResultsAvailable && MemberChecksDone;
+    for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) <= before.size(); ++b) {
+        const std::string was = NameOf(before[static_cast<size_t>(b - 1)]), now = NameOf(BarTable[b]->Section);
+        if (was != now)
+            outcome.Changes.push_back({b, was, now});
+    }
+    if (outcome.Checked)
+        outcome.OverTarget = BarsOverTarget(R.Criterion, R.Scope, R.Target);
+    if (R.ReplaceAutomatically)
+        return outcome;
+
+    // The sections found become proposals; the bars and the results are those the engineer had.
+    std::vector<TFixedSectionRecord> found;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        found.push_back(BarTable[b]->Section);
+    history.RestoreSnapshot(0, BarCount);
+    outcome.Checked = AnalyseAndCheck(S);
+    for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) <= found.size(); ++b)
+        if (TCheckNorm* check = FindBarCheck(b))
+            check->OptimalSection = found[static_cast<size_t>(b - 1)];
+    return outcome;
+}
+
+std::string BarListText(std::vector<int32_t> Bars)
+{
+    std::sort(Bars.begin(), Bars.end());
+    Bars.erase(std::unique(Bars.begin(), Bars.end()), Bars.end());
+    std::string text;
+    for (size_t i = 0; i < Bars.size();) {
+        size_t j = i;
+        while (j + 1 < Bars.size() && Bars[j + 1] == Bars[j] + 1)
+            ++j;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(Bars[i]);
+        if (j > i)
+            text += (j == i + 1 ? ", " : "-") + std::to_string(Bars[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+std::string OptimisationSummaryText(const TOptimisationRunOutcome& Outcome, double Target)
+{
+    std::string text;
+    if (Outcome.Changes.empty()) {
+        text = Text(kTextNothingChanged, "No bar got another section.");
+    } else {
+        text = WithNumber(Text(kTextSummaryHead, "Sections after the optimisation (%d rounds of analysis and member checks):"),
+                          std::to_string(Outcome.Rounds), "%d");
+        // Grouped by old and new section, in the order of their first bar.
+        std::vector<std::pair<std::pair<std::string, std::string>, std::vector<int32_t>>> groups;
+        for (const TSectionChange& c : Outcome.Changes) {
+            auto at = std::find_if(groups.begin(), groups.end(), [&c](const auto& g) {
+                return g.first.first == c.Before && g.first.second == c.After;
+            });
+            if (at == groups.end())
+                groups.push_back({{c.Before, c.After}, {c.Bar}});
+            else
+                at->second.push_back(c.Bar);
+        }
+        for (size_t i = 0; i < groups.size() && i < kSummaryChangeLines; ++i) {
+            const auto& [sections, bars] = groups[i];
+            text += "\n" + sections.first + " \xE2\x86\x92 " + sections.second + ": " +
+                    Text(bars.size() == 1 ? kTextBar : kTextBars, bars.size() == 1 ? "bar" : "bars") + " " +
+                    BarListText(bars);
+        }
+        if (groups.size() > kSummaryChangeLines)
+            text += "\n" + WithNumber(Text(kTextMoreChanges, "... and %d more changes"),
+                                      std::to_string(groups.size() - kSummaryChangeLines), "%d");
+    }
+    if (!Outcome.Checked) {
+        text += "\n\n" + Text(kTextNotChecked, "The structure could not be analysed and checked again: analyse (F9) "
+                                               "and check (F3) it before relying on these sections.");
+        return text;
+    }
+    if (Outcome.OverTarget.empty())
+        return text;
+    text += "\n\n" + WithNumber(Text(kTextOverTarget, "Above the target of %s after the last check:"), Percent(Target), "%s");
+    for (size_t i = 0; i < Outcome.OverTarget.size() && i < kSummaryOverTargetLines; ++i)
+        text += "\n" + Text(kTextBar, "bar") + " " + std::to_string(Outcome.OverTarget[i].Bar) + ": " +
+                Percent(Outcome.OverTarget[i].Ratio);
+    if (Outcome.OverTarget.size() > kSummaryOverTargetLines) {
+        std::vector<int32_t> rest;
+        for (size_t i = kSummaryOverTargetLines; i < Outcome.OverTarget.size(); ++i)
+            rest.push_back(Outcome.OverTarget[i].Bar);
+        text += "\n" + Text(kTextBars, "bars") + " " + BarListText(rest);
+    }
+    return text;
+}
+
+} // namespace veltrik
