@@ -48,20 +48,11 @@ constexpr double kWeightScale = 10000;
 struct TFieldRow {
     const char* Key;
     const char* Unit;
-    const char* Hint;
 };
 // In the order of dimensions 1 (the angle) and 2 to 10.
 constexpr TFieldRow kRows[] = {
-    {"q", "°", "halve openingshoek van de deuropening"},
-    {"R", "mm", "straal van de mastwand (tot het midden van de wand)"},
-    {"t", "mm", "wanddikte"},
-    {"N", "mm", "lengte van de deuropening"},
-    {"tw", "mm", "dikte van de verstijving; type 5: straal R2 van de tweede ring"},
-    {"dw", "mm", "diepte van de verstijving; type 5: dikte t2 van de tweede ring"},
-    {"n", "mm", "traagheidsstraal van de verstijving"},
-    {"mox", "mm", "m_oy van type 2"},
-    {"moy", "mm", "m_oz van type 2"},
-    {"Ae", "mm²", "doorsnede van de verstijving"},
+    {"q", "°"},   {"R", "mm"}, {"t", "mm"},   {"N", "mm"},   {"tw", "mm"},
+    {"dw", "mm"}, {"n", "mm"}, {"mox", "mm"}, {"moy", "mm"}, {"Ae", "mm²"},
 };
 
 QString Q(const std::string& s)
@@ -92,6 +83,7 @@ TVerlichtingsPaalDlg::TVerlichtingsPaalDlg(QWidget* parent) : QDialog(parent)
 
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel("Naam :", this);
+    nameLabel->setObjectName("LabelNaam");
     FName = new QLineEdit(this);
     FName->setObjectName("EditNaam");
     FName->setMaxLength(static_cast<int>(TFixedSectionRecord::kNameLength));
@@ -128,7 +120,8 @@ TVerlichtingsPaalDlg::TVerlichtingsPaalDlg(QWidget* parent) : QDialog(parent)
     FOpening[kClosedChoice]->setChecked(true);
     FConnected = new QCheckBox("Aansluitend", openingBox);
     FConnected->setObjectName("CheckAansluitend");
-    FConnected->setToolTip("Type 5: een tweede ring sluit aan op de opening");
+    FConnected->setToolTip(
+        "Type 5: een tweede ring sluit aan op de opening; tw is dan zijn straal R2, dw zijn dikte t2");
     openingLayout->addWidget(FConnected, 3, 0, 1, 2);
     openingLayout->setColumnStretch(2, 1); // a wider dialog widens the box, not the space between its choices
     choices->addWidget(openingBox, 1);
@@ -140,7 +133,6 @@ TVerlichtingsPaalDlg::TVerlichtingsPaalDlg(QWidget* parent) : QDialog(parent)
         auto* label = new QLabel(Q(std::string(r.Key) + " :"), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Q(std::string("Edit") + r.Key));
-        edit->setToolTip(Q(r.Hint));
         edit->setText("0");
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
