@@ -63,6 +63,20 @@ enum TMessageText : int {
     mtxLoadGroupsLeftOut = 31471,
     // A box refuses a typed number outside what it takes: %s the box, the value, the least and the most.
     mtxValueOutOfRange = 31472,
+    // Typed values a dialog refuses: %s the field.
+    mtxFieldNotANumber = 31490,
+    mtxValueNotPositive = 31491,
+    mtxValueNegative = 31492,
+    // The lighting-column dialog: a pole without a name, its opening angle, a wall as thick as the radius.
+    mtxLightingPoleNameMissing = 31493,
+    mtxLightingPoleAngleOutOfRange = 31494,
+    mtxLightingPoleWallTooThick = 31495,
+    // Bars whose section has no positive area: %s the bars.
+    mtxBarsWithoutArea = 31496,
+    // A material of the library with a value no material has: %s the material.
+    mtxMaterialModulusNotPositive = 31497,
+    mtxMaterialPoissonOutOfRange = 31498,
+    mtxMaterialWeightNegative = 31499,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

@@ -107,7 +107,8 @@ std::vector<TOptimisationProposal> CollectOptimisationProposals(uint8_t Scope, c
         if (b < 1 || b > BarCount)
             continue;
         const TBarRecord& bar = *BarTable[b];
-        const TFixedSectionRecord& proposal = check->OptimalSection;
+        TFixedSectionRecord proposal;
+        GetOptimalSection(*check, proposal);
         if (IyOf(proposal) == IyOf(bar.Section)) {
             ++Unchanged; // before the candidate test: also outside the scope
             continue;
@@ -143,7 +144,9 @@ void ApplyOptimisationProposals(const std::vector<int32_t>& Bars)
             continue;
         // A polygon proposal brings its outline object with it.
         try {
-            GiveBarSection(b, check->OptimalSection);
+            TFixedSectionRecord proposal;
+            GetOptimalSection(*check, proposal);
+            GiveBarSection(b, proposal);
         } catch (...) {
             ShowCheckMessage(MainWindowLink().GetMessageText(kTextOptimiseFailed));
         }

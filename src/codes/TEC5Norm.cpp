@@ -17,11 +17,6 @@ constexpr int32_t kKeptStationBases[5] = {st::LtbMy, st::BucklingN, st::Buckling
 
 } // namespace
 
-std::unique_ptr<TCheckNorm> CreateEC5Norm(int32_t BarNo)
-{
-    return std::make_unique<TEC5Norm>(BarNo);
-}
-
 long double TEC5Norm::CheckTension(TCheckDetail&)
 {
     return CheckTimberSectionAtStation(BarNo, Position, N / 1000, Vy / 1000, Vz / 1000, Mt / 1e6, My / 1e6, Mz / 1e6);

@@ -25,6 +25,4 @@ protected:
     void StorePositionValues(TBarRecord& Bar, const TShapePropertyArray& Values) override;
 };
 
-std::unique_ptr<TCheckNorm> CreateEC5Norm(int32_t BarNo);
-
 } // namespace veltrik

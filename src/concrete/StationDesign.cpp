@@ -510,34 +510,6 @@ bool TBarStationDesigner::DesignServiceReinforcement(int Mode, int Station, doub
     return true;
 }
 
-void TBarStationDesigner::GetServiceStrainExtremes(int Mode, int Station, double& MaxTopStrain,
-                                                   double& MinBottomStrain)
-{
-    MaxTopStrain = 0;
-    MinBottomStrain = 0;
-    const int base = ServiceRowsBase(Mode);
-    // The station's final steel is the same for every combination.
-    std::array<double, 5> fraction{};
-    const double total = FinalSteelFractions(Station, fraction);
-    for (int i = 1; i <= 16; ++i) {
-        double My = 0, Mz = 0, N = 0, theta = 0;
-        if (!BuildForCombination(Station, base, i, My, Mz, N, theta))
-            continue;
-        for (int f = 1; f <= 4; ++f)
-            if (Section.RebarLineCounts[f] > 0)
-                Section.RebarLines[f].A = fraction[f];
-        if (Section.RebarLineCounts[rebar::kRing] > 0)
-            Section.RebarLines[rebar::kRing].A = 1.0;
-        if (N * N + My * My + Mz * Mz > 0.001) {
-            double top = 0, bottom = 0;
-            ComputeStrainsForMoment(Section, FCtx, kServiceLaw, top, bottom, N, std::sqrt(My * My + Mz * Mz), total);
-            MaxTopStrain = std::max(MaxTopStrain, top);
-            MinBottomStrain = std::min(MinBottomStrain, bottom);
-        }
-        Section.ClearConcreteSection();
-    }
-}
-
 bool TBarStationDesigner::IncreaseReinforcementForStresses(double& As, double N, double M, double ConcreteLimit,
                                                            double SteelLimit)
 {

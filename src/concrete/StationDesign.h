@@ -124,10 +124,6 @@ public:
     void DesignSectionReinforcement(int Station);
     // Mode 1 characteristic, 2 quasi-permanent; false when the service stresses cannot be kept.
     bool DesignServiceReinforcement(int Mode, int Station, double SteelStressLimit);
-    // The largest top-fibre strain (from 0 up) and the smallest bottom-fibre strain (from 0 down), per
-    // mille, that the final steel of the station (rows 66-69) gives over the 16 combinations of the rows of
-    // Mode (1 characteristic, 2 quasi-permanent, 3 ultimate).
-    void GetServiceStrainExtremes(int Mode, int Station, double& MaxTopStrain, double& MinBottomStrain);
     bool CheckSlenderColumnStation(int Station);
     bool DesignSecondOrderCase(int Station, double N, double MyP, double Mz, char Axis);
     double GetBucklingLengthAtAngle(double Angle) const;

@@ -9,6 +9,8 @@
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
+#include "base/Real48.h"
 #include "base/UnitTable.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
@@ -190,6 +192,56 @@ bool CheckSectionsAndMaterials()
     }
     RecountViewOneSelection();
     ShowErrorNr(kTextNoSectionOrMaterial);
+    MainWindowLink().RedrawWindow(1);
+    FileMenuLink().UpdateMainFormControls();
+    return false;
+}
+
+// Check 1b: a bar whose section has no area above 0 (a dimension typed negative, a polygon drawn without
+// inside) would make the stiffness matrix singular or give the bar a negative stiffness. The bars are named
+// and shown selected.
+bool HasNoArea(const TBarRecord& Bar)
+{
+    if (SectionName(Bar) == "RigidLink" || LacksSectionOrMaterial(Bar))
+        return false;
+    const double area = Real48ToDouble(byteimage::GetReal48(Bar.Section.Bytes, TFixedSectionRecord::kA));
+    return !(area > 0);
+}
+
+bool CheckSectionAreas()
+{
+    std::vector<int32_t> bars;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (HasNoArea(*BarTable[b]))
+            bars.push_back(b);
+    if (bars.empty())
+        return true;
+    // The first few name the fault; the selection shows them all.
+    constexpr size_t kNamedBars = 10;
+    std::string named;
+    for (size_t i = 0; i < bars.size() && i < kNamedBars; ++i)
+        named += (i == 0 ? "" : ", ") + std::to_string(bars[i]);
+    if (bars.size() > kNamedBars)
+        named += ", ...";
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        NodeTable[n]->Selected[0] = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Selected[0] = 0;
+    for (int32_t b : bars) {
+        TBarRecord& bar = *BarTable[b];
+        bar.Selected[0] = 1;
+        bar.Visible = 1;
+        for (int32_t node : {bar.StartNode, bar.EndNode})
+            if (node >= 1 && node <= NodeCount)
+                NodeTable[node]->Selected[0] = 1;
+    }
+    RecountViewOneSelection();
+    TMessageRequest message;
+    message.Number = mtxBarsWithoutArea;
+    message.Text = MessageText(mtxBarsWithoutArea, {named});
+    message.Type = TMsgDlgType::mtError;
+    message.Caption = StructureCheckCaption();
+    MessageUi().Show(message);
     MainWindowLink().RedrawWindow(1);
     FileMenuLink().UpdateMainFormControls();
     return false;
@@ -486,6 +538,8 @@ bool RunPreCalculationChecks(bool ShowDofDialog)
     const double minBarLength = Instellingen ? Instellingen->MinBarLength : 0.001;
     const double minNodeDistance = Instellingen ? Instellingen->MinNodeDistance : 0.01;
     bool result = CheckSectionsAndMaterials();
+    if (result)
+        result = CheckSectionAreas();
     if (result)
         result = CheckBarLengths(minBarLength);
     if (result)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string>
-// The model checks that run before every analysis: bars without a section or a material, bars that are
-// too short, nodes that lie on top of each other, too few supports, too many independently acting loads,
-// and free nodes where every bar is hinged. A singular stiffness matrix or a meaningless analysis is
-// refused here, before anything is built; two checks offer to repair the model on the spot.
+// The model checks that run before every analysis: bars without a section or a material, bars whose
+// section has no area above 0, bars that are too short, nodes that lie on top of each other, too few
+// supports, too many independently acting loads, and free nodes where every bar is hinged. A singular
+// stiffness matrix or a meaningless analysis is refused here, before anything is built; two checks offer
+// to repair the model on the spot.
 
 #include <cstdint>
 #include <functional>

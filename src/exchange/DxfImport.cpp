@@ -175,11 +175,6 @@ void SetDxfImportHost(TDxfImportHost NewHost)
     Host() = std::move(NewHost);
 }
 
-const TDxfImportHost& DxfImportHost()
-{
-    return Host();
-}
-
 std::string DxfImportText(int Number)
 {
     return GetLanguageText(DxfImportTextGroup, Number, CurrentLanguage);

@@ -50,7 +50,6 @@ struct TDxfImportHost {
     std::function<std::unique_ptr<IDxfStatus>()> ShowStatus;
 };
 void SetDxfImportHost(TDxfImportHost Host);
-const TDxfImportHost& DxfImportHost();
 
 // The import's texts in the program's text table (their own group).
 constexpr int DxfImportTextGroup = 3122;

@@ -254,11 +254,6 @@ std::string FixedMaterialName(const TFixedMaterialRecord& record)
     return byteimage::GetShortString(record.Bytes, R::kName, R::kNameLength);
 }
 
-void SetFixedMaterialName(TFixedMaterialRecord& record, const std::string& name)
-{
-    byteimage::PutShortString(record.Bytes, R::kName, R::kNameLength, name);
-}
-
 void FillMaterialNameTable()
 {
     for (int row = 0; row < MaterialNameRows; ++row)
@@ -413,7 +408,6 @@ bool AdoptShippedMaterialLibrary()
 
 TPreviewReadScope::TPreviewReadScope() : FWas(PreviewReading) { PreviewReading = true; }
 TPreviewReadScope::~TPreviewReadScope() { PreviewReading = FWas; }
-bool PreviewReadActive() { return PreviewReading; }
 
 void ResetMaterialLibraryQuestion() { MaterialLibraryAsked = false; }
 

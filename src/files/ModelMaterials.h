@@ -71,7 +71,6 @@ public:
 private:
     bool FWas;
 };
-bool PreviewReadActive();
 
 // Runs over every bar after a model was read (and after tools that bring in sections). A material the
 // library does not know is added under its own name; no material is renamed or given other values unless
@@ -101,8 +100,7 @@ void MatchLibraryMaterial(TFixedMaterialRecord& rec, bool matchE, bool matchPois
 void MatchLibraryMaterialIn(TFixedMaterialRecord& rec, bool matchE, bool matchPoisson, bool matchWeight,
                             bool matchExpansion, TMateriaal* material, const TMateriaalBibliotheek& library);
 
-// The text and byte-level name of a fixed material record.
+// The name of a fixed material record as text.
 std::string FixedMaterialName(const TFixedMaterialRecord& record);
-void SetFixedMaterialName(TFixedMaterialRecord& record, const std::string& name);
 
 } // namespace veltrik

@@ -336,13 +336,6 @@ std::string WriteProjectFile(const std::string& Target, bool WithResults)
     return name;
 }
 
-void MakeBackup()
-{
-    TProjectBackup backup(CurrentFileName);
-    backup.Make();
-    backup.Commit(false);
-}
-
 void RemoveSaveLeftovers(const std::string& ProjectFileName)
 {
     if (!ProjectFileName.empty()) {

@@ -22,10 +22,6 @@ void SaveProjectAs(bool& Saved, bool WithResults);
 // Saves under CurrentFileName; true when the project file was written. A project whose file no longer
 // exists is not written: the user is told to use Save As.
 bool SaveProject(bool WithResults);
-// Makes the backup of CurrentFileName: the results-free copy, when there is one, becomes the backup
-// (and goes under its own name); otherwise the project file's contents become the backup, and the
-// project file keeps its name. An older backup is replaced; with neither file it is deleted.
-void MakeBackup();
 // Removes what saves killed before the program started left behind: our temporary files in the folder
 // of ProjectFileName (and of the file it links to), and our work folders in the private temporary
 // folder. Only names that a save gives, of this user, older than the running program; never another

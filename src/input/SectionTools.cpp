@@ -84,7 +84,28 @@ std::string Lower(std::string s)
     return s;
 }
 
+std::function<bool(std::unique_ptr<TSectie>&)>& LightingPoleHook()
+{
+    static std::function<bool(std::unique_ptr<TSectie>&)> hook;
+    return hook;
+}
+
 } // namespace
+
+bool EditLightingPoleSection(std::unique_ptr<TSectie>& Pole)
+{
+    return LightingPoleHook() ? LightingPoleHook()(Pole) : false;
+}
+
+bool LightingPoleDialogInstalled()
+{
+    return static_cast<bool>(LightingPoleHook());
+}
+
+void SetLightingPoleDialogHook(std::function<bool(std::unique_ptr<TSectie>&)> Hook)
+{
+    LightingPoleHook() = std::move(Hook);
+}
 
 void SetProjectSectionDialogHook(std::function<bool(TSectie&)> Hook)
 {

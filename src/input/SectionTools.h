@@ -1,6 +1,6 @@
 #pragma once
-// The section tools that the section library editor offers besides its own dialog: taking a section
-// over from the project, and drawing or changing a polygon section in the outside section tool.
+// The section tools besides the section dialog: taking a section over from the project, the lighting
+// column's pole, and drawing or changing a polygon section in the outside section tool.
 
 #include <functional>
 #include <memory>
@@ -18,6 +18,12 @@ class TSectie;
 // (the dialog is installed by the forms layer; without it nothing is taken).
 bool AddSectionFromProject(TSectie& Section);
 void SetProjectSectionDialogHook(std::function<bool(TSectie&)> Hook);
+
+// The lighting-column dialog on Pole (none: a new pole); true, with Pole the pole made, when the user
+// confirmed it. The dialog is installed by the forms layer; without it nothing is made.
+bool EditLightingPoleSection(std::unique_ptr<TSectie>& Pole);
+bool LightingPoleDialogInstalled();
+void SetLightingPoleDialogHook(std::function<bool(std::unique_ptr<TSectie>&)> Hook);
 
 // What the outside section tool is handed: values only.
 struct TQuarvexArguments {

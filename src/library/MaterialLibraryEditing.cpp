@@ -108,10 +108,26 @@ void ApplyMaterialToBars(const TFixedMaterialRecord& material)
     }
 }
 
+int MaterialValueFault(const TFixedMaterialRecord& record)
+{
+    constexpr int16_t kTimber = 3;
+    constexpr double kPoissonLimit = 0.5; // an incompressible material: K = E / (3 (1 - 2 nu)) unbounded
+    if (!(MaterialValue(record, 1) > 0))
+        return 1;
+    const double nu = MaterialValue(record, 2);
+    if (MaterialKind(record) != kTimber && !(nu >= 0 && nu < kPoissonLimit))
+        return 2;
+    if (!(MaterialValue(record, 3) >= 0))
+        return 3;
+    return 0;
+}
+
 bool OfferMaterialBarUpdates(const std::function<bool(const std::string& name)>& ask)
 {
     bool changed = false;
     for (const M& material : MaterialRecordList) {
+        if (MaterialValueFault(material) != 0)
+            continue;
         const std::string name = RawMaterialName(material);
         for (int32_t b = 1; b <= BarCount; ++b) {
             const TBarRecord* bar = BarTable[b];

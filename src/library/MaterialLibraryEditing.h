@@ -34,11 +34,17 @@ int InsertMaterialByName(const std::string& name);
 // changes nothing and is returned as it is.
 int DeleteMaterialAt(int index);
 
+// The first value of a material that no material can have: 1 a modulus of elasticity not above 0, 2 a
+// Poisson's ratio below 0 or from 0.5 on (timber, which shows none, aside), 3 a negative unit weight;
+// 0 when the values are sound.
+int MaterialValueFault(const TFixedMaterialRecord& record);
+
 // Material values and kind are copied to every bar whose material name is the material's (exact); the
 // weight per length follows: G = A x unit weight / 10000.
 void ApplyMaterialToBars(const TFixedMaterialRecord& material);
 // For each library material in list order, at its first bar that carries its name with another kind or
-// other values: Ask(name); Yes applies the material to the bars. True when any bar changed.
+// other values: Ask(name); Yes applies the material to the bars. A material whose values are not sound
+// (MaterialValueFault) is not offered. True when any bar changed.
 bool OfferMaterialBarUpdates(const std::function<bool(const std::string& name)>& ask);
 
 } // namespace veltrik

@@ -211,6 +211,24 @@ int DimensionOfRow(int shape, int row)
     return 0;
 }
 
+TDimensionRule DimensionRule(int shape, int k)
+{
+    const int row = RowOfDimension(shape, k);
+    if (row == 0 || DimensionRowCaptions(shape)[static_cast<size_t>(row - 1)].empty())
+        return TDimensionRule::Any;
+    // The dimensions 1..Needed of each shape carry its outline (see ShapeProperties.h for their meaning):
+    // the width and height, and the webs, flanges and walls where the shape has them.
+    constexpr struct {
+        int Shape, Needed;
+    } kNeeded[] = {{1, 2}, {2, 4}, {3, 4},  {4, 4},  {5, 2},  {6, 3}, {7, 2},
+                   {8, 4}, {9, 4}, {10, 1}, {11, 2}, {13, 4}, {20, 2}};
+    int needed = 0;
+    for (const auto& n : kNeeded)
+        if (n.Shape == shape)
+            needed = n.Needed;
+    return k <= needed ? TDimensionRule::Positive : TDimensionRule::NotNegative;
+}
+
 bool Shape20IsValid(const TShapeDimensionValues& d)
 {
     return 2 * (d[1] + d[2]) < d[0];

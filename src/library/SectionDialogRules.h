@@ -41,6 +41,13 @@ int RowOfDimension(int shape, int k);
 // The dimension (1..10) typed in row Row of a shape; 0 when the row shows none.
 int DimensionOfRow(int shape, int row);
 
+// What a typed dimension K (1..10) of a shape may hold: one that the outline cannot do without (a width, a
+// height, a wall) is above 0; the others the dialog shows (root and corner radii, the outstands of the
+// general shapes) are not below 0; one without a field is not looked at. No length is negative, and an
+// outline of no width has no area: the analysis would divide by it.
+enum class TDimensionRule { Any, NotNegative, Positive };
+TDimensionRule DimensionRule(int shape, int k);
+
 // Shape 20 (faces at 60 degrees) closes only when 2 (t + r) < B, strictly.
 bool Shape20IsValid(const TShapeDimensionValues& dims);
 // Shape 5 with both flanges symmetric: D3 = D4, D5 = D6, D7 = D8, D9 = D10 (exact).

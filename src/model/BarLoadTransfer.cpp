@@ -264,10 +264,6 @@ bool IsWholeBarLoadKind(char kind)
 {
     return kind == 'E' || kind == 'S' || kind == 'e' || kind == 't';
 }
-bool IsDistributedLoadKind(char kind)
-{
-    return !IsPointLoadKind(kind) && !IsWholeBarLoadKind(kind);
-}
 
 void CarryBarLoadsToPiece(int32_t Bar, int32_t Piece)
 {

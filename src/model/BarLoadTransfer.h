@@ -20,7 +20,6 @@ constexpr double AbsolutePointPosition = -1.0;
 
 bool IsPointLoadKind(char kind);
 bool IsWholeBarLoadKind(char kind);
-bool IsDistributedLoadKind(char kind);
 
 // Appends to Piece (a bar just made from part of Bar, whose chains are empty) every load of Bar that lies
 // on it, in Piece's own direction and span, each with a copy of its load-descent entry. A point load on the

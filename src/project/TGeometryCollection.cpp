@@ -10,6 +10,7 @@
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "project/CollectionReportProject.h"
@@ -223,6 +224,15 @@ void TGeometryCollection::DeleteStructure(int32_t Index)
         --FActiveIndex;
 }
 
+// The bars a structure gives back hold their section records but no section objects; the live model still
+// lists which of its sections each bar uses. A bar of a polygon section (a lighting pole, a drawn outline)
+// has no other form of its outline: without its object the checks that read it cannot.
+void TGeometryCollection::ReattachLiveSections()
+{
+    if (AnalyseModel)
+        AnalyseModel->ReattachBarSections();
+}
+
 void TGeometryCollection::ForEachStructure(const std::function<void()>& Proc)
 {
     TGeometry* active = ActiveGeometry();
@@ -238,11 +248,13 @@ void TGeometryCollection::ForEachStructure(const std::function<void()>& Proc)
             // The active structure comes back live also when a visit fails.
             geometry->StoreFromModel();
             MakeLive(FActiveIndex);
+            ReattachLiveSections();
             throw;
         }
         geometry->StoreFromModel();
     }
     MakeLive(FActiveIndex);
+    ReattachLiveSections();
 }
 
 int32_t TGeometryCollection::Count() const

@@ -60,6 +60,8 @@ public:
                             const std::array<std::string, LoadGroupTableSize>* FormerGroupNames = nullptr);
 
 private:
+    // Points the live structure's bars at the sections its model lists for them again.
+    void ReattachLiveSections();
     void StoreActive();
     void MakeLive(int32_t Index);
 

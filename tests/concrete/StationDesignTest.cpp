@@ -739,51 +739,6 @@ TEST(StationDesign, ServiceStressesRaiseTheSteel)
     EXPECT_FALSE(IsBarReinforcementValid(b.V.data()));
 }
 
-TEST(StationDesign, ServiceStrainExtremesOfTheFinalSteel)
-{
-    const TStationDesignSettings settings = EnSettings();
-    const double n = settings.Ctx.ModularRatio, ec = settings.Ctx.ConcreteModulus;
-    // 300 x 500, 1129.4 mm² on the bottom face (d = 450), characteristic My 140 kNm. Cracked section by hand:
-    // b x² / 2 = n As (d - x), I = b x³ / 3 + n As (d - x)², top strain σc / Ec, bottom by the plane.
-    const double As = 1129.4, b = 300, d = 450, h = 500, M = 140e6;
-    const double x = (-n * As + std::sqrt(n * As * n * As + 2 * b * n * As * d)) / b;
-    const double I = b * x * x * x / 3 + n * As * (d - x) * (d - x);
-    const double topByHand = 1000.0 * M * x / I / ec;   // per mille, about 0.57
-    const double bottomByHand = topByHand * (x - h) / x; // about -1.76
-    {
-        TBlock blk;
-        blk.Set(rebarrow::kMy, 0, 140);
-        blk.At(69) = As;
-        uint8_t state = 255;
-        TBarStationDesigner des(settings, Rectangle(b, h), blk.V.data(), state);
-        double top = -9, bottom = 9;
-        des.GetServiceStrainExtremes(1, 1, top, bottom);
-        EXPECT_NEAR(top, topByHand, 0.01 * topByHand);
-        EXPECT_NEAR(bottom, bottomByHand, 0.01 * std::fabs(bottomByHand));
-        // The quasi-permanent and ultimate rows are empty: both extremes stay at 0.
-        for (int mode : {2, 3}) {
-            des.GetServiceStrainExtremes(mode, 1, top, bottom);
-            EXPECT_EQ(top, 0.0) << mode;
-            EXPECT_EQ(bottom, 0.0) << mode;
-        }
-        EXPECT_EQ(blk.At(69), As); // only read
-    }
-    // Tension of 200 kN on 1000 mm² top and bottom: the whole section strains -200e3 / (2000 x 200000)
-    // = -0.5 per mille; the top extreme does not go below 0.
-    {
-        TBlock blk;
-        blk.Set(rebarrow::kN, 0, 200);
-        blk.At(66) = 1000;
-        blk.At(69) = 1000;
-        uint8_t state = 255;
-        TBarStationDesigner des(settings, Rectangle(b, h), blk.V.data(), state);
-        double top = -9, bottom = 9;
-        des.GetServiceStrainExtremes(1, 1, top, bottom);
-        EXPECT_EQ(top, 0.0);
-        EXPECT_NEAR(bottom, -0.5, 0.005);
-    }
-}
-
 TEST(StationDesign, TheActiveSlabReachesTheDesign)
 {
     // Until the program installs the question no structure is a slab.

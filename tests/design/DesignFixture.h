@@ -11,6 +11,7 @@
 
 #include "ModelTableFixtures.h"
 #include "base/LanguageTable.h"
+#include "base/Real48.h"
 #include "model/ByteImage.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
@@ -38,6 +39,8 @@ inline int32_t AddSectionBar(int32_t A, int32_t B)
     const int32_t bar = AppendBarRecord(A, B);
     SetSectionName(bar, "HEA 200");
     SetMaterialName(bar, "S235");
+    // Its area (mm²): a section without one is refused before an analysis.
+    byteimage::PutReal48(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kA, DoubleToReal48(5383));
     return bar;
 }
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "DesignFixture.h"
+#include "base/MessageTexts.h"
+#include "base/Real48.h"
+#include "model/ByteImage.h"
 #include "design/DynamicLoadGroupCheck.h"
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
@@ -16,6 +19,12 @@
 
 namespace veltrik::test {
 namespace {
+
+// The area of bar B's section record (mm²).
+void SetArea(int32_t B, double A)
+{
+    byteimage::PutReal48(BarTable[B]->Section.Bytes, TFixedSectionRecord::kA, DoubleToReal48(A));
+}
 
 class PreCalculationChecksTest : public DesignFixture {
 protected:
@@ -104,6 +113,8 @@ TEST_F(PreCalculationChecksTest, EachFaultIsRefused)
          [](PreCalculationChecksTest& t) { EXPECT_TRUE(t.Messages.WasShown(140)); }},
         {"bar without material", [] { SetMaterialName(3, "?"); },
          [](PreCalculationChecksTest& t) { EXPECT_TRUE(t.Messages.WasShown(140)); }},
+        {"bar whose section has a negative area", [] { SetArea(3, -20000); },
+         [](PreCalculationChecksTest& t) { EXPECT_TRUE(t.Messages.WasShown(mtxBarsWithoutArea)); }},
         {"short bar",
          [] {
              const int32_t n = AddModelNode(0.0005, 3.0, 0.0);
@@ -160,6 +171,28 @@ TEST_F(PreCalculationChecksTest, MissingSectionSelectsTheFaultyBarsAndRigidLinks
     EXPECT_EQ(NodeTable[4]->Selected[0], 0);
     EXPECT_EQ(SelectedBarCounts[0], 2);
     EXPECT_EQ(SelectedNodeCounts[0], 3); // nodes 1, 2 and 3
+}
+
+// Bars whose section has no area above 0 (a dimension typed negative, an outline without inside) are named
+// in the message and shown selected with their nodes; a rigid link, which has no section, passes.
+TEST_F(PreCalculationChecksTest, BarsWithoutAreaAreNamedAndSelected)
+{
+    BuildPortal();
+    const int32_t link = AddSectionBar(1, 3);
+    SetSectionName(link, "RigidLink");
+    SetArea(link, 0);
+    EXPECT_TRUE(RunPreCalculationChecks(true));
+    BarTable[1]->Selected[0] = 1;
+    SetArea(2, 0);
+    SetArea(3, -1e-3);
+    EXPECT_FALSE(RunPreCalculationChecks(true));
+    ASSERT_TRUE(Messages.WasShown(mtxBarsWithoutArea));
+    EXPECT_TRUE(Messages.TextWasShown(" 2, 3 ")) << Messages.Shown.back().Text;
+    EXPECT_EQ(BarTable[1]->Selected[0], 0);
+    EXPECT_EQ(BarTable[2]->Selected[0], 1);
+    EXPECT_EQ(BarTable[3]->Selected[0], 1);
+    EXPECT_EQ(BarTable[link]->Selected[0], 0);
+    EXPECT_EQ(SelectedBarCounts[0], 2);
 }
 
 TEST_F(PreCalculationChecksTest, ShortBarsAskInTurnAndJaDeletesThemAll)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -185,6 +187,24 @@ TEST_F(ProjectList, ForEachStructureRunsInOrderAndEndsOnTheActiveOne)
     EXPECT_EQ(NodeTable[1]->Z, 20.0);
     List().SwitchTo(3, false);
     EXPECT_EQ(NodeTable[1]->Z, 30.0);
+}
+
+// A visit of every structure (the check of all structures before each analysis) gives the live bars back
+// their section objects: a polygon section has its outline nowhere else, and a lighting pole's check
+// reads its dimensions from it.
+TEST_F(ProjectList, ForEachStructureGivesTheLiveBarsTheirSectionObjectsBack)
+{
+    AddLine(2);
+    Register(1, "A", 100, 200);
+    List().AddStructure("B");
+    List().SwitchTo(1, false);
+    TSectie* section = AnalyseModel->Section(1);
+    ASSERT_EQ(BarTable[1]->SectionObject, section);
+    List().ForEachStructure([] {});
+    EXPECT_EQ(BarTable[1]->SectionObject, section);
+    EXPECT_THROW(List().ForEachStructure([] { throw std::runtime_error("a visit that fails"); }),
+                 std::runtime_error);
+    EXPECT_EQ(BarTable[1]->SectionObject, section);
 }
 
 TEST_F(ProjectList, DeletingRenumbersWindowsAndKeepsTheLiveStructure)

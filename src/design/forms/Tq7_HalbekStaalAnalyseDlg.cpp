@@ -19,9 +19,12 @@
 #include "base/MainWindowLink.h"
 #include "codes/OptimisationParameters.h"
 #include "codes/SectionOptimiser.h"
+#include "codes/SteelCheckRun.h"
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/DesignFormItems.h"
+#include "input/SectionTools.h"
+#include "model/LightingPoleSection.h"
 #include "model/BarSectionRecord.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
@@ -99,6 +102,9 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     RadioButton3->setChecked(true);
     Button1 = new QPushButton("Kies profiel", p);
     Button1->setObjectName("Button1");
+    ButtonLichtmast = new QPushButton("Lichtmast...", p);
+    ButtonLichtmast->setObjectName("ButtonLichtmast");
+    ButtonLichtmast->setVisible(SteelCheckCode == steelcode::scNBN4033 && LightingPoleDialogInstalled());
     ComboBox1 = new QComboBox(p);
     ComboBox1->setObjectName("ComboBox1");
     SetControlTag(ComboBox1, kProgramSetTag); // the section libraries' groups
@@ -106,8 +112,9 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     grid->addWidget(RadioButton1, 0, 0, 1, 2);
     grid->addWidget(RadioButton2, 1, 0);
     grid->addWidget(Button1, 1, 1);
+    grid->addWidget(ButtonLichtmast, 1, 2);
     grid->addWidget(RadioButton3, 2, 0);
-    grid->addWidget(ComboBox1, 2, 1);
+    grid->addWidget(ComboBox1, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     Panel1Layout()->insertLayout(0, grid);
 
@@ -211,6 +218,7 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
         UpdateEnabledStates();
     });
     connect(Button1, &QPushButton::clicked, this, [this] { ChooseSection(); });
+    connect(ButtonLichtmast, &QPushButton::clicked, this, [this] { MakeLightingPole(); });
     UpdateEnabledStates();
 }
 
@@ -245,6 +253,20 @@ void Tq7_HalbekStaalAnalyseDlg::ChooseSection()
         }));
     if (section)
         SetChosenSection(std::move(section));
+}
+
+void Tq7_HalbekStaalAnalyseDlg::MakeLightingPole()
+{
+    RadioButton2->setChecked(true);
+    UpdateEnabledStates();
+    // A pole chosen before is shown again for editing; a section of the libraries starts a new pole.
+    std::unique_ptr<TSectie> pole;
+    if (FChosenSection && FChosenSection->GetGroupName() == kPoleSectionGroup) {
+        pole = std::make_unique<TSectie>();
+        pole->Assign(FChosenSection.get());
+    }
+    if (EditLightingPoleSection(pole) && pole)
+        SetChosenSection(std::move(pole));
 }
 
 bool Tq7_HalbekStaalAnalyseDlg::CheckBeforeRun()

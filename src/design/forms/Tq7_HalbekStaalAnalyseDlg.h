@@ -44,6 +44,8 @@ public:
     QRadioButton* RadioButton1; // "Huidige profielen"
     QRadioButton* RadioButton2; // "Voor alle staven profiel :"
     QPushButton* Button1;       // "Kies profiel"
+    // "Lichtmast...": under the lighting-column check, the pole of a lighting column for every bar.
+    QPushButton* ButtonLichtmast;
     QRadioButton* RadioButton3; // "Alle staven van dezelfde profielklasse:"
     QComboBox* ComboBox1;       // the section classes
     QLabel* Label1;             // "Staalkwaliteit :"
@@ -60,6 +62,7 @@ protected:
 private:
     void UpdateEnabledStates();
     void ChooseSection();
+    void MakeLightingPole();
     // The class's section (class mode) or the chosen one for every bar in scope; false when none.
     bool AssignChosenSections();
     void OptimisationRounds();

@@ -26,6 +26,7 @@
 #include "input/forms/TDlgID_396.h"
 #include "input/forms/TDlgID_400.h"
 #include "input/forms/TDlgID_5500.h"
+#include "input/forms/TVerlichtingsPaalDlg.h"
 #include "mainwindow/MenuCommands.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
@@ -79,6 +80,7 @@ void InstallInputDialogs()
     SetTimberSettingsDialogHook(&ShowTimberSettingsDialogForm);
     SetNumberPromptHook(&AskNumberForm);
     SetProjectSectionDialogHook(&ChooseProjectSection);
+    SetLightingPoleDialogHook([](std::unique_ptr<TSectie>& Pole) { return TVerlichtingsPaalDlg::Edit(Pole); });
     // The geometry palette: supports while a node or a bar is selected, hinges while a bar is. Each ends
     // with the main window's refresh, which also releases the palette button and gives back the selection
     // tool.

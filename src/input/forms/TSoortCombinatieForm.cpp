@@ -248,13 +248,4 @@ void TSoortCombinatieForm::done(int result)
     QDialog::done(result);
 }
 
-bool ShowSoortCombinatieForm(QWidget* parent, TGenerationOptions& Options)
-{
-    TSoortCombinatieForm form(parent);
-    if (form.exec() != QDialog::Accepted)
-        return false;
-    Options = form.Options();
-    return true;
-}
-
 } // namespace veltrik

@@ -60,7 +60,4 @@ private:
     QRadioButton* RadioButton2;
 };
 
-// Shows the dialog modally; true with Options filled after OK.
-bool ShowSoortCombinatieForm(QWidget* parent, TGenerationOptions& Options);
-
 } // namespace veltrik

@@ -21,6 +21,7 @@
 #include "base/FormatText.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "base/NumberFieldText.h"
 #include "library/LibraryFiles.h"
 #include "library/MaterialLibraryEditing.h"
@@ -213,6 +214,27 @@ bool TDlgID_340::ValuesAreNumbers(int& Bad)
     return true;
 }
 
+bool TDlgID_340::ValuesAreSound()
+{
+    static constexpr int kMessages[] = {mtxMaterialModulusNotPositive, mtxMaterialPoissonOutOfRange,
+                                        mtxMaterialWeightNegative};
+    for (int i = 0; i < MaterialRecordCount; ++i) {
+        const TFixedMaterialRecord& m = MaterialRecordList[static_cast<size_t>(i)];
+        const int fault = MaterialValueFault(m);
+        if (fault == 0)
+            continue;
+        // The material comes into view with the field to mend.
+        FList->setCurrentRow(i);
+        ShowMaterial(i);
+        const int message = kMessages[fault - 1];
+        ShowMessageBox(MessageText(message, {RawMaterialName(m)}), DialogCaption(), TMsgDlgType::mtError,
+                       {TMsgDlgBtn::mbOK}, message);
+        SelectDialogItemText(kFirstValue + fault - 1);
+        return false;
+    }
+    return true;
+}
+
 void TDlgID_340::ShowMaterial(int index)
 {
     FSelected = index;
@@ -253,11 +275,11 @@ void TDlgID_340::Behandel(int itemNr)
         int bad = 0;
         switch (itemNr) {
         case kOkItem:
-            if (ValuesAreNumbers(bad)) {
-                FMayClose = true;
-            } else {
+            if (!ValuesAreNumbers(bad)) {
                 ShowErrorNr(kMsgBadValue);
                 SelectDialogItemText(bad);
+            } else if (ValuesAreSound()) {
+                FMayClose = true;
             }
             break;
         case kCancelItem:

@@ -34,6 +34,9 @@ private:
     void SetKindButtons(int kind);
     // Every value field holds a number (the Poisson field of timber, which shows none, aside); Bad the first that does not.
     bool ValuesAreNumbers(int& Bad);
+    // Every material of the list has values a material can have; otherwise the first that has not is
+    // shown, named and its field selected.
+    bool ValuesAreSound();
     void ListClicked();
     void NewMaterial();
     void DeleteMaterial();

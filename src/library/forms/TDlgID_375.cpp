@@ -919,6 +919,32 @@ bool TDlgID_375::CheckSectionName()
     return BarsAgreeWithSection(FNewSectionName, CandidateRecord());
 }
 
+// The outline: no dimension below 0, and those it needs above 0 when the properties follow from them;
+// otherwise the first that is not is named and selected.
+bool TDlgID_375::DimensionsAreSound()
+{
+    const auto captions = DimensionRowCaptions(FCurrentShape);
+    for (int row = 1; row <= DimensionRowCount; ++row) {
+        const int k = DimensionOfRow(FCurrentShape, row);
+        if (k == 0)
+            continue;
+        const double value = Real48ToDouble(FWorkDimensions[static_cast<size_t>(k - 1)]);
+        const TDimensionRule rule = DimensionRule(FCurrentShape, k);
+        int message = 0;
+        if (rule != TDimensionRule::Any && value < 0)
+            message = mtxValueNegative;
+        else if (rule == TDimensionRule::Positive && FComputeFromDimensions && !(value > 0))
+            message = mtxValueNotPositive;
+        if (message == 0)
+            continue;
+        ShowMessageBox(MessageText(message, {captions[static_cast<size_t>(row - 1)]}), DialogCaption(),
+                       TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, message);
+        SelectDialogItemText(DimensionEditItem(row));
+        return false;
+    }
+    return true;
+}
+
 void TDlgID_375::OkClicked()
 {
     try {
@@ -927,7 +953,9 @@ void TDlgID_375::OkClicked()
             return;
         }
     } catch (const EOverflow&) {
-        ShowErrorNr(kMsgBadValue);
+        // Properties beyond what a record holds come from an outline without width or wall: say which.
+        if (DimensionsAreSound())
+            ShowErrorNr(kMsgBadValue);
         return;
     }
     int bad = 0;
@@ -977,6 +1005,8 @@ void TDlgID_375::OkClicked()
         SelectDialogItemText(lastBad);
         return;
     }
+    if (!DimensionsAreSound())
+        return;
     if (FNewSectionName == "?") {
         ShowErrorNr(kMsgNameTheSection);
         return;

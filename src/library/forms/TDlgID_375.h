@@ -71,6 +71,7 @@ private:
     bool MaterialIsSteel() const;
     // OK.
     void OkClicked();
+    bool DimensionsAreSound();
     bool CheckSectionName();
     // The record as a confirmed close writes it; raises EOverflow for a value too large to store.
     TFixedSectionRecord CandidateRecord() const;

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "LibraryFormsFixture.h"
+#include "base/MessageTexts.h"
 #include "library/MaterialLibraryEditing.h"
 #include "library/SectionDialogRules.h"
 
@@ -190,6 +191,64 @@ TEST_F(MaterialLibraryDialog, CancelStillOffersTheNewValuesOncePerMaterial)
     EXPECT_DOUBLE_EQ(RecordUnitWeight(BarSection(c2)), 24);
     // No for staal.
     EXPECT_DOUBLE_EQ(RecordUnitWeight(BarSection(s)), 78.5);
+}
+
+// Values that no material has are refused on OK, whichever material of the list holds them: that material
+// comes into view, the message names it and the field to mend has the focus. Timber keeps its own second
+// value; a unit weight of 0 (a material without weight) passes.
+TEST_F(MaterialLibraryDialog, OkRefusesValuesThatNoMaterialHas)
+{
+    struct TCase {
+        const char* Name;
+        TFixedMaterialRecord Material;
+        int Field; // 0: OK closes
+        int Message;
+    };
+    const TCase cases[] = {
+        {"E of 0", Material("M", 0, 0.3, 78.5, 1.2e-5, 1), 9, mtxMaterialModulusNotPositive},
+        {"negative E", Material("M", -2.1e8, 0.3, 78.5, 1.2e-5, 4), 9, mtxMaterialModulusNotPositive},
+        {"negative Poisson's ratio", Material("M", 2.1e8, -0.1, 78.5, 1.2e-5, 1), 10, mtxMaterialPoissonOutOfRange},
+        {"Poisson's ratio of 0.5", Material("M", 3.1e7, 0.5, 25, 1e-5, 2), 10, mtxMaterialPoissonOutOfRange},
+        {"negative unit weight", Material("M", 2.1e8, 0.3, -78.5, 1.2e-5, 1), 11, mtxMaterialWeightNegative},
+        {"timber's own second value", Material("M", 1.1e7, 6.97, 4.2, 5e-6, 3), 0, 0},
+        {"no weight", Material("M", 2.1e8, 0.3, 0, 1.2e-5, 4), 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Clear();
+        List({"S235"});
+        MaterialRecordList.push_back(c.Material);
+        MaterialRecordCount = 2;
+        auto d = Open();
+        qobject_cast<QListWidget*>(d->DialogItem(3))->setCurrentRow(0);
+        Click(d->DialogItem(1));
+        if (c.Field == 0) {
+            EXPECT_EQ(d->result(), QDialog::Accepted);
+            EXPECT_TRUE(Messages.Shown.empty());
+            continue;
+        }
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_TRUE(Messages.WasShown(c.Message));
+        EXPECT_TRUE(Messages.TextWasShown("M:") || Messages.TextWasShown("M "));
+        EXPECT_EQ(d->SelectedMaterialIndex(), 1);
+        EXPECT_EQ(d->focusWidget(), d->DialogItem(c.Field));
+        d->close();
+    }
+}
+
+// A library material given a value no material has is not offered to the bars that use it.
+TEST_F(MaterialLibraryDialog, AMaterialWithANegativeModulusIsNotOfferedToTheBars)
+{
+    MaterialRecordList = {Material("staal", 2.1e8, 0.3, 78.5, 1.2e-5, 1)};
+    MaterialRecordCount = 1;
+    TFixedSectionRecord rec = Section("@P@", "S", 1, {100, 200}, MaterialRecordList[0]);
+    SetRecordReal(rec, R::kA, 20000);
+    const int bar = AppendBar(rec);
+    auto d = Open();
+    Type(d->DialogItem(9), "-1");
+    Click(d->DialogItem(2));
+    EXPECT_EQ(BarQuestions(), 0);
+    EXPECT_GT(RecordReal(BarSection(bar), sectionfield::kMaterialValues), 0); // E as it was
 }
 
 } // namespace

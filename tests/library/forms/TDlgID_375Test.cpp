@@ -10,6 +10,9 @@
 #include "EnglishTexts.h"
 #include "LibraryFormsFixture.h"
 #include "TestEnvironment.h"
+#include "base/MessageTexts.h"
+#include "base/Real48.h"
+#include "model/ByteImage.h"
 #include "base/Streams.h"
 #include "library/SectionDialogRules.h"
 
@@ -264,6 +267,77 @@ TEST_F(SectionDialog, OpeningReadsTheMaterialLibraryAndCancelLeavesTheRecord)
     EXPECT_TRUE(record == original);
     EXPECT_EQ(MaterialRecordCount, 0);
     MaterialLibraryFileName.clear();
+}
+
+// The outline's dimensions: none below 0, and those the outline cannot do without above 0 while the
+// properties follow from them (a rectangle of width -100 had an area of -20000 mm²). One row per shape and
+// field: the message names the field, whose text is selected, and the dialog stays open.
+TEST_F(SectionDialog, TheOutlinesDimensionsAreRefusedAtZeroOrBelow)
+{
+    struct TCase {
+        const char* Name;
+        int Shape;
+        std::vector<double> Dims;
+        int Row;
+        QString Text;
+        int Message; // 0: OK closes
+    };
+    const TCase cases[] = {
+        {"rectangle of width 0", 1, {100, 200}, 1, "0", mtxValueNotPositive},
+        {"rectangle of negative width", 1, {100, 200}, 1, "-100", mtxValueNegative},
+        {"T without its flange", 2, {10, 200, 100, 12}, 4, "0", mtxValueNotPositive},
+        {"I without flanges", 4, {200, 300, 10, 15, 18}, 4, "0", mtxValueNotPositive},
+        {"I with a negative root radius", 4, {200, 300, 10, 15, 18}, 5, "-1", mtxValueNegative},
+        {"I without root radius", 4, {200, 300, 10, 15, 18}, 5, "0", 0},
+        {"general I with a negative outstand", 5, {10, 300, 95, 95, 95, 95, 15, 15, 15, 15}, 3, "-5", mtxValueNegative},
+        {"general I without a top outstand", 5, {10, 300, 95, 95, 95, 95, 15, 15, 15, 15}, 3, "0", 0},
+        {"angle without thickness", 6, {100, 100, 10, 12, 6}, 3, "0", mtxValueNotPositive},
+        {"Z of no depth", 7, {10, 200, 60, 12, 60, 12}, 2, "0", mtxValueNotPositive},
+        {"channel without web", 8, {100, 200, 6, 10, 10}, 3, "0", mtxValueNotPositive},
+        {"hollow box without walls", 9, {100, 200, 5, 5}, 3, "0", mtxValueNotPositive},
+        {"circle of diameter 0", 10, {100}, 1, "0", mtxValueNotPositive},
+        {"tube without wall", 11, {200, 5}, 2, "0", mtxValueNotPositive},
+        {"box with radii without its second wall", 13, {200, 100, 5, 5, 5, 0, 0, 10}, 8, "0", mtxValueNotPositive},
+        {"box with radii and no inner radius", 13, {200, 100, 5, 5, 5, 0, 0, 10}, 5, "0", 0},
+        {"triangle of no width", 20, {100, 20, 10}, 1, "0", mtxValueNotPositive},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Clear();
+        auto record = Section("S", "S1", c.Shape, {}, Concrete());
+        for (size_t k = 0; k < c.Dims.size(); ++k)
+            byteimage::PutReal48(record.Bytes, R::kDimensions + 6 * k, DoubleToReal48(c.Dims[k]));
+        auto d = Open(record);
+        Type(Item(*d, DimensionEditItem(c.Row)), c.Text);
+        Click(Item(*d, 1));
+        if (c.Message == 0) {
+            EXPECT_EQ(d->result(), QDialog::Accepted) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+            continue;
+        }
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_EQ(Messages.Shown[0].Number, c.Message);
+        const std::string field = DimensionRowCaptions(c.Shape)[static_cast<size_t>(c.Row - 1)];
+        EXPECT_EQ(Messages.Shown[0].Text.rfind(field + ":", 0), 0u) << Messages.Shown[0].Text;
+        EXPECT_EQ(d->focusWidget(), Item(*d, DimensionEditItem(c.Row)));
+    }
+
+    // Typed properties: the dimensions only draw the outline, and a width of 0 passes; a negative one not.
+    for (const auto& [text, closes] : {std::pair<QString, bool>{"0", true}, {"-100", false}}) {
+        Messages.Clear();
+        auto record = Section("S", "S1", 1, {100, 200}, Concrete());
+        record.Bytes[R::kCompute] = 0;
+        SetRecordReal(record, R::kA, 20000);
+        for (size_t offset : {sectionfield::kIy, sectionfield::kWy, sectionfield::kWplY, sectionfield::kiiY,
+                              sectionfield::kAVZ, sectionfield::kIz, sectionfield::kWz, sectionfield::kWplZ,
+                              sectionfield::kiiZ, sectionfield::kAVY, sectionfield::kIT})
+            SetRecordReal(record, offset, 1000);
+        auto d = Open(record);
+        Type(Item(*d, DimensionEditItem(1)), text);
+        Click(Item(*d, 1));
+        EXPECT_EQ(d->result() == QDialog::Accepted, closes)
+            << text.toStdString() << " " << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+    }
 }
 
 } // namespace

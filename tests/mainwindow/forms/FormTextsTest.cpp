@@ -108,6 +108,7 @@
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "input/forms/TVerlichtingsPaalDlg.h"
 #include "exchange/forms/TDXFInstellingenDlg.h"
 #include "exchange/forms/TDXFLayerDlgHalbek.h"
 #include "exchange/forms/TDXFStatusDlg.h"
@@ -222,6 +223,7 @@ std::vector<TFormCase> Forms()
          }},
         {"print", [] { return std::make_unique<TDlgPrint_Halbek>(); }},
         {"steel design", [] { return std::make_unique<Tq7_HalbekStaalAnalyseDlg>(); }},
+        {"lighting column", [] { return std::make_unique<TVerlichtingsPaalDlg>(); }},
         {"combinations", [] { return std::make_unique<TCombinatiesForm>(); }},
         {"EN 1993-1-1 result", [] { return std::make_unique<TEC3_2Form>(); }},
         {"BS 5950 result", [] { return std::make_unique<TBSForm>(); }},
@@ -813,7 +815,10 @@ TEST_F(FormTextsTest, NoWindowShowsAWordThatNoLanguageFileReaches)
         "QLabel: m\u00b2", "QLabel: pixels",
         "QLabel: s - factor", "QLabel: t <= 40", "QLabel: t =", "QLabel: x :", "QLabel: z :",
         "QLabel: \u03b3M = ", "QLabel: \u03c8 = \u03c8k \u00b7 \u03c80 :", "QRadioButton: Invisible",
-        "QRadioButton: Off", "QRadioButton: On", "QRadioButton: Visible"};
+        "QRadioButton: Off", "QRadioButton: On", "QRadioButton: Visible",
+        // The lighting column's symbols and units.
+        "QLabel: q :", "QLabel: R :", "QLabel: t :", "QLabel: N :", "QLabel: tw :", "QLabel: dw :", "QLabel: n :",
+        "QLabel: mox :", "QLabel: moy :", "QLabel: Ae :", "QLabel: mm", "QLabel: mm\u00b2", "QLabel: \u00b0"};
     TLanguageScope scope(lngEnglish);
     for (const TFormCase& form : Forms()) {
         std::unique_ptr<QWidget> w = form.Make();
