@@ -55,6 +55,15 @@ constexpr int kBarTextOptions[] = {doBarNumbers,   doLengths,          doSection
                                    doOrientations, doMaterial,         doSteelGrade,
                                    doBucklingInPlane, doBucklingOutOfPlane, doLateralRestraints};
 constexpr size_t kMaxKeptOutlines = 4096;
+// The places a section label tries on each side of its sketch before it takes the first one anyway.
+constexpr int kLabelTries = 4;
+
+bool LabelIsFree(const std::vector<TRect>& Placed, const TRect& Box)
+{
+    return std::none_of(Placed.begin(), Placed.end(), [&](const TRect& p) {
+        return Box.Left < p.Right && p.Left < Box.Right && Box.Top < p.Bottom && p.Top < Box.Bottom;
+    });
+}
 
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
@@ -232,6 +241,8 @@ void DrawSectionSketches(int32_t StructureIndex)
         outlines[static_cast<size_t>(b)] = &o;
         largest = std::max({largest, o.YMax - o.YMin, o.ZMax - o.ZMin});
     }
+    // Where the labels of this drawing went, on the device.
+    std::vector<TRect> placedLabels;
     // The label of a section and its width, measured once per section in this drawing.
     std::unordered_map<const TSketchOutline*, std::pair<std::string, TSize>> labels;
     const double sketchScale = (Instellingen ? Instellingen->SectionHeight : 75) / std::max(1.0, largest);
@@ -310,23 +321,60 @@ void DrawSectionSketches(int32_t StructureIndex)
         const TColor labelColour = copyMode && ViewBlack(3) ? clWhite : clBlack;
         canvas.SetFontColor(labelColour);
         canvas.SetBrushStyle(TBrushStyle::Clear);
+        // The label goes below its sketch, or above it, a line further out each time, until it keeps clear
+        // of the labels written before it: on a truss or a frame of many short bars the sketches stand
+        // close together and their labels would be written over each other.
+        const int32_t lineHeight = std::max(1, Round(std::abs(extent.Cy) / X.Scale));
         if (!X.Slope) {
             const int32_t x = Round(u * X.Scale) + DeviceOrigin.X - extent.Cx / 2;
-            const int32_t y = Round((w + q / 2 + kGap) * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy);
+            const auto baselineAt = [&](int32_t Top) { return Round(Top * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy); };
+            const auto boxAt = [&](int32_t Baseline) {
+                return TRect{x, Baseline - std::abs(extent.Cy), x + extent.Cx, Baseline};
+            };
+            int32_t y = baselineAt(w + q / 2 + kGap);
+            for (int k = 0; k < 2 * kLabelTries; ++k) {
+                const int32_t out = k / 2 * lineHeight;
+                const int32_t top = k % 2 == 0 ? w + q / 2 + kGap + out : w - q / 2 - kGap - lineHeight - out;
+                if (LabelIsFree(placedLabels, boxAt(baselineAt(top)))) {
+                    y = baselineAt(top);
+                    break;
+                }
+            }
+            placedLabels.push_back(boxAt(y));
             canvas.TextOut(x, y, label, TTextAnchor::Baseline);
         } else {
             double a = -angle;
             if (std::fabs(std::fabs(angle) - std::atan2(1.0, 0.0)) < kUprightTolerance)
                 a = std::atan2(1.0, 0.0);
-            TPoint anchor;
-            if (std::fabs(angle - std::atan2(1.0, 0.0)) < kVerticalTolerance)
-                anchor = {u, w - q / 2 - 2 * kGap};
-            else
-                anchor = {u, w + q / 2 + kGap + Round(std::abs(extent.Cy) / X.Scale) / 2};
-            TPoint turned;
-            RotatePoint(anchor, M, angle, turned);
-            ViewLink().DrawAngledText(canvas, DevMapPoint(turned.X, turned.Y), label, true, true, true,
-                                      labelColour, a);
+            const bool vertical = std::fabs(angle - std::atan2(1.0, 0.0)) < kVerticalTolerance;
+            // The text runs from its anchor along the turned bar: its box is that of the run, a line high.
+            const double length = extent.Cx / X.Scale;
+            const auto boxAt = [&](TPoint Anchor) {
+                const TPoint end{Anchor.X + Round(length * std::cos(a)), Anchor.Y - Round(length * std::sin(a))};
+                const TPoint p = DevMapPoint(std::min(Anchor.X, end.X) - lineHeight / 2,
+                                             std::min(Anchor.Y, end.Y) - lineHeight / 2);
+                const TPoint r = DevMapPoint(std::max(Anchor.X, end.X) + lineHeight / 2,
+                                             std::max(Anchor.Y, end.Y) + lineHeight / 2);
+                return TRect{p.X, p.Y, r.X, r.Y};
+            };
+            const auto anchorAt = [&](int k) {
+                const int32_t out = k / 2 * lineHeight;
+                const bool below = (k % 2 == 0) != vertical;
+                const TPoint unturned = below ? TPoint{u, w + q / 2 + kGap + lineHeight / 2 + out}
+                                              : TPoint{u, w - q / 2 - 2 * kGap - out};
+                TPoint turned;
+                RotatePoint(unturned, M, angle, turned);
+                return turned;
+            };
+            TPoint anchor = anchorAt(0);
+            for (int k = 0; k < 2 * kLabelTries; ++k)
+                if (LabelIsFree(placedLabels, boxAt(anchorAt(k)))) {
+                    anchor = anchorAt(k);
+                    break;
+                }
+            placedLabels.push_back(boxAt(anchor));
+            // The text drawing maps the point onto the device itself.
+            ViewLink().DrawAngledText(canvas, anchor, label, true, true, true, labelColour, a);
         }
 
         // h, i. Reinforcement and the failure markers.

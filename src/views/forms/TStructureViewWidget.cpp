@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -386,9 +387,26 @@ void TStructureViewWidget::changeEvent(QEvent* Event)
     QWidget::changeEvent(Event);
 }
 
+void TStructureViewWidget::HoldAll(bool Hold)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* view = qobject_cast<TStructureViewWidget*>(w);
+        if (!view)
+            continue;
+        // The picture is taken before anything of the project is put aside, so that it is the project's.
+        view->FHeld = Hold && view->isVisible() ? view->grab() : QPixmap();
+        if (!Hold)
+            view->Invalidate();
+    }
+}
+
 void TStructureViewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!FHeld.isNull()) {
+        painter.drawPixmap(0, 0, FHeld);
+        return;
+    }
     if (!IsActiveView()) {
         PaintInactive(painter);
         return;

@@ -1,0 +1,339 @@
+// The structure window as the engineer reads it: a printed window (File > Print window, its preview)
+// carries what the window shows, for every result kind, and the window looks as before afterwards; the
+// palette offers both bounds of an envelope however its series came to be drawn; the open dialog leaves
+// the window its drawing, caption and zoom.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MainWindowStart.h"
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenReeks.h"
+#include "base/DrawingDevice.h"
+#include "base/forms/TPreviewOpenDialog.h"
+#include "base/forms/WindowForms.h"
+#include "files/OpenCommands.h"
+#include "files/forms/TQtFileDialogs.h"
+#include "mainwindow/ReportCommands.h"
+#include "model/ModelBlockSettings.h"
+#include "platform/Messages.h"
+#include "platform/Metafile.h"
+#include "platform/Printer.h"
+#include "platform/RecordingCanvas.h"
+#include "views/ProgramWindows.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewZoom.h"
+#include "views/forms/TStructureViewWidget.h"
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// Runs Command and confirms every dialog it opens with its OK button ("Button1"); one without is
+// cancelled, as is one that stays after its OK.
+void ConfirmDialogsOf(const std::function<void()>& Command)
+{
+    QPointer<QWidget> last;
+    int waited = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (w == last) {
+            if (++waited > 250)
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+            return;
+        }
+        last = w;
+        waited = 0;
+        if (auto* ok = w->findChild<QPushButton*>("Button1"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    });
+    poll.start();
+    Command();
+    QApplication::processEvents();
+    poll.stop();
+}
+
+// A printer that keeps what is printed on it: a page of A4 at 600 dots per inch.
+class TKeepingPrinter : public IPrinter {
+public:
+    TRecordingCanvas Page;
+    int Documents = 0;
+    bool PageSize(int32_t& w, int32_t& h) override
+    {
+        w = 4960;
+        h = 7016;
+        return true;
+    }
+    int32_t DotsPerInchX() override { return 600; }
+    TSize MeasureText(const TFontSpec&, int, const std::string&) override { return {}; }
+    bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
+    bool SetupDialog() override { return false; }
+    ICanvas& BeginDoc(const std::string&) override
+    {
+        ++Documents;
+        Page.Calls.clear();
+        return Page;
+    }
+    ICanvas& NewPage() override { return Page; }
+    void EndDoc() override {}
+    void AbortDoc() override {}
+    void DrawMetafile(const TMetafile&, const TRect&) override {}
+};
+
+std::set<std::string> TextsOf(const TRecordingCanvas& Canvas)
+{
+    std::set<std::string> texts;
+    for (const TCanvasCall& c : Canvas.Calls)
+        if ((c.Kind == TCanvasCall::TextOut || c.Kind == TCanvasCall::AngledTextOut ||
+             c.Kind == TCanvasCall::RotatedTextOut) &&
+            !c.Text.empty())
+            texts.insert(c.Text);
+    return texts;
+}
+
+class ResultWindowsWhole : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        FPrinter = SetPrinter(&Printer);
+    }
+    void TearDown() override
+    {
+        SetPrinter(FPrinter);
+        TMainWindowFixture::TearDown();
+    }
+    TStructureViewWidget* View() const { return qobject_cast<TStructureViewWidget*>(WindowForms[1].data()); }
+    QToolButton* ResultButton(int N) const
+    {
+        return Window->findChild<QToolButton*>(QString("ButtonRes%1").arg(N, 2, 10, QChar('0')));
+    }
+    // The window's picture, composed anew.
+    QImage Picture() const
+    {
+        TStructureViewWidget* view = View();
+        view->Invalidate();
+        view->repaint();
+        return view->Picture();
+    }
+    // What the window draws, onto a recording canvas, as its paint draws it.
+    std::set<std::string> ScreenTexts() const
+    {
+        const TStructureViewWidget* view = View();
+        TRecordingCanvas canvas;
+        ICanvas* kept = nullptr;
+        DevGetCanvas(kept);
+        const double scale = DeviceScale;
+        const TPoint origin = DeviceOrigin;
+        const TRect clip = GlobalClipRect;
+        DeviceCanvas = &canvas;
+        DeviceScale = 1;
+        DeviceOrigin = {};
+        GlobalClipRect = NoClipRect;
+        TStructureViewPass pass;
+        pass.View = TStructureViewWidget::ShownView();
+        pass.OnScreen = true;
+        pass.Rect = {0, 0, view->width(), view->height()};
+        DevClipRect({0, 0, view->width() - 15, view->height() - 15});
+        DrawStructureView(pass);
+        DeviceCanvas = kept;
+        DeviceScale = scale;
+        DeviceOrigin = origin;
+        GlobalClipRect = clip;
+        return TextsOf(canvas);
+    }
+    // Every result button the palette offers now, pressed in turn: the preview's page and the printed page
+    // carry every text the window draws, and the window is the same picture afterwards.
+    void PrintEveryResultKind(const char* Arrival)
+    {
+        int kinds = 0;
+        for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25}) {
+            QToolButton* button = ResultButton(n);
+            if (!button || button->isHidden() || !button->isEnabled() || !button->isVisibleTo(Window.get()))
+                continue;
+            SCOPED_TRACE(testing::Message() << Arrival << ", " << button->objectName().toStdString());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QApplication::processEvents();
+            ++kinds;
+            const std::set<std::string> screen = ScreenTexts();
+            const QImage before = Picture();
+            TModelViewState stateBefore = ModelViewState;
+            const auto rectsBefore = WindowRects;
+
+            TRecordingCanvas preview;
+            PrintActiveWindow(true, &preview, 96, 794, 1123);
+            PrintActiveWindow();
+            for (const auto& [name, page] : {std::pair<const char*, const TRecordingCanvas*>{"preview", &preview},
+                                             {"printer", &Printer.Page}}) {
+                const std::set<std::string> printed = TextsOf(*page);
+                for (const std::string& text : screen)
+                    EXPECT_TRUE(printed.count(text)) << name << " lacks \"" << text << "\"";
+            }
+            EXPECT_EQ(std::memcmp(&stateBefore, &ModelViewState, sizeof stateBefore), 0) << "the views' zooms";
+            EXPECT_EQ(WindowRects, rectsBefore);
+            EXPECT_TRUE(Picture() == before) << "the window's picture";
+        }
+        EXPECT_GE(kinds, 8) << Arrival;
+    }
+    void ChooseSeries(const std::string& Name)
+    {
+        auto* list = Window->findChild<QComboBox*>("ButtonRes03");
+        const int at = list->findText(QString::fromStdString(Name), Qt::MatchStartsWith);
+        ASSERT_GE(at, 0) << Name;
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+        QApplication::processEvents();
+    }
+    // The palette offers the second bound exactly when the series drawn is an envelope.
+    void ExpectBoundsOfShownSeries(const char* Arrival, bool Envelope)
+    {
+        SCOPED_TRACE(Arrival);
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_NE(CurrentResultSeries, nullptr);
+        EXPECT_EQ(CurrentResultSeries->IsEnvelope(), Envelope) << CurrentResultSeries->GetName();
+        EXPECT_EQ(!ResultButton(13)->isHidden(), Envelope);
+        EXPECT_EQ(ResultButton(13)->isEnabled(), Envelope);
+        EXPECT_EQ(ResultButton(6)->isEnabled(), !Envelope) << "combined displacements";
+    }
+
+    TRecordingMessageUi Messages;
+    TKeepingPrinter Printer;
+    IPrinter* FPrinter = nullptr;
+};
+
+TEST_F(ResultWindowsWhole, APrintedResultsWindowShowsWhatTheWindowShowsAndTheWindowStaysAsItWas)
+{
+    // Opened with its results and member checks.
+    OpenExampleCopy("portal.hqx");
+    ASSERT_TRUE(ResultsAvailable);
+    PrintEveryResultKind("portal opened with its results");
+
+    // The dynamic example after its time integration, on the ramp's envelope.
+    ModelChanged = false;
+    OpenExampleCopy("dynamic-portal.hqx");
+    Messages.Answer(mrYes);
+    ConfirmDialogsOf([this] { Window->MenuClick("ID_13315"); });
+    ASSERT_TRUE(ResultsAvailable);
+    ChooseSeries("Ramp (undamped)");
+    PrintEveryResultKind("dynamic portal, ramp");
+    EXPECT_EQ(Printer.Documents > 0, true);
+}
+
+TEST_F(ResultWindowsWhole, TheSecondBoundIsOfferedWithTheFirstHoweverTheEnvelopeIsShown)
+{
+    struct TCase {
+        const char* Name;
+        const char* Example;
+        const char* Command; // the analysis run, or none: the file's own results
+        const char* Series;  // chosen in the list afterwards, or none
+        bool Envelope;
+    };
+    const TCase cases[] = {
+        {"three-storey frame analysed: its limit state first", "three-storey-frame.hqx", "ID_13301", nullptr, true},
+        {"three-storey frame, a combination chosen", "three-storey-frame.hqx", "ID_13301", "Wind 1", false},
+        {"three-storey frame, the limit state chosen again", "three-storey-frame.hqx", "ID_13301",
+         "ULS fundamental", true},
+        {"dynamic portal, a mode chosen", "dynamic-portal.hqx", "ID_13301", "Mode 1 :", false},
+        {"dynamic portal, the ramp's history", "dynamic-portal.hqx", "ID_13315", "Ramp (undamped)", true},
+        {"portal opened with its results", "portal.hqx", nullptr, nullptr, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false; // the results of the case before are not saved
+        OpenExampleCopy(c.Example);
+        if (c.Command) {
+            Messages.Answer(mrYes);
+            ConfirmDialogsOf([this, &c] { Window->MenuClick(c.Command); });
+        }
+        if (c.Series)
+            ChooseSeries(c.Series);
+        // Reactions pressed once: the bound the palette offers next to it is there at once.
+        QTest::mouseClick(ResultButton(12), Qt::LeftButton);
+        QApplication::processEvents();
+        ExpectBoundsOfShownSeries(c.Name, c.Envelope);
+        if (!c.Envelope)
+            continue;
+        QTest::mouseClick(ResultButton(13), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ShownResultKind, 22);
+    }
+}
+
+// File > Open with its real dialog, another project previewed in it, then Cancel: while the dialog shows,
+// the window keeps the project's drawing and caption (the previewed file passes through the tables), and
+// the project comes back at the zoom the user left it.
+TEST_F(ResultWindowsWhole, TheOpenDialogLeavesTheWindowItsDrawingCaptionAndZoom)
+{
+    OpenExampleCopy("portal.hqx");
+    Window->SetCurrentStep(1);
+    QApplication::processEvents(); // the views fitted round the structure read
+    CurrentView = 1;
+    ZoomIn();
+    QApplication::processEvents();
+    QWidget* sub = View()->parentWidget();
+    ASSERT_NE(sub, nullptr);
+    const QImage before = View()->grab().toImage();
+    const QString caption = sub->windowTitle();
+    ASSERT_TRUE(caption.contains("portal.hqx")) << caption.toStdString();
+    const TModelViewState state = ModelViewState;
+
+    TQtFileDialogs dialogs;
+    dialogs.PreviewPaint = [this](TPreviewOpenDialog* Sender) { Window->OpenDialog2Paint(Sender); };
+    IFileDialogs* previous = SetFileDialogs(&dialogs);
+    const std::string other = std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx";
+    int looks = 0;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TPreviewOpenDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        look.stop();
+        dialog->selectFile(QString::fromStdString(other));
+        QApplication::processEvents();
+        dialog->PaintPreview();
+        View()->repaint();
+        EXPECT_TRUE(View()->Held());
+        EXPECT_TRUE(View()->grab().toImage() == before) << "the drawing while the dialog shows";
+        EXPECT_EQ(sub->windowTitle(), caption);
+        ++looks;
+        dialog->reject();
+    });
+    look.start();
+    Window->MenuClick("ID_12902");
+    QApplication::processEvents();
+    SetFileDialogs(previous);
+    ASSERT_EQ(looks, 1);
+    EXPECT_FALSE(View()->Held());
+    EXPECT_EQ(sub->windowTitle(), caption);
+    EXPECT_EQ(std::memcmp(&state, &ModelViewState, sizeof state), 0) << "the zoom";
+    View()->Invalidate();
+    View()->repaint();
+    EXPECT_TRUE(View()->grab().toImage() == before);
+}
+
+} // namespace
+} // namespace veltrik
