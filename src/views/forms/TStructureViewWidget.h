@@ -182,6 +182,9 @@ private:
     QImage FPicture;
     // What the window showed when the views were held; null while they are live.
     QPixmap FHeld;
+    // The step (twice its number, one more with a colour legend) the view's room was last fitted for; 0
+    // before the first picture.
+    int FFittedFor = 0;
     // The second picture of the rendered view (the shaded bars, while the lines go into FPicture); the
     // two change places after each drawing, so that a redraw finds both in memory.
     QImage FShaded;

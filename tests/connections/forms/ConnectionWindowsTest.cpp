@@ -120,6 +120,8 @@ TEST_F(ConnectionWindows, TheCombinationDialogKeepsOnlyTheRowsThatApply)
         }
         // The title is not cut by the window's frame.
         EXPECT_GT(dialog.minimumWidth(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()));
+        if (const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !folder.isEmpty())
+            dialog.grab().save(QDir(folder).filePath(QString("combination-choice-%1.png").arg(c.Type)));
         EXPECT_EQ(dialog.CheckListBox1->count(), 2);
     }
 }

@@ -1,7 +1,7 @@
 // The structure window as the engineer reads it: a printed window (File > Print window, its preview)
 // carries what the window shows, for every result kind, and the window looks as before afterwards; the
 // palette offers both bounds of an envelope however its series came to be drawn; the open dialog leaves
-// the window its drawing, caption and zoom.
+// the window its drawing, caption and zoom; a legend or a label covers nothing the engineer reads.
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,16 @@
 #include "files/OpenCommands.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "mainwindow/ReportCommands.h"
+#include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
 #include "platform/Messages.h"
 #include "platform/Metafile.h"
 #include "platform/Printer.h"
 #include "platform/RecordingCanvas.h"
 #include "views/ProgramWindows.h"
+#include "views/ResultDiagrams.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewZoom.h"
 #include "views/forms/TStructureViewWidget.h"
@@ -140,7 +144,7 @@ protected:
         return view->Picture();
     }
     // What the window draws, onto a recording canvas, as its paint draws it.
-    std::set<std::string> ScreenTexts() const
+    std::vector<TCanvasCall> ScreenCalls() const
     {
         const TStructureViewWidget* view = View();
         TRecordingCanvas canvas;
@@ -163,6 +167,12 @@ protected:
         DeviceScale = scale;
         DeviceOrigin = origin;
         GlobalClipRect = clip;
+        return canvas.Calls;
+    }
+    std::set<std::string> ScreenTexts() const
+    {
+        TRecordingCanvas canvas;
+        canvas.Calls = ScreenCalls();
         return TextsOf(canvas);
     }
     // Every result button the palette offers now, pressed in turn: the preview's page and the printed page
@@ -333,6 +343,61 @@ TEST_F(ResultWindowsWhole, TheOpenDialogLeavesTheWindowItsDrawingCaptionAndZoom)
     View()->Invalidate();
     View()->repaint();
     EXPECT_TRUE(View()->grab().toImage() == before);
+}
+
+// What covers what on the screen: the colour legend of a check diagram stands clear of the frame (the
+// right eaves and their percentages), and the section labels of a dense frame's design drawing, with the
+// labels along the bars or level, stand clear of each other and inside the window.
+TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
+{
+    OpenExampleCopy("portal.hqx");
+    QTest::mouseClick(ResultButton(20), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(ShownResultKind, 14);
+    Picture();
+    const int32_t legendLeft = View()->width() - 15 - ColourLegendRoom;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        EXPECT_LT(NodeTable[n]->ScreenPoint[0][0], legendLeft) << "node " << n << " under the legend";
+    ModelChanged = false;
+    OpenExampleCopy("three-storey-frame.hqx");
+    ConfirmDialogsOf([this] { Window->MenuClick("ID_13301"); });
+    ASSERT_TRUE(ResultsAvailable);
+    if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
+        sub->showNormal(), sub->resize(420, 340);
+    Window->SetCurrentStep(3);
+    QApplication::processEvents();
+    for (const uint8_t slope : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(slope ? "labels along the bars" : "level labels");
+        Instellingen->InfoAlongBarSlope = slope;
+        Picture();
+        TRecordingCanvas measure;
+        std::vector<TRect> labels;
+        const TRect inside{0, 18, View()->width() - 15, View()->height() - 15};
+        for (const TCanvasCall& c : ScreenCalls()) {
+            if ((c.Kind != TCanvasCall::TextOut && c.Kind != TCanvasCall::AngledTextOut) ||
+                (c.Text.rfind("IPE", 0) != 0 && c.Text.rfind("HEA", 0) != 0) || c.Args.size() < 2)
+                continue;
+            const TSize size = measure.TextExtent(c.Text);
+            const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+            // A level label by its baseline; one along a bar (upright or level here) centred on its point, its
+            // glyphs below the run turned with it.
+            const bool upright = c.Kind == TCanvasCall::AngledTextOut && c.Args.size() >= 3 && c.Args[2] == 900;
+            const TRect box = c.Kind == TCanvasCall::TextOut ? TRect{x, y - size.Cy, x + size.Cx, y}
+                              : upright ? TRect{x, y - size.Cx / 2, x + size.Cy, y + size.Cx / 2}
+                                        : TRect{x - size.Cx / 2, y, x + size.Cx / 2, y + size.Cy};
+            labels.push_back(box);
+            EXPECT_GE(box.Top, inside.Top - size.Cy) << c.Text << " above the window";
+        }
+        EXPECT_EQ(labels.size(), size_t(BarCount)) << "every bar's section is named";
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const TRect& a = labels[i];
+                const TRect& b = labels[j];
+                EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+                    << "labels " << i << " and " << j << " overlap";
+            }
+    }
+    Instellingen->InfoAlongBarSlope = 0;
 }
 
 } // namespace
