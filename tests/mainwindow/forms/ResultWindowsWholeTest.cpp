@@ -177,7 +177,7 @@ protected:
     }
     // Every result button the palette offers now, pressed in turn: the preview's page and the printed page
     // carry every text the window draws, and the window is the same picture afterwards.
-    void PrintEveryResultKind(const char* Arrival)
+    void PrintEveryResultKind(const char* Arrival, int LeastKinds = 8)
     {
         int kinds = 0;
         for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25}) {
@@ -206,7 +206,7 @@ protected:
             EXPECT_EQ(WindowRects, rectsBefore);
             EXPECT_TRUE(Picture() == before) << "the window's picture";
         }
-        EXPECT_GE(kinds, 8) << Arrival;
+        EXPECT_GE(kinds, LeastKinds) << Arrival;
     }
     void ChooseSeries(const std::string& Name)
     {
@@ -249,6 +249,8 @@ TEST_F(ResultWindowsWhole, APrintedResultsWindowShowsWhatTheWindowShowsAndTheWin
     ASSERT_TRUE(ResultsAvailable);
     ChooseSeries("Ramp (undamped)");
     PrintEveryResultKind("dynamic portal, ramp");
+    ChooseSeries("Mode 1 :");
+    PrintEveryResultKind("dynamic portal, first mode", 1);
     EXPECT_EQ(Printer.Documents > 0, true);
 }
 
@@ -358,6 +360,34 @@ TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
     const int32_t legendLeft = View()->width() - 15 - ColourLegendRoom;
     for (int32_t n = 1; n <= NodeCount; ++n)
         EXPECT_LT(NodeTable[n]->ScreenPoint[0][0], legendLeft) << "node " << n << " under the legend";
+    // The reactions: no value is written over a line of the drawing (a bar, a support, an arrow, an arc).
+    QTest::mouseClick(ResultButton(12), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(ShownResultKind, 21);
+    Picture();
+    {
+        const std::vector<TCanvasCall> calls = ScreenCalls();
+        TRecordingCanvas measure;
+        std::vector<TPoint> ends;
+        for (const TCanvasCall& c : calls)
+            if ((c.Kind == TCanvasCall::MoveTo || c.Kind == TCanvasCall::LineTo) && c.Args.size() >= 2)
+                ends.push_back({int32_t(c.Args[0]), int32_t(c.Args[1])});
+        int values = 0;
+        for (const TCanvasCall& c : calls) {
+            if (c.Kind != TCanvasCall::TextOut || c.Args.size() < 2 || c.Text.find(" = ") == std::string::npos)
+                continue;
+            ++values;
+            const TSize size = measure.TextExtent(c.Text);
+            const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+            // The text's box, whatever its anchor: within a line of its point.
+            const TRect box{x, y - size.Cy + 2, x + size.Cx, y - 1};
+            for (const TPoint& p : ends)
+                EXPECT_FALSE(p.X > box.Left && p.X < box.Right && p.Y > box.Top && p.Y < box.Bottom)
+                    << c.Text << " is written over a line at " << p.X << "," << p.Y;
+        }
+        EXPECT_GE(values, 6) << "the values of the three feet";
+    }
+
     ModelChanged = false;
     OpenExampleCopy("three-storey-frame.hqx");
     ConfirmDialogsOf([this] { Window->MenuClick("ID_13301"); });
