@@ -523,7 +523,8 @@ TRect DrawNodeMoment(int32_t Node, const TNodeLoadEntry& Item, int View, bool Mi
     // The arc runs round the node through ArcPoint; its arrowhead stands out a little beyond it.
     constexpr int32_t kHead = 6;
     const TPoint centre = WorldPixel(View, NodeWorld(Node));
-    const int32_t r = static_cast<int32_t>(std::ceil(std::hypot(double(arc.X - centre.X), double(arc.Y - centre.Y)))) + kHead;
+    const int32_t r =
+        static_cast<int32_t>(std::ceil(std::hypot(double(arc.X - centre.X), double(arc.Y - centre.Y)))) + kHead;
     return {centre.X - r, centre.Y - r, centre.X + r + 1, centre.Y + r + 1};
 }
 

@@ -377,7 +377,9 @@ void DrawSectionSketches(int32_t StructureIndex)
         const int32_t lineHeight = std::max(1, Round(std::abs(extent.Cy) / X.Scale));
         if (!X.Slope) {
             const int32_t x = Round(u * X.Scale) + DeviceOrigin.X - extent.Cx / 2;
-            const auto baselineAt = [&](int32_t Top) { return Round(Top * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy); };
+            const auto baselineAt = [&](int32_t Top) {
+                return Round(Top * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy);
+            };
             const auto boxAt = [&](int32_t Baseline) {
                 return TRect{x, Baseline - std::abs(extent.Cy), x + extent.Cx, Baseline};
             };
@@ -426,8 +428,8 @@ void DrawSectionSketches(int32_t StructureIndex)
             const auto anchorAt = [&](int k) {
                 const int32_t out = k / 2 * lineHeight;
                 const bool below = (k % 2 == 0) != vertical;
-                const TPoint unturned = below ? TPoint{u, w + q / 2 + kGap + lineHeight / 2 + out}
-                                              : TPoint{u, w - q / 2 - 2 * kGap - out};
+                const TPoint unturned =
+                    below ? TPoint{u, w + q / 2 + kGap + lineHeight / 2 + out} : TPoint{u, w - q / 2 - 2 * kGap - out};
                 TPoint turned;
                 RotatePoint(unturned, M, angle, turned);
                 return turned;

@@ -196,8 +196,8 @@ protected:
             TRecordingCanvas preview;
             PrintActiveWindow(true, &preview, 96, 794, 1123);
             PrintActiveWindow();
-            for (const auto& [name, page] : {std::pair<const char*, const TRecordingCanvas*>{"preview", &preview},
-                                             {"printer", &Printer.Page}}) {
+            for (const auto& [name, page] :
+                 {std::pair<const char*, const TRecordingCanvas*>{"preview", &preview}, {"printer", &Printer.Page}}) {
                 const std::set<std::string> printed = TextsOf(*page);
                 for (const std::string& text : screen)
                     EXPECT_TRUE(printed.count(text)) << name << " lacks \"" << text << "\"";
@@ -266,8 +266,8 @@ TEST_F(ResultWindowsWhole, TheSecondBoundIsOfferedWithTheFirstHoweverTheEnvelope
     const TCase cases[] = {
         {"three-storey frame analysed: its limit state first", "three-storey-frame.hqx", "ID_13301", nullptr, true},
         {"three-storey frame, a combination chosen", "three-storey-frame.hqx", "ID_13301", "Wind 1", false},
-        {"three-storey frame, the limit state chosen again", "three-storey-frame.hqx", "ID_13301",
-         "ULS fundamental", true},
+        {"three-storey frame, the limit state chosen again", "three-storey-frame.hqx", "ID_13301", "ULS fundamental",
+         true},
         {"dynamic portal, a mode chosen", "dynamic-portal.hqx", "ID_13301", "Mode 1 :", false},
         {"dynamic portal, the ramp's history", "dynamic-portal.hqx", "ID_13315", "Ramp (undamped)", true},
         {"portal opened with its results", "portal.hqx", nullptr, nullptr, true},
@@ -413,8 +413,8 @@ TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
             // glyphs below the run turned with it.
             const bool upright = c.Kind == TCanvasCall::AngledTextOut && c.Args.size() >= 3 && c.Args[2] == 900;
             const TRect box = c.Kind == TCanvasCall::TextOut ? TRect{x, y - size.Cy, x + size.Cx, y}
-                              : upright ? TRect{x, y - size.Cx / 2, x + size.Cy, y + size.Cx / 2}
-                                        : TRect{x - size.Cx / 2, y, x + size.Cx / 2, y + size.Cy};
+                              : upright                      ? TRect{x, y - size.Cx / 2, x + size.Cy, y + size.Cx / 2}
+                                                             : TRect{x - size.Cx / 2, y, x + size.Cx / 2, y + size.Cy};
             labels.push_back(box);
             EXPECT_GE(box.Top, inside.Top - size.Cy) << c.Text << " above the window";
         }
