@@ -35,6 +35,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSwapFileName[] = "vq.tmp";
+// The project waits in the swap file while the open dialog shows.
+bool ProjectSetAsideFlag = false;
 constexpr char kRestartFilePrefix[] = "Veltrik-restart-";
 constexpr char kOpenFilter[] = "Halbek (*.hqx)|*.hqx|Halbek Backup (*.hq!)|*.hq!";
 constexpr int kTitleList = 300;
@@ -57,6 +59,7 @@ enum class TOpenKind { Command, ByName, Current };
 } // namespace
 
 std::function<void()> AfterProjectReadHook;
+std::function<void(TSetAsideStep)> ProjectSetAsideHook;
 
 void RefreshAfterRead(bool DataWindows)
 {
@@ -256,14 +259,24 @@ TProjectWorkFile::~TProjectWorkFile()
 
 void SaveProjectToSwapFile(bool WithResults)
 {
-    CurrentFileName = SwapFileName();
-    WriteProjectContainerFile(CurrentFileName, WithResults);
+    // The project keeps its own name: the swap file is where it waits, not what it is called.
+    WriteProjectContainerFile(SwapFileName(), WithResults);
+}
+
+bool ProjectSetAside()
+{
+    return ProjectSetAsideFlag;
 }
 
 void RestoreProjectFromSwapFile(const std::string& OldName)
 {
     FreeModelTables(true);
     ResetModelState();
+    // The project's name comes back however the read ends: a caption never names the swap file.
+    struct TNameBack {
+        const std::string& Name;
+        ~TNameBack() { CurrentFileName = Name; }
+    } nameBack{OldName};
     std::error_code ec;
     if (!fs::exists(SwapFileName(), ec)) {
         ShowMessageBox(GetLanguageText(0, kSwapFileMissingText, CurrentLanguage), "Veltrik", TMsgDlgType::mtWarning,
@@ -342,6 +355,24 @@ void OpenProjectCommand()
     };
 
     AddToRecentFiles(CurrentFileName);
+    // While the dialog shows, the tables hold nothing or a previewed file: the windows keep showing the
+    // project, its drawings and captions, until it is back or another one is read.
+    struct TSetAside {
+        TSetAsideStep End = TSetAsideStep::Back;
+        TSetAside()
+        {
+            if (ProjectSetAsideHook)
+                ProjectSetAsideHook(TSetAsideStep::SetAside);
+            ProjectSetAsideFlag = true;
+        }
+        void Back() { ProjectSetAsideFlag = false; }
+        ~TSetAside()
+        {
+            ProjectSetAsideFlag = false;
+            if (ProjectSetAsideHook)
+                ProjectSetAsideHook(End);
+        }
+    } aside;
     try {
         SaveProjectToSwapFile(Instellingen ? Instellingen->SaveResults != 0 : true);
     } catch (const std::exception& e) {
@@ -352,10 +383,13 @@ void OpenProjectCommand()
     }
     FreeModelTables(true);
 
-    if (!FileDialogs().Execute(request)) {
+    const bool chosen = FileDialogs().Execute(request);
+    aside.Back();
+    if (!chosen) {
         putBack();
         return;
     }
+    aside.End = TSetAsideStep::Replaced;
     ResetModelState();
     CurrentFileName = request.FileName;
     if (FileMessagesDebug)
@@ -364,6 +398,7 @@ void OpenProjectCommand()
         ReadNamedProject(TOpenKind::Command);
     } catch (const std::exception& e) {
         ShowReadFailure(request.FileName, e);
+        aside.End = TSetAsideStep::Back;
         try {
             putBack();
         } catch (const std::exception& again) {

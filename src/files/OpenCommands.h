@@ -31,16 +31,24 @@ void OpenProjectCommand();
 // Run after a project was read as the new project (not after a preview or the swap file's return): the
 // main window fits its views around the structure just read.
 extern std::function<void()> AfterProjectReadHook;
+// What the open dialog does with the project it sets aside while it shows: the structure windows keep
+// showing it as it was from SetAside on; Back (the dialog cancelled, the project read back from the swap
+// file) gives them its drawing and zoom again; Replaced (another project is being read) lets them go.
+// Installed by the main window.
+enum class TSetAsideStep { SetAside, Back, Replaced };
+extern std::function<void(TSetAsideStep Step)> ProjectSetAsideHook;
 // Reads FileName as the new project; false (with a message, the open project kept) when it cannot.
 bool LoadProjectFile(const std::string& FileName);
 // Reads the project named by CurrentFileName, which the caller has set. When the read fails the project
 // that was open comes back under PreviousName (the name of a new project when empty).
 bool LoadCurrentProjectFile(const std::string& PreviousName = "");
 
-// CurrentFileName := the swap file; the project is written there. Raises EInOutError.
+// The project is written to the swap file; CurrentFileName stays its own. Raises EInOutError.
 void SaveProjectToSwapFile(bool WithResults);
+// While the open dialog shows, with the project in the swap file: the captions keep naming it.
+bool ProjectSetAside();
 // Frees and resets the model and reads the swap file back (text 259 when it is missing); then
-// CurrentFileName := OldName.
+// CurrentFileName := OldName, also when the read fails.
 void RestoreProjectFromSwapFile(const std::string& OldName);
 // Writes the project with results and CurrentFileName into a new restart file in the private temporary
 // folder; RestartParameters := its name, which is returned. Raises EInOutError: then no restart may follow.

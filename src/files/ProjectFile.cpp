@@ -33,6 +33,8 @@
 #include "project/DeflectionSummary.h"
 #include "project/TGeometryCollection.h"
 #include "project/TSpecialCalculationChangeLoads.h"
+#include "project/TStructureW.h"
+#include "report/TScreensettings.h"
 
 namespace veltrik {
 
@@ -169,6 +171,10 @@ void WriteProjectContainer(BlockFile& F, bool WithResults)
     WriteIntegerToFile(F, ProjectContainerVersion);
     WriteIntegerToFile(F, count);
     WriteIntegerToFile(F, active);
+    // The live structure's window keeps the view it shows (a zoom or a pan since the last refresh) with
+    // the structure: the switches below put each window's kept view back before its structure is written.
+    if (TStructureW* window = project.ActiveWindow())
+        window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, true, false);
     try {
         for (int32_t i = 1; i <= count; ++i) {
             project.SwitchTo(i, false);

@@ -13,6 +13,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
+#include "files/OpenCommands.h"
 #include "model/AsciiText.h"
 #include "model/FileState.h"
 #include "model/LoadMasses.h"
@@ -420,6 +421,9 @@ void SetStructureCaption(int32_t Index, const std::string& Caption)
 
 void UpdateStructureCaptions()
 {
+    // The project set aside by the open dialog keeps the captions it had.
+    if (ProjectSetAside())
+        return;
     IMainWindowLink& window = MainWindowLink();
     window.FillStructureList();
     window.UpdateViewButtons();

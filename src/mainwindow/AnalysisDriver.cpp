@@ -445,7 +445,8 @@ bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisO
         results.FillSeriesNameList(false);
     }
     PassEventsInOwnWindow(R);
-    MainFormHost().FollowFirstSeries(results.CombinationResults().IsEnvelopeSeries(1));
+    // The series just shown decides the bounds offered: the limit states come first when there are any.
+    MainFormHost().FollowFirstSeries(CurrentResultSeries && CurrentResultSeries->IsEnvelope());
     MainFormHost().SelectShownSeries(results.FirstSeriesName());
     return true;
 }

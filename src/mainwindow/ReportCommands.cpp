@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "base/DrawingDevice.h"
 #include "base/Pending.h"
@@ -16,6 +17,7 @@
 #include "platform/Printer.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/TViewStateKeep.h"
 #include "views/ViewText.h"
 #include "views/ViewZoom.h"
 
@@ -42,6 +44,7 @@ TPrintedWindowLookup& WindowLookup()
 }
 
 constexpr int32_t kDataWindow = 4, kResultsWindow = 5;
+constexpr int kAnalysisStep = 3;
 // The page margins of a printed window, in screen pixels.
 constexpr int32_t kLeft = 50, kTop = 25, kRight = 40, kBottom = 20;
 constexpr int32_t kTitleGap = 10;
@@ -58,8 +61,11 @@ struct TDeviceKeep {
     TPoint Origin{};
     int32_t LineHeight = 0;
     int32_t View = 0;
-    int32_t RectView = 0; // the structure view whose rectangle was replaced; 0 none
-    TRect Rect{};
+    TRect ClipRect{};
+    TRegion ClipRegion{};
+    // The structure views as the screen shows them: a printed view is laid out on the page and must come
+    // back to the window as it was, its zoom and the other views' state included.
+    std::optional<TViewStateKeep> Views;
     bool Active = false;
 
     void Take()
@@ -69,6 +75,8 @@ struct TDeviceKeep {
         Origin = DeviceOrigin;
         LineHeight = ReportLineHeight;
         View = CurrentView;
+        ClipRect = GlobalClipRect;
+        ClipRegion = GlobalClipRegion;
         Active = true;
     }
     void Restore()
@@ -79,10 +87,12 @@ struct TDeviceKeep {
         DeviceScale = Scale;
         DeviceOrigin = Origin;
         ReportLineHeight = LineHeight;
-        if (RectView > 0) {
-            WindowRects[static_cast<size_t>(RectView)] = Rect;
-            LayoutViewArea(RectView, 0, TextLineHeight, true);
+        if (Views) {
+            Views->Restore();
+            Views.reset();
         }
+        GlobalClipRect = ClipRect;
+        GlobalClipRegion = ClipRegion;
         if (Canvas)
             DevSetCanvas(Canvas);
         else
@@ -112,17 +122,17 @@ void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, i
     }
     const int step = MainFormHost().GetCurrentStep();
     const int32_t view = View >= 1 && View <= 3 ? View : ViewOfStep(step);
+    keep.Views.emplace();
     TRect& r = WindowRects[static_cast<size_t>(view)];
-    keep.RectView = view;
-    keep.Rect = r;
-    r = FitPrintedViewRect(keep.Rect, W, H - 2 * ReportLineHeight - kTitleGap);
+    r = FitPrintedViewRect(r, W, H - 2 * ReportLineHeight - kTitleGap);
     // The margin the window keeps on the screen, so that the page shows what the window shows.
     LayoutViewArea(view, 0, TextLineHeight, true);
     TStructureViewPass pass;
     pass.View = view;
     pass.OnScreen = false;
     pass.Rect = r;
-    pass.SizingWhenPrinting = step >= 4;
+    // The analysis step's view is the design drawing; the results step's shows the chosen results.
+    pass.SizingWhenPrinting = step == kAnalysisStep;
     DrawStructureView(pass);
 }
 

@@ -516,10 +516,8 @@ void DrawReactionArrows()
         case 5: item.C2 = value; break;
         default: item.C3 = value; break;
         }
-        if (freedom <= 3)
-            DrawNodeForce(node, item, 3, true);
-        else
-            DrawNodeMoment(node, item, 3, true);
+        // The values keep clear of the arrows and arcs too.
+        texts.KeepClearOf(freedom <= 3 ? DrawNodeForce(node, item, 3, true) : DrawNodeMoment(node, item, 3, true));
         lines[node].push_back(ReactionValueText(freedom, value, envelope));
     }
     SetLoadValuesShown(valuesShown);

@@ -498,24 +498,34 @@ void DrawMomentSymbol(char Kind, int32_t Bar, const TVector3& Point, int Axis, d
     ArcPoint = p[4];
 }
 
-void DrawNodeForce(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength)
+TRect DrawNodeForce(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength)
 {
     const TVector3 c{Item.C1, Item.C2, Item.C3};
     const TVector3 v = Scaled(c, LoadScale);
     if (AbsSum(v) <= kVanishingVector)
-        return;
+        return {};
+    constexpr int32_t kHead = 4; // the head's half width
     TPoint tail;
-    DrawLoadArrow(NodeWorld(Node), QuantityForce, View, v.x, v.y, v.z, Length(c), 4, 8, true, MinimumLength, tail);
+    DrawLoadArrow(NodeWorld(Node), QuantityForce, View, v.x, v.y, v.z, Length(c), kHead, 8, true, MinimumLength, tail);
+    const TPoint tip = WorldPixel(View, NodeWorld(Node));
+    return {std::min(tip.X, tail.X) - kHead, std::min(tip.Y, tail.Y) - kHead, std::max(tip.X, tail.X) + kHead + 1,
+            std::max(tip.Y, tail.Y) + kHead + 1};
 }
 
-void DrawNodeMoment(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength)
+TRect DrawNodeMoment(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength)
 {
     int axis = 0;
     double value = 0;
     if (!MomentAxisAndValue(Item.C1, Item.C2, Item.C3, axis, value))
-        return;
+        return {};
     TPoint arc;
     DrawMomentSymbol('m', 0, NodeWorld(Node), axis, value, View, MinimumLength, arc);
+    // The arc runs round the node through ArcPoint; its arrowhead stands out a little beyond it.
+    constexpr int32_t kHead = 6;
+    const TPoint centre = WorldPixel(View, NodeWorld(Node));
+    const int32_t r =
+        static_cast<int32_t>(std::ceil(std::hypot(double(arc.X - centre.X), double(arc.Y - centre.Y)))) + kHead;
+    return {centre.X - r, centre.Y - r, centre.X + r + 1, centre.Y + r + 1};
 }
 
 void DrawNodeDisplacement(int32_t Node, const TNodeLoadEntry& Item)

@@ -73,8 +73,9 @@ void DrawLoadArrow(const TVector3& Point, int QuantityCode, int View, double X, 
 void DrawMomentSymbol(char Kind, int32_t Bar, const TVector3& Point, int Axis, double Value, int View,
                       bool MinimumLength, TPoint& ArcPoint);
 
-void DrawNodeForce(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength);
-void DrawNodeMoment(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength);
+// Each returns the box of the pixels its symbol takes (empty when it draws none), for texts to keep clear of.
+TRect DrawNodeForce(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength);
+TRect DrawNodeMoment(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength);
 void DrawNodeDisplacement(int32_t Node, const TNodeLoadEntry& Item);
 void DrawBarPointLoad(int32_t Bar, const TBarLoadEntry& Item);
 void DrawBarMoment(int32_t Bar, const TBarLoadEntry& Item);

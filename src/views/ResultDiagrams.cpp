@@ -229,6 +229,12 @@ TResultPlotEntry ResultPlotEntry(int32_t Kind)
     return e;
 }
 
+bool ResultKindColoured(int32_t Kind)
+{
+    // The reactions are arrows, never a coloured diagram.
+    return Kind != 21 && Kind != 22 && ResultPlotEntry(Kind).ColourMode >= 1;
+}
+
 int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode)
 {
     if ((Kind >= 1 && Kind <= 3) || Kind == 20)

@@ -62,6 +62,8 @@ struct TResultPlotEntry {
     int16_t Hatching = 0;
 };
 TResultPlotEntry ResultPlotEntry(int32_t Kind);
+// Whether the results view draws Kind coloured, with the colour legend at its right edge.
+bool ResultKindColoured(int32_t Kind);
 // The unit of the values of a result kind (kinds 16..19 in percent mode have none).
 int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode);
 

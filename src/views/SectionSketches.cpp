@@ -1,6 +1,7 @@
 #include "views/SectionSketches.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -28,8 +29,10 @@
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
 #include "project/TStructureW.h"
+#include "views/ProgramWindows.h"
 #include "views/ReinforcementDrawingCalls.h"
 #include "views/StructureDrawing.h"
+#include "views/ViewText.h"
 
 namespace veltrik {
 
@@ -55,6 +58,16 @@ constexpr int kBarTextOptions[] = {doBarNumbers,   doLengths,          doSection
                                    doOrientations, doMaterial,         doSteelGrade,
                                    doBucklingInPlane, doBucklingOutOfPlane, doLateralRestraints};
 constexpr size_t kMaxKeptOutlines = 4096;
+// The places a section label tries on each side of its sketch before it takes the first one anyway: the
+// label of a sketch, and the sketches of other bars, are kept clear of.
+constexpr int kLabelTries = 2;
+
+bool LabelIsFree(const std::vector<TRect>& Placed, const TRect& Box)
+{
+    return std::none_of(Placed.begin(), Placed.end(), [&](const TRect& p) {
+        return Box.Left < p.Right && p.Left < Box.Right && Box.Top < p.Bottom && p.Top < Box.Bottom;
+    });
+}
 
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
@@ -232,6 +245,8 @@ void DrawSectionSketches(int32_t StructureIndex)
         outlines[static_cast<size_t>(b)] = &o;
         largest = std::max({largest, o.YMax - o.YMin, o.ZMax - o.ZMin});
     }
+    // Where the labels of this drawing went, on the device.
+    std::vector<TRect> placedLabels;
     // The label of a section and its width, measured once per section in this drawing.
     std::unordered_map<const TSketchOutline*, std::pair<std::string, TSize>> labels;
     const double sketchScale = (Instellingen ? Instellingen->SectionHeight : 75) / std::max(1.0, largest);
@@ -242,6 +257,52 @@ void DrawSectionSketches(int32_t StructureIndex)
     X.Th = std::abs(canvas.TextExtent("blablabla").Cy);
     double cx = 1e30, cy = 1e30;
     const TReinforcementDrawingCalls& drawings = ReinforcementDrawingCalls();
+
+    // Where every sketch goes on the device, before any is drawn: a label keeps clear of the sketches
+    // drawn after it as well as of those before.
+    std::vector<TRect> sketchBoxes;
+    {
+        double sx = 1e30, sy = 1e30;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            const TSketchOutline* o = outlines[static_cast<size_t>(b)];
+            if (!o)
+                continue;
+            const TBarRecord* bar = BarTable[b];
+            const TPoint P1 = ScreenPoint(bar->StartNode, 0), P2 = ScreenPoint(bar->EndNode, 0);
+            const TPoint M{(P1.X + P2.X) / 2 + 1, (P1.Y + P2.Y) / 2 - 1};
+            const int32_t r = Round((o->YMax - o->YMin) * sketchScale);
+            const int32_t q = Round((o->ZMax - o->ZMin) * sketchScale);
+            bool swap = false;
+            const TMove move = MoveAway(X, BarSideOfStructure(b, sx, sy), P1, P2, r, q, swap);
+            const int32_t u = M.X + move.du, w = M.Y + move.dw;
+            const double angle = X.Slope ? LineAngle(P1, P2) : 0.0;
+            TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+            for (const TPoint corner : {TPoint{u - r / 2, w - q / 2}, TPoint{u + r / 2, w - q / 2},
+                                        TPoint{u - r / 2, w + q / 2}, TPoint{u + r / 2, w + q / 2}}) {
+                TPoint turned = corner;
+                if (X.Slope)
+                    RotatePoint(corner, M, angle, turned);
+                const TPoint d = DevMapPoint(turned.X, turned.Y);
+                box = {std::min(box.Left, d.X), std::min(box.Top, d.Y), std::max(box.Right, d.X),
+                       std::max(box.Bottom, d.Y)};
+            }
+            sketchBoxes.push_back(box);
+        }
+    }
+    // The part of the view a label is seen in, on the device: without the readout row along the top and
+    // the scroll bars along the right and the bottom edge.
+    constexpr int32_t kReadoutRow = 18, kScrollBar = 15;
+    const TRect& viewRect = WindowRects[3];
+    const TPoint viewTopLeft = DevMapPoint(viewRect.Left, viewRect.Top + kReadoutRow);
+    const TPoint viewBottomRight = DevMapPoint(viewRect.Right - kScrollBar, viewRect.Bottom - kScrollBar);
+    const auto inView = [&](const TRect& Box) {
+        return viewRect.IsEmpty() || (Box.Left >= viewTopLeft.X && Box.Top >= viewTopLeft.Y &&
+                                      Box.Right <= viewBottomRight.X && Box.Bottom <= viewBottomRight.Y);
+    };
+    // Pass 0 asks for a place clear of the labels and the sketches, pass 1 of the labels alone.
+    const auto labelIsFree = [&](const TRect& Box, int Pass) {
+        return inView(Box) && LabelIsFree(placedLabels, Box) && (Pass == 1 || LabelIsFree(sketchBoxes, Box));
+    };
 
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord* bar = BarTable[b];
@@ -310,23 +371,80 @@ void DrawSectionSketches(int32_t StructureIndex)
         const TColor labelColour = copyMode && ViewBlack(3) ? clWhite : clBlack;
         canvas.SetFontColor(labelColour);
         canvas.SetBrushStyle(TBrushStyle::Clear);
+        // The label goes below its sketch, or above it, a line further out each time, until it keeps clear
+        // of the labels written before it: on a truss or a frame of many short bars the sketches stand
+        // close together and their labels would be written over each other.
+        const int32_t lineHeight = std::max(1, Round(std::abs(extent.Cy) / X.Scale));
         if (!X.Slope) {
             const int32_t x = Round(u * X.Scale) + DeviceOrigin.X - extent.Cx / 2;
-            const int32_t y = Round((w + q / 2 + kGap) * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy);
+            const auto baselineAt = [&](int32_t Top) {
+                return Round(Top * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy);
+            };
+            const auto boxAt = [&](int32_t Baseline) {
+                return TRect{x, Baseline - std::abs(extent.Cy), x + extent.Cx, Baseline};
+            };
+            int32_t y = baselineAt(w + q / 2 + kGap);
+            bool placed = false;
+            for (int pass = 0; pass < 2 && !placed; ++pass)
+                for (int k = 0; k < 2 * kLabelTries && !placed; ++k) {
+                    const int32_t out = k / 2 * lineHeight;
+                    const int32_t top = k % 2 == 0 ? w + q / 2 + kGap + out : w - q / 2 - kGap - lineHeight - out;
+                    if (labelIsFree(boxAt(baselineAt(top)), pass)) {
+                        y = baselineAt(top);
+                        placed = true;
+                    }
+                }
+            placedLabels.push_back(boxAt(y));
             canvas.TextOut(x, y, label, TTextAnchor::Baseline);
         } else {
             double a = -angle;
             if (std::fabs(std::fabs(angle) - std::atan2(1.0, 0.0)) < kUprightTolerance)
                 a = std::atan2(1.0, 0.0);
-            TPoint anchor;
-            if (std::fabs(angle - std::atan2(1.0, 0.0)) < kVerticalTolerance)
-                anchor = {u, w - q / 2 - 2 * kGap};
-            else
-                anchor = {u, w + q / 2 + kGap + Round(std::abs(extent.Cy) / X.Scale) / 2};
-            TPoint turned;
-            RotatePoint(anchor, M, angle, turned);
-            ViewLink().DrawAngledText(canvas, DevMapPoint(turned.X, turned.Y), label, true, true, true,
-                                      labelColour, a);
+            const bool vertical = std::fabs(angle - std::atan2(1.0, 0.0)) < kVerticalTolerance;
+            // The text is centred half a font size across from its anchor (as the angled text is drawn),
+            // runs along the turned bar and stands a line high beside its run: its box holds the corners.
+            const double length = extent.Cx / X.Scale;
+            const double upright = UprightTextAngle(a, true);
+            const double half = CurrentFontSize / 2.0;
+            const auto boxAt = [&](TPoint Anchor) {
+                double sx = Anchor.X - std::sin(upright) * half, sy = Anchor.Y - std::cos(upright) * half;
+                const double along[2] = {std::cos(upright) * length, -std::sin(upright) * length};
+                const double across[2] = {std::sin(upright) * lineHeight, std::cos(upright) * lineHeight};
+                sx -= along[0] / 2;
+                sy -= along[1] / 2;
+                double left = sx, top = sy, right = sx, bottom = sy;
+                for (const double i : {0.0, 1.0})
+                    for (const double j : {0.0, 1.0}) {
+                        const double x = sx + i * along[0] + j * across[0], y = sy + i * along[1] + j * across[1];
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                const TPoint p = DevMapPoint(Round(std::floor(left)), Round(std::floor(top)));
+                const TPoint r = DevMapPoint(Round(std::ceil(right)), Round(std::ceil(bottom)));
+                return TRect{p.X, p.Y, r.X, r.Y};
+            };
+            const auto anchorAt = [&](int k) {
+                const int32_t out = k / 2 * lineHeight;
+                const bool below = (k % 2 == 0) != vertical;
+                const TPoint unturned =
+                    below ? TPoint{u, w + q / 2 + kGap + lineHeight / 2 + out} : TPoint{u, w - q / 2 - 2 * kGap - out};
+                TPoint turned;
+                RotatePoint(unturned, M, angle, turned);
+                return turned;
+            };
+            TPoint anchor = anchorAt(0);
+            bool placed = false;
+            for (int pass = 0; pass < 2 && !placed; ++pass)
+                for (int k = 0; k < 2 * kLabelTries && !placed; ++k)
+                    if (labelIsFree(boxAt(anchorAt(k)), pass)) {
+                        anchor = anchorAt(k);
+                        placed = true;
+                    }
+            placedLabels.push_back(boxAt(anchor));
+            // The text drawing maps the point onto the device itself.
+            ViewLink().DrawAngledText(canvas, anchor, label, true, true, true, labelColour, a);
         }
 
         // h, i. Reinforcement and the failure markers.

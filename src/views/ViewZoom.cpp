@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
 #include "model/ModelBlockSettings.h"
+#include "model/ShownResults.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"
@@ -80,8 +82,9 @@ int32_t FitMargin(int View, int Mode, int32_t Unit)
 TRect FittingRect(int View, int Mode, int32_t Unit)
 {
     TRect R = WindowRects[static_cast<size_t>(std::clamp(View, 0, 5))];
-    // A coloured result diagram keeps the room of its colour legend free at the right.
-    if (Mode == 4 && DiagramColouring)
+    // A coloured result diagram keeps the room of its colour legend free at the right: the kind shown
+    // decides, not the diagram drawn last.
+    if (Mode == 4 && ResultsAvailable && ResultKindColoured(ShownResultKind))
         R.Right -= ColourLegendRoom;
     const int32_t margin = FitMargin(View, Mode, Unit);
     InsetRectLimited(R, margin, margin);

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/ResultsState.h"
+#include "files/StructureCaptions.h"
+#include "model/ShownResults.h"
+#include "model/TPlotOptions.h"
 #include "views/ResultDiagrams.h"
 #include "views/ViewCommands.h"
 
@@ -86,9 +90,30 @@ TEST_F(Zoom, AColouredResultDiagramKeepsItsLegendRoomFreeAtTheRight)
         TRect Rect;
         int32_t Width;
     };
+    // The kind shown decides, not the diagram drawn last: the reactions are never coloured, the strength
+    // checks are.
+    constexpr int32_t kStrengthCheckKind = 14, kReactionsKind = 21;
+    struct TShownKept {
+        bool Results = ResultsAvailable;
+        int32_t Kind = ShownResultKind;
+        TPlotOptions Options = PlotOptions;
+        ~TShownKept()
+        {
+            ResultsAvailable = Results;
+            ShownResultKind = Kind;
+            PlotOptions = Options;
+            DiagramColouring = false;
+        }
+    } kept;
+    ResultsAvailable = true;
+    TPlotQuantityStyle coloured;
+    coloured.Bytes[8] = 1; // colour mode 1: to the largest value
+    SetPlotQuantityStyle(kStrengthCheckKind, coloured, PlotOptions);
     for (const Case& c : {Case{false, {84, 84, 716, 516}, 632}, Case{true, {84, 84, 626, 516}, 542}}) {
         SCOPED_TRACE(c.Coloured);
-        DiagramColouring = c.Coloured;
+        ShownResultKind = c.Coloured ? kStrengthCheckKind : kReactionsKind;
+        DiagramColouring = !c.Coloured;
+        ASSERT_EQ(ResultKindColoured(ShownResultKind), c.Coloured);
         EXPECT_EQ(FittingRect(1, 4, 18), c.Rect);
         for (int pass = 0; pass < 3; ++pass)
             ZoomToFit(1, false, 4);

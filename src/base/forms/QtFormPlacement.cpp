@@ -1,6 +1,7 @@
 #include "base/forms/QtFormPlacement.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -27,8 +28,11 @@ void SaveFormPlacement(QWidget* Form, const std::string& IniFileName, const std:
         return;
     TFormPlacement p;
     p.State = StateOf(Form);
-    p.Top = Form->y();
-    p.Left = Form->x();
+    // The place of the window's inside, as the restore sets it: a window manager's frame counted one way
+    // and not the other would move the window up by its title bar every time it opens.
+    const QRect inside = Form->geometry();
+    p.Top = inside.y();
+    p.Left = inside.x();
     p.Height = Form->height();
     p.Width = Form->width();
     WriteFormPlacement(IniFileName, Section, Form->objectName().toStdString(), p);
@@ -50,11 +54,10 @@ bool LoadFormPlacement(QWidget* Form, const std::string& IniFileName, const std:
         Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
         break;
     case TPlacementAction::SetBounds:
-        Form->move(d.Left, d.Top);
-        Form->resize(d.Width, d.Height);
+        Form->setGeometry(d.Left, d.Top, d.Width, d.Height);
         break;
     case TPlacementAction::Centre:
-        Form->move(d.Left, d.Top);
+        Form->setGeometry(d.Left, d.Top, Form->width(), Form->height());
         break;
     }
     return true;

@@ -1,14 +1,19 @@
 #include "connections/forms/TCombinaisonPourQuenbolForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "base/NumberFieldText.h"
 #include "base/forms/QtWindowTexts.h"
@@ -22,8 +27,6 @@ namespace {
 constexpr char kChoiceFormName[] = "CombinaisonPourQuenbolForm";
 constexpr int kNodeText = 738;
 constexpr int kBarsText = 739;
-// The design positions of the rows: check box, left caption, field and right caption of one row.
-constexpr int kRowTop[6] = {20, 44, 68, 92, 116, 140};
 // The fields in criterion order are SpinEdit1, 2, 3, 6, 5, 4.
 constexpr int kFieldNumber[6] = {1, 2, 3, 6, 5, 4};
 const char* const kLeft[6] = {"Moment  > dan", "Normaalkracht > dan ", "Dwars kracht > dan", "Moment  < dan",
@@ -31,7 +34,8 @@ const char* const kLeft[6] = {"Moment  > dan", "Normaalkracht > dan ", "Dwars kr
 const char* const kRight[6] = {"van het maximaal moment", "van de maximale normaalkracht",
                                "van de maximale dwars kracht", "van het minimaal moment",
                                "van de minimale normaalkracht", "van de minimale dwars kracht"};
-constexpr int kGroupHeight = 170;
+// Room the window manager's frame takes beside the title: its buttons and margins.
+constexpr int kTitleBarRoom = 160;
 
 } // namespace
 
@@ -39,9 +43,11 @@ TCombinaisonPourQuenbolForm::TCombinaisonPourQuenbolForm(QWidget* Parent) : QDia
 {
     setObjectName(kChoiceFormName);
     setWindowTitle("Combinatiekeuze voor Quenbol");
-    setMinimumSize(375, 375);
     GroupBox1 = new QGroupBox("Selectie criterium", this);
     GroupBox1->setObjectName("GroupBox1");
+    FRows = new QGridLayout(GroupBox1);
+    FRows->setColumnStretch(3, 1);
+    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12;
     for (int r = 0; r < 6; ++r) {
         CBCritere[r] = new QCheckBox(GroupBox1);
         CBCritere[r]->setObjectName(QString("CBCritere%1").arg(r + 1));
@@ -50,12 +56,13 @@ TCombinaisonPourQuenbolForm::TCombinaisonPourQuenbolForm(QWidget* Parent) : QDia
         LeftCaption[r]->setObjectName(QString("LabelLeft%1").arg(r + 1));
         SpinEdit[r] = new QLineEdit("90", GroupBox1);
         SpinEdit[r]->setObjectName(QString("SpinEdit%1").arg(kFieldNumber[r]));
+        SpinEdit[r]->setFixedWidth(fieldWidth);
         RightCaption[r] = new QLabel(kRight[r], GroupBox1);
         RightCaption[r]->setObjectName(QString("LabelRight%1").arg(r + 1));
-        PlaceRow(r, kRowTop[r], kRowTop[r] + 2, kRowTop[r] - 2, kRowTop[r] + 2);
         connect(CBCritere[r], &QCheckBox::clicked, this, [this, r] { CriterionClick(r); });
         connect(SpinEdit[r], &QLineEdit::textEdited, this, [this, r] { PercentageChange(r); });
     }
+    ArrangeRows({ccMaxM, ccMaxN, ccMaxV, ccMinM, ccMinN, ccMinV});
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName("CheckListBox1");
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
@@ -68,6 +75,7 @@ TCombinaisonPourQuenbolForm::TCombinaisonPourQuenbolForm(QWidget* Parent) : QDia
     Panel1 = new QLabel("0", this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setText("±");
@@ -83,18 +91,50 @@ TCombinaisonPourQuenbolForm::TCombinaisonPourQuenbolForm(QWidget* Parent) : QDia
     CancelButton->setObjectName("CancelButton");
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     TaalBox1 = new TQtTaalBox(this);
+
+    auto* count = new QHBoxLayout;
+    count->addWidget(Label1);
+    count->addWidget(Panel1);
+    count->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SpeedButton1);
+    buttons->addStretch(1);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(GroupBox1);
+    page->addWidget(CheckListBox1, 1);
+    page->addLayout(count);
+    page->addLayout(buttons);
+    FitTitle();
     LoadConnectionFormSize(this, kChoiceFormName, 420, 375);
-    LayOut();
 }
 
 TCombinaisonPourQuenbolForm::~TCombinaisonPourQuenbolForm() = default;
 
-void TCombinaisonPourQuenbolForm::PlaceRow(int r, int CheckTop, int CaptionTop, int FieldTop, int RightTop)
+void TCombinaisonPourQuenbolForm::ArrangeRows(const std::vector<int>& Order)
 {
-    CBCritere[r]->setGeometry(8, CheckTop, 17, 17);
-    LeftCaption[r]->setGeometry(28, CaptionTop, 134, 15);
-    SpinEdit[r]->setGeometry(164, FieldTop, 36, 21);
-    RightCaption[r]->setGeometry(206, RightTop, std::max(120, GroupBox1->width() - 210), 15);
+    for (int r = 0; r < 6; ++r)
+        for (QWidget* w : {static_cast<QWidget*>(CBCritere[r]), static_cast<QWidget*>(LeftCaption[r]),
+                           static_cast<QWidget*>(SpinEdit[r]), static_cast<QWidget*>(RightCaption[r])})
+            FRows->removeWidget(w);
+    int row = 0;
+    for (int r : Order) {
+        FRows->addWidget(CBCritere[r], row, 0);
+        FRows->addWidget(LeftCaption[r], row, 1);
+        FRows->addWidget(SpinEdit[r], row, 2);
+        FRows->addWidget(RightCaption[r], row, 3);
+        ++row;
+    }
+}
+
+void TCombinaisonPourQuenbolForm::FitTitle()
+{
+    // The window is at least as wide as its title, which the window manager would cut otherwise.
+    QFont title = font();
+    title.setBold(true);
+    const int needed = QFontMetrics(title).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+    setMinimumWidth(std::max(needed, minimumSizeHint().width()));
 }
 
 void TCombinaisonPourQuenbolForm::AddJoint(const TNoeud& Joint, int) { FChoice.AddJoint(Joint); }
@@ -145,23 +185,22 @@ void TCombinaisonPourQuenbolForm::Activate()
     TranslateConnectionForm(TaalBox1);
     FOnlyAxial = FChoice.OnlyAxial();
     FNoMoment = FChoice.NoMoment();
-    for (int r = 0; r < 6; ++r)
-        PlaceRow(r, kRowTop[r], kRowTop[r] + 2, kRowTop[r] - 2, kRowTop[r] + 2);
     for (int r = 0; r < 6; ++r) {
         CBCritere[r]->setVisible(true);
         LeftCaption[r]->setVisible(true);
         SpinEdit[r]->setVisible(true);
         RightCaption[r]->setVisible(true);
     }
-    FGroupShrink = 0;
+    const auto hideRow = [this](int r) {
+        CBCritere[r]->hide();
+        LeftCaption[r]->hide();
+        SpinEdit[r]->hide();
+        RightCaption[r]->hide();
+    };
     if (FOnlyAxial) {
-        // The two normal-force rows, both on and without their boxes, the minimum in the first row's place.
-        for (int r : {ccMaxM, ccMaxV, ccMinM, ccMinV}) {
-            CBCritere[r]->hide();
-            LeftCaption[r]->hide();
-            SpinEdit[r]->hide();
-            RightCaption[r]->hide();
-        }
+        // The two normal-force rows, both on and without their boxes, the minimum first.
+        for (int r : {ccMaxM, ccMaxV, ccMinM, ccMinV})
+            hideRow(r);
         for (int r : {ccMaxN, ccMinN}) {
             if (!CBCritere[r]->isChecked()) {
                 CBCritere[r]->setChecked(true);
@@ -169,48 +208,20 @@ void TCombinaisonPourQuenbolForm::Activate()
             }
             CBCritere[r]->hide();
         }
-        PlaceRow(ccMinN, kRowTop[0], kRowTop[0] + 2, kRowTop[0] - 2, kRowTop[0] + 2);
-        FGroupShrink = 96;
-    } else if (FNoMoment) {
-        for (int r : {ccMaxM, ccMinM}) {
-            CBCritere[r]->hide();
-            LeftCaption[r]->hide();
-            SpinEdit[r]->hide();
-            RightCaption[r]->hide();
-        }
-        const int order[4] = {ccMaxN, ccMaxV, ccMinN, ccMinV};
-        for (int i = 0; i < 4; ++i)
-            PlaceRow(order[i], 22 + 24 * i, 24 + 24 * i, 20 + 24 * i, 24 + 24 * i);
-        FGroupShrink = 48;
+        ArrangeRows({ccMinN, ccMaxN, ccMaxM, ccMaxV, ccMinM, ccMinV});
+    } else {
+        if (FNoMoment)
+            for (int r : {ccMaxM, ccMinM})
+                hideRow(r);
+        ArrangeRows({ccMaxM, ccMaxN, ccMaxV, ccMinM, ccMinN, ccMinV});
     }
-    LayOut();
+    FitTitle();
     if (!FChoice.ListBuilt()) {
         FChoice.BuildItems(ConnectionText(kNodeText), ConnectionText(kBarsText));
         FillList();
         ApplyCriteria();
     }
     Count();
-}
-
-void TCombinaisonPourQuenbolForm::LayOut()
-{
-    const int w = width(), h = height();
-    GroupBox1->setGeometry(8, 4, w - 16, kGroupHeight - FGroupShrink);
-    for (QLabel* caption : RightCaption)
-        caption->resize(std::max(120, GroupBox1->width() - 210), caption->height());
-    const int listTop = 4 + kGroupHeight - FGroupShrink + 6;
-    CheckListBox1->setGeometry(8, listTop, w - 16, std::max(40, h - listTop - 72));
-    Label1->setGeometry(8, h - 62, 230, 21);
-    Panel1->setGeometry(240, h - 62, 50, 21);
-    SpeedButton1->setGeometry(8, h - 33, 25, 25);
-    OKButton->setGeometry(w - 192, h - 33, 89, 25);
-    CancelButton->setGeometry(w - 97, h - 33, 89, 25);
-}
-
-void TCombinaisonPourQuenbolForm::resizeEvent(QResizeEvent* Event)
-{
-    QDialog::resizeEvent(Event);
-    LayOut();
 }
 
 void TCombinaisonPourQuenbolForm::done(int Result)

@@ -12,6 +12,7 @@
 #include "connections/link/CombinationChoice.h"
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,25 +57,26 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
     void done(int Result) override;
 
 private:
-    void PlaceRow(int Row, int CheckTop, int CaptionTop, int FieldTop, int RightTop);
+    // The criterion rows shown top down in Order (criterion numbers); hidden rows take no room.
+    void ArrangeRows(const std::vector<int>& Order);
+    // The window's least width holds its title.
+    void FitTitle();
     void CriterionClick(int Row);
     void PercentageChange(int Row);
     void ApplyCriteria();
     void FillList();
     void ShowChecks();
     void Count();
-    void LayOut();
 
     TCombinationChoice FChoice;
     TQtTaalBox* TaalBox1 = nullptr;
     bool Ready = true;
     bool FOnlyAxial = false;
     bool FNoMoment = false;
-    int FGroupShrink = 0;
+    QGridLayout* FRows = nullptr;
 };
 
 } // namespace veltrik

@@ -105,6 +105,7 @@
 #include "views/CursorOverlays.h"
 #include "views/ViewCommands.h"
 #include "views/ProgramWindows.h"
+#include "views/ViewText.h"
 #include "views/ViewZoom.h"
 #include "views/forms/TStructureViewWidget.h"
 #include "base/forms/ControlTag.h"
@@ -340,6 +341,7 @@ void TMainform::InstallLinks()
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
     AfterProjectReadHook = [this] { FitViewsToStructure(); };
+    ProjectSetAsideHook = [this](TSetAsideStep Step) { FollowProjectSetAside(Step); };
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
     TStructureViewWidget::ToolButtonDownHook = [this](int N) {
         QToolButton* b = Button(QString("ToolButton%1").arg(N));
@@ -389,6 +391,7 @@ void TMainform::RemoveLinks()
         return;
     TStructureViewWidget::CurrentToolHook = {};
     AfterProjectReadHook = {};
+    ProjectSetAsideHook = {};
     TStructureViewWidget::ToolButtonDownHook = {};
     TStructureViewWidget::ReleaseToolButtonHook = {};
     ZoomToolDown = {};
@@ -1670,16 +1673,14 @@ void TMainform::UpdateResultControls(bool Results)
     SetEnabledWithReason(FSeries, Results && seriesKind, noResults);
     SetEnabledWithReason(Button("ButtonRes04"), Results, noResults);
     SetEnabledWithReason(Button("ButtonRes05"), Results, noResults);
-    // The series choice disables combined displacements for an envelope; that stays while results exist.
-    QToolButton* combined = Button("ButtonRes06");
-    if (!(Button("ButtonRes07")->isEnabled() && Results))
-        SetEnabledWithReason(combined, Results, noResults);
+    // An envelope's series greys the combined displacements again below.
+    SetEnabledWithReason(Button("ButtonRes06"), Results, noResults);
     for (int k : {7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 25})
         SetEnabledWithReason(Button(QString("ButtonRes%1").arg(k, 2, 10, QChar('0'))), Results, noResults);
     FStepBar.Pressed[3] = ResultButtonsAfterRefresh(FStepBar.Pressed[3], kind);
-    for (int p = spResults; p <= spBeton; ++p)
-        for (const TPaletteButton& b : PaletteButtons[p])
-            Button(PaletteButtonName(p, b.N))->setChecked(FStepBar.Pressed[3].count(b.N) > 0);
+    // The bounds the palette offers are those of the series drawn, however it came to be drawn (a run, a
+    // choice in the list, a project opened with its results).
+    ShowBoundButtons(Results && ShownSeriesIsEnvelope());
     const bool layoutShowsExtras = FStepBar.ResultPaletteLayout != 0;
     const TGeometryCollection& project = GetGeometryCollection();
     if (layoutShowsExtras != (project.AnyHasMemberCheckResults() || project.AnyHasReinforcementResults()))
@@ -1725,9 +1726,7 @@ bool TMainform::ResultsMainTitleButtonVisible()
 
 void TMainform::SetFirstSeriesButtons(bool Envelope)
 {
-    ShowReactionsGlyph(Button("ButtonRes12"), Envelope);
-    Button("ButtonRes13")->setVisible(Envelope);
-    Button("ButtonRes06")->setEnabled(!Envelope);
+    ShowBoundButtons(Envelope);
 }
 
 void TMainform::SelectShownSeries(const std::string& Name)
@@ -1756,28 +1755,40 @@ void TMainform::ButtonRes03Change(bool FromList)
 
 void TMainform::FollowSeriesChoice(bool envelope)
 {
-    QToolButton* combined = Button("ButtonRes06");
-    if (combined->isChecked() && envelope) {
-        Button("ButtonRes04")->setChecked(true);
-        ResultButtonClick(4);
-    }
-    combined->setEnabled(!envelope);
-    // The reactions button shows the bounds of an envelope, or the reactions of one series.
-    QToolButton* reactions = Button("ButtonRes12");
-    QToolButton* secondBound = Button("ButtonRes13");
-    ShowReactionsGlyph(reactions, envelope);
-    if (secondBound->isChecked() && !envelope) {
-        secondBound->setChecked(false);
-        reactions->setChecked(true);
-        FStepBar.PressResultButton(12);
-        ShownResultKind = 21;
-    }
-    secondBound->setVisible(envelope);
-    reactions->setEnabled(true);
-    secondBound->setEnabled(envelope);
+    ShowBoundButtons(envelope);
     UpdateControls();
     RedrawStructureWindows();
     UpdateStructureCaptions();
+}
+
+void TMainform::ShowBoundButtons(bool Envelope)
+{
+    // An envelope has a second bound and no combined displacements: the button of the one shows, the
+    // other goes grey, and a pressed button that the series no longer offers gives way to the first bound
+    // or to the displacements.
+    QToolButton* combined = Button("ButtonRes06");
+    QToolButton* reactions = Button("ButtonRes12");
+    QToolButton* secondBound = Button("ButtonRes13");
+    if (combined->isChecked() && Envelope) {
+        FStepBar.PressResultButton(4);
+        ShownResultKind = TStepBar::ResultKindOfButton(4);
+    }
+    if (secondBound->isChecked() && !Envelope) {
+        FStepBar.PressResultButton(12);
+        ShownResultKind = TStepBar::ResultKindOfButton(12);
+    }
+    for (int p = spResults; p <= spBeton; ++p)
+        for (const TPaletteButton& b : PaletteButtons[p])
+            Button(PaletteButtonName(p, b.N))->setChecked(FStepBar.Pressed[3].count(b.N) > 0);
+    ShowReactionsGlyph(reactions, Envelope);
+    combined->setEnabled(!Envelope && reactions->isEnabled());
+    secondBound->setVisible(Envelope);
+    secondBound->setEnabled(Envelope && reactions->isEnabled());
+}
+
+bool TMainform::ShownSeriesIsEnvelope() const
+{
+    return CurrentResultSeries && CurrentResultSeries->IsEnvelope();
 }
 
 void TMainform::UpdateMainFormControls()
@@ -2083,6 +2094,31 @@ void TMainform::SetSaveButtonImage(int Image)
     Button("ToolButton12")->setProperty("image", Image);
     Button("ToolButton12")->setToolTip(QString::fromStdString(MainText(816)) +
                                        (Image == 27 ? " (+)" : ""));
+}
+
+void TMainform::FollowProjectSetAside(TSetAsideStep Step)
+{
+    if (Step == TSetAsideStep::SetAside) {
+        // The windows keep their pictures, and the views their zooms: the swap file keeps the model, but
+        // the windows are rearranged around the empty project meanwhile, which would fit the views anew.
+        FSetAsideViews.emplace();
+        TStructureViewWidget::HoldAll(true);
+        return;
+    }
+    if (Step == TSetAsideStep::Back && FSetAsideViews) {
+        FSetAsideViews->Restore();
+        // A window that came back at another size shows the same part of the structure, fitted to it.
+        if (auto* view = qobject_cast<TStructureViewWidget*>(WindowForms[1].data())) {
+            const TRect now{0, 0, view->width(), view->height()};
+            if (!(WindowRects[1] == now)) {
+                for (size_t w = 1; w <= 3; ++w)
+                    WindowRects[w] = now;
+                LayoutViewArea(1, 0, TextLineHeight, true);
+            }
+        }
+    }
+    FSetAsideViews.reset();
+    TStructureViewWidget::HoldAll(false);
 }
 
 void TMainform::RebuildRecentFileMenu()

@@ -9,17 +9,20 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/MainWindowLink.h"
+#include "files/OpenCommands.h"
 #include "model/FileState.h"
 #include "library/LibraryFiles.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/TStepBar.h"
 #include "platform/LocalCommandChannel.h"
 #include "project/TStructureW.h"
+#include "views/TViewStateKeep.h"
 
 class QAction;
 class QComboBox;
@@ -166,6 +169,12 @@ public:
     // The result buttons, the controls, the structure windows and the captions after the series of the
     // list's choice is shown; Envelope tells whether it is an envelope.
     void FollowSeriesChoice(bool Envelope);
+    // The open dialog's steps with the project it sets aside (see ProjectSetAsideHook).
+    void FollowProjectSetAside(TSetAsideStep Step);
+    // The palette's buttons of the bounds as a series that is (or is not) an envelope offers them.
+    void ShowBoundButtons(bool Envelope);
+    // Whether the series the views draw has two bounds.
+    bool ShownSeriesIsEnvelope() const;
     QComboBox* ResultSeriesList() const { return FSeries; }
 
     // IFileMenuLink
@@ -282,6 +291,8 @@ private:
     bool FSettingsApplied = false;
     // Structure windows were placed while this window was hidden (start-up): see Cascade.
     bool FMaximiseWhenShown = false;
+    // The views of the project the open dialog set aside, as they were.
+    std::optional<TViewStateKeep> FSetAsideViews;
     bool FSelectingStructure = false;
     bool FSeriesChoiceHeld = false;
     bool FLinksInstalled = false;

@@ -447,7 +447,8 @@ void TStructureView::PaintInactive(QPainter& painter)
 void TStructureView::paintEvent(QPaintEvent* Event)
 {
     TStructureViewWidget::paintEvent(Event);
-    if (FCheckQueued || !IsActiveView())
+    // A held picture stands for a project that is set aside: there is nothing of it to check.
+    if (FCheckQueued || !IsActiveView() || Held())
         return;
     FCheckQueued = true;
     QTimer::singleShot(0, this, [this] { ShowStructureCheck(); });

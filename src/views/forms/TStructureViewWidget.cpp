@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include "analysis/ResultsState.h"
 #include "input/StructureMouseEditing.h"
 #include "input/StructureWindowCommands.h"
+#include "model/ShownResults.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
 #include "model/ModelBlockSettings.h"
@@ -34,6 +36,7 @@
 #include "views/CursorOverlays.h"
 #include "views/DrawingPlaneUse.h"
 #include "views/Picking.h"
+#include "views/ResultDiagrams.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/StructureLegends.h"
@@ -57,6 +60,8 @@ constexpr int kBar = 15;
 // The light of the rendered view, in world axes.
 constexpr TVector3 kRenderLight{20, 30, 10};
 constexpr int kPanStep = 10;
+// The workflow step that shows the results.
+constexpr int kResultsStep = 4;
 
 void StartViews()
 {
@@ -294,6 +299,19 @@ void TStructureViewWidget::Compose()
         FPicture = QImage(w, h, QImage::Format_RGB32);
     FPicture.fill(Qt::white);
     const int view = ShownView();
+    // Each step keeps its own room round the structure (the loads' arrows, the section sketches of the
+    // design step, the result diagrams), and a coloured diagram the room of its legend at the right edge:
+    // when the step or the legend changes, the view shows the same part of the structure in the room it
+    // has now, so that neither the sketches nor the legend cover a bar or a value.
+    const int step = MainWindowLink().GetCurrentStep();
+    const bool legend = step == kResultsStep && ResultsAvailable && ResultKindColoured(ShownResultKind);
+    const int fit = 2 * step + (legend ? 1 : 0);
+    if (fit != FFittedFor && IsActiveView()) {
+        const bool first = FFittedFor == 0; // the first picture shows the fit the window was given
+        FFittedFor = fit;
+        if (!first)
+            LayoutViewArea(1, 0, TextLineHeight, true);
+    }
     ProjectView(1);
     const bool black = Instellingen && Instellingen->GetBlackBackground(view);
     // The rendered view of view 1 fills its faces into a bitmap of its own, which then stands for the
@@ -386,9 +404,26 @@ void TStructureViewWidget::changeEvent(QEvent* Event)
     QWidget::changeEvent(Event);
 }
 
+void TStructureViewWidget::HoldAll(bool Hold)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* view = qobject_cast<TStructureViewWidget*>(w);
+        if (!view)
+            continue;
+        // The picture is taken before anything of the project is put aside, so that it is the project's.
+        view->FHeld = Hold && view->isVisible() ? view->grab() : QPixmap();
+        if (!Hold)
+            view->Invalidate();
+    }
+}
+
 void TStructureViewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!FHeld.isNull()) {
+        painter.drawPixmap(0, 0, FHeld);
+        return;
+    }
     if (!IsActiveView()) {
         PaintInactive(painter);
         return;

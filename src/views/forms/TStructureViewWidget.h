@@ -10,6 +10,7 @@
 // zooms about the mouse; in a plane view the wheel zooms about the mouse.
 
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -45,6 +46,10 @@ public:
     static void ReleaseActiveView();
     // Recomposes the picture at the next paint.
     void Invalidate();
+    // While the project is set aside (its tables hold nothing, or a file the open dialog previews), every
+    // structure window keeps showing what it showed when the hold began; false draws the project again.
+    static void HoldAll(bool Hold);
+    bool Held() const { return !FHeld.isNull(); }
     // The composed picture (what the window shows, without the scroll bars).
     const QImage& Picture() const { return FPicture; }
     // The view the workflow step shows: 1 geometry, 2 loads, 3 analysis and results.
@@ -175,6 +180,11 @@ private:
     void MarkFreeEnd(TPoint End);
 
     QImage FPicture;
+    // What the window showed when the views were held; null while they are live.
+    QPixmap FHeld;
+    // The step (twice its number, one more with a colour legend) the view's room was last fitted for; 0
+    // before the first picture.
+    int FFittedFor = 0;
     // The second picture of the rendered view (the shaded bars, while the lines go into FPicture); the
     // two change places after each drawing, so that a redraw finds both in memory.
     QImage FShaded;

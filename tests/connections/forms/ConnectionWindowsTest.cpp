@@ -79,12 +79,13 @@ TEST_F(ConnectionWindows, TheCombinationDialogKeepsOnlyTheRowsThatApply)
         int32_t Type;
         bool Tubular;
         std::vector<int> Hidden;
-        int GroupHeight;
+        int TopRow; // the criterion shown first
     } cases[] = {
-        {"moment joint", 22, false, {}, 170},
-        {"tube joint", 101, true, {ccMaxM, ccMaxV, ccMinM, ccMinV}, 170 - 96},
-        {"moment-free joint", 25, false, {ccMaxM, ccMinM}, 170 - 48},
+        {"moment joint", 22, false, {}, ccMaxM},
+        {"moment-free joint", 25, false, {ccMaxM, ccMinM}, ccMaxN},
+        {"tube joint", 101, true, {ccMaxM, ccMaxV, ccMinM, ccMinV}, ccMinN},
     };
+    int groupHeight = 0; // of the case before, which shows more rows
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TCombinaisonPourQuenbolForm dialog;
@@ -95,19 +96,32 @@ TEST_F(ConnectionWindows, TheCombinationDialogKeepsOnlyTheRowsThatApply)
         dialog.AddBars({k.Column, k.Beam});
         dialog.AddNode(k.Knee, 0);
         dialog.Activate();
-        EXPECT_EQ(dialog.GroupBox1->height(), c.GroupHeight);
+        dialog.show();
+        QApplication::processEvents();
+        int top = -1;
         for (int r = 0; r < 6; ++r) {
             const bool hidden = std::find(c.Hidden.begin(), c.Hidden.end(), r) != c.Hidden.end();
             EXPECT_EQ(dialog.SpinEdit[r]->isHidden(), hidden) << r;
+            if (!hidden && (top < 0 || dialog.SpinEdit[r]->y() < dialog.SpinEdit[top]->y()))
+                top = r;
+            // Every caption shows whole.
+            for (const QLabel* caption : {dialog.LeftCaption[r], dialog.RightCaption[r]})
+                if (!hidden)
+                    EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
         }
+        EXPECT_EQ(top, c.TopRow);
+        if (groupHeight > 0)
+            EXPECT_LT(dialog.GroupBox1->height(), groupHeight);
+        groupHeight = dialog.GroupBox1->height();
         if (c.Tubular) {
-            // Both normal-force rows on, without their boxes, the minimum in the first row's place.
+            // Both normal-force rows on, without their boxes, the minimum first.
             EXPECT_TRUE(dialog.CBCritere[ccMaxN]->isHidden());
             EXPECT_TRUE(dialog.CBCritere[ccMaxN]->isChecked() && dialog.CBCritere[ccMinN]->isChecked());
-            EXPECT_EQ(dialog.SpinEdit[ccMinN]->y(), 18);
         }
-        if (c.Type == 25)
-            EXPECT_EQ(dialog.SpinEdit[ccMaxN]->y(), 20);
+        // The title is not cut by the window's frame.
+        EXPECT_GT(dialog.minimumWidth(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()));
+        if (const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !folder.isEmpty())
+            dialog.grab().save(QDir(folder).filePath(QString("combination-choice-%1.png").arg(c.Type)));
         EXPECT_EQ(dialog.CheckListBox1->count(), 2);
     }
 }

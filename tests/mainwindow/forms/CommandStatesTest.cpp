@@ -60,6 +60,7 @@ constexpr int kEmptyDynamicGroupsText = 740;
 constexpr int kLengthsComputedText = 1199;
 constexpr int kNoBarSelectedText = 1200;
 constexpr int kReactionsText = 649;
+constexpr int kLeastReactionsText = 253; // the first bound of an envelope's reactions
 constexpr int kNoResultsToDrawText = 1286;
 constexpr int kResultsToComputeText = 1287;
 
@@ -323,7 +324,8 @@ TEST_F(CommandStatesTest, TheResultsStepAfterAnEditOrAnUndoSaysTheResultsAreToBe
         Window->Button("ButtonRes12")->click(); // the reactions
         QApplication::processEvents();
         ASSERT_EQ(Window->GetCurrentStep(), 4);
-        ASSERT_NE(caption().find(Said(kReactionsText)), std::string::npos) << caption();
+        // The portal's first series is its limit-state envelope: the reactions drawn are its least ones.
+        ASSERT_NE(caption().find(Said(kLeastReactionsText)), std::string::npos) << caption();
 
         if (c.Undo) {
             Window->MenuClick("ID_13001");
@@ -337,7 +339,8 @@ TEST_F(CommandStatesTest, TheResultsStepAfterAnEditOrAnUndoSaysTheResultsAreToBe
         ASSERT_FALSE(ResultsAvailable);
         ASSERT_EQ(Window->GetCurrentStep(), 4);
         EXPECT_NE(caption().find(Said(kResultsToComputeText)), std::string::npos) << caption();
-        EXPECT_EQ(caption().find(Said(kReactionsText)), std::string::npos) << caption();
+        for (const int reactions : {kReactionsText, kLeastReactionsText})
+            EXPECT_EQ(caption().find(Said(reactions)), std::string::npos) << caption();
         for (int k : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
             QToolButton* button = Window->Button(QString("ButtonRes%1").arg(k, 2, 10, QChar('0')));
             ASSERT_NE(button, nullptr) << k;

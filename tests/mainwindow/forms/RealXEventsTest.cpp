@@ -722,5 +722,51 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     EXPECT_EQ(selectedBars, 2);
 }
 
+// The combinations window, opened from the Edit menu, closed and opened again, opens where it was: the
+// window manager's frame does not move it up by its title bar each time.
+TEST(RealXEvents, TheCombinationsWindowOpensWhereItWasClosed)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    test::TTempFolder home;
+    TXDesktop desktop;
+    TOpenedExample opened;
+    ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "portal.hqx", opened));
+    if (!desktop.HasWindowManager())
+        GTEST_SKIP() << "no window manager: no frame to count";
+    const QString main = desktop.WaitForWindow("Halbek", 60);
+    const QSize size = desktop.WindowSize(main);
+    const auto position = [&desktop](const QString& Id) {
+        for (const QString& line : desktop.Tool({"getwindowgeometry", Id}).split('\n'))
+            if (const qsizetype at = line.indexOf("Position: "); at >= 0) {
+                const QStringList xy = line.mid(at + 10).section(' ', 0, 0).split(',');
+                if (xy.size() == 2)
+                    return QPoint(xy[0].toInt(), xy[1].toInt());
+            }
+        return QPoint(-1, -1);
+    };
+    std::vector<QPoint> places;
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        desktop.ClickIn(main, {size.width() / 2, size.height() / 2});
+        // "File", on to "Edit", and up from its top to "Combinations...", third from the bottom.
+        desktop.Key("alt+f");
+        desktop.SettledScreen();
+        desktop.Key("Right");
+        desktop.SettledScreen();
+        for (int up = 0; up < 3; ++up)
+            desktop.Key("Up");
+        desktop.Key("Return");
+        const QString window = desktop.WaitForWindow("Combinations", 60);
+        ASSERT_FALSE(window.isEmpty()) << "the combinations window did not open";
+        desktop.SettledScreen();
+        places.push_back(position(window));
+        desktop.Key("Escape");
+        ASSERT_TRUE(desktop.WaitForNoWindow("Combinations", 60));
+    }
+    for (size_t k = 1; k < places.size(); ++k)
+        EXPECT_LE((places[k] - places[0]).manhattanLength(), 1) << places[k].y() << " against " << places[0].y();
+}
+
 } // namespace
 } // namespace veltrik

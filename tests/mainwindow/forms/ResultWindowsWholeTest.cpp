@@ -1,0 +1,434 @@
+// The structure window as the engineer reads it: a printed window (File > Print window, its preview)
+// carries what the window shows, for every result kind, and the window looks as before afterwards; the
+// palette offers both bounds of an envelope however its series came to be drawn; the open dialog leaves
+// the window its drawing, caption and zoom; a legend or a label covers nothing the engineer reads.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MainWindowStart.h"
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenReeks.h"
+#include "base/DrawingDevice.h"
+#include "base/forms/TPreviewOpenDialog.h"
+#include "base/forms/WindowForms.h"
+#include "files/OpenCommands.h"
+#include "files/forms/TQtFileDialogs.h"
+#include "mainwindow/ReportCommands.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "platform/Messages.h"
+#include "platform/Metafile.h"
+#include "platform/Printer.h"
+#include "platform/RecordingCanvas.h"
+#include "views/ProgramWindows.h"
+#include "views/ResultDiagrams.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewZoom.h"
+#include "views/forms/TStructureViewWidget.h"
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// Runs Command and confirms every dialog it opens with its OK button ("Button1"); one without is
+// cancelled, as is one that stays after its OK.
+void ConfirmDialogsOf(const std::function<void()>& Command)
+{
+    QPointer<QWidget> last;
+    int waited = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (w == last) {
+            if (++waited > 250)
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+            return;
+        }
+        last = w;
+        waited = 0;
+        if (auto* ok = w->findChild<QPushButton*>("Button1"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    });
+    poll.start();
+    Command();
+    QApplication::processEvents();
+    poll.stop();
+}
+
+// A printer that keeps what is printed on it: a page of A4 at 600 dots per inch.
+class TKeepingPrinter : public IPrinter {
+public:
+    TRecordingCanvas Page;
+    int Documents = 0;
+    bool PageSize(int32_t& w, int32_t& h) override
+    {
+        w = 4960;
+        h = 7016;
+        return true;
+    }
+    int32_t DotsPerInchX() override { return 600; }
+    TSize MeasureText(const TFontSpec&, int, const std::string&) override { return {}; }
+    bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
+    bool SetupDialog() override { return false; }
+    ICanvas& BeginDoc(const std::string&) override
+    {
+        ++Documents;
+        Page.Calls.clear();
+        return Page;
+    }
+    ICanvas& NewPage() override { return Page; }
+    void EndDoc() override {}
+    void AbortDoc() override {}
+    void DrawMetafile(const TMetafile&, const TRect&) override {}
+};
+
+std::set<std::string> TextsOf(const TRecordingCanvas& Canvas)
+{
+    std::set<std::string> texts;
+    for (const TCanvasCall& c : Canvas.Calls)
+        if ((c.Kind == TCanvasCall::TextOut || c.Kind == TCanvasCall::AngledTextOut ||
+             c.Kind == TCanvasCall::RotatedTextOut) &&
+            !c.Text.empty())
+            texts.insert(c.Text);
+    return texts;
+}
+
+class ResultWindowsWhole : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        FPrinter = SetPrinter(&Printer);
+    }
+    void TearDown() override
+    {
+        SetPrinter(FPrinter);
+        TMainWindowFixture::TearDown();
+    }
+    TStructureViewWidget* View() const { return qobject_cast<TStructureViewWidget*>(WindowForms[1].data()); }
+    QToolButton* ResultButton(int N) const
+    {
+        return Window->findChild<QToolButton*>(QString("ButtonRes%1").arg(N, 2, 10, QChar('0')));
+    }
+    // The window's picture, composed anew.
+    QImage Picture() const
+    {
+        TStructureViewWidget* view = View();
+        view->Invalidate();
+        view->repaint();
+        return view->Picture();
+    }
+    // What the window draws, onto a recording canvas, as its paint draws it.
+    std::vector<TCanvasCall> ScreenCalls() const
+    {
+        const TStructureViewWidget* view = View();
+        TRecordingCanvas canvas;
+        ICanvas* kept = nullptr;
+        DevGetCanvas(kept);
+        const double scale = DeviceScale;
+        const TPoint origin = DeviceOrigin;
+        const TRect clip = GlobalClipRect;
+        DeviceCanvas = &canvas;
+        DeviceScale = 1;
+        DeviceOrigin = {};
+        GlobalClipRect = NoClipRect;
+        TStructureViewPass pass;
+        pass.View = TStructureViewWidget::ShownView();
+        pass.OnScreen = true;
+        pass.Rect = {0, 0, view->width(), view->height()};
+        DevClipRect({0, 0, view->width() - 15, view->height() - 15});
+        DrawStructureView(pass);
+        DeviceCanvas = kept;
+        DeviceScale = scale;
+        DeviceOrigin = origin;
+        GlobalClipRect = clip;
+        return canvas.Calls;
+    }
+    std::set<std::string> ScreenTexts() const
+    {
+        TRecordingCanvas canvas;
+        canvas.Calls = ScreenCalls();
+        return TextsOf(canvas);
+    }
+    // Every result button the palette offers now, pressed in turn: the preview's page and the printed page
+    // carry every text the window draws, and the window is the same picture afterwards.
+    void PrintEveryResultKind(const char* Arrival, int LeastKinds = 8)
+    {
+        int kinds = 0;
+        for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25}) {
+            QToolButton* button = ResultButton(n);
+            if (!button || button->isHidden() || !button->isEnabled() || !button->isVisibleTo(Window.get()))
+                continue;
+            SCOPED_TRACE(testing::Message() << Arrival << ", " << button->objectName().toStdString());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QApplication::processEvents();
+            ++kinds;
+            const std::set<std::string> screen = ScreenTexts();
+            const QImage before = Picture();
+            TModelViewState stateBefore = ModelViewState;
+            const auto rectsBefore = WindowRects;
+
+            TRecordingCanvas preview;
+            PrintActiveWindow(true, &preview, 96, 794, 1123);
+            PrintActiveWindow();
+            for (const auto& [name, page] :
+                 {std::pair<const char*, const TRecordingCanvas*>{"preview", &preview}, {"printer", &Printer.Page}}) {
+                const std::set<std::string> printed = TextsOf(*page);
+                for (const std::string& text : screen)
+                    EXPECT_TRUE(printed.count(text)) << name << " lacks \"" << text << "\"";
+            }
+            EXPECT_EQ(std::memcmp(&stateBefore, &ModelViewState, sizeof stateBefore), 0) << "the views' zooms";
+            EXPECT_EQ(WindowRects, rectsBefore);
+            EXPECT_TRUE(Picture() == before) << "the window's picture";
+        }
+        EXPECT_GE(kinds, LeastKinds) << Arrival;
+    }
+    void ChooseSeries(const std::string& Name)
+    {
+        auto* list = Window->findChild<QComboBox*>("ButtonRes03");
+        const int at = list->findText(QString::fromStdString(Name), Qt::MatchStartsWith);
+        ASSERT_GE(at, 0) << Name;
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+        QApplication::processEvents();
+    }
+    // The palette offers the second bound exactly when the series drawn is an envelope.
+    void ExpectBoundsOfShownSeries(const char* Arrival, bool Envelope)
+    {
+        SCOPED_TRACE(Arrival);
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_NE(CurrentResultSeries, nullptr);
+        EXPECT_EQ(CurrentResultSeries->IsEnvelope(), Envelope) << CurrentResultSeries->GetName();
+        EXPECT_EQ(!ResultButton(13)->isHidden(), Envelope);
+        EXPECT_EQ(ResultButton(13)->isEnabled(), Envelope);
+        EXPECT_EQ(ResultButton(6)->isEnabled(), !Envelope) << "combined displacements";
+    }
+
+    TRecordingMessageUi Messages;
+    TKeepingPrinter Printer;
+    IPrinter* FPrinter = nullptr;
+};
+
+TEST_F(ResultWindowsWhole, APrintedResultsWindowShowsWhatTheWindowShowsAndTheWindowStaysAsItWas)
+{
+    // Opened with its results and member checks.
+    OpenExampleCopy("portal.hqx");
+    ASSERT_TRUE(ResultsAvailable);
+    PrintEveryResultKind("portal opened with its results");
+
+    // The dynamic example after its time integration, on the ramp's envelope.
+    ModelChanged = false;
+    OpenExampleCopy("dynamic-portal.hqx");
+    Messages.Answer(mrYes);
+    ConfirmDialogsOf([this] { Window->MenuClick("ID_13315"); });
+    ASSERT_TRUE(ResultsAvailable);
+    ChooseSeries("Ramp (undamped)");
+    PrintEveryResultKind("dynamic portal, ramp");
+    ChooseSeries("Mode 1 :");
+    PrintEveryResultKind("dynamic portal, first mode", 1);
+    EXPECT_EQ(Printer.Documents > 0, true);
+}
+
+TEST_F(ResultWindowsWhole, TheSecondBoundIsOfferedWithTheFirstHoweverTheEnvelopeIsShown)
+{
+    struct TCase {
+        const char* Name;
+        const char* Example;
+        const char* Command; // the analysis run, or none: the file's own results
+        const char* Series;  // chosen in the list afterwards, or none
+        bool Envelope;
+    };
+    const TCase cases[] = {
+        {"three-storey frame analysed: its limit state first", "three-storey-frame.hqx", "ID_13301", nullptr, true},
+        {"three-storey frame, a combination chosen", "three-storey-frame.hqx", "ID_13301", "Wind 1", false},
+        {"three-storey frame, the limit state chosen again", "three-storey-frame.hqx", "ID_13301", "ULS fundamental",
+         true},
+        {"dynamic portal, a mode chosen", "dynamic-portal.hqx", "ID_13301", "Mode 1 :", false},
+        {"dynamic portal, the ramp's history", "dynamic-portal.hqx", "ID_13315", "Ramp (undamped)", true},
+        {"portal opened with its results", "portal.hqx", nullptr, nullptr, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false; // the results of the case before are not saved
+        OpenExampleCopy(c.Example);
+        if (c.Command) {
+            Messages.Answer(mrYes);
+            ConfirmDialogsOf([this, &c] { Window->MenuClick(c.Command); });
+        }
+        if (c.Series)
+            ChooseSeries(c.Series);
+        // Reactions pressed once: the bound the palette offers next to it is there at once.
+        QTest::mouseClick(ResultButton(12), Qt::LeftButton);
+        QApplication::processEvents();
+        ExpectBoundsOfShownSeries(c.Name, c.Envelope);
+        if (!c.Envelope)
+            continue;
+        QTest::mouseClick(ResultButton(13), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ShownResultKind, 22);
+    }
+}
+
+// File > Open with its real dialog, another project previewed in it, then Cancel: while the dialog shows,
+// the window keeps the project's drawing and caption (the previewed file passes through the tables), and
+// the project comes back at the zoom the user left it.
+TEST_F(ResultWindowsWhole, TheOpenDialogLeavesTheWindowItsDrawingCaptionAndZoom)
+{
+    OpenExampleCopy("portal.hqx");
+    Window->SetCurrentStep(1);
+    QApplication::processEvents(); // the views fitted round the structure read
+    CurrentView = 1;
+    ZoomIn();
+    QApplication::processEvents();
+    QWidget* sub = View()->parentWidget();
+    ASSERT_NE(sub, nullptr);
+    const QImage before = View()->grab().toImage();
+    const QString caption = sub->windowTitle();
+    ASSERT_TRUE(caption.contains("portal.hqx")) << caption.toStdString();
+    const TModelViewState state = ModelViewState;
+
+    TQtFileDialogs dialogs;
+    dialogs.PreviewPaint = [this](TPreviewOpenDialog* Sender) { Window->OpenDialog2Paint(Sender); };
+    IFileDialogs* previous = SetFileDialogs(&dialogs);
+    const std::string other = std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx";
+    int looks = 0;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TPreviewOpenDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        look.stop();
+        dialog->selectFile(QString::fromStdString(other));
+        QApplication::processEvents();
+        dialog->PaintPreview();
+        View()->repaint();
+        EXPECT_TRUE(View()->Held());
+        EXPECT_TRUE(View()->grab().toImage() == before) << "the drawing while the dialog shows";
+        EXPECT_EQ(sub->windowTitle(), caption);
+        ++looks;
+        dialog->reject();
+    });
+    look.start();
+    Window->MenuClick("ID_12902");
+    QApplication::processEvents();
+    SetFileDialogs(previous);
+    ASSERT_EQ(looks, 1);
+    EXPECT_FALSE(View()->Held());
+    EXPECT_EQ(sub->windowTitle(), caption);
+    EXPECT_EQ(std::memcmp(&state, &ModelViewState, sizeof state), 0) << "the zoom";
+    View()->Invalidate();
+    View()->repaint();
+    EXPECT_TRUE(View()->grab().toImage() == before);
+}
+
+// What covers what on the screen: the colour legend of a check diagram stands clear of the frame (the
+// right eaves and their percentages), and the section labels of a dense frame's design drawing, with the
+// labels along the bars or level, stand clear of each other and inside the window.
+TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
+{
+    OpenExampleCopy("portal.hqx");
+    QTest::mouseClick(ResultButton(20), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(ShownResultKind, 14);
+    Picture();
+    const int32_t legendLeft = View()->width() - 15 - ColourLegendRoom;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        EXPECT_LT(NodeTable[n]->ScreenPoint[0][0], legendLeft) << "node " << n << " under the legend";
+    // The reactions: no value is written over a line of the drawing (a bar, a support, an arrow, an arc).
+    QTest::mouseClick(ResultButton(12), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(ShownResultKind, 21);
+    Picture();
+    {
+        const std::vector<TCanvasCall> calls = ScreenCalls();
+        TRecordingCanvas measure;
+        std::vector<TPoint> ends;
+        for (const TCanvasCall& c : calls)
+            if ((c.Kind == TCanvasCall::MoveTo || c.Kind == TCanvasCall::LineTo) && c.Args.size() >= 2)
+                ends.push_back({int32_t(c.Args[0]), int32_t(c.Args[1])});
+        int values = 0;
+        for (const TCanvasCall& c : calls) {
+            if (c.Kind != TCanvasCall::TextOut || c.Args.size() < 2 || c.Text.find(" = ") == std::string::npos)
+                continue;
+            ++values;
+            const TSize size = measure.TextExtent(c.Text);
+            const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+            // The text's box, whatever its anchor: within a line of its point.
+            const TRect box{x, y - size.Cy + 2, x + size.Cx, y - 1};
+            for (const TPoint& p : ends)
+                EXPECT_FALSE(p.X > box.Left && p.X < box.Right && p.Y > box.Top && p.Y < box.Bottom)
+                    << c.Text << " is written over a line at " << p.X << "," << p.Y;
+        }
+        EXPECT_GE(values, 6) << "the values of the three feet";
+    }
+
+    ModelChanged = false;
+    OpenExampleCopy("three-storey-frame.hqx");
+    ConfirmDialogsOf([this] { Window->MenuClick("ID_13301"); });
+    ASSERT_TRUE(ResultsAvailable);
+    if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
+        sub->showNormal(), sub->resize(420, 340);
+    Window->SetCurrentStep(3);
+    QApplication::processEvents();
+    for (const uint8_t slope : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(slope ? "labels along the bars" : "level labels");
+        Instellingen->InfoAlongBarSlope = slope;
+        Picture();
+        TRecordingCanvas measure;
+        std::vector<TRect> labels;
+        const TRect inside{0, 18, View()->width() - 15, View()->height() - 15};
+        for (const TCanvasCall& c : ScreenCalls()) {
+            if ((c.Kind != TCanvasCall::TextOut && c.Kind != TCanvasCall::AngledTextOut) ||
+                (c.Text.rfind("IPE", 0) != 0 && c.Text.rfind("HEA", 0) != 0) || c.Args.size() < 2)
+                continue;
+            const TSize size = measure.TextExtent(c.Text);
+            const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+            // A level label by its baseline; one along a bar (upright or level here) centred on its point, its
+            // glyphs below the run turned with it.
+            const bool upright = c.Kind == TCanvasCall::AngledTextOut && c.Args.size() >= 3 && c.Args[2] == 900;
+            const TRect box = c.Kind == TCanvasCall::TextOut ? TRect{x, y - size.Cy, x + size.Cx, y}
+                              : upright                      ? TRect{x, y - size.Cx / 2, x + size.Cy, y + size.Cx / 2}
+                                                             : TRect{x - size.Cx / 2, y, x + size.Cx / 2, y + size.Cy};
+            labels.push_back(box);
+            EXPECT_GE(box.Top, inside.Top - size.Cy) << c.Text << " above the window";
+        }
+        EXPECT_EQ(labels.size(), size_t(BarCount)) << "every bar's section is named";
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const TRect& a = labels[i];
+                const TRect& b = labels[j];
+                EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+                    << "labels " << i << " and " << j << " overlap";
+            }
+    }
+    Instellingen->InfoAlongBarSlope = 0;
+}
+
+} // namespace
+} // namespace veltrik
