@@ -31,6 +31,7 @@
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "model/TFixedSectionRecord.h"
 #include "model/TSectie.h"
@@ -96,6 +97,7 @@ protected:
     // with one combination per load group.
     void BuildFrame()
     {
+        ModelChanged = false; // File > New asks nothing
         Window->MenuClick("ID_12901");
         const double levels[3] = {0.0, 4.0, 7.5};
         int32_t node[3][3] = {};
@@ -182,6 +184,35 @@ TEST_F(DesignRunUndoWalkTest, EachDesignRunIsOneStepAndTakesAwayAnOlderRedo)
     EXPECT_EQ(UndoActionCode, kUndoReinforcementDesign);
     EXPECT_EQ(CurrentCombinaties->Count(), withCode);
     EXPECT_EQ(WalkFacts(), drawn);
+}
+
+// F3 makes the code's combinations as the design dialogs do: a combination the engineer made by hand stays
+// when the engineer says so, and goes when not.
+TEST_F(DesignRunUndoWalkTest, F3KeepsACombinationMadeByHandWhereTheEngineerSaysSo)
+{
+    for (const int answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer == mrYes ? "kept" : "not kept");
+        BuildFrame();
+        auto own = std::make_unique<TCombinatie>();
+        own->Name = "Deflection of the floors";
+        own->Kind = ckServiceability;
+        own->LimitState = lsCharacteristic;
+        for (const size_t g : {size_t{0}, size_t{2}}) {
+            own->MaxFactor[g] = own->MinFactor[g] = 1.0;
+            own->PsiFactor[g] = 1.0;
+        }
+        ASSERT_TRUE(CurrentCombinaties->AddCombination(std::move(own), false, false, false));
+        Messages.Shown.clear();
+        Messages.Answer(answer);
+        Command("ID_13310");
+        EXPECT_GT(CurrentCombinaties->CountFundamental(), 0);
+        bool found = false;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            if (const TCombinatie* c = CurrentCombinaties->GetCombination(i))
+                found = found || c->Name == "Deflection of the floors";
+        EXPECT_EQ(found, answer == mrYes);
+        EXPECT_TRUE(MemberChecksDone);
+    }
 }
 
 TEST_F(DesignRunUndoWalkTest, TheTimberRunOnOneSelectedSteelBarChangesNothingOutsideIt)
