@@ -248,6 +248,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 platform/WmfPlayer.cpp
   1 platform/XmlValues.cpp
   1 project/TControleerStructuur.cpp
+  1 project/TSpecialCalculationChangeLoads.cpp
   1 project/forms/THintMarkerControl.cpp
   1 report/MaterialEstimate.cpp
   alone seclib/forms/profbank/ProfbankExports.cpp

@@ -7,6 +7,7 @@
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/UndoSnapshot.h"
 
 namespace veltrik {
 
@@ -51,6 +52,8 @@ void ClearReinforcement()
 void DiscardResults(int32_t Mode, int32_t BarCountForRefresh)
 {
     ModelChanged = true;
+    // Whatever changed the model (or the results an undone action would exchange away) ends the redo.
+    DropRedoStep();
     if (ResultsAvailable) {
         // The check ratios and reinforcement kinds have nothing left to show.
         if (ShownResultKind >= 14 && ShownResultKind <= 20)

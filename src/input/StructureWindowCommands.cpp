@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/GeneralHelpers.h"
 #include "base/MainWindowLink.h"
@@ -104,6 +105,20 @@ bool DeleteSelectedLoads(int32_t ShownCombination)
     window.RedrawWindow(4);
     window.DiscardResults(2, -1);
     return true;
+}
+
+namespace {
+bool PlaneStructureRequested = false;
+} // namespace
+
+void RequestPlaneStructureForRun(bool On)
+{
+    PlaneStructureRequested = On;
+}
+
+bool TakePlaneStructureRequest()
+{
+    return std::exchange(PlaneStructureRequested, false);
 }
 
 void MakeStructure2D(const std::function<void()>& RegroupMembers)

@@ -35,6 +35,11 @@ bool DeleteSelectedLoads(int32_t ShownCombination);
 // failure). No undo step; the results stay. Only a structure whose nodes all lie at one z is touched: a
 // spatial structure, or one in the plane YZ or XZ, keeps its supports.
 void MakeStructure2D(const std::function<void()>& RegroupMembers = {});
+// The analysis step's design buttons make the structure plane for the run they start. The run does it
+// itself, after its undo snapshot, so that a dialog closed without a run changes nothing and Undo gives the
+// supports back with the rest: the buttons ask for it, the run takes the request (and clears it).
+void RequestPlaneStructureForRun(bool On);
+bool TakePlaneStructureRequest();
 
 // The double click on bar Bar in the analysis (3) or results (4) step opens the reinforcement, member-check
 // or buckling dialog that the design subsystems install here.

@@ -1,16 +1,21 @@
 #include "mainwindow/MemberCheckCommand.h"
 
+#include <cstdint>
 #include <string>
 
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
+#include "input/CombinationCommands.h"
 #include "mainwindow/MainFormHost.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "project/DesignRunUndoStep.h"
 
 namespace veltrik {
 
@@ -46,6 +51,44 @@ void ShowSectionChecks()
     MainFormHost().PressResultButton(kSectionCheckButton);
 }
 
+// The runs check and design over the ultimate limit state combinations: without one of the code's
+// fundamental ones, the code's combinations are made as the design dialogs make them (the engineer says
+// whether combinations made by hand stay). True when the combinations changed.
+bool MakeCodeCombinationsWhenMissing()
+{
+    if (CurrentCombinaties && CurrentCombinaties->CountFundamental() > 0)
+        return false;
+    const int32_t before = CurrentCombinaties ? CurrentCombinaties->Count() : 0;
+    RegenerateDefaultCombinations();
+    // Without loads the code makes none: nothing changed.
+    return CurrentCombinaties && (CurrentCombinaties->CountFundamental() > 0 || CurrentCombinaties->Count() != before);
+}
+
+// The undo step of a run: the user's step is set aside while the run works; a run that changed the model
+// becomes the step (with the combinations and settings it may have changed), one that changed nothing
+// gives the user's step back, without its redo when the run left results (a redo would discard them).
+class TRunUndoStep {
+public:
+    explicit TRunUndoStep(int32_t Action) : FKept(Action), FHadResults(ResultsAvailable)
+    {
+        AddDesignRunStateToUndoStep();
+    }
+    void End(bool Changed)
+    {
+        if (Changed) {
+            FKept.Release();
+            return;
+        }
+        FKept.PutBack();
+        if (ResultsAvailable && !FHadResults)
+            DropRedoStep();
+    }
+
+private:
+    TKeptUndoStep FKept;
+    bool FHadResults;
+};
+
 } // namespace
 
 void RunMemberCheckCommand()
@@ -56,7 +99,10 @@ void RunMemberCheckCommand()
         ShowSectionChecks();
         return;
     }
+    TRunUndoStep step(kUndoMemberCheck);
+    const bool combinationsMade = MakeCodeCombinationsWhenMissing();
     CalculateSteelAndTimber();
+    step.End(combinationsMade);
     if (!MemberChecksDone)
         return;
     // The check results go into the project file: a project saved just before the run (F3 asks to save a
@@ -80,17 +126,26 @@ void RunReinforcementCommand()
         Tell(kTextAlreadyDesigned);
         return;
     }
+    // One undo step back to the model before the run: the bars' reinforcement records and the
+    // combinations the run may make.
+    TRunUndoStep step(kUndoReinforcementDesign);
+    bool changed = false;
     // A design that failed somewhere is designed again: the run may now have what it lacked.
     if (ReinforcementDesignDone) {
+        changed = true;
         ReinforcementDesignDone = false;
         if (AnalyseModel)
             AnalyseModel->ClearReinforcementRecords();
     }
+    changed = MakeCodeCombinationsWhenMissing() || changed;
     CalculateReinforcement();
     // The records are the design turned into bars; a change of the model took the old ones away, and a
     // record that no run filled must never be drawn or edited.
-    if (ReinforcementDesignDone && ResultsAvailable && AnalyseModel)
+    if (ReinforcementDesignDone && ResultsAvailable && AnalyseModel) {
         AnalyseModel->FillReinforcementRecords();
+        changed = true;
+    }
+    step.End(changed);
     // As the member checks: the design goes into the project file.
     if (ReinforcementDesignDone)
         MarkModelChanged();

@@ -376,6 +376,7 @@ void EditCommand(int32_t Item)
             // Taking a step back on a large model takes a moment: the busy cursor until the views are
             // projected again.
             TBusyCursor busy;
+            const TUndoStepUnderWay step;
             DiscardResults(0, -1);
             TakeUndoStep();
             ExchangeUndoStructureKind();

@@ -1,5 +1,6 @@
 #include "model/FileState.h"
 
+#include "model/UndoSnapshot.h"
 #include "platform/ServiceSlot.h"
 
 namespace veltrik {
@@ -22,6 +23,7 @@ IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link) { return Slot.Set(Link); }
 void MarkModelChanged()
 {
     ModelChanged = true;
+    DropRedoStep();
     FileMenuLink().SetSaveItemEnabled(true);
 }
 

@@ -1,6 +1,8 @@
 #include "model/UndoSnapshot.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -54,7 +56,78 @@ void FreeSnapshotRecords()
     }
 }
 
+// The extra state of the step of each structure (by its owner), and the structure that is live.
+struct TUndoExtra {
+    const void* Owner = nullptr;
+    std::function<void()> Exchange;
+};
+
+struct TUndoExtras {
+    const void* LiveOwner = nullptr;
+    std::map<const void*, std::function<void()>> ByOwner;
+};
+
+TUndoExtras& Extras()
+{
+    static TUndoExtras extras;
+    return extras;
+}
+
+// The live structure's extra state (empty when its step has none).
+TUndoExtra LiveExtra()
+{
+    TUndoExtras& e = Extras();
+    const auto at = e.ByOwner.find(e.LiveOwner);
+    return at == e.ByOwner.end() ? TUndoExtra{e.LiveOwner, {}} : TUndoExtra{e.LiveOwner, at->second};
+}
+
+void SetLiveExtra(TUndoExtra Extra)
+{
+    TUndoExtras& e = Extras();
+    if (Extra.Exchange)
+        e.ByOwner[e.LiveOwner] = std::move(Extra.Exchange);
+    else
+        e.ByOwner.erase(e.LiveOwner);
+}
+
+bool& StepUnderWay()
+{
+    static bool underWay = false;
+    return underWay;
+}
+
 } // namespace
+
+void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange)
+{
+    TUndoExtras& e = Extras();
+    e.LiveOwner = Owner;
+    SetLiveExtra(TUndoExtra{Owner, std::move(Exchange)});
+}
+
+void KeepUndoStepExtraOf(const void* Owner)
+{
+    Extras().LiveOwner = Owner;
+}
+
+TUndoStepUnderWay::TUndoStepUnderWay() : FOuter(!StepUnderWay())
+{
+    StepUnderWay() = true;
+}
+
+TUndoStepUnderWay::~TUndoStepUnderWay()
+{
+    if (FOuter)
+        StepUnderWay() = false;
+}
+
+void DropRedoStep()
+{
+    if (StepUnderWay() || UndoActionCode >= 0)
+        return;
+    UndoActionCode = 0;
+    SaveUndoSnapshot();
+}
 
 // Exchanged only by the undo step of the load-group dialog, so that no other undo step brings back
 // load-group settings it did not change.
@@ -107,6 +180,7 @@ void SaveUndoSnapshot()
     IMainWindowLink& window = MainWindowLink();
     UndoStepTaken = 0;
     UndoStructureKind = 0;
+    SetLiveExtra({});
     FreeSnapshotRecords();
 
     if (UndoActionCode == 0) {
@@ -187,6 +261,8 @@ void TakeUndoStep()
 
     std::swap(AnalyseModel, UndoAnalyseModel);
     AnalyseModel->ReattachBarSections();
+    if (const TUndoExtra extra = LiveExtra(); extra.Exchange)
+        extra.Exchange();
 
     UndoActionCode = -UndoActionCode;
     window.RebuildUsedMaterialsMenu();
@@ -224,6 +300,7 @@ struct TKeptUndoStep::TKept {
     std::unique_ptr<TAnalyseModel> Model;
     TCraneRunwayPathTable CraneRunwayPaths;
     TLoadGroupState LoadGroups;
+    TUndoExtra Extra;
     bool Done = false;
 };
 
@@ -251,6 +328,7 @@ TKeptUndoStep::TKeptUndoStep(int32_t ActionCode) : FKept(std::make_unique<TKept>
     UndoAnalyseModel = std::make_unique<TAnalyseModel>();
     k.CraneRunwayPaths = UndoCraneRunwayPaths;
     k.LoadGroups = UndoLoadGroupState();
+    k.Extra = LiveExtra();
     UndoActionCode = ActionCode;
     SaveUndoSnapshot();
 }
@@ -315,6 +393,7 @@ void TKeptUndoStep::PutBack()
     UndoAnalyseModel = std::move(k.Model);
     UndoCraneRunwayPaths = std::move(k.CraneRunwayPaths);
     UndoLoadGroupState() = std::move(k.LoadGroups);
+    SetLiveExtra(std::move(k.Extra));
     k.Nodes.clear();
     k.Bars.clear();
     ShowUndoState();
@@ -332,6 +411,7 @@ void ResetUndoState()
     UndoAvailable = 0;
     UndoStepTaken = 0;
     UndoStructureKind = 0;
+    Extras().ByOwner.clear();
 }
 
 } // namespace veltrik

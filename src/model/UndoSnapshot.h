@@ -5,6 +5,7 @@
 // which exchanges the live model with the snapshot, so that a second step restores what the first took.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace veltrik {
@@ -45,6 +46,31 @@ void ResetUndoState();
 // or "Redo <action>" for what Ctrl+Z will do. For a state put back from elsewhere, and after the menus were
 // translated, which writes the plain caption over the item.
 void ShowUndoState();
+
+// A change of the model after an undo takes the redo away: the redo would exchange the change for the
+// undone action's model and lose it without a word. Drops the snapshot when it holds an undone action
+// (UndoActionCode < 0); an undo step stays. Nothing while an undo or redo step is under way.
+void DropRedoStep();
+// The undo or redo command marks the model changed while it exchanges it: DropRedoStep leaves the step
+// alone for as long as this object lives.
+class TUndoStepUnderWay {
+public:
+    TUndoStepUnderWay();
+    ~TUndoStepUnderWay();
+    TUndoStepUnderWay(const TUndoStepUnderWay&) = delete;
+    TUndoStepUnderWay& operator=(const TUndoStepUnderWay&) = delete;
+
+private:
+    bool FOuter;
+};
+
+// A run that changes more than the tables and the analysis model (the combinations, the design values,
+// settings of the structure) gives its step the exchange of that state, taken right after its snapshot:
+// every undo and redo step of that snapshot calls it after the tables. Each structure keeps its own: Owner
+// names the structure, which is live. The next snapshot of that structure drops it.
+void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange);
+// The structure Owner became live: its undo step takes its own extra state only.
+void KeepUndoStepExtraOf(const void* Owner);
 
 // A command that may still be refused after it changed the model (an import) keeps the user's undo step
 // aside while it works with a snapshot of its own. Refused, the command calls RollBack: the model goes back

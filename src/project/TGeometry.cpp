@@ -454,6 +454,8 @@ void TGeometry::RestoreToModel()
             c.UndoAction = 0;
     }
     UndoActionCode = c.UndoAction;
+    // A design run's step exchanges the combinations and settings of the structure it ran on only.
+    KeepUndoStepExtraOf(this);
     UndoStepTaken = c.UndoSwapped ? 1 : 0;
     UndoStructureKind = c.UndoStructureKind;
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named

@@ -3,6 +3,7 @@
 #include "mainwindow/CodeMenus.h"
 
 #include "analysis/ResultsState.h"
+#include "input/SupportHingeSettings.h"
 #include "input/VisibilityAndGrouping.h"
 #include "model/DesignTypes.h"
 #include "model/ModelBlockSettings.h"
@@ -454,6 +455,83 @@ TEST_F(MenuCommandsTest, ACommandMarksTheProjectChangedExactlyWhenItChangedWhatI
         c.Command();
         EXPECT_EQ(ModelChanged, c.Changes);
         EXPECT_EQ(menu.SaveEnabled == std::optional<bool>(true), c.Changes) << "Save is enabled with the change";
+    }
+}
+
+// After Edit > Undo the step can be redone. A command that changes the model then takes the redo away (a redo
+// would exchange the change for the undone action's model and lose it without a word); a command with an
+// undo step of its own offers that step; one that changes nothing leaves the redo, which still works.
+TEST_F(MenuCommandsTest, EveryCommandThatChangesTheModelTakesTheRedoAway)
+{
+    using TStep = std::function<void()>;
+    struct Case {
+        const char* Name;
+        TStep Before;
+        TStep Command;
+        int32_t StepAfter; // the undo action offered afterwards: -5 the redo kept, 0 none
+    };
+    const auto selectBars = [](std::initializer_list<int32_t> Bars) {
+        for (int32_t b : Bars)
+            BarTable[b]->Selected[0] = 1;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"supports of the selected node (a step of its own)", [] { NodeTable[1]->Selected[0] = 1; },
+         [] {
+             TSupportValues held{};
+             held.fill(SupportRestrained);
+             ApplySupportsToSelection(held);
+         },
+         11},
+        {"group bars in line", [=] { selectBars({1, 2}); }, [] { ExecuteMenuCommand(131, 14); }, 0},
+        {"ungroup bars", [=] { selectBars({3}); }, [] { ExecuteMenuCommand(131, 15); }, 0},
+        {"another concrete code", [] { DesignCodeNumber = 1; }, [] { ExecuteMenuCommand(145, 9); }, 0},
+        {"another steel check code", [] { ASSERT_TRUE(ChooseSteelCodeItem("ID_13321")); },
+         [] { ChooseSteelCodeItem("ID_133211"); }, 0},
+        {"design type given to a bar",
+         [=] {
+             MemberDesignSettings.DesignTypes.push_back(TDesignTypeRecord{});
+             selectBars({2});
+         },
+         [] {
+             const std::vector<TDesignTypeRecord> before = MemberDesignSettings.DesignTypes;
+             ApplyDesignTypeEdits({}, 1, &before);
+         },
+         0},
+        {"rename structure", nothing, [] { RenameStructureCommand("Hall A"); }, 0},
+        {"results discarded by a change", nothing, [] { DiscardResults(0, -1); }, 0},
+        {"group with nothing selected", nothing, [] { ExecuteMenuCommand(131, 14); }, -5},
+        {"the concrete code in force", [] { DesignCodeNumber = 9; }, [] { ExecuteMenuCommand(145, 9); }, -5},
+        {"rename to the name it has", nothing, [] { RenameStructureCommand("Structure 1"); }, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        AddModelNode(8, 0, 0);
+        AddModelNode(4, 3, 0);
+        AppendBarRecord(1, 2);
+        AppendBarRecord(2, 3);
+        AppendBarRecord(2, 4);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->MemberNumber = b;
+        // A node moved as an undoable edit, then taken back: the move can be redone.
+        UndoActionCode = 5;
+        SaveUndoSnapshot();
+        NodeTable[4]->Y = 5;
+        ExecuteMenuCommand(130, 1);
+        ASSERT_EQ(UndoActionCode, -5);
+        ASSERT_DOUBLE_EQ(NodeTable[4]->Y, 3);
+        c.Before();
+        Messages.Shown.clear();
+        c.Command();
+        EXPECT_EQ(UndoActionCode, c.StepAfter);
+        if (c.StepAfter != -5)
+            continue;
+        ExecuteMenuCommand(130, 1); // the redo
+        EXPECT_EQ(UndoActionCode, 5);
+        EXPECT_DOUBLE_EQ(NodeTable[4]->Y, 5) << "the redo still brings the move back";
     }
 }
 

@@ -52,6 +52,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/UndoSnapshot.h"
 #include "project/DeflectionSummary.h"
+#include "project/DesignRunUndoStep.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
@@ -139,8 +140,16 @@ TDesignWorkflowServices DefaultDesignWorkflowServices()
             ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
         }
     };
-    s.BucklingLengths = [](ICalculationDialog& Dialog) { return RunBucklingLengthCalculation(0, 1, true, &Dialog); };
-    s.RebuildMemberGroups = [] { GroupBarsIntoMembers(); };
+    // The lengths of the bars in scope: a run on a selection leaves the other bars' lengths as they are.
+    s.BucklingLengths = [](ICalculationDialog& Dialog) {
+        return RunBucklingLengthCalculation(CountSelectedDesignBars() > 0 ? 1 : 0, 1, true, &Dialog);
+    };
+    // A run on a selection leaves the members as they are: grouped afresh, the bars outside the selection
+    // would change members too.
+    s.RebuildMemberGroups = [] {
+        if (CountSelectedDesignBars() == 0)
+            GroupBarsIntoMembers();
+    };
     s.CalculateReinforcement = [](IDesignRunProgress& Progress) { CalculateReinforcement(&Progress); };
     s.FillReinforcementRecords = [] {
         if (AnalyseModel)
@@ -336,7 +345,10 @@ TDesignWorkflowDialog::TDesignWorkflowDialog(const char* FormName, const char* I
                                   "kipsteunen blijven zoals ingegeven. F3 rekent met de kniklengtes die de staven "
                                   "hebben: berekend met \"Berekening kniklengtes...\" (ongeschoord of geschoord, "
                                   "zoals daar gekozen, en opnieuw berekend als de structuur of haar normaalkrachten "
-                                  "veranderden) of ingegeven."),
+                                  "veranderden) of ingegeven. Met staven geselecteerd berekent Bereken de kniklengtes "
+                                  "van die staven alleen en blijven de staafgroepen zoals ze zijn. Gestart vanuit de stap Analyse houdt Bereken ook de knopen van "
+                                  "een vlakke structuur uit het vlak vast (Z, RX, RY) waar staven van verschillende "
+                                  "staafgroepen samenkomen. Ongedaan maken zet alles terug wat Bereken veranderde."),
                               this);
     LabelLengths->setObjectName("LabelLengths");
     LabelLengths->setWordWrap(true);
@@ -594,8 +606,7 @@ void TDesignWorkflowDialog::TakeSizingUndoSnapshot()
     FSizingSnapshotTaken = true;
     if (FLoadsScaled)
         FLoads.RestoreLoads();
-    UndoActionCode = kUndoDesignSizing;
-    SaveUndoSnapshot();
+    TakeDesignRunUndoStep(kUndoDesignSizing);
     if (FLoadsScaled) {
         FLoads.SaveLoads();
         FLoads.ScaleLoads(FScaleWidth);
@@ -643,9 +654,10 @@ void TDesignWorkflowDialog::RunDesign()
     // The analyses of the run (the first, the buckling lengths', those after resizing) ask once.
     const TEigenmodeQuestionsOnce askOnce;
     hide();
-    UndoActionCode = 0;
-    SaveUndoSnapshot(); // resets the undo controls only
-    FSizingSnapshotTaken = false;
+    // The whole run is one undo step, taken before its first change (the repeat data and the loads of a
+    // repeating structure, the plane supports, the combinations): Undo gives back the model as it was.
+    TakeDesignRunUndoStep(kUndoDesignSizing);
+    FSizingSnapshotTaken = true;
     TStructureW* window = ActiveWindow();
     TGeometry* geometry = ActiveGeometry();
     bool reachedEnd = false;
@@ -675,6 +687,9 @@ void TDesignWorkflowDialog::RunDesign()
         try {
             if (window)
                 window->SetRecalculating(true);
+            // Started from the analysis step's buttons: the structure made plane for the run.
+            if (TakePlaneStructureRequest())
+                MakeStructure2D();
             if (FStructureKind == RepeatingStructure || FStructureKind == ConcreteSlab)
                 StoreRepeatData();
             if (FStructureKind == RepeatingStructure && geometry) {

@@ -75,7 +75,7 @@ using TCombinationsWindowOpener = std::function<void()>;
 void SetCombinationsWindowOpener(TCombinationsWindowOpener Opener);
 const TCombinationsWindowOpener& CombinationsWindowOpener();
 
-// The undo action of a sizing run.
+// The undo action of a design run.
 constexpr int32_t kUndoDesignSizing = 31;
 // A run makes at most this many sizing or deflection rounds.
 constexpr int kMaxSizingRounds = 6;

@@ -35,6 +35,7 @@
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/TGrafiekForm.h"
 #include "model/FileState.h"
+#include "model/StructureTables.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
@@ -513,6 +514,21 @@ TOptimisationRunOutcome TID_700::RunOptimisationWithProgress(const TOptimisation
     return RunStructureOptimisation(Request, services);
 }
 
+namespace {
+
+// Every bar as the undo snapshot holds it: same count, same section records.
+bool BarsAsInUndoSnapshot()
+{
+    if (BarCount != UndoBarCount)
+        return false;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (!BarTable[b] || !UndoBarTable[b] || !(BarTable[b]->Section == UndoBarTable[b]->Section))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void ShowOptimisationWizard()
 {
     if (!MemberChecksDone) {
@@ -520,12 +536,17 @@ void ShowOptimisationWizard()
                        kTextNoChecks);
         return;
     }
-    UndoActionCode = kUndoOptimisation;
-    SaveUndoSnapshot();
+    // The optimisation is one undo step back to the sections before it. A wizard closed without a change
+    // gives the engineer's own step back, which an empty step would otherwise have taken away.
+    TKeptUndoStep step(kUndoOptimisation);
     {
         TID_700 wizard;
         wizard.exec();
     }
+    if (BarsAsInUndoSnapshot())
+        step.PutBack();
+    else
+        step.Release();
     MainWindowLink().RedrawAllWindows();
 }
 

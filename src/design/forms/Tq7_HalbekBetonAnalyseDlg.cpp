@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -76,15 +78,38 @@ TConcreteSectionChooser& ChooserSlot()
     return slot;
 }
 
-// fck of a concrete named after its class ("C30/37" gives 30); 0 for any other name.
+// fck of a strength class written in Name ("C30/37", "R C30/37" and "C 30 / 37" give 30); 0 where Name
+// holds none.
 double FckOfClassName(const std::string& Name)
 {
-    if (Name.size() < 2 || (Name[0] != 'C' && Name[0] != 'c'))
-        return 0.0;
-    double fck = 0.0;
-    for (size_t i = 1; i < Name.size() && Name[i] >= '0' && Name[i] <= '9'; ++i)
-        fck = 10.0 * fck + (Name[i] - '0');
-    return fck;
+    for (size_t at = 0; at < Name.size(); ++at) {
+        if (Name[at] != 'C' && Name[at] != 'c')
+            continue;
+        if (at > 0 && std::isalpha(static_cast<unsigned char>(Name[at - 1])))
+            continue; // a C inside a word
+        size_t i = at + 1;
+        while (i < Name.size() && Name[i] == ' ')
+            ++i;
+        double fck = 0.0;
+        size_t digits = 0;
+        for (; i < Name.size() && std::isdigit(static_cast<unsigned char>(Name[i])); ++i, ++digits)
+            fck = 10.0 * fck + (Name[i] - '0');
+        while (i < Name.size() && Name[i] == ' ')
+            ++i;
+        if (digits > 0 && i < Name.size() && Name[i] == '/')
+            return fck;
+    }
+    return 0.0;
+}
+
+// The strength class of a library section: its material's name, else its group's ("R C30/37"), else its
+// own name; 0 when none names one.
+double FckOfSection(const TSectie& Section)
+{
+    for (const std::string& name : {Section.GetMaterial().GetName(), Section.GetGroupName(), Section.GetName()})
+        if (const double fck = FckOfClassName(name); fck > 0.0)
+            return fck;
+    return 0.0;
 }
 
 } // namespace
@@ -265,8 +290,14 @@ void Tq7_HalbekBetonAnalyseDlg::ChooseSection()
     FChosenSection = std::move(section);
     ShowChosenSection();
     // The section's strength class is the class the bars are designed in.
-    const double fck = FckOfClassName(FChosenSection->GetMaterial().GetName());
-    if (fck > 0.0 && ComboBox1->isEnabled())
+    ShowClassOfChosenSection();
+}
+
+void Tq7_HalbekBetonAnalyseDlg::ShowClassOfChosenSection()
+{
+    if (!FChosenSection || !ComboBox1->isEnabled())
+        return;
+    if (const double fck = FckOfSection(*FChosenSection); fck > 0.0)
         ComboBox1->setCurrentIndex(SelectConcreteClass(fck));
 }
 
@@ -370,6 +401,8 @@ void Tq7_HalbekBetonAnalyseDlg::ModeClicked(QRadioButton* Sender)
         Label6->setText("D =");
         for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label4, Edit3})
             ShowEnabled(w, false);
+    } else if (Sender == RadioButton8) {
+        ShowClassOfChosenSection();
     }
     UpdateEnabledRows();
 }
@@ -394,6 +427,15 @@ TConcreteSizingInput Tq7_HalbekBetonAnalyseDlg::SizingInput() const
 double Tq7_HalbekBetonAnalyseDlg::SelectedFck() const
 {
     return ConcreteClassFck(ComboBox1->currentIndex());
+}
+
+double Tq7_HalbekBetonAnalyseDlg::DesignFck() const
+{
+    // A section of the library is designed in its own class, whatever the list shows.
+    if (RadioButton8->isChecked() && FChosenSection)
+        if (const double fck = FckOfSection(*FChosenSection); fck > 0.0)
+            return fck;
+    return SelectedFck();
 }
 
 void Tq7_HalbekBetonAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
@@ -456,7 +498,7 @@ bool Tq7_HalbekBetonAnalyseDlg::RunSteps()
     if (FMaterialsShared)
         SetConcreteDesignParameters(ConcreteFck, ReinforcementFyk, ConcreteCover, true);
     else
-        SetConcreteDesignParameters(SelectedFck(), EditValue(Edit5, kStress), EditValue(Edit6, kSize));
+        SetConcreteDesignParameters(DesignFck(), EditValue(Edit5, kStress), EditValue(Edit6, kSize));
     // The bars are designed in the strength class in force and take its material: the one the material
     // library lists under the class's name, whole, so that the project opens again without a question
     // about it; where the library does not list the class, a material of that name with the values of the
@@ -477,7 +519,13 @@ bool Tq7_HalbekBetonAnalyseDlg::RunSteps()
         const TFixedSectionRecord section = FChosenSection->ToFixedRecord();
         TFixedMaterialRecord own;
         std::copy_n(section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize, own.Bytes.begin());
-        ApplyConcreteLibrarySection(section, isListed ? listed : ConcreteMaterialOfCode(own));
+        // The section keeps its own grade: where the class in force is another (shared with bars outside
+        // the scope), the bars take the section's material as the library gives it.
+        const double fck = FckOfSection(*FChosenSection);
+        if (fck > 0.0 && std::fabs(fck - ConcreteFck) > 0.5)
+            ApplyConcreteLibrarySection(section, own);
+        else
+            ApplyConcreteLibrarySection(section, isListed ? listed : ConcreteMaterialOfCode(own));
     } else if (in.Mode != TConcreteSectionMode::Current) {
         SetPhase(582, 5);
         ApplyTrialSection(in, isListed ? listed : ConcreteMaterialOfCode(first));

@@ -38,6 +38,8 @@ public:
     // What the edits hold (mm), and the mode of the checked radio.
     TConcreteSizingInput SizingInput() const;
     double SelectedFck() const;
+    // The class the run designs in: a library section's own ("Section for all bars"), else the list's.
+    double DesignFck() const;
 
     // The support mail shortcut: keypad digits with Ctrl and Alt; when they make the sequence, opens a mail
     // to the support address with the dialog's size and the place of its OK button, and answers the
@@ -87,6 +89,8 @@ private:
     void ApplySlabCaptions();
 
     void ShowChosenSection();
+    // The class list shows the chosen section's class (when the list is not shared with other bars).
+    void ShowClassOfChosenSection();
 
     std::unique_ptr<TSectie> FChosenSection;
     bool FSlabMode = false;

@@ -56,6 +56,7 @@
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
+#include "input/StructureWindowCommands.h"
 #include "input/VisibilityAndGrouping.h"
 #include "input/forms/InputDialogs.h"
 #include "input/forms/LoadPaletteActions.h"
@@ -1453,8 +1454,12 @@ void TMainform::PaletteClick(const QString& Name)
     if (Name.startsWith("ButtonAna")) {
         if (GetCurrentStep() != 3)
             StradStaticTextClick(3);
-        if (window)
-            ExecuteStructureAction(window, "MakeStructure2D");
+        // The design run started here makes the structure plane first, inside its own undo step; a dialog
+        // closed without a run leaves the supports as they were.
+        RequestPlaneStructureForRun(window != nullptr);
+        struct TRequestEnds {
+            ~TRequestEnds() { RequestPlaneStructureForRun(false); }
+        } requestEnds;
         if (n == 2) {
             StartConcreteDesignFromPalette(window);
         } else if (window && BarCount > 0) {

@@ -1,7 +1,7 @@
 // The steel, concrete and timber design runs on a frame of all three materials, over every choice of their
 // dialogs and with or without a selection: a bar of another material and a bar outside the selection keep
-// their section record byte for byte, "current sections" keeps every section, and a run that gave sections
-// is one undo step back to the model the engineer had.
+// their section record byte for byte, "current sections" keeps every section, and every run is one undo
+// step back to the model the engineer had.
 
 #include <gtest/gtest.h>
 
@@ -170,9 +170,9 @@ protected:
                                 EXPECT_EQ(MixedName(now), MixedName(before)) << "bar " << b;
                             changed = changed || MixedName(now) != MixedName(before);
                         }
-                        if (!choice.GivesSections || pick == OtherBar)
-                            continue;
-                        EXPECT_TRUE(changed) << "the run gave no section at all";
+                        if (choice.GivesSections && pick != OtherBar)
+                            EXPECT_TRUE(changed) << "the run gave no section at all";
+                        // Every run is one undo step, also one that kept the sections.
                         ASSERT_TRUE(UndoAvailable);
                         EXPECT_EQ(UndoActionCode, kUndoDesignSizing);
                         TakeUndoStep();

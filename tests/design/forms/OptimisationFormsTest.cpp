@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 
+#include "ModalDialogWait.h"
 #include "analysis/ResultWorkArrays.h"
 #include "base/BlockFile.h"
 #include "codes/SectionOptimiser.h"
@@ -31,6 +32,8 @@
 #include "design/forms/TID_700.h"
 #include "model/BarSectionRecord.h"
 #include "model/FileState.h"
+#include "model/UndoSnapshot.h"
+#include "project/DesignRunUndoStep.h"
 
 namespace veltrik::test {
 
@@ -126,6 +129,36 @@ TEST_F(OptimisationForms, TheWizardShowsTheHandMadePageOnlyWhenThereAreSuchSecti
     EXPECT_TRUE(wizard.ID_31->isChecked());   // the width varies by default
     wizard.PageControl1->setCurrentIndex(2);
     Shot(wizard, "optimisation-wizard");
+}
+
+// "Optimise structure" is one undo step back to the sections before it; a wizard closed without a change
+// leaves the engineer's own step (here a node moved) to be undone.
+TEST_F(OptimisationForms, TheWizardIsOneUndoStepAndOneClosedWithoutAChangeKeepsTheEngineersStep)
+{
+    MemberChecksDone = true;
+    const TFixedSectionRecord before = BarTable[2]->Section;
+    UndoActionCode = 5;
+    SaveUndoSnapshot();
+    NodeTable[2]->X += 1;
+    WithModalDialog([](QWidget* w) { ASSERT_NE(qobject_cast<TID_700*>(w), nullptr); }, [] { ShowOptimisationWizard(); },
+                    3000);
+    EXPECT_EQ(UndoActionCode, 5) << "closed without a change";
+
+    TID_700::SetOptimiser([](uint8_t, uint8_t, const TOptimisationSettings&, double, bool, bool, bool) {
+        byteimage::PutShortString(BarTable[2]->Section.Bytes, R::kName, R::kNameLength, "IPE 330");
+        return true;
+    });
+    TID_700::SetConfirmation([](const TOptimisationSettings&, uint8_t) { return true; });
+    WithModalDialog(
+        [](QWidget* w) {
+            auto* wizard = qobject_cast<TID_700*>(w);
+            ASSERT_NE(wizard, nullptr);
+            wizard->Start();
+        },
+        [] { ShowOptimisationWizard(); }, 3000);
+    ASSERT_EQ(UndoActionCode, kUndoDesignRun); // "optimisation"
+    TakeUndoStep();
+    EXPECT_TRUE(BarTable[2]->Section == before);
 }
 
 TEST_F(OptimisationForms, StartStoresTheSettingsOnlyAfterARoundThatChangedSomething)

@@ -4,6 +4,7 @@
 
 #include "WorkflowDialogFixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 
 #include "SectionChoiceDriver.h"
 #include "SectionLibraryFixtures.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "files/LibraryCommands.h"
@@ -155,6 +158,74 @@ TEST_F(SectionChoiceSeams, ASectionAddedInTheEditorIsOfferedAndTheLibraryStaysCu
     EXPECT_EQ(SectionLibraryFileName, current);
     SectionLibraryFileName.clear();
     SectionLibraryName.clear();
+}
+
+// Concrete dialog, "Section for all bars", the shipped catalogue's R C30/37 400x400 chosen on the concrete
+// tab: every bar takes the section in its own class C30/37, with the modulus of the concrete code in force
+// here, 9500 (30 + 8)^(1/3) = 31939 N/mm2, never the class the list showed before (C25/30: 30476 N/mm2);
+// also when the dialog opens again with the section chosen last time and the list left at another class.
+TEST_F(SectionChoiceSeams, ALibraryConcreteSectionKeepsItsOwnClass)
+{
+    std::filesystem::create_symlink(std::string(VELTRIK_DATA) + "/Section_Library.mvl",
+                                    Program.File("Section_Library.mvl"));
+    TDesignWorkflowServices quiet;
+    quiet.MakeCombinations = [](ICalculationDialog&) {};
+    quiet.RunAnalysis = [](ICalculationDialog&) { ResultsAvailable = true; };
+    quiet.BucklingLengths = [](ICalculationDialog&) { return true; };
+    quiet.RebuildMemberGroups = [] {};
+    quiet.CalculateReinforcement = [](IDesignRunProgress&) {};
+    quiet.FillReinforcementRecords = [] {};
+    quiet.CalculateSteelAndTimber = [](IDesignRunProgress&) {};
+    quiet.DeflectionResize = [](const TDeflectionResizeRequest&) { return false; };
+    quiet.RecalculateDeflectionGroups = [](TGeometry&) {};
+    quiet.AddDeflectionSummaryLines = [] {};
+    quiet.ShowResultSeries = [] {};
+    quiet.RefreshAfterRun = [] {};
+    SetDesignWorkflowServices(quiet);
+    struct TRestore {
+        ~TRestore() { ResetConcreteDesignSettings(); }
+    } restore;
+    using R = TFixedSectionRecord;
+    const auto expectC3037 = [](const char* When) {
+        SCOPED_TRACE(When);
+        EXPECT_DOUBLE_EQ(ConcreteFck, 30.0);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            const auto& bytes = BarTable[b]->Section.Bytes;
+            EXPECT_EQ(byteimage::GetShortString(bytes, R::kGroupName, R::kGroupNameLength), "R C30/37");
+            EXPECT_EQ(byteimage::GetShortString(bytes, R::kName, R::kNameLength), "400x400");
+            EXPECT_EQ(byteimage::GetShortString(bytes, R::kMaterial + TFixedMaterialRecord::kName,
+                                                TFixedMaterialRecord::kNameLength),
+                      "C30/37");
+            const double e = Real48ToDouble(byteimage::GetReal48(bytes, R::kMaterial + TFixedMaterialRecord::kValues));
+            EXPECT_NEAR(e / 1000, 31939, 0.002 * 31939) << "bar " << b;
+        }
+    };
+    ApplyConcreteDesignValues(25, 500, 35);
+    {
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        dlg.Label10->setChecked(false);
+        dlg.RadioButton8->setChecked(true);
+        TDialogDriver choose([](QWidget& d) {
+            PickSection(d, "BetonBox", "R C30/37", "400x400");
+            ClickChoiceOk(d);
+        });
+        dlg.Button1->click();
+        ASSERT_TRUE(choose.Shown);
+        dlg.Button4->click();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    expectC3037("chosen");
+
+    ApplyConcreteDesignValues(25, 500, 35);
+    {
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        dlg.Label10->setChecked(false);
+        dlg.RadioButton8->setChecked(true);
+        ASSERT_EQ(dlg.Button1->text(), "R C30/37 400x400") << "the section chosen last time";
+        dlg.ComboBox1->setCurrentIndex(0); // C 20 / 25
+        dlg.Button4->click();
+    }
+    expectC3037("chosen last time");
 }
 
 TEST_F(SectionChoiceSeams, WithoutTheLibraryKiesProfielDoesNothing)

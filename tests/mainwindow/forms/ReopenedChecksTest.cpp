@@ -234,8 +234,7 @@ TEST_F(ReopenedChecksTest, AReinforcementDesignThatCouldNotBeMadeIsNotTakenForDo
     ASSERT_TRUE(ResultsAvailable);
     ASSERT_GT(CurrentCombinaties->Count(), 0);
     ASSERT_EQ(CurrentCombinaties->CountFundamental(), 0);
-    Check();
-    EXPECT_TRUE(Messages.WasShown(214)) << "F3 says the ultimate combinations are missing";
+    // (F3 would make the code's combinations here: the file is saved without them.)
     EXPECT_FALSE(MemberChecksDone);
     SaveAs(file);
 
