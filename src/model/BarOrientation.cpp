@@ -166,7 +166,7 @@ TMatrix4 BarTransform(int32_t BarNr, const TVector3& Origin)
     return TransformFromAngles(a, s, p, Origin);
 }
 
-void SetBarRotationFromDirection(const TVector3& V, int32_t BarNr)
+void SetBarRollFromDirection(const TVector3& V, int32_t BarNr)
 {
     if (BarNr < 1 || BarNr > BarCount)
         return;

@@ -23,10 +23,11 @@ bool IsVerticalBar(int32_t BarNr);
 // Local to world, the local origin placed at Origin: T × P × S × R.
 TMatrix4 BarTransform(int32_t BarNr, const TVector3& Origin);
 TMatrix4 BarRecordTransform(const TBarRecord& Bar, const TVector3& Origin);
-// Sets bar BarNr's rotation so that its local z axis points along Direction, a unit vector at right angles
-// to the bar; the angle lies in (-pi, pi]. A vertical bar (|cos slope| < 1e-6) takes the angle from the
-// vector's x and z and, pointing down, turns it as its mirror flag says.
-void SetBarRotationFromDirection(const TVector3& Direction, int32_t BarNr);
+// Sets bar B's roll (its rotation angle) so that its local z axis points along P, a direction at right
+// angles to the bar; the angle lies in (-pi, pi]. A vertical bar (|cos slope| < 1e-6) takes the angle from
+// the vector's x and z and, pointing down, turns it as its mirror flag says. The importers set the roll of
+// a bar they read from its orientation point this way; a number outside 1..BarCount changes nothing.
+void SetBarRollFromDirection(const TVector3& P, int32_t B);
 // A plus the unit normal of the plane through A, B and C: unit(C − A) × unit(B − A), normalised.
 TVector3 PlaneNormalPoint(const TVector3& A, const TVector3& B, const TVector3& C);
 // The slope Beta and plan angle Alpha of bar B (Alpha 0 for a vertical bar).

@@ -349,10 +349,6 @@ public:
     double GetImperfectionFactor() const { return FImperfectionFactor; }
     void SetImperfectionFactor(double v) { FImperfectionFactor = v; }
 
-    // 1 A, 2 G, 3 Iy, 4 Iz, 5 Wy (and Wyb, Wyo), 6 Wz (and Wzl, Wzr), 7 WplY, 8 WplZ, 9 iiY, 10 iiZ, 11 AVY,
-    // 12 AVZ, 13 IT, 14 Ysa, 15 Zsa, 16 WPlEta, 17 WPlKsi, 18 EtaSA, 19 KsiSA, 20 WEtaB, 21 WEtaO, 22 WKsiB,
-    // 23 WKsiO; other numbers change nothing.
-    void SetPropertyByNumber(int number, double value);
     // Sets Obj to this section and returns its shape code.
     TSectionShape GetShapeAndObject(const TSectie*& obj) const;
 

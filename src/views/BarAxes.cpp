@@ -29,19 +29,6 @@ double Component(const TVector3& P, int C)
     return C == 1 ? P.x : C == 2 ? P.y : P.z;
 }
 
-// The angle between U and P from the triangle of their lengths (half-angle formula).
-double AngleBetween(const TVector3& U, const TVector3& P)
-{
-    const double a = VectorLength(U), b = VectorLength(P);
-    const double c = VectorLength({P.x - U.x, P.y - U.y, P.z - U.z});
-    const double s = (a + b + c) / 2;
-    if (std::fabs(s - c) < 1e-5)
-        return GeoPi;
-    if (std::fabs(c) < 1e-5)
-        return 0;
-    return 2 * std::atan(std::sqrt(std::max(0.0, (s - a) * (s - b) / (s * (s - c)))));
-}
-
 } // namespace
 
 bool IsBarReversed(int32_t B)
@@ -147,40 +134,6 @@ void LocalAxisDirection(int32_t B, double Roll, TVector3& D)
     TVector3 v{0, -std::sin(Roll), std::cos(Roll)};
     v = {std::cos(b) * v.x - std::sin(b) * v.z, v.y, std::sin(b) * v.x + std::cos(b) * v.z};
     D = {v.x * std::cos(a) + v.y * std::sin(a), v.z, v.x * std::sin(a) - v.y * std::cos(a)};
-}
-
-void SetBarRollFromDirection(const TVector3& P, int32_t B)
-{
-    double a = 0, b = 0;
-    BarSlopeAndPlanAngle(B, a, b);
-    double psi = 0;
-    if (std::fabs(std::cos(b)) < kVertical) {
-        if (std::fabs(P.x) < 1e-5) {
-            psi = P.z > 0 ? -GeoHalfPi : GeoHalfPi;
-        } else if (std::fabs(P.z) < 1e-5) {
-            psi = P.x > 0 ? 0 : GeoPi;
-        } else {
-            const double psi0 = std::atan(std::fabs(P.z) / std::fabs(P.x));
-            if (P.z > 0)
-                psi = P.x > 0 ? -psi0 : -(GeoPi - psi0);
-            else
-                psi = P.x > 0 ? psi0 : GeoPi - psi0;
-        }
-        if (IsBarUpsideDown(B)) {
-            psi = GeoPi - psi;
-            if (!BarTable[B]->Mirrored)
-                psi += GeoPi;
-        }
-    } else {
-        TVector3 u;
-        LocalAxisDirection(B, 0, u);
-        psi = AngleBetween(u, P);
-        TVector3 u2;
-        LocalAxisDirection(B, -GeoHalfPi, u2);
-        if (AngleBetween(u2, P) < GeoHalfPi)
-            psi = -psi;
-    }
-    BarTable[B]->RotationAngle = psi;
 }
 
 TVector3 Vector3(double X, double Y, double Z) { return {X, Y, Z}; }

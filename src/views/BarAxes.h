@@ -1,7 +1,8 @@
 #pragma once
 // Which way a bar runs and its own axis system: orientation tests, the local axis matrix and the
-// transforms that use it, the roll of a bar's section about its axis from a direction, and small 3D vector
-// helpers. World y is vertical; the roll angle psi is the bar record's RotationAngle (radians).
+// transforms that use it, and small 3D vector helpers. The roll of a bar from a direction
+// (SetBarRollFromDirection) lives with the model's bar orientation, where the importers reach it too.
+// World y is vertical; the roll angle psi is the bar record's RotationAngle (radians).
 
 #include <cstdint>
 
@@ -29,8 +30,6 @@ double SignedHalfPi(double X);
 void MapBarLocalVector(const TMatrix4& M, double& X, double& Y, double& Z, const TVector3& V, int32_t B);
 // The direction of the bar's local axis for a roll of Roll radians.
 void LocalAxisDirection(int32_t B, double Roll, TVector3& D);
-// Sets the bar's roll so that its local axes follow direction P.
-void SetBarRollFromDirection(const TVector3& P, int32_t B);
 
 TVector3 Vector3(double X, double Y, double Z);
 void CrossProduct(const TVector3& A, const TVector3& B, TVector3& C);

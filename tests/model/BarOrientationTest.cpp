@@ -105,7 +105,7 @@ TEST_F(BarOrientation, TransformOfABarAlongX)
 // The rotation that turns a bar's local z axis onto a given direction. A bar along +x has local z up at
 // angle 0 and along +z at a quarter turn (its matrix above); a sloping bar takes back every angle whose
 // orientation point the model computes; a vertical bar reads x and z and turns by its direction and mirror.
-TEST_F(BarOrientation, RotationFromADirection)
+TEST_F(BarOrientation, RollFromADirection)
 {
     AddModelNode(0, 0, 0);
     AddModelNode(2, 0, 0);
@@ -117,7 +117,7 @@ TEST_F(BarOrientation, RotationFromADirection)
         double Angle;
     } alongX[] = {{{0, 1, 0}, 0}, {{0, 0, 1}, GeoHalfPi}, {{0, 0, -1}, -GeoHalfPi}, {{0, -1, 0}, M_PI}};
     for (const auto& c : alongX) {
-        SetBarRotationFromDirection(c.Direction, 1);
+        SetBarRollFromDirection(c.Direction, 1);
         EXPECT_NEAR(BarTable[1]->RotationAngle, c.Angle, 1e-9) << c.Angle;
     }
     ASSERT_EQ(MakeBar(2, 3), 2);
@@ -125,7 +125,7 @@ TEST_F(BarOrientation, RotationFromADirection)
         const TVector3 S = NodePoint(2), E = NodePoint(3);
         const TVector3 P = ComputeOrientationPoint(S, E, q);
         BarTable[2]->RotationAngle = 7;
-        SetBarRotationFromDirection({P.x - S.x, P.y - S.y, P.z - S.z}, 2);
+        SetBarRollFromDirection({P.x - S.x, P.y - S.y, P.z - S.z}, 2);
         EXPECT_NEAR(BarTable[2]->RotationAngle, q, 1e-9) << q;
     }
 
@@ -138,13 +138,14 @@ TEST_F(BarOrientation, RotationFromADirection)
     } vertical[] = {
         {false, 0, {1, 0, 0}, 0},          {false, 0, {0, 0, -1}, GeoHalfPi}, {false, 0, {0, 0, 1}, -GeoHalfPi},
         {false, 0, {-1, 0, 0}, M_PI},      {false, 0, {0.6, 0, -0.8}, std::atan2(0.8, 0.6)},
+        {false, 0, {1, 0, 1}, -M_PI / 4},  {false, 0, {-1, 0, -1}, M_PI - M_PI / 4},
         {true, 0, {1, 0, 0}, 0},           {true, 1, {-1, 0, 0}, 0},          {true, 1, {1, 0, 0}, M_PI},
     };
     for (const auto& c : vertical) {
         BarTable[3]->StartNode = c.Down ? 4 : 3;
         BarTable[3]->EndNode = c.Down ? 3 : 4;
         BarTable[3]->Mirrored = c.Mirrored;
-        SetBarRotationFromDirection(c.Direction, 3);
+        SetBarRollFromDirection(c.Direction, 3);
         EXPECT_NEAR(BarTable[3]->RotationAngle, c.Angle, 1e-9) << c.Down << int(c.Mirrored) << c.Direction.x;
     }
 }

@@ -60,6 +60,13 @@ inline std::unique_ptr<TSectie> MakePlate(const std::string& name, double offset
 inline std::unique_ptr<TSectie> MakeRichSection()
 {
     auto s = std::make_unique<TSectie>();
+    {
+        // The position of the principal plastic axes has no setter: a section takes it from its definition
+        // (or computes it). The other values read here are all set below.
+        TSectie definition;
+        definition.ReadFromIniText("[Section 1]\tEtaSA=25\tKsiSA=26");
+        s->AssignProperties(&definition);
+    }
     s->SetGroupName("IPE");
     s->SetName("IPE 300 reinforced");
     s->SetLibraryName("Steel.mvl");
@@ -116,8 +123,6 @@ inline std::unique_ptr<TSectie> MakeRichSection()
     s->SetWEtaO(22);
     s->SetWKsiB(23);
     s->SetWKsiO(24);
-    s->SetPropertyByNumber(18, 25);
-    s->SetPropertyByNumber(19, 26);
     s->SetWPlEta(27);
     s->SetWPlKsi(28);
     s->SetImposedClassY(4);

@@ -74,6 +74,10 @@ TEST(TSectie, EqualityTolerancesAtAndPastTheirLimits)
         // The dropped old values, if any, are freed here.
     }
     EXPECT_FALSE(MakeRichSection()->IsEqualTo(nullptr, false));
+    // The fixture's principal plastic axes come from a definition (they have no setter); the storage
+    // tests only hold them when they are set.
+    EXPECT_EQ(MakeRichSection()->GetEtaSA(), 25);
+    EXPECT_EQ(MakeRichSection()->GetKsiSA(), 26);
 
     // At the limit itself: |A - A'| must stay below 1e-5.
     TSectie plain, other;
@@ -135,25 +139,6 @@ TEST(TSectie, Geometry)
     c->GetOldValues()->SetShape(4);
     EXPECT_FALSE(a->HasSameGeometry(c.get()));
     EXPECT_FALSE(a->HasSameGeometry(nullptr));
-}
-
-TEST(TSectie, PropertyByNumber)
-{
-    TSectie s;
-    s.SetPropertyByNumber(5, 100);
-    EXPECT_EQ(s.GetWy(), 100);
-    EXPECT_EQ(s.GetWyb(), 100);
-    EXPECT_EQ(s.GetWyo(), 100);
-    s.SetPropertyByNumber(6, 7);
-    EXPECT_EQ(s.GetWzl(), 7);
-    EXPECT_EQ(s.GetWzr(), 7);
-    s.SetPropertyByNumber(18, 3);
-    EXPECT_EQ(s.GetEtaSA(), 3);
-    TSectie before;
-    before.Assign(&s);
-    s.SetPropertyByNumber(24, 1);
-    s.SetPropertyByNumber(0, 1);
-    EXPECT_TRUE(s.IsEqualTo(&before, false));
 }
 
 TEST(TSectie, PolygonArea)

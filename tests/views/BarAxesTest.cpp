@@ -66,20 +66,6 @@ TEST_F(BarAxes, AxesStayOrthonormalForAnyBarAndRoll)
     }
 }
 
-TEST_F(BarAxes, RollOfAVerticalBarFromADirection)
-{
-    const int32_t up = AddBar(AddNode(0, 0, 0), AddNode(0, 3, 0));
-    struct Case {
-        TVector3 P;
-        double Psi;
-    };
-    for (const Case c : {Case{{0, 0, 1}, -GeoHalfPi}, {{0, 0, -1}, GeoHalfPi}, {{1, 0, 0}, 0}, {{-1, 0, 0}, GeoPi},
-                         {{1, 0, 1}, -GeoPi / 4}, {{-1, 0, -1}, GeoPi - GeoPi / 4}}) {
-        SetBarRollFromDirection(c.P, up);
-        EXPECT_NEAR(BarTable[up]->RotationAngle, c.Psi, 1e-9) << c.P.x << " " << c.P.z;
-    }
-}
-
 TEST_F(BarAxes, RollOfAHorizontalBarFromADirection)
 {
     // Along +x the unrolled local axis is LocalAxisDirection(0); the roll that makes it P is found back.

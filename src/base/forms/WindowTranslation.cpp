@@ -28,7 +28,6 @@ namespace {
 
 // The language a window's texts were last put into (Dutch while unset).
 constexpr char kTranslatedLanguageProperty[] = "veltrikTextLanguage";
-constexpr size_t kMinTextCharacters = 2;
 
 struct TFormLanguageFile {
     std::string FileName;
@@ -63,26 +62,6 @@ const std::vector<TVertaling>* SectionOf(const std::string& Key)
     return at == file.Sections.end() ? nullptr : &at->second;
 }
 
-size_t CharacterCount(const std::string& Text)
-{
-    size_t n = 0;
-    for (unsigned char c : Text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
-// A text worth translating: long enough and not only figures, signs and units' symbols.
-bool IsTranslatableText(const std::string& Text)
-{
-    if (CharacterCount(Text) < kMinTextCharacters)
-        return false;
-    for (unsigned char c : Text)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            return true;
-    return false;
-}
-
 bool ValidLanguage(int Language) { return Language >= 1 && Language <= 10; }
 
 void ReplaceListItem(QObject* Control, const std::string& From, const std::string& To)
@@ -106,17 +85,6 @@ void ReplaceListItem(QObject* Control, const std::string& From, const std::strin
             if (QTableWidgetItem* h = t->horizontalHeaderItem(c); h && h->text() == from)
                 h->setText(to);
     }
-}
-
-// The column titles of a named table count as its list items.
-std::vector<std::string> ColumnTitles(QObject* Control)
-{
-    std::vector<std::string> titles;
-    if (auto* t = qobject_cast<QTableWidget*>(Control))
-        for (int c = 0; c < t->columnCount(); ++c)
-            if (QTableWidgetItem* h = t->horizontalHeaderItem(c))
-                titles.push_back(h->text().toStdString());
-    return titles;
 }
 
 // Translates each window as it first shows: a top-level window, or the window of a structure inside the
@@ -231,46 +199,6 @@ std::string TranslatedFormText(const std::string& Window, const std::string& Nam
             return text.empty() ? Dutch : text;
         }
     return Dutch;
-}
-
-std::vector<TVertaling> CollectWindowTexts(QWidget* Window)
-{
-    std::vector<TVertaling> lines;
-    if (!Window)
-        return lines;
-    TQtWindowTexts texts(Window);
-    const std::string key = texts.Name();
-    auto add = [&](const std::string& name, const char* kind, const std::string& text) {
-        if (!IsTranslatableText(text))
-            return;
-        TVertaling line;
-        line.Key = key;
-        line.Name = name;
-        line.Kind = kind;
-        line.Text(lngDutch) = text;
-        lines.push_back(std::move(line));
-    };
-    if (texts.IsForm())
-        add(key, "Caption", texts.Caption());
-    for (auto& c : texts.Components()) {
-        if (c->Tag() < 0)
-            continue;
-        const TComponentClass cls = c->Class();
-        if (HasCaptionText(cls))
-            add(c->Name(), "Caption", c->Caption());
-        if (HasHintText(cls))
-            add(c->Name(), "Hint", c->Hint());
-        if (HasItemList(cls))
-            for (const std::string& item : c->Items())
-                add(c->Name(), "Item", item);
-    }
-    for (QTableWidget* t : Window->findChildren<QTableWidget*>()) {
-        if (t->objectName().isEmpty() || t->property("Tag").toInt() < 0)
-            continue;
-        for (const std::string& title : ColumnTitles(t))
-            add(t->objectName().toStdString(), "Item", title);
-    }
-    return lines;
 }
 
 } // namespace veltrik

@@ -23,11 +23,6 @@ void RemoveWindowTranslation();
 // CurrentLanguage: from the language it was last put into (Dutch at first).
 void TranslateWindow(QWidget* Window);
 
-// The texts of Window that its section of the language file holds: the caption of a form and the
-// caption, tip and list items of every named control whose text the program does not set (tag -1),
-// each of at least two characters with a letter in it. Key is the window's name, text 1 the Dutch text.
-std::vector<TVertaling> CollectWindowTexts(QWidget* Window);
-
 // The text that Window's section of the form language file gives control Name (of Kind "Caption", "Hint" or
 // "Item") for the Dutch text Dutch, in CurrentLanguage; Dutch itself where the file has none. For a text a
 // window puts together from parts after it was translated (a column title with the unit in use).

@@ -43,7 +43,10 @@ constexpr int kYesText = 701;
 constexpr int kNoText = 343;
 constexpr int kFileFilterText = 708;
 constexpr int32_t kUndoConnectionLink = 36;
-constexpr int kNoJointText = 6;
+// The link command's own message when the selected bars give no joint to link, under the caption of the
+// connection commands.
+constexpr int kNoLinkableJointText = 763;
+constexpr int kConnectionsCaptionText = 502;
 constexpr int kThumbWidth = 80;
 constexpr int kThumbMargin = 25;
 
@@ -493,7 +496,9 @@ void ShowQuenbolLinkForm()
         if (CurrentView >= 1 && CurrentView <= 3 && BarTable[i]->Selected[CurrentView - 1])
             form.AddBar(i);
     if (!form.BuildNodeGroups() || !form.BuildElementList()) {
-        ShowMessageBox(ConnectionText(kNoJointText), "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kNoJointText);
+        ShowMessageBox(GetLanguageText(0, kNoLinkableJointText, CurrentLanguage),
+                       GetLanguageText(0, kConnectionsCaptionText, CurrentLanguage), TMsgDlgType::mtInformation,
+                       {TMsgDlgBtn::mbOK}, kNoLinkableJointText);
         return;
     }
     UndoActionCode = kUndoConnectionLink;

@@ -560,7 +560,7 @@ void TDstvReader::SetBarFromElement(int32_t Bar, const TElement& E)
 {
     TBarRecord& bar = *BarTable[Bar];
     bar.Mirrored = E.EntityA < E.EntityB ? 1 : 0;
-    SetBarRotationFromDirection(E.Direction, Bar);
+    SetBarRollFromDirection(E.Direction, Bar);
     const TVector3 point = ComputeOrientationPoint(NodePoint(bar.StartNode), NodePoint(bar.EndNode), bar.RotationAngle);
     bar.OrientationPoint[0] = point.x;
     bar.OrientationPoint[1] = point.y;

@@ -1,6 +1,5 @@
 #include "input/forms/TDiafragmaForm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QGridLayout>
@@ -180,7 +179,7 @@ void TDiafragmaForm::Confirm()
     done(mrOk);
 }
 
-int EditFirstSelectedDiaphragm()
+int EditFirstSelectedDiaphragm(QWidget* Parent)
 {
     if (!AnalyseModel)
         return 0;
@@ -188,7 +187,7 @@ int EditFirstSelectedDiaphragm()
         TDiafragma* d = AnalyseModel->Diaphragm(i);
         if (!d || !d->Selected())
             continue;
-        TDiafragmaForm form(QApplication::activeWindow());
+        TDiafragmaForm form(Parent);
         form.SetEditFlag(1);
         form.LoadDiaphragm(d);
         return form.exec();

@@ -38,8 +38,8 @@ private:
     QLabel* FSwatch = nullptr;
 };
 
-// Shows the form for the first selected diaphragm of the live model; the modal result, 0 when none is
-// selected.
-int EditFirstSelectedDiaphragm();
+// Shows the form, over Parent, for the first selected diaphragm of the live model (a double click in the
+// structure window); the modal result, 0 when none is selected.
+int EditFirstSelectedDiaphragm(QWidget* Parent);
 
 } // namespace veltrik

@@ -262,16 +262,7 @@ void TStructureView::DoubleClick()
             ShowNodeDialog(node);
         if (bar)
             ShowBarDialog(bar, press);
-        for (int32_t d = 1; AnalyseModel && d <= AnalyseModel->DiaphragmCount(); ++d) {
-            TDiafragma* diaphragm = AnalyseModel->Diaphragm(d);
-            if (!diaphragm->Selected())
-                continue;
-            TDiafragmaForm form(window());
-            form.LoadDiaphragm(diaphragm);
-            form.SetEditFlag(1);
-            form.exec();
-            break;
-        }
+        EditFirstSelectedDiaphragm(window());
     }
     if (step == 1)
         RevalidateConnectionAssignments();

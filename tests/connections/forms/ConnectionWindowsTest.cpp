@@ -37,6 +37,9 @@
 #include "mainwindow/ReportPage.h"
 #include "platform/HelpViewer.h"
 #include "platform/Metafile.h"
+#include "views/ProgramWindows.h"
+#include "platform/Messages.h"
+#include "model/UndoSnapshot.h"
 #include "platform/forms/QtMetafile.h"
 
 namespace veltrik::test {
@@ -173,6 +176,27 @@ TEST_F(ConnectionWindows, TheLinkWindowStaysOpenWhileTheProgramRuns)
     form.Link.Busy = false;
     form.close();
     EXPECT_FALSE(form.isVisible());
+}
+
+// The link command on a selection that gives no joint: its own message under the connections' caption,
+// no window and no undo step.
+TEST_F(ConnectionWindows, TheLinkCommandTellsWhenTheSelectedBarsHaveNoJoint)
+{
+    const int32_t lone = Bar(Node(20, 0), Node(23, 0), IPE300);
+    SetCombinations({{"ULS 1.5", 1.5}});
+    BarTable[lone]->Selected[0] = 1;
+    const int32_t oldView = CurrentView, oldUndo = UndoActionCode;
+    CurrentView = 1;
+    UndoActionCode = 0;
+    TRecordingMessageUi messages;
+    ShowQuenbolLinkForm();
+    EXPECT_TRUE(messages.WasShown(763));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, "The selected bars have no joints that can be connected.");
+    EXPECT_EQ(messages.Shown[0].Caption, "Connections");
+    EXPECT_EQ(UndoActionCode, 0);
+    CurrentView = oldView;
+    UndoActionCode = oldUndo;
 }
 
 TEST_F(ConnectionWindows, TheVerificationWindowOpensOnItsFirstTabWithBoxesSizedToTheTables)

@@ -47,6 +47,7 @@
 #include "assistants/forms/TTrusswizForm.h"
 #include "assistants/forms/TWizardForm.h"
 #include "base/LanguageFile.h"
+#include "base/forms/QtWindowTexts.h"
 #include "base/LanguageTable.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "base/forms/TProgressForm.h"
@@ -430,6 +431,81 @@ protected:
         ForgetFormLanguageFile();
     }
 };
+
+// Characters, not bytes, of a UTF-8 text.
+size_t CharacterCount(const std::string& Text)
+{
+    size_t n = 0;
+    for (unsigned char c : Text)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// A text worth translating: long enough and not only figures, signs and units' symbols.
+bool IsTranslatableText(const std::string& Text)
+{
+    if (CharacterCount(Text) < 2)
+        return false;
+    for (unsigned char c : Text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return true;
+    return false;
+}
+
+// The column titles of a named table count as its list items.
+std::vector<std::string> ColumnTitles(QObject* Control)
+{
+    std::vector<std::string> titles;
+    if (auto* t = qobject_cast<QTableWidget*>(Control))
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* h = t->horizontalHeaderItem(c))
+                titles.push_back(h->text().toStdString());
+    return titles;
+}
+
+// The texts of Window that its section of the language file holds: the caption of a form and the
+// caption, tip and list items of every named control whose text the program does not set (tag -1),
+// each of at least two characters with a letter in it. Key is the window's name, text 1 the Dutch text.
+std::vector<TVertaling> CollectWindowTexts(QWidget* Window)
+{
+    std::vector<TVertaling> lines;
+    if (!Window)
+        return lines;
+    TQtWindowTexts texts(Window);
+    const std::string key = texts.Name();
+    auto add = [&](const std::string& name, const char* kind, const std::string& text) {
+        if (!IsTranslatableText(text))
+            return;
+        TVertaling line;
+        line.Key = key;
+        line.Name = name;
+        line.Kind = kind;
+        line.Text(lngDutch) = text;
+        lines.push_back(std::move(line));
+    };
+    if (texts.IsForm())
+        add(key, "Caption", texts.Caption());
+    for (auto& c : texts.Components()) {
+        if (c->Tag() < 0)
+            continue;
+        const TComponentClass cls = c->Class();
+        if (HasCaptionText(cls))
+            add(c->Name(), "Caption", c->Caption());
+        if (HasHintText(cls))
+            add(c->Name(), "Hint", c->Hint());
+        if (HasItemList(cls))
+            for (const std::string& item : c->Items())
+                add(c->Name(), "Item", item);
+    }
+    for (QTableWidget* t : Window->findChildren<QTableWidget*>()) {
+        if (t->objectName().isEmpty() || t->property("Tag").toInt() < 0)
+            continue;
+        for (const std::string& title : ColumnTitles(t))
+            add(t->objectName().toStdString(), "Item", title);
+    }
+    return lines;
+}
 
 using TTextKey = std::tuple<std::string, std::string, std::string>; // component, kind, Dutch text
 
