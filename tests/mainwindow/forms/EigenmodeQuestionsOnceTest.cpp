@@ -91,9 +91,9 @@ protected:
 // analyses the structure more than once (the first analysis, the buckling lengths', those after resizing,
 // the optimiser's), and without modes kept the parameter form came up for every one of them. Per command
 // what it needs first (the combinations by code, which the design dialogs make themselves; the member
-// checks for the optimiser), whose questions are not counted, and how often the form comes: once, or not
-// at all where the command analyses nothing (the concrete dialog finds no concrete bar in the steel frame
-// and says so; the optimiser picks its sections from the checks).
+// checks for the optimiser), whose questions are not counted, and how often the form comes: once (the
+// optimiser too, which analyses and checks again after each round of sections), or not at all where the
+// command analyses nothing (the concrete dialog finds no concrete bar in the steel frame and says so).
 TEST_F(EigenmodeQuestionsOnceTest, EveryRunOfTheDynamicExampleAsksTheEigenvalueParametersOnce)
 {
     auto palette = [](const char* Button) {
@@ -118,7 +118,7 @@ TEST_F(EigenmodeQuestionsOnceTest, EveryRunOfTheDynamicExampleAsksTheEigenvalueP
         {"concrete design dialog", {}, palette("ButtonAna02"), 0},
         {"F3", {combinations}, menu("ID_13310"), 1},
         {"F2", {combinations}, menu("ID_13305"), 1},
-        {"optimiser", {combinations, menu("ID_13310")}, menu("ID_13312"), 0},
+        {"optimiser", {combinations, menu("ID_13310")}, menu("ID_13312"), 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
