@@ -116,6 +116,18 @@ inline TCombinatie& AddCombination(const std::string& Name, std::initializer_lis
     return ref;
 }
 
+// The nodes of a frame of two bays of 6 m and two storeys, 4 m and 3.5 m high: N[level][column], from the
+// feet up and from the left; the three feet fixed.
+inline void AddTwoStoreyFrameNodes(int32_t (&N)[3][3])
+{
+    const double y[3] = {0, 4.0, 7.5};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            N[j][i] = AddModelNode(6.0 * i, y[j], 0);
+    for (int i = 0; i < 3; ++i)
+        Fix(N[0][i]);
+}
+
 class AnalysisDriverTest : public ::testing::Test {
 protected:
     void SetUp() override
