@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RtfWellFormed.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -390,17 +391,6 @@ TEST_F(ReportOverStructures, AFailureHalfwayAndTheOtherReportWindowsKeepEveryStr
         if (after != before)
             Build();
     }
-}
-
-std::string HexBytes(const std::string& s)
-{
-    static const char* const kHex = "0123456789abcdef";
-    std::string h;
-    for (unsigned char c : s) {
-        h += kHex[c >> 4];
-        h += kHex[c & 15];
-    }
-    return h;
 }
 
 // The RTF report titles and labels its pictures as the printed report does: a strength check holds the
