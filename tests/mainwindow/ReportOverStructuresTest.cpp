@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "A4Printer.h"
 #include "RtfWellFormed.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
@@ -43,18 +44,10 @@
 namespace veltrik::test {
 namespace {
 
-class TAnsweringPrinter : public IPrinter {
+class TAnsweringPrinter : public TA4Printer {
 public:
     bool Answer = true;
     TRecordingCanvas Page;
-    bool PageSize(int32_t& w, int32_t& h) override
-    {
-        w = 4960;
-        h = 7016;
-        return true;
-    }
-    int32_t DotsPerInchX() override { return 600; }
-    TSize MeasureText(const TFontSpec&, int, const std::string&) override { return {}; }
     bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return Answer; }
     bool SetupDialog() override { return false; }
     ICanvas& BeginDoc(const std::string&) override { return Page; }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "A4Printer.h"
 #include "MainWindowStart.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -81,18 +82,10 @@ void ConfirmDialogsOf(const std::function<void()>& Command)
 }
 
 // A printer that keeps what is printed on it: a page of A4 at 600 dots per inch.
-class TKeepingPrinter : public IPrinter {
+class TKeepingPrinter : public TA4Printer {
 public:
     TRecordingCanvas Page;
     int Documents = 0;
-    bool PageSize(int32_t& w, int32_t& h) override
-    {
-        w = 4960;
-        h = 7016;
-        return true;
-    }
-    int32_t DotsPerInchX() override { return 600; }
-    TSize MeasureText(const TFontSpec&, int, const std::string&) override { return {}; }
     bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
     bool SetupDialog() override { return false; }
     ICanvas& BeginDoc(const std::string&) override
