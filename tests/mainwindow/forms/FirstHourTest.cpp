@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "DrawingInTheView.h"
+#include "DialogAnswers.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "files/ProjectTestSupport.h"
@@ -681,46 +682,6 @@ double DynamicPortalFrequency()
 {
     const double g = 9.80665;
     return FirstFrequency(DynamicPortal(0), {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g}, 8);
-}
-
-// Runs Command and confirms every dialog it shows with its OK button ("Button1"), in the order they come;
-// Look sees each one first. The names of the dialogs, in that order; one without an OK button is cancelled
-// and named with a leading "!".
-std::vector<std::string> ConfirmEveryDialog(const std::function<void()>& Command,
-                                            const std::function<void(QWidget*)>& Look = nullptr)
-{
-    std::vector<std::string> names;
-    QPointer<QWidget> last;
-    int waited = 0;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        if (w == last) {
-            // A dialog that stays after its OK would hold the test: it is cancelled after 5 s.
-            if (++waited > 250)
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-            return;
-        }
-        last = w;
-        waited = 0;
-        auto* ok = w->findChild<QPushButton*>("Button1");
-        names.push_back((ok ? "" : "!") + w->objectName().toStdString());
-        if (Look)
-            Look(w);
-        if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
-    });
-    poll.start();
-    Command();
-    QApplication::processEvents();
-    poll.stop();
-    return names;
 }
 
 class FirstHourTest : public test::TMainWindowFixture {
