@@ -75,16 +75,6 @@ inline int32_t AddBar(int32_t A, int32_t B, const TTestSection& S = {})
     return n;
 }
 
-inline void AddNodeLoad(int32_t Node, int32_t Group, char Kind, double X, double Y, double Z)
-{
-    TNodeLoadItemData item{};
-    item.Kind = Kind;
-    item.ValueX = DoubleToReal48(X);
-    item.ValueY = DoubleToReal48(Y);
-    item.ValueZ = DoubleToReal48(Z);
-    AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
-}
-
 inline void AddBarLoad(int32_t Bar, int32_t Group, char Kind, double V1, double V2, double V3, double V4 = 0,
                        double V5 = 0)
 {
