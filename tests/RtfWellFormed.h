@@ -7,6 +7,18 @@
 
 namespace veltrik {
 
+// The bytes of s as an RTF picture holds them: two lower-case hex digits each.
+inline std::string HexBytes(const std::string& s)
+{
+    static const char* const kHex = "0123456789abcdef";
+    std::string h;
+    for (unsigned char c : s) {
+        h += kHex[c >> 4];
+        h += kHex[c & 15];
+    }
+    return h;
+}
+
 // Every group closed again and no brace left over; escaped braces do not count.
 inline bool BracesBalance(const std::string& rtf)
 {

@@ -1,6 +1,7 @@
 // The main window's structure optimiser on the shipped spatial example: what it leaves holds its target
 // when the structure is analysed and checked again, or the bar is named; and what it says it did.
 
+#include "OptimiserRunFixture.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 
 #include "EnglishTexts.h"
@@ -24,24 +25,8 @@
 namespace veltrik::test {
 namespace {
 
-class StructureOptimisationRunTest : public AnalysisDriverTest {
+class StructureOptimisationRunTest : public OptimiserRunFixture {
 protected:
-    void SetUp() override
-    {
-        AnalysisDriverTest::SetUp();
-        FLibrary = SectionLibraryFileName;
-        SectionLibraryFileName = std::string(VELTRIK_DATA) + "/Section_Library.mvl";
-        InstallOptimiserBarRecheck();
-    }
-    void TearDown() override
-    {
-        SetOptimiserBarRecheck(nullptr);
-        SectionLibraryFileName = FLibrary;
-        BarCheckList.clear();
-        MemberChecksDone = false;
-        ResetNationalCodeDefaults();
-        AnalysisDriverTest::TearDown();
-    }
     // The shipped spatial frame (HEA 200 columns, IPE 300 beams), analysed (F9) and checked (F3).
     void OpenCheckedSpatialFrame()
     {
@@ -79,7 +64,6 @@ protected:
         CheckedBarRatios(Bar, section, stability);
         return Criterion == ocSection ? section : Criterion == ocStability ? stability : std::max(section, stability);
     }
-    std::string FLibrary;
 };
 
 // Under the forces of one analysis, the section a search picks for a bar holds its target when the members

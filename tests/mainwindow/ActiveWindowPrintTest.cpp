@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "A4Printer.h"
 #include "../model/ModelFixture.h"
 #include "base/DrawingDevice.h"
 #include "mainwindow/MainFormHost.h"
@@ -30,18 +31,10 @@ public:
     }
 };
 
-class TRecordingPrinter : public IPrinter {
+class TRecordingPrinter : public test::TA4Printer {
 public:
     TRecordingCanvas Page;
     std::string Log;
-    bool PageSize(int32_t& w, int32_t& h) override
-    {
-        w = 4960;
-        h = 7016;
-        return true;
-    }
-    int32_t DotsPerInchX() override { return 600; }
-    TSize MeasureText(const TFontSpec&, int, const std::string&) override { return {}; }
     bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override
     {
         Log += "dialog";

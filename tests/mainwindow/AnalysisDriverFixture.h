@@ -75,16 +75,6 @@ inline int32_t AddBar(int32_t A, int32_t B, const TTestSection& S = {})
     return n;
 }
 
-inline void AddNodeLoad(int32_t Node, int32_t Group, char Kind, double X, double Y, double Z)
-{
-    TNodeLoadItemData item{};
-    item.Kind = Kind;
-    item.ValueX = DoubleToReal48(X);
-    item.ValueY = DoubleToReal48(Y);
-    item.ValueZ = DoubleToReal48(Z);
-    AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
-}
-
 inline void AddBarLoad(int32_t Bar, int32_t Group, char Kind, double V1, double V2, double V3, double V4 = 0,
                        double V5 = 0)
 {
@@ -114,6 +104,18 @@ inline TCombinatie& AddCombination(const std::string& Name, std::initializer_lis
     TCombinatie& ref = *c;
     CurrentCombinaties->StaticCombinations.push_back(std::move(c));
     return ref;
+}
+
+// The nodes of a frame of two bays of 6 m and two storeys, 4 m and 3.5 m high: N[level][column], from the
+// feet up and from the left; the three feet fixed.
+inline void AddTwoStoreyFrameNodes(int32_t (&N)[3][3])
+{
+    const double y[3] = {0, 4.0, 7.5};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            N[j][i] = AddModelNode(6.0 * i, y[j], 0);
+    for (int i = 0; i < 3; ++i)
+        Fix(N[0][i]);
 }
 
 class AnalysisDriverTest : public ::testing::Test {

@@ -1434,12 +1434,7 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
         return [&, Kind] {
              AddCombination("G", {{1, 1.0}});
              int32_t n[3][3] = {};
-             const double y[3] = {0, 4.0, 7.5};
-             for (int j = 0; j < 3; ++j)
-                 for (int i = 0; i < 3; ++i)
-                     n[j][i] = AddModelNode(6.0 * i, y[j], 0);
-             for (int i = 0; i < 3; ++i)
-                 Fix(n[0][i]);
+             AddTwoStoreyFrameNodes(n);
              for (int j = 0; j < 2; ++j)
                  for (int i = 0; i < 3; ++i)
                      addColumn(n[j][i], n[j + 1][i], Kind);

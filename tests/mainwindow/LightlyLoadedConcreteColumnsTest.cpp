@@ -69,12 +69,7 @@ protected:
         beam.A = 5381, beam.Iy = 8356e4, beam.Iz = 603.8e4, beam.It = 20.12e4, beam.Wy = 557.1e3, beam.Wz = 80.5e3;
         AddCombination("1.0 G", {{1, 1.0}});
         int32_t n[3][3] = {};
-        const double y[3] = {0, 4.0, 7.5};
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i)
-                n[j][i] = AddModelNode(6.0 * i, y[j], 0);
-        for (int i = 0; i < 3; ++i)
-            Fix(n[0][i]);
+        AddTwoStoreyFrameNodes(n);
         for (int j = 0; j < 2; ++j)
             for (int i = 0; i < 3; ++i) {
                 TBarRecord& bar = *BarTable[AddBar(n[j][i], n[j + 1][i], concrete)];

@@ -72,6 +72,19 @@ protected:
         AppendBarRecord(1, 3);
         AppendBarRecord(2, 4);
     }
+    // Bars 1 and 2 in line along x, bar 3 upright at their joint; each bar a member of its own.
+    static void JointOfThreeMembers()
+    {
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        AddModelNode(8, 0, 0);
+        AddModelNode(4, 3, 0);
+        AppendBarRecord(1, 2);
+        AppendBarRecord(2, 3);
+        AppendBarRecord(2, 4);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->MemberNumber = b;
+    }
     static std::vector<int> SelectedBars(int view = 1)
     {
         std::vector<int> bars;
@@ -438,16 +451,7 @@ TEST_F(MenuCommandsTest, ACommandMarksTheProjectChangedExactlyWhenItChangedWhatI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ResetAll();
-        // Bars 1 and 2 in line along x, bar 3 upright at their joint.
-        AddModelNode(0, 0, 0);
-        AddModelNode(4, 0, 0);
-        AddModelNode(8, 0, 0);
-        AddModelNode(4, 3, 0);
-        AppendBarRecord(1, 2);
-        AppendBarRecord(2, 3);
-        AppendBarRecord(2, 4);
-        for (int32_t b = 1; b <= BarCount; ++b)
-            BarTable[b]->MemberNumber = b;
+        JointOfThreeMembers();
         c.Before();
         ModelChanged = false;
         Messages.Shown.clear();
@@ -507,15 +511,7 @@ TEST_F(MenuCommandsTest, EveryCommandThatChangesTheModelTakesTheRedoAway)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ResetAll();
-        AddModelNode(0, 0, 0);
-        AddModelNode(4, 0, 0);
-        AddModelNode(8, 0, 0);
-        AddModelNode(4, 3, 0);
-        AppendBarRecord(1, 2);
-        AppendBarRecord(2, 3);
-        AppendBarRecord(2, 4);
-        for (int32_t b = 1; b <= BarCount; ++b)
-            BarTable[b]->MemberNumber = b;
+        JointOfThreeMembers();
         // A node moved as an undoable edit, then taken back: the move can be redone.
         UndoActionCode = 5;
         SaveUndoSnapshot();

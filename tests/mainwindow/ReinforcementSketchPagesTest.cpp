@@ -70,9 +70,7 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
+        ASSERT_NO_FATAL_FAILURE(UseEnglishTexts());
         InitProjectStructures();
         ClearSketchOutlines();
         FPrevious = SetBarReinforcementResults(&Valid);
@@ -465,17 +463,6 @@ TEST_F(SketchSheet, TheLiveStructureIsBackAfterAGroupDrawingThrows)
 namespace veltrik::test {
 namespace {
 
-std::string Hex(const std::string& s)
-{
-    static const char* const kHex = "0123456789abcdef";
-    std::string h;
-    for (unsigned char c : s) {
-        h += kHex[c >> 4];
-        h += kHex[c & 15];
-    }
-    return h;
-}
-
 TEST_F(SketchSheet, TheRtfReportEmbedsOnePicturePerGroupThatDrew)
 {
     TwoStructures();
@@ -521,7 +508,7 @@ TEST_F(SketchSheet, TheRtfReportEmbedsOnePicturePerGroupThatDrew)
     for (char c : rtf)
         if (c != '\n')
             flat += c;
-    EXPECT_NE(flat.find(Hex("MARK")), std::string::npos);
+    EXPECT_NE(flat.find(HexBytes("MARK")), std::string::npos);
     EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
     EXPECT_EQ(BarCount, 3);
     EXPECT_EQ(ViewProjectionType(1), savedProjection);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "A4Printer.h"
+#include "RtfWellFormed.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -42,18 +44,10 @@
 namespace veltrik::test {
 namespace {
 
-class TAnsweringPrinter : public IPrinter {
+class TAnsweringPrinter : public TA4Printer {
 public:
     bool Answer = true;
     TRecordingCanvas Page;
-    bool PageSize(int32_t& w, int32_t& h) override
-    {
-        w = 4960;
-        h = 7016;
-        return true;
-    }
-    int32_t DotsPerInchX() override { return 600; }
-    TSize MeasureText(const TFontSpec&, int, const std::string&) override { return {}; }
     bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return Answer; }
     bool SetupDialog() override { return false; }
     ICanvas& BeginDoc(const std::string&) override { return Page; }
@@ -90,9 +84,7 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
+        ASSERT_NO_FATAL_FAILURE(UseEnglishTexts());
         FPrinter = SetPrinter(&Printer);
         Build();
     }
@@ -392,17 +384,6 @@ TEST_F(ReportOverStructures, AFailureHalfwayAndTheOtherReportWindowsKeepEveryStr
         if (after != before)
             Build();
     }
-}
-
-std::string HexBytes(const std::string& s)
-{
-    static const char* const kHex = "0123456789abcdef";
-    std::string h;
-    for (unsigned char c : s) {
-        h += kHex[c >> 4];
-        h += kHex[c & 15];
-    }
-    return h;
 }
 
 // The RTF report titles and labels its pictures as the printed report does: a strength check holds the

@@ -69,9 +69,7 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
+        ASSERT_NO_FATAL_FAILURE(UseEnglishTexts());
         InitProjectStructures();
         Frame();
     }

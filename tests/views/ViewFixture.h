@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "model/ModelBlockSettings.h"
 #include "model/SelectionCounts.h"
@@ -48,6 +49,14 @@ protected:
         FinalizeStructureModel();
         ResetProgramWindows();
         ResetUnitTable();
+    }
+
+    // The shipped numbered texts, in English (from SetUp, with ASSERT_NO_FATAL_FAILURE around it).
+    static void UseEnglishTexts()
+    {
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
     }
 
     static int32_t AddNode(double x, double y, double z)

@@ -2,6 +2,7 @@
 
 #include "../DesignFixture.h"
 #include "EnglishTexts.h"
+#include "../OptimiserRunFixture.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 
 #include <QApplication>
@@ -268,14 +269,11 @@ namespace {
 
 // The wizard's run on the shipped spatial example, with the program's analysis and member checks: in
 // rounds shown in the program's progress window, with a summary at the end.
-class OptimisationWizardRun : public AnalysisDriverTest {
+class OptimisationWizardRun : public OptimiserRunFixture {
 protected:
     void SetUp() override
     {
-        AnalysisDriverTest::SetUp();
-        FLibrary = SectionLibraryFileName;
-        SectionLibraryFileName = std::string(VELTRIK_DATA) + "/Section_Library.mvl";
-        InstallOptimiserBarRecheck();
+        OptimiserRunFixture::SetUp();
         ResetOptimisationParameters();
         ResetNationalCodeDefaults();
         FreeProjectStructures();
@@ -299,13 +297,8 @@ protected:
     void TearDown() override
     {
         SetWorkflowProgressFactory(FFactory);
-        SetOptimiserBarRecheck(nullptr);
-        SectionLibraryFileName = FLibrary;
         ResetOptimisationParameters();
-        BarCheckList.clear();
-        MemberChecksDone = false;
-        ResetNationalCodeDefaults();
-        AnalysisDriverTest::TearDown();
+        OptimiserRunFixture::TearDown();
     }
     static std::string Name(int32_t Bar) { return SectionDisplayName(BarTable[Bar]->Section, " "); }
     struct TLog : TWorkflowProgressLog {
@@ -316,7 +309,6 @@ protected:
     int ProgressWindows = 0;
 
 private:
-    std::string FLibrary;
     TWorkflowProgressFactory FFactory;
 };
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "MainWindowStart.h"
 #include "analysis/ResultsState.h"
 #include "design/DesignResults.h"
@@ -40,22 +41,8 @@ protected:
     std::vector<std::string> AnswerEveryDialog(const std::function<void()>& Command)
     {
         std::vector<std::string> names;
-        QPointer<QWidget> last;
-        int waited = 0;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            if (w == last) {
-                if (++waited > 500) // a window that stays after its answer would hold the test
-                    if (auto* d = qobject_cast<QDialog*>(w))
-                        d->reject();
-                return;
-            }
-            last = w;
-            waited = 0;
+        // A window that stays after its answer is cancelled after 10 s.
+        AnswerModalWindows(Command, [&](QWidget* w) {
             const std::string name = w->objectName().toStdString();
             names.push_back(name);
             // The answer comes after this look returns: a run it starts shows its own dialogs, which this
@@ -76,11 +63,7 @@ protected:
             } else if (auto* d = qobject_cast<QDialog*>(w)) {
                 QTimer::singleShot(0, d, [d] { d->reject(); });
             }
-        });
-        poll.start();
-        Command();
-        QApplication::processEvents();
-        poll.stop();
+        }, 500);
         return names;
     }
 

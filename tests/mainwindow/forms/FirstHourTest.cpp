@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "DrawingInTheView.h"
+#include "DialogAnswers.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "files/ProjectTestSupport.h"
@@ -683,46 +684,6 @@ double DynamicPortalFrequency()
     return FirstFrequency(DynamicPortal(0), {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g}, 8);
 }
 
-// Runs Command and confirms every dialog it shows with its OK button ("Button1"), in the order they come;
-// Look sees each one first. The names of the dialogs, in that order; one without an OK button is cancelled
-// and named with a leading "!".
-std::vector<std::string> ConfirmEveryDialog(const std::function<void()>& Command,
-                                            const std::function<void(QWidget*)>& Look = nullptr)
-{
-    std::vector<std::string> names;
-    QPointer<QWidget> last;
-    int waited = 0;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        if (w == last) {
-            // A dialog that stays after its OK would hold the test: it is cancelled after 5 s.
-            if (++waited > 250)
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-            return;
-        }
-        last = w;
-        waited = 0;
-        auto* ok = w->findChild<QPushButton*>("Button1");
-        names.push_back((ok ? "" : "!") + w->objectName().toStdString());
-        if (Look)
-            Look(w);
-        if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
-    });
-    poll.start();
-    Command();
-    QApplication::processEvents();
-    poll.stop();
-    return names;
-}
-
 class FirstHourTest : public test::TMainWindowFixture {
 protected:
     // The section of the steel catalogue that ships with the program (grade S235, its shape and dimensions,
@@ -909,6 +870,17 @@ protected:
             EXPECT_NEAR(sum[0], fx, 1e-6 * (1 + std::fabs(fx))) << "series " << s + 1;
             EXPECT_NEAR(sum[1], fy, 1e-4 * (1 + std::fabs(fy))) << "series " << s + 1;
         }
+    }
+
+    // Runs the dynamic analysis from the menu, the question for the time integration answered with
+    // Integration (mrYes or mrNo); Setting fills in the analysis form before its OK, every dialog is confirmed.
+    void AnalyseDynamically(int Integration, const std::function<void(QWidget*)>& Setting)
+    {
+        Messages.Answer(Integration);
+        ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); }, [&Setting](QWidget* d) {
+            if (d->objectName() == "SoortAnalyseForm")
+                Setting(d);
+        });
     }
 
     TRecordingMessageUi Messages;
@@ -1723,12 +1695,10 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
 {
     OpenExampleCopy("dynamic-portal.hqx");
     ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
-    Messages.Answer(mrYes); // the time integration
-    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
-                       [](QWidget* d) {
-                           if (d->objectName() == "SoortAnalyseForm")
-                               d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3); // the three lowest modes
-                       });
+    // With the time integration.
+    AnalyseDynamically(mrYes, [](QWidget* d) {
+        d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3); // the three lowest modes
+    });
     ASSERT_TRUE(ResultsAvailable);
     const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
     ASSERT_EQ(dynamic.ModeCount(), 3);
@@ -1834,16 +1804,13 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositio
     OpenExampleCopy("dynamic-portal.hqx");
     ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     QString duration, step;
-    Messages.Answer(mrYes); // the time integration
-    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
-                       [&](QWidget* d) {
-                           if (d->objectName() != "SoortAnalyseForm")
-                               return;
-                           auto* modes = d->findChild<TRangeSpinBox*>("UpDown2");
-                           modes->setValue(modes->AllowedMaximum());
-                           duration = d->findChild<QLineEdit*>("Edit4")->text();
-                           step = d->findChild<QLineEdit*>("Edit5")->text();
-                       });
+    // With the time integration.
+    AnalyseDynamically(mrYes, [&](QWidget* d) {
+        auto* modes = d->findChild<TRangeSpinBox*>("UpDown2");
+        modes->setValue(modes->AllowedMaximum());
+        duration = d->findChild<QLineEdit*>("Edit4")->text();
+        step = d->findChild<QLineEdit*>("Edit5")->text();
+    });
     // The offer: the functions' 1.6 s raised by one in its second digit and doubled, in steps of a
     // two-thousandth of 1.6 s.
     EXPECT_EQ(duration.toStdString(), "3.4");
@@ -1925,16 +1892,13 @@ TEST_F(FirstHourTest, ThePortalsSixDirectionsWithMassGiveSixModes)
     OpenExampleCopy("dynamic-portal.hqx");
     ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     int least = -1, most = -1;
-    Messages.Answer(mrNo); // no time integration
-    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
-                       [&](QWidget* d) {
-                           if (d->objectName() != "SoortAnalyseForm")
-                               return;
-                           auto* modes = d->findChild<TRangeSpinBox*>("UpDown2");
-                           least = modes->AllowedMinimum();
-                           most = modes->AllowedMaximum();
-                           modes->setValue(6);
-                       });
+    // Without the time integration.
+    AnalyseDynamically(mrNo, [&](QWidget* d) {
+        auto* modes = d->findChild<TRangeSpinBox*>("UpDown2");
+        least = modes->AllowedMinimum();
+        most = modes->AllowedMaximum();
+        modes->setValue(6);
+    });
     EXPECT_EQ(least, 1);
     EXPECT_EQ(most, 6);
     ASSERT_TRUE(ResultsAvailable);
@@ -1967,16 +1931,13 @@ TEST_F(FirstHourTest, ATimeFunctionHoldsAtItsEndInARunThatEndsThere)
     TDynamischeLastenCoefficient function = ramp->DynamicCoefficients[5];
     const double end = function.EndTime();
     ASSERT_NEAR(end, 1.6, 1e-9);
-    Messages.Answer(mrYes); // the time integration
-    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); },
-                       [](QWidget* d) {
-                           if (d->objectName() != "SoortAnalyseForm")
-                               return;
-                           d->findChild<QLineEdit*>("Edit4")->setText("1.6");
-                           d->findChild<QLineEdit*>("Edit5")->setText("0.0008");
-                           // The three lowest modes, as the hand calculation below takes them.
-                           d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3);
-                       });
+    // With the time integration.
+    AnalyseDynamically(mrYes, [](QWidget* d) {
+        d->findChild<QLineEdit*>("Edit4")->setText("1.6");
+        d->findChild<QLineEdit*>("Edit5")->setText("0.0008");
+        // The three lowest modes, as the hand calculation below takes them.
+        d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3);
+    });
     ASSERT_TRUE(ResultsAvailable);
     const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
     const TDynamischeResultatenReeks* history = histories.GetHistory(1);

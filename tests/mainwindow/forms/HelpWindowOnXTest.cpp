@@ -21,33 +21,14 @@
 namespace veltrik {
 namespace {
 
+using test::MissingDesktopTool;
 using test::TXDesktop;
-
-std::string MissingHelpTestTool()
-{
-    if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        return "the program";
-    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            return tool;
-    return {};
-}
+using test::WriteStartSettings;
 
 // A start in Dutch, with a material library of the user's own, on a copy of the shipped portal.
 void PrepareDutchStart(const test::TTempFolder& Home, QString& Project)
 {
-    const QString preferences = QString::fromStdString(Home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    QFile ini(preferences + "/Halbek.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Settings]\r\nLanguage=1\r\n");
-    QFile library(preferences + "/matbib.tvm");
-    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
-    QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
-    bytes[0] = char(550 & 0xff); // the newer layout, no materials
-    bytes[1] = char(550 >> 8);
-    bytes[68] = 1;
-    library.write(bytes);
+    ASSERT_NO_FATAL_FAILURE(WriteStartSettings(Home.File("config/veltrik"), 1));
     Project = QString::fromStdString(Home.File("portal.hqx"));
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", Project));
 }
@@ -91,7 +72,7 @@ bool ChangedInWindow(TXDesktop& Desktop, const QString& Id, const QImage& Before
 // the dialog closes.
 TEST(HelpWindowOnX, F1OpensTheContentsAndInADialogItsOwnPage)
 {
-    if (const std::string missing = MissingHelpTestTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
     test::TTempFolder home;
     QString project;

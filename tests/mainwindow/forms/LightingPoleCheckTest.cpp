@@ -38,16 +38,6 @@ using namespace test;
 
 constexpr double kPi = 3.1415926535898;
 
-void AddNodeLoadItem(int32_t Node, int32_t Group, char Kind, double X, double Y, double Z)
-{
-    TNodeLoadItemData item{};
-    item.Kind = Kind;
-    item.ValueX = DoubleToReal48(X);
-    item.ValueY = DoubleToReal48(Y);
-    item.ValueZ = DoubleToReal48(Z);
-    AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
-}
-
 // The pole of the test in the lighting-column dialog: an octagon of R 150, t 4 with an unstiffened door
 // opening (type 5, no second ring) of half-angle 30° and 500 mm long.
 void FillThePole(QWidget* W)
@@ -84,7 +74,7 @@ TEST_F(LightingPoleCheckTest, AnOctagonalPoleWithADoorOpeningKeepsItsCheckThroug
     Fix(1);
     AppendBarRecord(1, 2);
     constexpr int32_t kWind = 5;
-    AddNodeLoadItem(2, kWind, 'p', 0.5, 0, 0); // 0.5 kN along x at the top
+    AddNodeLoad(2, kWind, 'p', 0.5, 0, 0); // 0.5 kN along x at the top
 
     Tq7_HalbekStaalAnalyseDlg dlg(Window.get());
     ASSERT_TRUE(dlg.ButtonLichtmast->isVisibleTo(&dlg)) << "offered under the lighting-column check";

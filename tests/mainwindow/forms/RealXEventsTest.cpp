@@ -33,7 +33,9 @@
 namespace veltrik {
 namespace {
 
+using test::MissingDesktopTool;
 using test::TXDesktop;
+using test::WriteStartSettings;
 
 bool IsDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
 
@@ -223,37 +225,15 @@ int DarkAcross(const QImage& Image, QPoint P, int Reach)
     return dark;
 }
 
-// The tools the tests on a real X server need; empty when all are there, else the missing one.
-std::string MissingTool()
-{
-    if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        return "the program";
-    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            return tool;
-    return {};
-}
-
 // A first start in English, with a material library of the user's own, in the home folder Home.
 void PrepareFirstStart(const test::TTempFolder& Home)
 {
-    const QString preferences = QString::fromStdString(Home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    QFile ini(preferences + "/Halbek.ini");
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Settings]\r\nLanguage=4\r\n");
-    QFile library(preferences + "/matbib.tvm");
-    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
-    QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
-    bytes[0] = char(550 & 0xff); // the newer layout, no materials
-    bytes[1] = char(550 >> 8);
-    bytes[68] = 1;
-    library.write(bytes);
+    WriteStartSettings(Home.File("config/veltrik"), 4);
 }
 
 TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
 {
-    if (const std::string missing = MissingTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     // A first start in English, with a material library of the user's own, on a copy of the portal.
@@ -318,7 +298,7 @@ bool IsAreaGrey(QRgb c) { return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) 
 // rounds, since the hand-over races with the read window.
 TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
 {
-    if (const std::string missing = MissingTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
     test::TTempFolder home;
     ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
@@ -447,7 +427,7 @@ struct TDrawingOnTheFrame {
 // x = 602 cm, y = 399.8 cm where the marker showed 600, 400).
 TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStood)
 {
-    if (const std::string missing = MissingTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     test::TTempFolder home;
@@ -507,7 +487,7 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
 // and read back, the project holds the frame and the one bar dragged.
 TEST_F(RealXEventsDrawing, ClicksOnNodesWithTheDrawBarsToolDrawNothing)
 {
-    if (const std::string missing = MissingTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     int32_t shippedNodes = 0, shippedBars = 0;
@@ -570,7 +550,7 @@ int RedPixelsIn(const QImage& Image, const QRect& Area)
 // away). Saved and read back, the new node lies at (3; 10.5) m and the beam is split there.
 TEST_F(RealXEventsDrawing, TheSnapMarkerShowsWhereABarEndsAndABeamsMiddleTakesIt)
 {
-    if (const std::string missing = MissingTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
     int32_t shippedNodes = 0, shippedBars = 0;
     ASSERT_NO_FATAL_FAILURE(ShippedFrameCounts(shippedNodes, shippedBars));
@@ -623,7 +603,7 @@ TEST_F(RealXEventsDrawing, TheSnapMarkerShowsWhereABarEndsAndABeamsMiddleTakesIt
 // node are drawn selected down to the feet.
 TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatItTakes)
 {
-    if (const std::string missing = MissingTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
     if (QStandardPaths::findExecutable("xwininfo").isEmpty())
         GTEST_SKIP() << "xwininfo is not there: the dialog cannot be found on the screen";
@@ -726,7 +706,7 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
 // window manager's frame does not move it up by its title bar each time.
 TEST(RealXEvents, TheCombinationsWindowOpensWhereItWasClosed)
 {
-    if (const std::string missing = MissingTool(); !missing.empty())
+    if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
     test::TTempFolder home;
     TXDesktop desktop;

@@ -67,16 +67,6 @@ void AddBarLoadItem(int32_t Bar, int32_t Group, char Kind, double V1, double V2,
     AppendToChain(BarTable[Bar]->LoadChain[static_cast<size_t>(Group - 1)], item);
 }
 
-void AddNodeLoadItem(int32_t Node, int32_t Group, char Kind, double X, double Y, double Z)
-{
-    TNodeLoadItemData item{};
-    item.Kind = Kind;
-    item.ValueX = DoubleToReal48(X);
-    item.ValueY = DoubleToReal48(Y);
-    item.ValueZ = DoubleToReal48(Z);
-    AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
-}
-
 class ReopenedChecksTest : public TMainWindowFixture {
 protected:
     void SetUp() override
@@ -111,7 +101,7 @@ protected:
         AddBarLoadItem(2, kImposed, 'Y', 0, 0, 15, 15);
         for (double at : {2.0, 2.3, 2.6})
             AddBarLoadItem(2, kImposed, 'P', at, 0, 0, 25);
-        AddNodeLoadItem(2, kWind, 'p', 30, 0, 0);
+        AddNodeLoad(2, kWind, 'p', 30, 0, 0);
     }
     // F3 on a project saved as it stands.
     void Check()
@@ -198,7 +188,7 @@ TEST_F(ReopenedChecksTest, AReinforcementDesignThatCouldNotBeMadeIsNotTakenForDo
     AddBarLoadItem(2, 2, 'Y', 0, 0, 15, 15);
     for (double at : {2.0, 2.3, 2.6})
         AddBarLoadItem(2, 2, 'P', at, 0, 0, 25);
-    AddNodeLoadItem(2, 5, 'p', 30, 0, 0);
+    AddNodeLoad(2, 5, 'p', 30, 0, 0);
     TFixedMaterialRecord concrete;
     // A name of the engineer's own, which the material library takes in as it stands.
     byteimage::PutShortString(concrete.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength,

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "A4Printer.h"
+#include "DialogAnswers.h"
 #include "MainWindowStart.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -49,50 +51,11 @@ namespace {
 
 using namespace test;
 
-// Runs Command and confirms every dialog it opens with its OK button ("Button1"); one without is
-// cancelled, as is one that stays after its OK.
-void ConfirmDialogsOf(const std::function<void()>& Command)
-{
-    QPointer<QWidget> last;
-    int waited = 0;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        if (w == last) {
-            if (++waited > 250)
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-            return;
-        }
-        last = w;
-        waited = 0;
-        if (auto* ok = w->findChild<QPushButton*>("Button1"))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
-    });
-    poll.start();
-    Command();
-    QApplication::processEvents();
-    poll.stop();
-}
-
 // A printer that keeps what is printed on it: a page of A4 at 600 dots per inch.
-class TKeepingPrinter : public IPrinter {
+class TKeepingPrinter : public TA4Printer {
 public:
     TRecordingCanvas Page;
     int Documents = 0;
-    bool PageSize(int32_t& w, int32_t& h) override
-    {
-        w = 4960;
-        h = 7016;
-        return true;
-    }
-    int32_t DotsPerInchX() override { return 600; }
-    TSize MeasureText(const TFontSpec&, int, const std::string&) override { return {}; }
     bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
     bool SetupDialog() override { return false; }
     ICanvas& BeginDoc(const std::string&) override
@@ -245,7 +208,7 @@ TEST_F(ResultWindowsWhole, APrintedResultsWindowShowsWhatTheWindowShowsAndTheWin
     ModelChanged = false;
     OpenExampleCopy("dynamic-portal.hqx");
     Messages.Answer(mrYes);
-    ConfirmDialogsOf([this] { Window->MenuClick("ID_13315"); });
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); });
     ASSERT_TRUE(ResultsAvailable);
     ChooseSeries("Ramp (undamped)");
     PrintEveryResultKind("dynamic portal, ramp");
@@ -278,7 +241,7 @@ TEST_F(ResultWindowsWhole, TheSecondBoundIsOfferedWithTheFirstHoweverTheEnvelope
         OpenExampleCopy(c.Example);
         if (c.Command) {
             Messages.Answer(mrYes);
-            ConfirmDialogsOf([this, &c] { Window->MenuClick(c.Command); });
+            ConfirmEveryDialog([this, &c] { Window->MenuClick(c.Command); });
         }
         if (c.Series)
             ChooseSeries(c.Series);
@@ -390,7 +353,7 @@ TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
 
     ModelChanged = false;
     OpenExampleCopy("three-storey-frame.hqx");
-    ConfirmDialogsOf([this] { Window->MenuClick("ID_13301"); });
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
     ASSERT_TRUE(ResultsAvailable);
     if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
         sub->showNormal(), sub->resize(420, 340);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -17,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -65,6 +68,35 @@ inline QImage ReadXwd(const QByteArray& Bytes)
         }
     }
     return image;
+}
+
+// The tools a test on its own X desktop needs; empty when all are there, else the missing one.
+inline std::string MissingDesktopTool()
+{
+    if (!QFileInfo::exists(VELTRIK_PROGRAM))
+        return "the program";
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return tool;
+    return {};
+}
+
+// The settings of a start in Language (1 Dutch, 4 English) with a material library of the user's own, one
+// without materials, written into the program's preference folder Preferences.
+inline void WriteStartSettings(const std::string& Preferences, int Language)
+{
+    const QString preferences = QString::fromStdString(Preferences);
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    QFile ini(preferences + "/Halbek.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\r\nLanguage=" + QByteArray::number(Language) + "\r\n");
+    QFile library(preferences + "/matbib.tvm");
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
+    bytes[0] = char(550 & 0xff); // the newer layout, no materials
+    bytes[1] = char(550 >> 8);
+    bytes[68] = 1;
+    library.write(bytes);
 }
 
 class TXDesktop {
