@@ -96,11 +96,25 @@ TStretchPeaks CurveStretchPeaks(const TStationCurve& Values, int Stretch, double
     TStretchPeaks peaks;
     if (Stretch < 1 || Stretch > 10)
         return peaks;
+    // A smooth line turns inside a stretch beyond both its stations only beside a station that stands above
+    // (below) its neighbours, a bar's end counting as such where it passes the next station: the other
+    // stretches are passed over without searching them, which keeps a redraw of many bars quick.
+    const auto top = [&Values](int s, bool Upper) {
+        const double v = Values[static_cast<size_t>(s - 1)];
+        const auto beyond = [v, Upper](double w) { return Upper ? v >= w : v <= w; };
+        return (s == 1 || beyond(Values[static_cast<size_t>(s - 2)])) && (s == 11 || beyond(Values[static_cast<size_t>(s)]));
+    };
+    const bool upper = top(Stretch, true) || top(Stretch + 1, true);
+    const bool lower = top(Stretch, false) || top(Stretch + 1, false);
+    if (!upper && !lower)
+        return peaks;
     const TQuartic q = QuarticOfStretch(Values, Stretch);
     const double a = Values[static_cast<size_t>(Stretch - 1)], b = Values[static_cast<size_t>(Stretch)];
     double maxAt = 0, minAt = 0;
     bool hasMax = false, hasMin = false;
     InteriorExtremes([&q](double p) { return q.At(p); }, Stretch, maxAt, minAt, hasMax, hasMin);
+    hasMax = hasMax && upper;
+    hasMin = hasMin && lower;
     if (hasMax) {
         const double v = q.At(maxAt);
         if (v > std::max(a, b))
@@ -133,13 +147,22 @@ TCurvePeak LargestLengthAlongBar(const TStationCurve& X, const TStationCurve& Y,
                                  bool BetweenStations)
 {
     TCurvePeak peak;
+    std::array<double, 11> lengths{};
     for (int s = 1; s <= 11; ++s) {
         const size_t i = static_cast<size_t>(s - 1);
-        const double length = std::sqrt(X[i] * X[i] + Y[i] * Y[i] + Z[i] * Z[i]);
-        if (length > peak.Value)
-            peak = {length, static_cast<double>(s)};
+        lengths[i] = std::sqrt(X[i] * X[i] + Y[i] * Y[i] + Z[i] * Z[i]);
+        if (lengths[i] > peak.Value)
+            peak = {lengths[i], static_cast<double>(s)};
     }
+    // As for one line: only a stretch beside a station whose length stands above its neighbours' can hold a
+    // top between its stations.
+    const auto top = [&lengths](int s) {
+        const double v = lengths[static_cast<size_t>(s - 1)];
+        return (s == 1 || v >= lengths[static_cast<size_t>(s - 2)]) && (s == 11 || v >= lengths[static_cast<size_t>(s)]);
+    };
     for (int stretch = 1; stretch <= 10 && BetweenStations; ++stretch) {
+        if (!top(stretch) && !top(stretch + 1))
+            continue;
         const TQuartic qx = QuarticOfStretch(X, stretch), qy = QuarticOfStretch(Y, stretch),
                        qz = QuarticOfStretch(Z, stretch);
         const auto length = [&](double p) { return std::sqrt(qx.At(p) * qx.At(p) + qy.At(p) * qy.At(p) + qz.At(p) * qz.At(p)); };
