@@ -23,20 +23,18 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 base/forms/TMyDialog.cpp
   1 climate/LightingColumnWind.cpp
   2 climate/OrographyLocationFactor.cpp
-  1 climate/OutlineShape.cpp
-  2 climate/SnowShapeB.cpp
-  3 climate/SnowShapeEC.cpp
-  4 climate/SnowShapeGB.cpp
-  5 climate/SnowShapeNL.cpp
-  6 climate/SnowShapeNV65.cpp
-  7 climate/TContour.cpp
+  1 climate/SnowShapeB.cpp
+  2 climate/SnowShapeEC.cpp
+  3 climate/SnowShapeGB.cpp
+  4 climate/SnowShapeNL.cpp
+  5 climate/SnowShapeNV65.cpp
+  6 climate/TContour.cpp
   1 climate/TParametreEurocodeTerrain.cpp
-  8 climate/TSnowGenerator.cpp
+  7 climate/TSnowGenerator.cpp
   1 climate/TSnowGeneratorEC.cpp
-  2 climate/TSnowGeneratorFNV65.cpp
+  3 climate/TSnowGeneratorFNV65.cpp
   4 climate/TSnowGeneratorGB.cpp
   5 climate/TSnowGeneratorNL.cpp
-  9 climate/TWindGenerator.cpp
   3 climate/WindMapChoices.cpp
   1 climate/forms/TSnowGeneratorFNV65Form.cpp
   2 climate/forms/TSnowGeneratorGBForm.cpp
@@ -262,7 +260,6 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 views/StructurePicture.cpp
   3 views/SupportSymbols.cpp
   2 views/TRendering.cpp
-  4 views/ValueLabels.cpp
   2 views/ViewPlanes.cpp
   4 views/ViewText.cpp
   3 views/ViewZoom.cpp

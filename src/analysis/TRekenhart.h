@@ -84,7 +84,6 @@ constexpr int MsgModeName = 388; // "%d"
 constexpr int MsgModalIteration = 389; // "%d"
 constexpr int MsgNegativeModalMass = 390; // caption 391
 constexpr int MsgNegativeModalMassCaption = 391;
-constexpr int MsgTimeHistoryRange = 392;
 constexpr int MsgTimeIntegration = 426;
 constexpr int MsgModalConverged = 809;
 constexpr int MsgModalNotConverged = 810;
@@ -393,9 +392,6 @@ public:
     // modes' share of it, P_s - sum_j p_j (M phi_j)_s (one value per support row of the run; empty when the
     // run keeps none).
     void SupportGroupLoad(int32_t LoadGroup, const std::vector<double>& ModalLoads, std::vector<double>& Vector) const;
-    // The modal coordinate of Mode at Time of the running integration: the Duhamel integral of its modal
-    // load taken linear between the steps, from rest.
-    double DuhamelResponse(int32_t Mode, double Time);
     double ModalCoordinate(int32_t Mode, int32_t Step) const;
     int32_t TimeStepCount() const;
     double TimeStep() const { return FStoredTimeStep; }

@@ -256,44 +256,6 @@ TPiecewiseExactStep TRekenhart::ModeStep(int32_t Mode) const
     return TPiecewiseExactStep(omega, xi, FRunningTimeStep);
 }
 
-double TRekenhart::DuhamelResponse(int32_t Mode, double Time)
-{
-    // The Duhamel integral of the modal load taken linear between the steps, from rest at t = 0: step by
-    // step, exact for such a load whatever the step against the mode's period.
-    const double delta = FRunningTimeStep;
-    if (!(delta > 0.0))
-        return 0.0;
-    const int32_t d = RoundEven(Time / delta);
-    const double omega = GetModeFrequency(Mode) * TwoPi;
-    if (!(omega > 0.0) || FTimeDamping >= 1.0)
-        return 0.0;
-    const TPiecewiseExactStep step = ModeStep(Mode);
-    auto load = [&](int32_t s, double& value) {
-        if (s >= static_cast<int32_t>(FModalLoadHistory.size()) ||
-            Mode > static_cast<int32_t>(FModalLoadHistory[s].size()) || Mode < 1) {
-            ShowMessageBox(CoreText(MsgTimeHistoryRange), "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
-                           MsgTimeHistoryRange);
-            return false;
-        }
-        value = FModalLoadHistory[s][Mode - 1];
-        return true;
-    };
-    double q = 0.0, v = 0.0, before = 0.0;
-    if (!load(0, before))
-        return 0.0;
-    for (int32_t s = 1; s <= d; ++s) {
-        double now = 0.0;
-        if (!load(s, now)) {
-            // Outside the history: the response starts again from rest.
-            q = v = before = 0.0;
-            continue;
-        }
-        step.Advance(q, v, before, now);
-        before = now;
-    }
-    return q;
-}
-
 bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
 {
     // 1.

@@ -183,7 +183,7 @@ void SetBarRollFromDirection(const TVector3& V, int32_t BarNr)
             angle = V.x > 0 ? 0.0 : pi;
         else
             angle = std::atan2(-V.z, V.x);
-        if (slope < 0) {
+        if (IsBarUpsideDown(BarNr)) {
             angle = pi - angle;
             if (bar.Mirrored == 0)
                 angle += pi;
@@ -233,6 +233,16 @@ void BarSlopeAndPlanAngle(int32_t B, double& Alpha, double& Beta)
     double plan = 0;
     Beta = SlopeAndPlanLength(p1, p2, plan);
     Alpha = std::fabs(std::cos(Beta)) < kVerticalCosine ? 0 : PlanAngleXZ(p1, p2);
+}
+
+bool IsBarUpsideDown(int32_t B)
+{
+    double alpha = 0, beta = 0;
+    BarSlopeAndPlanAngle(B, alpha, beta);
+    if (std::fabs(std::cos(beta)) < kVerticalCosine)
+        return std::sin(beta) < 0;
+    // The bound on the negative side is pi/2 - 1e-6, as the stored rolls of bars along -z were made with it.
+    return alpha > 1.5707963267949 || alpha < -1.5707953267949;
 }
 
 void BarAxesMatrix(int32_t B, const TVector3& Origin, TMatrix4& M)

@@ -32,6 +32,8 @@ void SetBarRollFromDirection(const TVector3& P, int32_t B);
 TVector3 PlaneNormalPoint(const TVector3& A, const TVector3& B, const TVector3& C);
 // The slope Beta and plan angle Alpha of bar B (Alpha 0 for a vertical bar).
 void BarSlopeAndPlanAngle(int32_t B, double& Alpha, double& Beta);
+// True when the bar points towards -x in plan, or, when vertical, downwards.
+bool IsBarUpsideDown(int32_t B);
 // Rows 1..3: the bar's local x, y and z axes in world coordinates; the last column -Origin.
 void BarAxesMatrix(int32_t B, const TVector3& Origin, TMatrix4& M);
 // The world point (X, Y, Z) in the bar's local axes about Origin (world to local, the inverse sense of

@@ -252,10 +252,6 @@ public:
     double MaterialRatio(const TSectie* part, const std::string& key, const TMateriaal& Reference) const;
     // 1 plus every connected section, recursively.
     int CountSections() const;
-    // Area, centroid, second moments and moduli of the combination for the concrete design; the connected
-    // sections are left as polygons at angle 0, unmirrored.
-    void ComputeCompositeSummary(double& A, double& Iy, double& Zs, double& Ys, double& WzRight, double& WzLeft,
-                                 double& WyBottom, double& WyTop, double& Iz);
 
     // Drawing (SectionDrawing.h): fitted into a Width x Height rectangle with a margin of MarginPercent / 2
     // of the extent on each side, or into the world window of the options; the connected parts follow,

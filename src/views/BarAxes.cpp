@@ -12,7 +12,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr double kVertical = 1e-6;
 constexpr double kParallel = 1e-5;
 
 TVector3 NodePoint(int32_t N)
@@ -86,15 +85,6 @@ double SignedHalfPi(double X)
     if (std::fabs(X) < 1e-10)
         return 0;
     return X > 0 ? GeoHalfPi : -GeoHalfPi;
-}
-
-bool IsBarUpsideDown(int32_t B)
-{
-    double alpha = 0, beta = 0;
-    BarSlopeAndPlanAngle(B, alpha, beta);
-    if (std::fabs(std::cos(beta)) < kVertical)
-        return std::sin(beta) < 0;
-    return alpha > 1.5707963267949 || alpha < -1.5707953267949;
 }
 
 void MapBarLocalVector(const TMatrix4& M, double& X, double& Y, double& Z, const TVector3& /*V*/, int32_t B)

@@ -19,8 +19,6 @@ bool IsBarReversed(int32_t B);
 double BarEndCoordinate(int C, bool AtStart, int32_t B, int Axes);
 bool BarParallelToAxis(int Axes, int32_t B);
 bool BarRunsBackwards(int32_t B, int Axes);
-// True when the bar points towards -x in plan, or, when vertical, downwards.
-bool IsBarUpsideDown(int32_t B);
 // 0 for |X| < 1e-10, else pi/2 with the sign of X.
 double SignedHalfPi(double X);
 

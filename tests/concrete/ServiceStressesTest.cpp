@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "concrete/OutlineClipping.h"
 #include "concrete/TConcreteSection.h"
-#include "model/TSectie.h"
+#include "model/TPolygoon.h"
 
 namespace veltrik {
 namespace {
@@ -165,9 +166,32 @@ TEST(ServiceStresses, HollowAndCircularSections)
     EXPECT_NEAR(top, eTop * 0.001 * ctx.ConcreteModulus, 0.02 * top);
 }
 
-// The transformed section integrated straight from the clipped outlines and bands equals the composite
-// section of the section library built from the same parts.
-TEST(ServiceStresses, TransformedSectionEqualsTheCompositeSection)
+// The area, first and second moment about the horizontal axis z = 0 of one outline by the shoelace sums,
+// taken by their size whichever way the outline runs: A = 1/2 sum c, S = 1/6 sum (z1 + z2) c,
+// I = 1/12 sum (z1^2 + z1 z2 + z2^2) c, with c = y1 z2 - y2 z1.
+struct OutlineMoments {
+    double A = 0, S = 0, I = 0;
+};
+OutlineMoments MomentsOf(const TPolygoon& p)
+{
+    OutlineMoments m;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const TPolygonPoint& a = p[i];
+        const TPolygonPoint& b = p[(i + 1) % p.size()];
+        const double c = a.Y * b.Z - b.Y * a.Z;
+        m.A += c / 2;
+        m.S += (a.Z + b.Z) * c / 6;
+        m.I += (a.Z * a.Z + a.Z * b.Z + b.Z * b.Z) * c / 12;
+    }
+    if (m.A < 0)
+        m = {-m.A, -m.S, -m.I};
+    return m;
+}
+
+// The transformed section integrated from the clipped outlines and bands equals the weighted sums over the
+// same parts worked out by hand: the weighted area, the centroid's height above the lowest point and the
+// second moment about the centroid (the bottom modulus times that height).
+TEST(ServiceStresses, TransformedSectionEqualsTheWeightedSumOfItsParts)
 {
     const TConcreteDesignContext ctx = EnContext();
     struct Case {
@@ -190,29 +214,22 @@ TEST(ServiceStresses, TransformedSectionEqualsTheCompositeSection)
         double wTop = 0, wBottom = 0, area = 0, zs = 0;
         t.Build(c.depth, wTop, wBottom, area, zs);
 
-        TSectie composite;
-        composite.SetShape(12);
-        composite.GetMaterial().SetValue(1, 1.0);
-        composite.GetMaterial().SetValue(3, 1.0);
-        composite.GetMaterial().SetYieldStress(1.0);
-        const auto& parts = t.Parts();
-        composite.GetOutline() = parts[0].Outline;
-        composite.SetConnectedSectionCount(static_cast<int>(parts.size()) - 1);
-        for (size_t i = 1; i < parts.size(); ++i) {
-            auto part = std::make_unique<TSectie>();
-            part->SetShape(12);
-            part->GetOutline() = parts[i].Outline;
-            if (parts[i].Concrete)
-                ClipOutlineAbove(*part, s.SectionAxisDepth - c.depth);
-            part->GetMaterial().SetValue(1, parts[i].Weight);
-            part->GetMaterial().SetValue(3, 1.0);
-            part->GetMaterial().SetYieldStress(1.0);
-            composite.SetConnectedSection(static_cast<int>(i), std::move(part));
+        double A = 0, S = 0, I = 0, lowest = 1e300;
+        for (const auto& part : t.Parts()) {
+            TPolygoon outline = part.Outline;
+            if (part.Concrete)
+                ClipPolygonAbove(part.Outline, s.SectionAxisDepth - c.depth, outline);
+            const OutlineMoments m = MomentsOf(outline);
+            A += part.Weight * m.A;
+            S += part.Weight * m.S;
+            I += part.Weight * m.I;
+            for (const TPolygonPoint& q : outline)
+                lowest = std::min(lowest, q.Z);
         }
-        double A = 0, Iy = 0, Zs = 0, Ys = 0, wr = 0, wl = 0, wb = 0, wt = 0, Iz = 0;
-        composite.ComputeCompositeSummary(A, Iy, Zs, Ys, wr, wl, wb, wt, Iz);
+        const double centroid = S / A;
+        const double Iy = I - A * centroid * centroid;
         EXPECT_NEAR(area, A, 1e-9 * A);
-        EXPECT_NEAR(zs, Zs, 1e-9 * s.SectionHeight);
+        EXPECT_NEAR(zs, centroid - lowest, 1e-9 * s.SectionHeight);
         EXPECT_NEAR(wBottom * zs, Iy, 1e-9 * Iy);
     }
 }

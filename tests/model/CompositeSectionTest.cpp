@@ -188,21 +188,5 @@ TEST(CompositeSection, GrandchildCountsAtTheSumOfBothOffsets)
     EXPECT_EQ(nested->CountSections(), 3);
 }
 
-TEST(CompositeSection, SummaryForTheConcreteDesign)
-{
-    auto s = MakeShape(1, {100, 200});
-    std::vector<std::unique_ptr<TSectie>> parts;
-    parts.push_back(Part(1, {40, 40}, "_S235", 0, 50));
-    Connect(*s, std::move(parts));
-    double A = 0, Iy = 0, Zs = 0, Ys = 0, WzR = 0, WzL = 0, WyB = 0, WyT = 0, Iz = 0;
-    s->ComputeCompositeSummary(A, Iy, Zs, Ys, WzR, WzL, WyB, WyT, Iz);
-    const double zs = (20000 * 100.0 - 1600 * 150.0) / 18400;
-    EXPECT_NEAR(A, 18400, 1e-9);
-    EXPECT_NEAR(Zs, zs, 1e-9);
-    EXPECT_NEAR(WyB, Iy / zs, 1e-6);
-    EXPECT_NEAR(WyT, Iy / (200 - zs), 1e-6);
-    EXPECT_EQ(s->GetConnectedSection(1)->GetShape(), shape::kUserPolygon);
-}
-
 } // namespace
 } // namespace veltrik
