@@ -1,6 +1,7 @@
 #include "analysis/ResultWorkArrays.h"
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 #include <thread>
 
@@ -101,6 +102,14 @@ TBarBlockTable::~TBarBlockTable()
 {
     if (FData)
         FreeLargeBlock(FData, FBytes);
+}
+
+std::unique_ptr<TBarBlockTable> TBarBlockTable::Copy() const
+{
+    auto copy = std::make_unique<TBarBlockTable>(FBars, FBlockSize);
+    if (FData && copy->FData)
+        std::memcpy(copy->FData, FData, FBytes);
+    return copy;
 }
 
 double* TBarBlockTable::Block(int32_t Bar) const

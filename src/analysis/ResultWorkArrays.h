@@ -35,6 +35,8 @@ public:
     TBarBlockTable& operator=(const TBarBlockTable&) = delete;
     // The block of Bar (1..Bars), or nullptr.
     double* Block(int32_t Bar) const;
+    // A table of the same bars holding the same values.
+    std::unique_ptr<TBarBlockTable> Copy() const;
 
 private:
     double* FData = nullptr;

@@ -51,6 +51,7 @@ void ClearReinforcement()
 
 void DiscardResults(int32_t Mode, int32_t BarCountForRefresh)
 {
+    NoteResultsChanged();
     ModelChanged = true;
     // Whatever changed the model (or the results an undone action would exchange away) ends the redo.
     DropRedoStep();
@@ -77,6 +78,7 @@ void DiscardResults(int32_t Mode, int32_t BarCountForRefresh)
 
 void DiscardResultsQuietly()
 {
+    NoteResultsChanged();
     if (ModelResults)
         ModelResults->Clear(ClearResults, false, true, false);
     ResultsAvailable = false;

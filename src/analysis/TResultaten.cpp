@@ -255,4 +255,19 @@ void LocateResultSeries(int32_t Number, TResultatenLastenReeksen*& Collection, i
         Collection->ShowSeries(Index, nullptr);
 }
 
+TResultatenReeks* CorrespondingSeries(const TResultaten& From, const TResultatenReeks* Series, const TResultaten& To)
+{
+    if (!Series)
+        return nullptr;
+    const TResultatenLastenReeksen* from[] = {&From.LimitStateResults(), &From.LoadCaseResults(),
+                                              &From.CombinationResults(), &From.DynamicResults()};
+    const TResultatenLastenReeksen* to[] = {&To.LimitStateResults(), &To.LoadCaseResults(), &To.CombinationResults(),
+                                            &To.DynamicResults()};
+    for (size_t k = 0; k < std::size(from); ++k)
+        for (int32_t i = 1; i <= from[k]->Count(); ++i)
+            if (from[k]->GetSeries(i, false) == Series)
+                return i <= to[k]->Count() ? to[k]->GetSeries(i, false) : nullptr;
+    return nullptr;
+}
+
 } // namespace veltrik

@@ -132,5 +132,8 @@ void FinalizeModelResults();
 // results) onto a collection and an index inside it; with MakeCurrent that collection shows the series.
 void LocateResultSeries(int32_t Number, TResultatenLastenReeksen*& Collection, int32_t& Index, TResultaten& Results,
                         bool MakeCurrent);
+// The series of To in the place that Series holds in From (a copy of To, or To a copy of From); nullptr when
+// Series is none of From's static or mode series, or To has no series there.
+TResultatenReeks* CorrespondingSeries(const TResultaten& From, const TResultatenReeks* Series, const TResultaten& To);
 
 } // namespace veltrik

@@ -129,6 +129,7 @@ class TAISCNorm : public TCheckNorm {
 public:
     explicit TAISCNorm(int32_t BarNo);
     const char* ClassName() const override { return AISCNormClassName; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TAISCNorm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

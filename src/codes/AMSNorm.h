@@ -105,6 +105,7 @@ class TAMSNorm : public TCheckNorm {
 public:
     explicit TAMSNorm(int32_t BarNo);
     const char* ClassName() const override { return AMSNormClassName; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TAMSNorm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

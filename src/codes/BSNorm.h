@@ -127,6 +127,7 @@ class TBSNorm : public TCheckNorm {
 public:
     explicit TBSNorm(int32_t BarNo);
     const char* ClassName() const override { return "TBSNorm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TBSNorm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

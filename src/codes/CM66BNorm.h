@@ -71,6 +71,7 @@ class TCM66BNorm : public TCM66FamilyNorm {
 public:
     explicit TCM66BNorm(int32_t BarNo);
     const char* ClassName() const override { return "TCM66BNorm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TCM66BNorm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

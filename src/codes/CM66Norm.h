@@ -62,6 +62,7 @@ class TCM66Norm : public TCM66FamilyNorm {
 public:
     explicit TCM66Norm(int32_t BarNo);
     const char* ClassName() const override { return "TCM66Norm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TCM66Norm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

@@ -207,6 +207,7 @@ class TDINNorm : public TCheckNorm {
 public:
     explicit TDINNorm(int32_t BarNo);
     const char* ClassName() const override { return "TDINNorm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TDINNorm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

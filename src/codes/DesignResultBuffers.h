@@ -15,6 +15,7 @@
 
 namespace veltrik {
 
+class TResultaten;
 class TResultatenReeks;
 
 struct TDesignResultBuffers {
@@ -35,6 +36,10 @@ struct TDesignResultBuffers {
     void PutLive();
     // Frees what is held.
     void Release();
+    // Copies of the live model's buffers (the live ones stay); the series shown is taken in LiveResults'
+    // place from CopyResults, a copy of LiveResults. False, holding nothing, when a check object cannot be
+    // copied.
+    bool CopyLive(const TResultaten& LiveResults, const TResultaten& CopyResults);
 };
 
 } // namespace veltrik

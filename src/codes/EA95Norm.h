@@ -66,6 +66,7 @@ class TEA95Norm : public TCheckNorm {
 public:
     explicit TEA95Norm(int32_t BarNo);
     const char* ClassName() const override { return "TEA95Norm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TEA95Norm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

@@ -150,6 +150,7 @@ class TEC3_2Norm : public TCheckNorm {
 public:
     explicit TEC3_2Norm(int32_t BarNo);
     const char* ClassName() const override { return "TEC3_2Norm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TEC3_2Norm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

@@ -131,6 +131,7 @@ class TNBN4033Norm : public TCheckNorm {
 public:
     explicit TNBN4033Norm(int32_t BarNo);
     const char* ClassName() const override { return "TNBN4033Norm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TNBN4033Norm(*this)); }
 
     long double CheckTension(TCheckDetail&) override { return NoSuchCheck; }
     long double CheckCompression(TCheckDetail&) override { return NoSuchCheck; }

@@ -93,6 +93,7 @@ class TNLNorm : public TCheckNorm {
 public:
     explicit TNLNorm(int32_t BarNo);
     const char* ClassName() const override { return "TNLNorm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TNLNorm(*this)); }
 
     long double CheckTension(TCheckDetail& Detail) override;
     long double CheckCompression(TCheckDetail& Detail) override;

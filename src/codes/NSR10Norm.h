@@ -23,6 +23,7 @@ class TNSR10Norm : public TAISCNorm {
 public:
     explicit TNSR10Norm(int32_t BarNo) : TAISCNorm(BarNo) {}
     const char* ClassName() const override { return NSR10NormClassName; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TNSR10Norm(*this)); }
 
     // F.2.4.2 a): phi_t Pn = 0.9 Fy Ag, without a limit on the slenderness.
     long double CheckTension(TCheckDetail& Detail) override;

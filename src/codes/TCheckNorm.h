@@ -102,11 +102,13 @@ public:
     // becomes -1, once the member length), station ratios cleared and every governing ratio NotChecked.
     explicit TCheckNorm(int32_t BarNo);
     virtual ~TCheckNorm() = default;
-    TCheckNorm(const TCheckNorm&) = delete;
     TCheckNorm& operator=(const TCheckNorm&) = delete;
 
     // The class name the class table and the model file know the code by ("TEC3_2Norm", ...).
     virtual const char* ClassName() const = 0;
+    // A copy of the whole object, its memory-only values too (what an undo step keeps of a check);
+    // nullptr for a class that cannot be copied. A class derived from a code's class gives its own.
+    virtual std::unique_ptr<TCheckNorm> Clone() const { return nullptr; }
 
     // The 24 checks at the current position: the unity ratio, NoSuchCheck when the code has none. They may
     // throw; the check loop turns that into NotComputable.
@@ -337,6 +339,10 @@ public:
     // Fy, Fyd, E and G of the grade of the code's own family that the grade row's name or the material's
     // name stands for, at plate thickness t; false (nothing set) when the family knows neither name.
     bool TakeCodeGrade(const std::string& RowName, double t);
+
+protected:
+    // For Clone: every value, the station tables and governing cases included.
+    TCheckNorm(const TCheckNorm&) = default;
 
 private:
     // One position of CheckAllPositions: its checks, station ratios and governing values.

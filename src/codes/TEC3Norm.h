@@ -11,6 +11,7 @@ class TEC3Norm : public TBlockEngineNorm {
 public:
     explicit TEC3Norm(int32_t BarNo) : TBlockEngineNorm(BarNo) {}
     const char* ClassName() const override { return "TEC3Norm"; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TEC3Norm(*this)); }
 
     // Check 0: every section check of the position by the engine (into the working block).
     long double CheckTension(TCheckDetail& Detail) override;

@@ -13,6 +13,7 @@ class TEC5Norm : public TBlockEngineNorm {
 public:
     explicit TEC5Norm(int32_t BarNo) : TBlockEngineNorm(BarNo) {}
     const char* ClassName() const override { return TEC5NormClassName; }
+    std::unique_ptr<TCheckNorm> Clone() const override { return std::unique_ptr<TCheckNorm>(new TEC5Norm(*this)); }
 
     // Check 0: the largest of the seven section ratios of the position (into the working block only).
     long double CheckTension(TCheckDetail& Detail) override;

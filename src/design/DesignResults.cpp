@@ -5,6 +5,7 @@
 #include "codes/SteelCheckRun.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/UndoSnapshot.h"
 
 namespace veltrik {
 
@@ -19,6 +20,7 @@ void DiscardCodeDependentResults()
 
 void ClearDesignResults(bool NoRefresh)
 {
+    NoteDesignChanged();
     if (MemberChecksDone) {
         ClearSteelDesignResults();
         MemberChecksDone = false;
@@ -31,6 +33,7 @@ void ClearDesignResults(bool NoRefresh)
 
 void ResetDesignState()
 {
+    NoteResultsChanged();
     ClearDesignResults(true);
     MemberChecksDone = false;
     ReinforcementDesignDone = false;

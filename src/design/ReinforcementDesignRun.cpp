@@ -29,6 +29,7 @@
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TorsionModulus.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -432,6 +433,7 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner)
         SystemBeep(kBeepType);
         return;
     }
+    NoteDesignChanged();
     if (!ResultsAvailable)
         RunAnalysisForDesign(ProgressOwner);
     if (ModelResults) {

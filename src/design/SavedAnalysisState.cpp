@@ -1,5 +1,7 @@
 #include "design/SavedAnalysisState.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "analysis/ResultWorkArrays.h"
@@ -7,6 +9,7 @@
 #include "analysis/TResultaten.h"
 #include "base/MainWindowLink.h"
 #include "codes/DesignResultBuffers.h"
+#include "codes/SteelResultBlock.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -24,7 +27,47 @@ struct TSavedAnalysisState {
     bool Checked = false, Reinforced = false, Changed = false;
     int32_t ResultKind = 0, Combination = 0;
     uint8_t SwayEnabled = 0;
+    // What the work arrays show beside their blocks, held by a copy and an exchange only (a taken state
+    // shows its series again when it comes back).
+    struct TShownExtras {
+        std::vector<TBarWorkPeaks> WorkPeaks;
+        std::vector<bool> WorkPeaksFromLoads;
+        std::vector<std::array<TBarStretchPeaks, 3>> DisplayPeaks;
+        std::vector<bool> ShownPeaksFromLoads;
+        bool ShearIsSlopeY = false, ShearIsSlopeZ = false;
+        std::vector<std::array<double, TSteelDesignState::CheckGroupCount>> CheckPlaces;
+    } Shown;
+    // A copy whose series shown has no place in the copied results: shown again by name when made live.
+    bool ShowAgain = false;
 };
+
+namespace {
+
+TSavedAnalysisState::TShownExtras CopyShownExtras()
+{
+    TSavedAnalysisState::TShownExtras e;
+    e.WorkPeaks = WorkStretchPeaks;
+    e.WorkPeaksFromLoads = WorkPeaksFromLoads;
+    e.DisplayPeaks = DisplayStretchPeaks;
+    e.ShownPeaksFromLoads = ShownPeaksFromLoads;
+    e.ShearIsSlopeY = WorkShearIsSlopeY;
+    e.ShearIsSlopeZ = WorkShearIsSlopeZ;
+    e.CheckPlaces = SteelDesign.CheckPlaces;
+    return e;
+}
+
+void SwapShownExtras(TSavedAnalysisState::TShownExtras& e)
+{
+    std::swap(e.WorkPeaks, WorkStretchPeaks);
+    std::swap(e.WorkPeaksFromLoads, WorkPeaksFromLoads);
+    std::swap(e.DisplayPeaks, DisplayStretchPeaks);
+    std::swap(e.ShownPeaksFromLoads, ShownPeaksFromLoads);
+    std::swap(e.ShearIsSlopeY, WorkShearIsSlopeY);
+    std::swap(e.ShearIsSlopeZ, WorkShearIsSlopeZ);
+    std::swap(e.CheckPlaces, SteelDesign.CheckPlaces);
+}
+
+} // namespace
 
 TSavedAnalysisStatePtr TakeAnalysisState()
 {
@@ -73,6 +116,50 @@ void PutBackAnalysisState(TSavedAnalysisStatePtr State)
     MainWindowLink().UpdateControls();
     MainWindowLink().RedrawWindow(1);
     MainWindowLink().RedrawWindow(5);
+}
+
+TSavedAnalysisStatePtr CopyAnalysisState()
+{
+    TSavedAnalysisStatePtr s(new TSavedAnalysisState);
+    if (ModelResults) {
+        s->Results = std::make_shared<TResultaten>();
+        s->Results->Assign(*ModelResults);
+        s->Results->SetWorkArraysAllocated(ModelResults->WorkArraysAllocated());
+        if (!s->Buffers.CopyLive(*ModelResults, *s->Results))
+            return nullptr;
+        s->ShowAgain = CurrentResultSeries && !s->Buffers.Shown;
+    }
+    s->Available = ResultsAvailable;
+    s->CheckAvailable = CheckResultsAvailable;
+    s->SecondOrder = ResultsSecondOrder;
+    s->Checked = MemberChecksDone;
+    s->Reinforced = ReinforcementDesignDone;
+    s->Changed = ModelChanged;
+    s->ResultKind = ShownResultKind;
+    s->Combination = ShownCombination;
+    s->SwayEnabled = SteelDesignSettings.SwayEnabled;
+    s->Shown = CopyShownExtras();
+    return s;
+}
+
+void ExchangeAnalysisState(TSavedAnalysisStatePtr& State)
+{
+    if (!State)
+        return;
+    TSavedAnalysisStatePtr live = TakeAnalysisState();
+    SwapShownExtras(live->Shown);
+    TSavedAnalysisState::TShownExtras shown = std::move(State->Shown);
+    const bool showAgain = State->ShowAgain;
+    PutBackAnalysisState(std::move(State));
+    SwapShownExtras(shown);
+    if (showAgain && ModelResults && ModelResults->HoldsAnyResults()) {
+        // As a structure made live again: the series chosen, else the first; the design rows stay.
+        bool envelope = false;
+        if (ModelResults->ChosenSeriesName.empty() ||
+            !ModelResults->ShowSeriesNamed(ModelResults->ChosenSeriesName, false, envelope))
+            ModelResults->ShowFirstSeries();
+    }
+    State = std::move(live);
 }
 
 std::vector<TReinforcementRecord> CopyReinforcementRecords()

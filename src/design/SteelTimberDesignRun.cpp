@@ -29,6 +29,7 @@
 #include "model/StructureTables.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -308,6 +309,7 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner)
         return;
     }
     Trace("EC35Calculated : false");
+    NoteDesignChanged();
     ResetSteelGradeNotices();
     if (CriticalTemperatureReader())
         CriticalTemperatureMethod = CriticalTemperatureReader()();

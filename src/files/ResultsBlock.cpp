@@ -4,6 +4,7 @@
 #include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
 #include "files/FileCommandSettings.h"
+#include "model/UndoSnapshot.h"
 #include "platform/TIniFile.h"
 
 namespace veltrik {
@@ -41,6 +42,7 @@ void InstallReadResults(std::unique_ptr<TResultaten> Results)
     live.AllocateWorkArrays(false);
     live.FillSeriesNameList(live.HasDynamicResults());
     live.ShowFirstSeries();
+    NoteResultsChanged();
     ResultsAvailable = true;
     ResultsSecondOrder = live.IsSecondOrder();
     ResultsFromFile = true;

@@ -42,6 +42,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TCombinationGenerator.h"
 #include "model/TCombinaties.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
@@ -259,6 +260,7 @@ void OptionsFromModel(const TAnalysisRequest& R, TAnalysisOptions& O)
 // Both results flags go, and the windows show that.
 void MarkResultsInvalid()
 {
+    NoteResultsChanged();
     if (!ResultsAvailable && !CheckResultsAvailable)
         return;
     ResultsAvailable = false;
@@ -410,6 +412,7 @@ bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisO
 
     // The refreshes may make another results container live: it is looked up again after them.
     ModelResults->AllocateWorkArrays(false);
+    NoteResultsChanged();
     ResultsAvailable = true;
     CheckResultsAvailable = false;
     MainWindowLink().UpdateControls();
@@ -655,6 +658,7 @@ void RunAnalysis(const TAnalysisRequest& Request)
             R.FactorCache->SetKept(std::move(kept));
         }
         if (completed && R.UnitLoadNode == -1 && !R.ScratchRun) {
+            NoteResultsChanged();
             ResultsAvailable = true;
             CheckResultsAvailable = false;
             UpdateStructureCaptions();

@@ -64,29 +64,34 @@ bool MakeCodeCombinationsWhenMissing()
     return CurrentCombinaties && (CurrentCombinaties->CountFundamental() > 0 || CurrentCombinaties->Count() != before);
 }
 
-// The undo step of a run: the user's step is set aside while the run works; a run that changed the model
-// becomes the step (with the combinations and settings it may have changed), one that changed nothing
-// gives the user's step back, without its redo when the run left results (a redo would discard them).
+// The undo step of a run: the user's step is set aside while the run works; a run that changed the model,
+// or made results, checks or a design, becomes the step (with the combinations and settings it may have
+// changed, and the results and checks before it); one that changed nothing gives the user's step back.
 class TRunUndoStep {
 public:
-    explicit TRunUndoStep(int32_t Action) : FKept(Action), FHadResults(ResultsAvailable)
+    explicit TRunUndoStep(int32_t Action)
+        : FKept(Action), FHadResults(ResultsAvailable), FHadChecks(MemberChecksDone),
+          FHadDesign(ReinforcementDesignDone)
     {
         AddDesignRunStateToUndoStep();
     }
     void End(bool Changed)
     {
-        if (Changed) {
+        const bool madeResults = ResultsAvailable != FHadResults || MemberChecksDone != FHadChecks ||
+                                 ReinforcementDesignDone != FHadDesign;
+        if (Changed || madeResults) {
             FKept.Release();
+            SettleDesignRunUndoStep();
             return;
         }
         FKept.PutBack();
-        if (ResultsAvailable && !FHadResults)
-            DropRedoStep();
     }
 
 private:
     TKeptUndoStep FKept;
     bool FHadResults;
+    bool FHadChecks;
+    bool FHadDesign;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "model/ConcreteStrength.h"
 #include "concrete/ConcreteSettingsCommands.h"
 #include "design/DesignCommands.h"
+#include "design/DesignResults.h"
 #include "files/ImportExportCommands.h"
 #include "files/ModelBlock.h"
 #include "files/NewModel.h"
@@ -377,8 +378,24 @@ void EditCommand(int32_t Item)
             // projected again.
             TBusyCursor busy;
             const TUndoStepUnderWay step;
-            DiscardResults(0, -1);
+            // A design run's step gives back the results and checks of the model on its other side, and
+            // results that stood untouched since the step's snapshot belong to the models on both sides:
+            // those stay (the checks and the design too, where they are as untouched). Any other results
+            // belong to the model the step takes away.
+            const bool carried = UndoStepCarriesResults();
+            const bool keepResults = carried || (ResultsAvailable && ResultsUntouchedSinceSnapshot());
+            const bool keepDesign = carried || DesignUntouchedSinceSnapshot();
+            if (!keepResults)
+                DiscardResults(0, -1);
+            else if (!keepDesign)
+                ClearDesignResults(true);
             TakeUndoStep();
+            if (keepResults) {
+                // The reinforcement records came back with the model; without their design they go.
+                if (!keepDesign && AnalyseModel)
+                    AnalyseModel->ClearReinforcementRecords();
+                MarkModelChanged();
+            }
             ExchangeUndoStructureKind();
             RedrawAllWindows();
             MainWindowLink().ProjectAllViews();

@@ -27,6 +27,10 @@ int32_t UndoActionCode = 0;
 uint8_t UndoAvailable = 0;
 uint8_t UndoStepTaken = 0;
 int32_t UndoStructureKind = 0;
+uint32_t ResultsChangeCount = 0;
+uint32_t DesignChangeCount = 0;
+uint32_t UndoResultsChangeCount = 0;
+uint32_t UndoDesignChangeCount = 0;
 
 namespace {
 
@@ -60,11 +64,17 @@ void FreeSnapshotRecords()
 struct TUndoExtra {
     const void* Owner = nullptr;
     std::function<void()> Exchange;
+    std::function<bool()> CarriesResults;
+};
+
+struct TUndoExtraParts {
+    std::function<void()> Exchange;
+    std::function<bool()> CarriesResults;
 };
 
 struct TUndoExtras {
     const void* LiveOwner = nullptr;
-    std::map<const void*, std::function<void()>> ByOwner;
+    std::map<const void*, TUndoExtraParts> ByOwner;
 };
 
 TUndoExtras& Extras()
@@ -78,14 +88,15 @@ TUndoExtra LiveExtra()
 {
     TUndoExtras& e = Extras();
     const auto at = e.ByOwner.find(e.LiveOwner);
-    return at == e.ByOwner.end() ? TUndoExtra{e.LiveOwner, {}} : TUndoExtra{e.LiveOwner, at->second};
+    return at == e.ByOwner.end() ? TUndoExtra{e.LiveOwner, {}, {}}
+                                 : TUndoExtra{e.LiveOwner, at->second.Exchange, at->second.CarriesResults};
 }
 
 void SetLiveExtra(TUndoExtra Extra)
 {
     TUndoExtras& e = Extras();
     if (Extra.Exchange)
-        e.ByOwner[e.LiveOwner] = std::move(Extra.Exchange);
+        e.ByOwner[e.LiveOwner] = {std::move(Extra.Exchange), std::move(Extra.CarriesResults)};
     else
         e.ByOwner.erase(e.LiveOwner);
 }
@@ -98,11 +109,40 @@ bool& StepUnderWay()
 
 } // namespace
 
-void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange)
+void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange, std::function<bool()> CarriesResults)
 {
     TUndoExtras& e = Extras();
     e.LiveOwner = Owner;
-    SetLiveExtra(TUndoExtra{Owner, std::move(Exchange)});
+    SetLiveExtra(TUndoExtra{Owner, std::move(Exchange), std::move(CarriesResults)});
+}
+
+bool UndoStepCarriesResults()
+{
+    if (!UndoAvailable)
+        return false;
+    const TUndoExtra extra = LiveExtra();
+    return extra.Exchange && extra.CarriesResults && extra.CarriesResults();
+}
+
+void NoteResultsChanged()
+{
+    ++ResultsChangeCount;
+    ++DesignChangeCount;
+}
+
+void NoteDesignChanged()
+{
+    ++DesignChangeCount;
+}
+
+bool ResultsUntouchedSinceSnapshot()
+{
+    return UndoAvailable && UndoResultsChangeCount == ResultsChangeCount;
+}
+
+bool DesignUntouchedSinceSnapshot()
+{
+    return UndoAvailable && UndoDesignChangeCount == DesignChangeCount;
 }
 
 void KeepUndoStepExtraOf(const void* Owner)
@@ -180,6 +220,8 @@ void SaveUndoSnapshot()
     IMainWindowLink& window = MainWindowLink();
     UndoStepTaken = 0;
     UndoStructureKind = 0;
+    UndoResultsChangeCount = ResultsChangeCount;
+    UndoDesignChangeCount = DesignChangeCount;
     SetLiveExtra({});
     FreeSnapshotRecords();
 
@@ -297,6 +339,8 @@ struct TKeptUndoStep::TKept {
     uint8_t Available = 0;
     uint8_t StepTaken = 0;
     int32_t StructureKind = 0;
+    uint32_t ResultsChanges = 0;
+    uint32_t DesignChanges = 0;
     std::unique_ptr<TAnalyseModel> Model;
     TCraneRunwayPathTable CraneRunwayPaths;
     TLoadGroupState LoadGroups;
@@ -323,6 +367,8 @@ TKeptUndoStep::TKeptUndoStep(int32_t ActionCode) : FKept(std::make_unique<TKept>
     k.Available = UndoAvailable;
     k.StepTaken = UndoStepTaken;
     k.StructureKind = UndoStructureKind;
+    k.ResultsChanges = UndoResultsChangeCount;
+    k.DesignChanges = UndoDesignChangeCount;
     // The snapshot's bars point into the sections of its own model: that model goes with them.
     k.Model = std::move(UndoAnalyseModel);
     UndoAnalyseModel = std::make_unique<TAnalyseModel>();
@@ -390,6 +436,8 @@ void TKeptUndoStep::PutBack()
     UndoAvailable = k.Available;
     UndoStepTaken = k.StepTaken;
     UndoStructureKind = k.StructureKind;
+    UndoResultsChangeCount = k.ResultsChanges;
+    UndoDesignChangeCount = k.DesignChanges;
     UndoAnalyseModel = std::move(k.Model);
     UndoCraneRunwayPaths = std::move(k.CraneRunwayPaths);
     UndoLoadGroupState() = std::move(k.LoadGroups);

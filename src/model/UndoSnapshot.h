@@ -67,8 +67,28 @@ private:
 // A run that changes more than the tables and the analysis model (the combinations, the design values,
 // settings of the structure) gives its step the exchange of that state, taken right after its snapshot:
 // every undo and redo step of that snapshot calls it after the tables. Each structure keeps its own: Owner
-// names the structure, which is live. The next snapshot of that structure drops it.
-void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange);
+// names the structure, which is live. The next snapshot of that structure drops it. A step that exchanges
+// the results and checks as well (a design run's) says through CarriesResults whether it will: the undo
+// command then leaves the live results to the exchange instead of discarding them.
+void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange,
+                      std::function<bool()> CarriesResults = nullptr);
+// Whether the live structure's step exchanges the results with the model.
+bool UndoStepCarriesResults();
+
+// Count the changes of the live analysis results (published, discarded or exchanged) and of the live
+// checks and design (a check or design run, checks cleared, and every change of the results): the
+// analysis and the runs note theirs here.
+extern uint32_t ResultsChangeCount;
+extern uint32_t DesignChangeCount;
+void NoteResultsChanged();
+void NoteDesignChanged();
+// The counts when the live step's snapshot was taken. Results that stood then and stand untouched now
+// belong to the model on both sides of the step: the command kept them, so the step keeps them too. The
+// same for the checks and the design.
+extern uint32_t UndoResultsChangeCount;
+extern uint32_t UndoDesignChangeCount;
+bool ResultsUntouchedSinceSnapshot();
+bool DesignUntouchedSinceSnapshot();
 // The structure Owner became live: its undo step takes its own extra state only.
 void KeepUndoStepExtraOf(const void* Owner);
 

@@ -4,7 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include "analysis/ResultsState.h"
 #include "concrete/ConcreteDesignSettings.h"
+#include "design/SavedAnalysisState.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
@@ -63,6 +67,40 @@ struct TRunState {
     }
 };
 
+// The flags of the live results, which some commands clear without a note.
+struct TResultFlags {
+    bool Results = false, Checks = false, Checked = false, Reinforced = false, SecondOrder = false;
+
+    static TResultFlags Live()
+    {
+        return {ResultsAvailable, CheckResultsAvailable, MemberChecksDone, ReinforcementDesignDone, ResultsSecondOrder};
+    }
+    bool operator==(const TResultFlags&) const = default;
+};
+
+// The results and checks on the other side of a run's step. They are exchanged only while the live ones
+// are those the step left (the run's at its end, or those an exchange made live).
+struct TRunResults {
+    TSavedAnalysisStatePtr Kept;
+    bool Settled = false;
+    uint32_t Changes = 0;
+    TResultFlags Flags;
+
+    bool Carried() const { return Kept && Settled && Changes == DesignChangeCount && Flags == TResultFlags::Live(); }
+    void Settle()
+    {
+        Settled = true;
+        Changes = DesignChangeCount;
+        Flags = TResultFlags::Live();
+    }
+};
+
+std::weak_ptr<TRunResults>& RunUnderWay()
+{
+    static std::weak_ptr<TRunResults> run;
+    return run;
+}
+
 } // namespace
 
 void TakeDesignRunUndoStep(int32_t Action)
@@ -77,12 +115,34 @@ void AddDesignRunStateToUndoStep()
     TGeometry* geometry = LiveGeometry();
     auto kept = std::make_shared<TRunState>();
     kept->Capture(geometry);
-    SetUndoStepExtra(geometry, [kept, geometry] {
-        TRunState live;
-        live.Capture(geometry);
-        kept->PutBack(geometry);
-        *kept = std::move(live);
-    });
+    // One copy of the results a step: taken before the run changes them.
+    auto results = std::make_shared<TRunResults>();
+    results->Kept = CopyAnalysisState();
+    RunUnderWay() = results;
+    SetUndoStepExtra(
+        geometry,
+        [kept, results, geometry] {
+            TRunState live;
+            live.Capture(geometry);
+            kept->PutBack(geometry);
+            *kept = std::move(live);
+            if (!results->Carried()) {
+                // They no longer belong to the model on the other side: they go for good.
+                results->Kept.reset();
+                return;
+            }
+            ExchangeAnalysisState(results->Kept);
+            NoteResultsChanged();
+            results->Settle();
+        },
+        [results] { return results->Carried(); });
+}
+
+void SettleDesignRunUndoStep()
+{
+    if (const std::shared_ptr<TRunResults> run = RunUnderWay().lock())
+        run->Settle();
+    RunUnderWay().reset();
 }
 
 } // namespace veltrik

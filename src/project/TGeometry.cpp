@@ -251,6 +251,10 @@ struct TGeometry::TContents {
     bool UndoAvailable = false;
     bool UndoSwapped = false;
     int32_t UndoStructureKind = 0; // with the step of a change of kind: the kind it brings back
+    // The change counts of the results and the design when the step's snapshot was taken (see
+    // ResultsUntouchedSinceSnapshot).
+    uint32_t UndoResultsChanges = 0;
+    uint32_t UndoDesignChanges = 0;
     // With an undo step of the load-group dialog: the load-group state the step exchanges and the load
     // groups as the structure left them. The load groups are the project's: another structure may change
     // them meanwhile, and may take a load-group step of its own.
@@ -298,6 +302,8 @@ void TGeometry::Clear()
     c.UndoAvailable = false;
     c.UndoSwapped = false;
     c.UndoStructureKind = 0;
+    c.UndoResultsChanges = 0;
+    c.UndoDesignChanges = 0;
     c.UndoLoadGroups.reset();
     c.LoadGroupsLeft.reset();
     c.TimberClass = 0;
@@ -390,6 +396,8 @@ void TGeometry::StoreFromModel()
     c.UndoAvailable = UndoAvailable != 0;
     c.UndoSwapped = UndoStepTaken != 0;
     c.UndoStructureKind = UndoStructureKind;
+    c.UndoResultsChanges = UndoResultsChangeCount;
+    c.UndoDesignChanges = UndoDesignChangeCount;
     if (std::abs(UndoActionCode) == kLoadGroupsUndoAction) {
         c.UndoLoadGroups = std::make_unique<TLoadGroupState>(UndoLoadGroupState());
         c.LoadGroupsLeft = std::make_unique<TLoadGroupState>(CaptureLoadGroupState());
@@ -458,6 +466,8 @@ void TGeometry::RestoreToModel()
     KeepUndoStepExtraOf(this);
     UndoStepTaken = c.UndoSwapped ? 1 : 0;
     UndoStructureKind = c.UndoStructureKind;
+    UndoResultsChangeCount = c.UndoResultsChanges;
+    UndoDesignChangeCount = c.UndoDesignChanges;
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
     // The settings the user set for this structure stay in force; only the concrete code follows the

@@ -712,6 +712,8 @@ void TDesignWorkflowDialog::RunDesign()
         DesignWorkflowServices().RefreshAfterRun();
         show();
     }
+    // What the run left, also after a failure, is what Redo gives back.
+    SettleDesignRunUndoStep();
     accept();
 }
 

@@ -40,6 +40,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "platform/forms/QtDialogStacking.h"
+#include "project/DesignRunUndoStep.h"
 
 namespace veltrik {
 
@@ -539,14 +540,18 @@ void ShowOptimisationWizard()
     // The optimisation is one undo step back to the sections before it. A wizard closed without a change
     // gives the engineer's own step back, which an empty step would otherwise have taken away.
     TKeptUndoStep step(kUndoOptimisation);
+    // The step gives back the results and checks before the optimisation too.
+    AddDesignRunStateToUndoStep();
     {
         TID_700 wizard;
         wizard.exec();
     }
-    if (BarsAsInUndoSnapshot())
+    if (BarsAsInUndoSnapshot()) {
         step.PutBack();
-    else
+    } else {
         step.Release();
+        SettleDesignRunUndoStep();
+    }
     MainWindowLink().RedrawAllWindows();
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,19 +18,28 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "LedgerText.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
+#include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "base/Real48.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "mainwindow/forms/TMainform.h"
 #include "design/forms/TDesignWorkflowDialog.h"
+#include "design/forms/TID_700.h"
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "model/ByteImage.h"
+#include "base/UnitTable.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -83,6 +95,36 @@ std::vector<std::string> WalkFacts()
                         std::to_string(bar.BucklingLengthY) + " " + std::to_string(bar.BucklingLengthZ));
     }
     return lines;
+}
+
+// A digest of the values of a table of result blocks, as an engineer reads them: what the views draw.
+std::string BlocksDigest(double* (*Block)(int32_t))
+{
+    uint64_t digest = 1469598103934665603ULL;
+    int32_t blocks = 0;
+    for (int32_t b = 1; b <= WorkBlockBarCount; ++b) {
+        const double* block = Block(b);
+        if (!block)
+            continue;
+        ++blocks;
+        for (int32_t i = 0; i < BarResultBlockSize; ++i)
+            for (char c : ledger::Num(block[i]) + ";")
+                digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return std::to_string(blocks) + " blocks, digest " + std::to_string(digest);
+}
+
+// What the engineer finds of the live structure: its ledger (model, combinations, results and checks with
+// the largest check of every bar), whether the reinforcement is designed with its records (the sketch),
+// and what the result blocks hold.
+std::string StateLedger(const TLoadGroupUserInput& NewProject)
+{
+    std::ostringstream os;
+    ledger::PrintStructureLedger(os, NewProject);
+    os << "reinforcement " << (ReinforcementDesignDone ? "designed" : "not designed") << ", records "
+       << (AnalyseModel ? AnalyseModel->ReinforcementRecordCount() : 0) << "\n";
+    os << "result blocks " << (BarResultBlocks ? BlocksDigest(&BarResultBlock) : "none") << "\n";
+    return os.str();
 }
 
 class DesignRunUndoWalkTest : public TMainWindowFixture {
@@ -178,12 +220,15 @@ TEST_F(DesignRunUndoWalkTest, EachDesignRunIsOneStepAndTakesAwayAnOlderRedo)
     const int32_t withCode = CurrentCombinaties->Count();
     Undo();
     EXPECT_FALSE(ReinforcementDesignDone);
+    EXPECT_FALSE(ResultsAvailable) << "the model before F2 had no results";
     EXPECT_EQ(CurrentCombinaties->Count(), byGroup);
-    // The redo gives the combinations back; the results went with the step.
+    // The redo gives the combinations back, with the results and the design F2 made.
     Undo();
     EXPECT_EQ(UndoActionCode, kUndoReinforcementDesign);
     EXPECT_EQ(CurrentCombinaties->Count(), withCode);
     EXPECT_EQ(WalkFacts(), drawn);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(ReinforcementDesignDone);
 }
 
 // F3 makes the code's combinations as the design dialogs do: a combination the engineer made by hand stays
@@ -266,6 +311,207 @@ TEST_F(DesignRunUndoWalkTest, TheTimberRunOnOneSelectedSteelBarChangesNothingOut
 
     Undo();
     EXPECT_EQ(WalkFacts(), before) << "one Undo takes back all the run changed, the supports too";
+}
+
+// Every design run on the analysed and checked frame, as the engineer starts it: F2, F3 (also before any
+// analysis), each design dialog in its modes and the optimiser. Undo gives back the ledger before the run
+// (model, combinations, results and checks with every bar's largest check, the reinforcement and what the
+// result blocks hold), Redo the ledger right after it.
+TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryDesignRunGiveBackItsResultsAndChecks)
+{
+    const auto sizes = [](QLineEdit* A, QLineEdit* B, QLineEdit* C, QLineEdit* D) {
+        for (auto [edit, mm] : {std::pair{A, 300.0}, std::pair{B, 200.0}, std::pair{C, 600.0}, std::pair{D, 100.0}})
+            edit->setText(QString::fromStdString(FormatQuantity(10030, mm)));
+    };
+    // The analysis step's design buttons: steel 1, concrete 2, timber 3.
+    const auto dialog = [this](const char* ButtonName, std::function<void(QWidget*)> Choose) {
+        return [this, ButtonName, Choose] {
+            Window->StradStaticTextClick(3);
+            WithModalDialog(
+                [Choose](QWidget* d) {
+                    ASSERT_NE(d, nullptr) << "no design dialog";
+                    Choose(d);
+                    d->findChild<QPushButton*>("Button4")->click();
+                },
+                [this, ButtonName] { Window->Button(ButtonName)->click(); }, 5000);
+            QApplication::processEvents();
+        };
+    };
+    const auto steel = [dialog](std::function<void(Tq7_HalbekStaalAnalyseDlg&)> Choose) {
+        return dialog("ButtonAna01", [Choose](QWidget* d) {
+            auto* dlg = qobject_cast<Tq7_HalbekStaalAnalyseDlg*>(d);
+            ASSERT_NE(dlg, nullptr) << d->objectName().toStdString();
+            Choose(*dlg);
+        });
+    };
+    const auto concrete = [dialog](std::function<void(Tq7_HalbekBetonAnalyseDlg&)> Choose) {
+        return dialog("ButtonAna02", [Choose](QWidget* d) {
+            auto* dlg = qobject_cast<Tq7_HalbekBetonAnalyseDlg*>(d);
+            ASSERT_NE(dlg, nullptr) << d->objectName().toStdString();
+            Choose(*dlg);
+        });
+    };
+    const auto timber = [dialog](std::function<void(Tq7_HalbekHoutAnalyseDlg&)> Choose) {
+        return dialog("ButtonAna03", [Choose](QWidget* d) {
+            auto* dlg = qobject_cast<Tq7_HalbekHoutAnalyseDlg*>(d);
+            ASSERT_NE(dlg, nullptr) << d->objectName().toStdString();
+            Choose(*dlg);
+        });
+    };
+    Tq7_HalbekStaalAnalyseDlg::SetChooseSection([](std::unique_ptr<TSectie>& Section) {
+        Section = std::make_unique<TSectie>();
+        Section->FromFixedRecord(WalkSection("HEA", "HEA 300"));
+        return 1;
+    });
+    TID_700::SetConfirmation([](const TOptimisationSettings&, uint8_t) { return true; });
+
+    enum TBefore { kNothing, kAnalysed, kChecked };
+    struct TCase {
+        const char* Name;
+        TBefore Before;
+        int32_t Action;
+        std::function<void()> Run;
+    };
+    const std::vector<TCase> cases = {
+        {"F2 after F9 and F3", kChecked, kUndoReinforcementDesign, [this] { Command("ID_13305"); }},
+        {"F2 without an analysis", kNothing, kUndoReinforcementDesign, [this] { Command("ID_13305"); }},
+        {"F3 after F9", kAnalysed, kUndoMemberCheck, [this] { Command("ID_13310"); }},
+        {"F3 without an analysis", kNothing, kUndoMemberCheck, [this] { Command("ID_13310"); }},
+        {"steel, current sections", kChecked, kUndoDesignSizing,
+         steel([](Tq7_HalbekStaalAnalyseDlg& d) { d.RadioButton1->setChecked(true); })},
+        {"steel, one section for all", kChecked, kUndoDesignSizing,
+         steel([](Tq7_HalbekStaalAnalyseDlg& d) { d.Button1->click(); })},
+        {"steel, a class optimised", kChecked, kUndoDesignSizing,
+         steel([](Tq7_HalbekStaalAnalyseDlg& d) {
+             d.RadioButton3->setChecked(true);
+             d.ComboBox1->setCurrentIndex(d.ComboBox1->findText("IPE"));
+             ASSERT_GE(d.ComboBox1->currentIndex(), 0);
+         })},
+        {"concrete, current sections", kChecked, kUndoDesignSizing,
+         concrete([](Tq7_HalbekBetonAnalyseDlg& d) { d.RadioButton1->setChecked(true); })},
+        {"concrete, varied height", kChecked, kUndoDesignSizing,
+         concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
+             d.RadioButton2->setChecked(true);
+             sizes(d.Edit1, d.Edit2, d.Edit3, d.Edit7);
+         })},
+        {"concrete, fixed rectangle", kChecked, kUndoDesignSizing,
+         concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
+             d.RadioButton6->setChecked(true);
+             sizes(d.Edit1, d.Edit2, d.Edit3, d.Edit7);
+         })},
+        {"concrete, round", kChecked, kUndoDesignSizing,
+         concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
+             d.RadioButton7->setChecked(true);
+             sizes(d.Edit1, d.Edit2, d.Edit3, d.Edit7);
+         })},
+        {"timber, current sections", kChecked, kUndoDesignSizing,
+         timber([](Tq7_HalbekHoutAnalyseDlg& d) {
+             d.PageIndex1->setCurrentIndex(0);
+             d.RadioButton1->setChecked(true);
+         })},
+        {"timber, rectangles of varied height", kChecked, kUndoDesignSizing,
+         timber([sizes](Tq7_HalbekHoutAnalyseDlg& d) {
+             d.PageIndex1->setCurrentIndex(1);
+             d.RadioButton7->setChecked(true);
+             sizes(d.Edit1, d.Edit2, d.Edit3, d.Edit7);
+         })},
+        {"the optimiser, sections replaced", kChecked, kUndoDesignRun,
+         [this] {
+             WithModalDialog(
+                 [](QWidget* d) {
+                     auto* wizard = qobject_cast<TID_700*>(d);
+                     ASSERT_NE(wizard, nullptr) << "no optimiser";
+                     wizard->ID_60->setChecked(true);
+                     wizard->Start();
+                 },
+                 [this] { Window->MenuClick("ID_13312"); }, 5000);
+             QApplication::processEvents();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildFrame();
+        const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+        if (c.Before != kNothing) {
+            Command("ID_13301"); // F9
+            ASSERT_TRUE(ResultsAvailable);
+        }
+        if (c.Before == kChecked) {
+            Command("ID_13310"); // F3
+            ASSERT_TRUE(MemberChecksDone);
+        }
+        const std::string before = StateLedger(newProject);
+        c.Run();
+        ASSERT_TRUE(UndoAvailable);
+        ASSERT_EQ(UndoActionCode, c.Action) << "the run is the step";
+        ASSERT_TRUE(ResultsAvailable) << "the run reached its end";
+        const std::string after = StateLedger(newProject);
+        EXPECT_NE(after, before) << "the run changed nothing to take back";
+
+        Undo();
+        EXPECT_EQ(StateLedger(newProject), before) << "Undo";
+        EXPECT_EQ(ResultsAvailable, c.Before != kNothing);
+        Undo(); // the redo
+        EXPECT_EQ(StateLedger(newProject), after) << "Redo";
+        Undo();
+        EXPECT_EQ(StateLedger(newProject), before) << "Undo again";
+    }
+    Tq7_HalbekStaalAnalyseDlg::SetChooseSection({});
+    TID_700::SetConfirmation({});
+}
+
+// A command that keeps the results (new buckling lengths clear the checks only), taken back: the analysis
+// results stood untouched since the command, so they belong to the model the undo gives back and stay, as
+// they stay with the redo; the checks made with the old lengths stay cleared. Results made after a step's
+// command belong to the changed model only: its undo discards them.
+TEST_F(DesignRunUndoWalkTest, UndoOfNewBucklingLengthsKeepsTheResultsTheCommandKept)
+{
+    BuildFrame();
+    Command("ID_13301"); // F9
+    Command("ID_13310"); // F3
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_TRUE(MemberChecksDone);
+    const std::string blocks = BlocksDigest(&BarResultBlock);
+    const int32_t beam = 8;
+    const double length = BarTable[beam]->BucklingLengthY;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Selected[0] = b == beam;
+    SelectedBarCounts[0] = 1;
+    QAction* lengths = Window->findChild<QAction*>("KnikKiplengtes1");
+    ASSERT_NE(lengths, nullptr);
+    WithModalDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            auto* edit = d->findChild<QLineEdit*>("KnikYEdit");
+            ASSERT_NE(edit, nullptr);
+            edit->setText("420");
+            QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        },
+        [lengths] { lengths->trigger(); }, 3000);
+    QApplication::processEvents();
+    ASSERT_NEAR(BarTable[beam]->BucklingLengthY, 4.2, 1e-12);
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_FALSE(MemberChecksDone) << "checks made with the old length";
+
+    Undo();
+    EXPECT_EQ(BarTable[beam]->BucklingLengthY, length);
+    EXPECT_TRUE(ResultsAvailable) << "the results belong to the model before the lengths too";
+    EXPECT_EQ(BlocksDigest(&BarResultBlock), blocks);
+    EXPECT_FALSE(MemberChecksDone);
+    Undo(); // the redo
+    EXPECT_NEAR(BarTable[beam]->BucklingLengthY, 4.2, 1e-12);
+    EXPECT_TRUE(ResultsAvailable);
+
+    // A step whose command discarded the results, analysed again after it: the undo discards the results,
+    // which belong to the changed model only.
+    UndoActionCode = 28;
+    SaveUndoSnapshot();
+    BarTable[beam]->BucklingLengthY = 5.0;
+    DiscardResults(0, -1);
+    Command("ID_13301");
+    ASSERT_TRUE(ResultsAvailable);
+    Undo();
+    EXPECT_FALSE(ResultsAvailable) << "results of the model the undo took away";
 }
 
 } // namespace
