@@ -21,6 +21,7 @@
 #include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
+#include "project/TGeometryCollection.h"
 #include "platform/FileDialogs.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -355,10 +356,11 @@ void OpenProjectCommand()
     };
 
     AddToRecentFiles(CurrentFileName);
-    // While the dialog shows, the tables hold nothing or a previewed file: the windows keep showing the
-    // project, its drawings and captions, until it is back or another one is read.
+    // While the dialog shows, the tables hold nothing or a previewed file: the main window keeps showing
+    // the project (its step, series, drawings, captions and zooms) until it is back or another one is read.
     struct TSetAside {
         TSetAsideStep End = TSetAsideStep::Back;
+        bool Ended = false;
         TSetAside()
         {
             if (ProjectSetAsideHook)
@@ -366,18 +368,28 @@ void OpenProjectCommand()
             ProjectSetAsideFlag = true;
         }
         void Back() { ProjectSetAsideFlag = false; }
-        ~TSetAside()
+        void Finish(TSetAsideStep Step)
         {
             ProjectSetAsideFlag = false;
+            if (Ended)
+                return;
+            Ended = true;
             if (ProjectSetAsideHook)
-                ProjectSetAsideHook(End);
+                ProjectSetAsideHook(Step);
         }
+        ~TSetAside() { Finish(End); }
     } aside;
+    // The undo step lives beside the model, not in the swap file: it waits here and comes back with the
+    // project. The results go into the swap file whatever the setting for saving says: they are the
+    // engineer's, and a cancelled dialog must not cost them.
+    TKeptUndoStep undo(0);
+    const TGeometry* liveStructure = GetGeometryCollection().ActiveGeometry();
     try {
-        SaveProjectToSwapFile(Instellingen ? Instellingen->SaveResults != 0 : true);
+        SaveProjectToSwapFile(true);
     } catch (const std::exception& e) {
         // The open project could not be set aside: it stays open and nothing else is read.
         CurrentFileName = oldName;
+        undo.PutBack();
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
         return;
     }
@@ -387,9 +399,17 @@ void OpenProjectCommand()
     aside.Back();
     if (!chosen) {
         putBack();
+        // A design run's step exchanges the state of the structure it ran on: when the read made the live
+        // structure anew (another than the first), the step may have nothing left to exchange with and goes.
+        if (GetGeometryCollection().ActiveGeometry() == liveStructure)
+            undo.PutBack();
+        else
+            undo.Release();
         return;
     }
-    aside.End = TSetAsideStep::Replaced;
+    // Another project is read: the main window lets the one set aside go and follows the new one.
+    undo.Release();
+    aside.Finish(TSetAsideStep::Replaced);
     ResetModelState();
     CurrentFileName = request.FileName;
     if (FileMessagesDebug)
@@ -398,7 +418,6 @@ void OpenProjectCommand()
         ReadNamedProject(TOpenKind::Command);
     } catch (const std::exception& e) {
         ShowReadFailure(request.FileName, e);
-        aside.End = TSetAsideStep::Back;
         try {
             putBack();
         } catch (const std::exception& again) {

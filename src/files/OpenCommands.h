@@ -31,10 +31,10 @@ void OpenProjectCommand();
 // Run after a project was read as the new project (not after a preview or the swap file's return): the
 // main window fits its views around the structure just read.
 extern std::function<void()> AfterProjectReadHook;
-// What the open dialog does with the project it sets aside while it shows: the structure windows keep
-// showing it as it was from SetAside on; Back (the dialog cancelled, the project read back from the swap
-// file) gives them its drawing and zoom again; Replaced (another project is being read) lets them go.
-// Installed by the main window.
+// What the open dialog does with the project it sets aside while it shows: the main window keeps showing
+// it as it was (step, series, result buttons, drawings, zooms, captions) from SetAside on; Back (the
+// dialog cancelled, the project read back from the swap file, its undo step put back) shows it again as it
+// was; Replaced (another project is about to be read) lets it go. Installed by the main window.
 enum class TSetAsideStep { SetAside, Back, Replaced };
 extern std::function<void(TSetAsideStep Step)> ProjectSetAsideHook;
 // Reads FileName as the new project; false (with a message, the open project kept) when it cannot.
@@ -43,7 +43,8 @@ bool LoadProjectFile(const std::string& FileName);
 // that was open comes back under PreviousName (the name of a new project when empty).
 bool LoadCurrentProjectFile(const std::string& PreviousName = "");
 
-// The project is written to the swap file; CurrentFileName stays its own. Raises EInOutError.
+// The project is written to the swap file (with its results when WithResults); CurrentFileName stays its
+// own. Raises EInOutError.
 void SaveProjectToSwapFile(bool WithResults);
 // While the open dialog shows, with the project in the swap file: the captions keep naming it.
 bool ProjectSetAside();

@@ -539,8 +539,6 @@ void SetDefaultWindowLayout()
         p.WindowShown[k - 1] = 1;
         p.WindowStates[k] = 0;
     }
-    // The structure windows open maximised in the main window: the whole work area for the structure.
-    p.WindowStates[1] = 2;
     for (auto& pair : p.ArrangePairs) {
         pair[0] = 10;
         pair[1] = 80;
@@ -570,6 +568,23 @@ void ResetLoadGroupDefaults()
     SetLoadGroupTableDefaults(2);
     SetLoadTypeDefaults();
     ApplyNationalCodeMode(false, NationalCodeMode, -1);
+}
+
+void SetPageHeaderDefaults()
+{
+    // The page header shows the date, the project's file and the page number from 1; the footer the same
+    // fields, switched off.
+    for (TPageHeaderLayout* layout : {&PageHeader, &PageFooter})
+        for (int i = 0; i < 3; ++i) {
+            THeaderField& field = layout->Fields[i];
+            field = {};
+            field.Used = layout == &PageHeader ? 1 : 0;
+            field.Kind = i + 1;
+            field.FirstPage = 1;
+            const size_t n = std::strlen(DefaultPageFieldText);
+            field.Text[0] = static_cast<uint8_t>(n);
+            std::memcpy(field.Text + 1, DefaultPageFieldText, n);
+        }
 }
 
 void SetPreferenceDefaults(bool Full)
@@ -653,19 +668,7 @@ void SetPreferenceDefaults(bool Full)
     p.ChosenGraphDefinition = 1;
     p.GraphDefinitions.assign(1, {});
     PageMargins = {25, 15, 15, 15};
-    // The page header shows the date, the project's file and the page number from 1; the footer the same
-    // fields, switched off.
-    for (TPageHeaderLayout* layout : {&PageHeader, &PageFooter})
-        for (int i = 0; i < 3; ++i) {
-            THeaderField& field = layout->Fields[i];
-            field = {};
-            field.Used = layout == &PageHeader ? 1 : 0;
-            field.Kind = i + 1;
-            field.FirstPage = 1;
-            const size_t n = std::strlen(DefaultPageFieldText);
-            field.Text[0] = static_cast<uint8_t>(n);
-            std::memcpy(field.Text + 1, DefaultPageFieldText, n);
-        }
+    // The page header and footer are the engineer's: a reset leaves them as they are.
 
     SetDesignTypeDefaults();
 

@@ -12,9 +12,14 @@ extern int32_t WindowCaptionFrameHeight;
 // Everything to its default. With Full false the library paths, the load-group tables and pairs, the
 // load types and the per-group flags keep their values (a reset that must not touch the model's groups).
 void SetPreferenceDefaults(bool Full);
+// The page header and footer of a first start (no preferences file read yet): the date, the project's file
+// and the page number in the header; the same fields, switched off, in the footer. SetPreferenceDefaults
+// leaves both alone.
+void SetPageHeaderDefaults();
 // The load-group tables, load types and per-group flags alone, with the variable groups in category 2.
 void ResetLoadGroupDefaults();
-// Cascades the five program windows inside the stored main-window size and shows them all.
+// Cascades the five program windows inside the stored main-window size and shows them all, each in its
+// normal state.
 void SetDefaultWindowLayout();
 // Path when that file exists; else BaseName.Extension in Path's folder when that exists; else the first
 // file "*.Extension" of that folder; else Path unchanged.

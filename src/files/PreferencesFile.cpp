@@ -546,6 +546,7 @@ void WritePreferencesFile()
 void ReadPreferencesFile()
 {
     SetPreferenceDefaults(true);
+    SetPageHeaderDefaults();
     std::error_code ec;
     if (!std::filesystem::exists(PreferencesFileName, ec)) {
         WritePreferencesFile();

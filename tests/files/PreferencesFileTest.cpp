@@ -118,6 +118,12 @@ TEST_F(PreferencesFileTest, FirstStartWritesTheDefaults)
     WritePreferencesFile();
     EXPECT_TRUE(ReadAll(PreferencesFileName) == normalised);
     EXPECT_EQ(Prefs.ScreenFont, 2);  // "Arial" in the font list
+    // The first start heads every page with the date, the project's file and the page number.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PageHeader.Fields[i].Used, 1);
+        EXPECT_EQ(PageHeader.Fields[i].Kind, i + 1);
+        EXPECT_EQ(PageFooter.Fields[i].Used, 0);
+    }
 }
 
 TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
@@ -360,6 +366,7 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     SteelCheckCountry = CountryNetherlands;
     ProjectReportOptions = {1, 1, 1, 1, 1, 0, {1, 0, 1}};
     SetPreferenceDefaults(true);
+    SetPageHeaderDefaults();
 
     EXPECT_EQ(Prefs.ScreenFont, 1);  // no "Arial"
     // The project report prints every structure and no optional table; the reinforcement sketch is kept.
@@ -409,6 +416,10 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     EXPECT_EQ(Prefs.WindowPos[0][0], 125);
     EXPECT_EQ(Prefs.WindowPos[0][1], 101);
 
+    // Every program window opens in its normal state.
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(Prefs.WindowStates[k], 0) << "window " << k;
+
     // Full false keeps the model's load groups.
     LoadGroupTable[3].Psi0 = 0.123;
     SetPreferenceDefaults(false);
@@ -423,6 +434,55 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
 // Every load group of every code family's default table has a name in the language in force: the lists,
 // the report and the project file never show an empty one (families 3, 7, 8 and 9 name their first groups
 // after their own code's load kinds).
+// The page header and footer the engineer made stay through a reset of the preferences, with or without the
+// model's load groups; the window states come back normal. A first start heads the pages with the date, the
+// project's file and the page number.
+TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
+{
+    ResetPreferences();
+    ResetNationalCodeDefaults();
+    Instellingen = std::make_unique<TInstellingen>();
+    SetScreenFonts({"Arial"});
+    const auto fieldText = [](const THeaderField& f) {
+        return std::string(reinterpret_cast<const char*>(f.Text + 1), f.Text[0]);
+    };
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full reset" : "reset keeping the load groups");
+        for (TPageHeaderLayout* layout : {&PageHeader, &PageFooter})
+            for (int i = 0; i < 3; ++i) {
+                THeaderField& f = layout->Fields[i];
+                f = {};
+                f.Used = 1;
+                f.Kind = 4; // free text
+                f.FirstPage = 3;
+                const std::string text = (layout == &PageHeader ? "Kop " : "Voet ") + std::to_string(i);
+                f.Text[0] = static_cast<uint8_t>(text.size());
+                std::memcpy(f.Text + 1, text.data(), text.size());
+            }
+        AdvancedHeaderLines = {"Bureau Steen", "Project 12"};
+        UseAdvancedHeader = true;
+        Prefs.WindowStates[1] = 2;
+        SetPreferenceDefaults(full);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(fieldText(PageHeader.Fields[i]), "Kop " + std::to_string(i));
+            EXPECT_EQ(fieldText(PageFooter.Fields[i]), "Voet " + std::to_string(i));
+            EXPECT_EQ(PageFooter.Fields[i].Used, 1);
+            EXPECT_EQ(PageHeader.Fields[i].Kind, 4);
+            EXPECT_EQ(PageHeader.Fields[i].FirstPage, 3);
+        }
+        EXPECT_EQ(AdvancedHeaderLines, (std::vector<std::string>{"Bureau Steen", "Project 12"}));
+        EXPECT_TRUE(UseAdvancedHeader);
+        EXPECT_EQ(Prefs.WindowStates[1], 0) << "the structure windows open normal";
+    }
+    AdvancedHeaderLines.clear();
+    UseAdvancedHeader = false;
+    SetPageHeaderDefaults();
+    Instellingen.reset();
+    ResetPreferences();
+    ResetNationalCodeDefaults();
+}
+
 TEST(PreferenceDefaultsTest, EveryFamilyNamesEveryLoadGroupInTheLanguageInForce)
 {
     ResetPreferences();

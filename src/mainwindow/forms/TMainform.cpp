@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <tuple>
 
@@ -72,6 +73,8 @@
 #include "mainwindow/ResultsTable.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MainFormRefresh.h"
+#include "model/ShownResults.h"
+#include "model/UndoSnapshot.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/VersionCheck.h"
@@ -106,6 +109,8 @@
 #include "views/CursorOverlays.h"
 #include "views/ViewCommands.h"
 #include "views/ProgramWindows.h"
+#include "views/ViewPlanes.h"
+#include "views/ViewProjection.h"
 #include "views/ViewText.h"
 #include "views/ViewZoom.h"
 #include "views/forms/TStructureViewWidget.h"
@@ -1014,7 +1019,7 @@ void TMainform::MenuClick(const QString& Name)
         return;
     }
     if (Name == "ID_13412" || Name == "ID_13413") {
-        FMdi->tileSubWindows();
+        TileStructureWindows(Name == "ID_13412");
         return;
     }
     if (Name == "ID_12918") {
@@ -1310,29 +1315,71 @@ void TMainform::OpenRecentFile(const std::string& FileName)
     RedrawAllWindows();
 }
 
+namespace {
+
+bool HasStoredZoom(int View)
+{
+    const double scale = ViewScale(View, ViewProjectionType(View));
+    return std::isfinite(scale) && scale > 0;
+}
+
+// Whether view View shows the structure as the file keeps it: at a stored zoom that puts a node of the
+// structure inside the window.
+bool StoredViewShowsStructure(int View)
+{
+    if (!HasStoredZoom(View))
+        return false;
+    ProjectView(View);
+    const TRect& R = WindowRects[static_cast<size_t>(View)];
+    const int v = View - 1;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord* node = NodeTable[n];
+        if (!node->Visible)
+            continue;
+        const int32_t x = node->ScreenPoint[v][0], y = node->ScreenPoint[v][1];
+        if (x >= R.Left && x < R.Right && y >= R.Top && y < R.Bottom)
+            return true;
+    }
+    return NodeCount == 0;
+}
+
+} // namespace
+
 void TMainform::FitViewsToStructure()
 {
-    const auto fit = [this] {
+    // The project comes back at the zoom it was saved with. A view never zoomed is fitted at once; one
+    // whose stored zoom misses the whole structure (kept for a window of another size, or by a file of
+    // another program) is fitted once the window that was opened with the file has its size.
+    const auto show = [this](bool Laidout) {
         if (!GetGeometryCollection().ActiveWindow())
             return;
-        for (int v = 1; v <= 3; ++v)
+        for (int v = 1; v <= 3; ++v) {
+            if (Laidout ? StoredViewShowsStructure(v) : HasStoredZoom(v)) {
+                ProjectView(v);
+                InvalidateViewArea(v);
+                continue;
+            }
             ZoomAll(v, true, GetCurrentStep());
+        }
     };
-    fit();
-    // A window opened with the file takes its size only when the event loop lays it out: fit again then.
-    QTimer::singleShot(0, this, fit);
+    show(false);
+    QTimer::singleShot(0, this, [show] { show(true); });
 }
 
 // ---- step bar ----
 
 void TMainform::UpdateStepBar()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     const TGeometryCollection& project = GetGeometryCollection();
     LayOutStepBar(project.AnyHasMemberCheckResults(), project.AnyHasReinforcementResults());
 }
 
 void TMainform::ShowFirstStep()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     FStepBar.MakeCurrent(1);
     UpdateStepBar();
 }
@@ -1545,6 +1592,8 @@ void TMainform::LoadGroupChosen(int Index)
 
 void TMainform::UpdateControls()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     if (FUpdating)
         return;
     FUpdating = true;
@@ -1671,6 +1720,8 @@ void TMainform::ScheduleCommandStates()
 
 void TMainform::UpdateResultControls(bool Results)
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     const int32_t kind = ShownResultKind;
     // A grey result button says why: a click on it shows the reason.
     const std::string noResults = Results ? std::string() : GetMessageText(kNoResultsToDrawText);
@@ -1694,6 +1745,8 @@ void TMainform::UpdateResultControls(bool Results)
 
 void TMainform::FillResultSeriesCombo()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     const std::vector<std::string> names = ResultSeriesNames();
     const std::string current = FSeries->currentIndex() >= 0 ? FSeries->currentText().toStdString() : std::string();
     // The list, the captions and the drawing name one series: the one drawn when the list holds it (a
@@ -1720,6 +1773,8 @@ void TMainform::FillResultSeriesCombo()
 
 void TMainform::RefreshResultsTable()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     veltrik::RefreshResultsTable(true);
 }
 
@@ -1798,6 +1853,8 @@ bool TMainform::ShownSeriesIsEnvelope() const
 
 void TMainform::UpdateMainFormControls()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     veltrik::UpdateMainFormControls();
 }
 
@@ -1805,6 +1862,8 @@ void TMainform::UpdateMainFormControls()
 
 void TMainform::UpdateMenusByBarTypes()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     const TBarKinds kinds = LiveBarKinds();
     const bool steelOrTimber = kinds.Steel || kinds.Timber;
     // A grey design command says why in its tip: no bar has a section of the material it designs, or the
@@ -1852,6 +1911,8 @@ void TMainform::UpdateMenusByBarTypes()
 
 void TMainform::FillStructureList()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     TGeometryCollection& project = GetGeometryCollection();
     if (FComboBox1->count() != project.Count()) {
         FComboBox1->clear();
@@ -1885,6 +1946,8 @@ void TMainform::FillStructureList()
 
 void TMainform::UpdateViewButtons()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     TStructureW* window = GetGeometryCollection().ActiveWindow();
     if (!window)
         return;
@@ -2003,6 +2066,8 @@ void TMainform::ToolbarButton51Click()
 
 void TMainform::ResultsDiscarded(int Mode)
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     if (TStructureW* window = GetGeometryCollection().ActiveWindow())
         window->GetScreensettings().SetLineCount(0);
     SetSaveItemEnabled(true);
@@ -2073,11 +2138,15 @@ void TMainform::RebuildUsedMaterialsMenu()
 
 void TMainform::SetUndoItemEnabled(bool Enabled)
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     Action("ID_13001")->setEnabled(Enabled);
 }
 
 void TMainform::SetUndoItemCaption(const std::string& Caption)
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     if (!Caption.empty())
         Action("ID_13001")->setText(QString::fromStdString(Caption));
 }
@@ -2091,6 +2160,8 @@ void TMainform::SetCodeMenuItemChecked(const char* Item, bool Checked)
 
 void TMainform::SetSaveItemEnabled(bool Enabled)
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     Action("ID_12905")->setEnabled(Enabled);
 }
 
@@ -2103,27 +2174,89 @@ void TMainform::SetSaveButtonImage(int Image)
 
 void TMainform::FollowProjectSetAside(TSetAsideStep Step)
 {
+    TGeometryCollection& project = GetGeometryCollection();
     if (Step == TSetAsideStep::SetAside) {
         // The windows keep their pictures, and the views their zooms: the swap file keeps the model, but
         // the windows are rearranged around the empty project meanwhile, which would fit the views anew.
-        FSetAsideViews.emplace();
+        TProjectAside& aside = FSetAside.emplace();
+        aside.StepBar = FStepBar;
+        aside.ResultKind = ShownResultKind;
+        aside.Combination = ShownCombination;
+        aside.Series = CurrentResultSeries ? CurrentResultSeries->GetName() : FSeries->currentText().toStdString();
+        for (int32_t i = 1; i <= project.Count(); ++i)
+            if (auto* window = dynamic_cast<TStructureWindow*>(project.GetWindow(i)))
+                if (QMdiSubWindow* sub = window->SubWindow())
+                    aside.Places[i] = {sub->isMaximized() || sub->isMinimized() ? sub->normalGeometry() : sub->geometry(),
+                                       sub->windowState()};
         TStructureViewWidget::HoldAll(true);
+        FProjectHeld = true;
         return;
     }
-    if (Step == TSetAsideStep::Back && FSetAsideViews) {
-        FSetAsideViews->Restore();
-        // A window that came back at another size shows the same part of the structure, fitted to it.
-        if (auto* view = qobject_cast<TStructureViewWidget*>(WindowForms[1].data())) {
-            const TRect now{0, 0, view->width(), view->height()};
-            if (!(WindowRects[1] == now)) {
-                for (size_t w = 1; w <= 3; ++w)
-                    WindowRects[w] = now;
-                LayoutViewArea(1, 0, TextLineHeight, true);
-            }
+    FProjectHeld = false;
+    if (Step == TSetAsideStep::Back && FSetAside)
+        BringBackProjectSetAside(*FSetAside);
+    FSetAside.reset();
+    TStructureViewWidget::HoldAll(false);
+    if (Step == TSetAsideStep::Back)
+        RedrawAllWindows();
+}
+
+void TMainform::BringBackProjectSetAside(const TProjectAside& Aside)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    // The structure windows where they were (those of the other structures were made anew).
+    for (const auto& [number, place] : Aside.Places) {
+        auto* window = dynamic_cast<TStructureWindow*>(project.GetWindow(number));
+        QMdiSubWindow* sub = window ? window->SubWindow() : nullptr;
+        if (!sub)
+            continue;
+        if (place.States & Qt::WindowMaximized) {
+            if (!sub->isMaximized())
+                sub->showMaximized();
+            continue;
+        }
+        if (sub->isMaximized() || sub->isMinimized())
+            sub->showNormal();
+        sub->setGeometry(place.Geometry);
+        if (place.States & Qt::WindowMinimized)
+            sub->showMinimized();
+    }
+    if (auto* active = dynamic_cast<TStructureWindow*>(project.ActiveWindow()))
+        if (QMdiSubWindow* sub = active->SubWindow())
+            FMdi->setActiveSubWindow(sub);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // The step, its pressed buttons, the result kind and the series shown.
+    FStepBar = Aside.StepBar;
+    ShownResultKind = Aside.ResultKind;
+    ShownCombination = Aside.Combination;
+    if (!Aside.Series.empty() && ResultsAvailable)
+        ShowChosenSeries(Aside.Series);
+    FillResultSeriesCombo();
+    if (!Aside.Series.empty())
+        SelectShownSeries(Aside.Series);
+    UpdateStepBar();
+    ShowBoundButtons(ShownSeriesIsEnvelope());
+    FillStructureList();
+    UpdateViewButtons();
+    UpdateMainFormControls();
+    UpdateMenusByBarTypes();
+    RefreshResultsTable();
+    ShowUndoState();
+    SetSaveItemEnabled(ModelChanged);
+
+    // The views at the zooms they had; a window that came back at another size shows the same part of
+    // the structure, fitted to it.
+    Aside.Views.Restore();
+    if (auto* view = qobject_cast<TStructureViewWidget*>(WindowForms[1].data())) {
+        const TRect now{0, 0, view->width(), view->height()};
+        if (!(WindowRects[1] == now)) {
+            for (size_t w = 1; w <= 3; ++w)
+                WindowRects[w] = now;
+            LayoutViewArea(1, 0, TextLineHeight, true);
         }
     }
-    FSetAsideViews.reset();
-    TStructureViewWidget::HoldAll(false);
+    UpdateStructureCaptions();
 }
 
 void TMainform::RebuildRecentFileMenu()
@@ -2260,6 +2393,8 @@ std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
 
 void TMainform::Cascade()
 {
+    if (FProjectHeld)
+        return; // the project the open dialog set aside stays shown as it was
     // Windows made before the main window shows (the first structure window at start-up) keep the placement
     // the preferences give them: maximised when kept so or when the kept size is too small to work in. The
     // MDI area would hold a cascade asked for now until it is first shown and then put every window, a
@@ -2284,6 +2419,28 @@ void TMainform::Cascade()
         const QSize useful(std::max(window->width(), area.width() * 3 / 4),
                            std::max(window->height(), area.height() * 3 / 4));
         window->resize(useful);
+    }
+}
+
+void TMainform::TileStructureWindows(bool Horizontal)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : FMdi->subWindowList())
+        if (!window->isMinimized())
+            windows.append(window);
+    if (windows.isEmpty())
+        return;
+    const QSize area = FMdi->viewport()->size();
+    const int n = static_cast<int>(windows.size());
+    const int along = Horizontal ? area.height() : area.width();
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized())
+            window->showNormal();
+        // Each window gets an equal share; the last takes what the division leaves.
+        const int from = along * i / n, to = along * (i + 1) / n;
+        window->setGeometry(Horizontal ? QRect(0, from, area.width(), to - from)
+                                       : QRect(from, 0, to - from, area.height()));
     }
 }
 

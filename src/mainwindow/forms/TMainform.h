@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 #include <map>
 #include <memory>
@@ -185,7 +186,8 @@ public:
     void UpdateMainFormControls() override;
     void UpdateStepBar() override;
     void ShowFirstStep() override;
-    // The stored view was fitted to a window of another size: a structure just read is shown whole.
+    // A structure just read is shown at the zoom its file keeps; a view without one that shows the structure
+    // is fitted to it.
     void FitViewsToStructure();
     void InitLoadGroupDefaults() override;
     // View 1 of the active structure, fitted, as a placeable metafile (the picture of a saved project).
@@ -223,6 +225,9 @@ public:
     // IStructureWindowFactory
     std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;
     void Cascade() override;
+    // "Tile Horizontal" (Horizontal: the windows one above the other, each the area's full width) and "Tile
+    // Vertical" (side by side, each the area's full height). Minimised windows keep their place.
+    void TileStructureWindows(bool Horizontal);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -291,8 +296,26 @@ private:
     bool FSettingsApplied = false;
     // Structure windows were placed while this window was hidden (start-up): see Cascade.
     bool FMaximiseWhenShown = false;
-    // The views of the project the open dialog set aside, as they were.
-    std::optional<TViewStateKeep> FSetAsideViews;
+    // The project the open dialog set aside, as the main window showed it: the step bar with its pressed
+    // buttons, the result kind and series shown, the views with their zooms and the structure windows'
+    // places. While it is set aside (FProjectHeld) the controls keep showing it: the tables meanwhile hold
+    // nothing or a previewed file.
+    struct TProjectAside {
+        TStepBar StepBar;
+        int32_t ResultKind = 0;
+        int32_t Combination = 0;
+        std::string Series;
+        TViewStateKeep Views;
+        struct TPlace {
+            QRect Geometry;
+            Qt::WindowStates States;
+        };
+        std::map<int32_t, TPlace> Places; // by structure number
+    };
+    std::optional<TProjectAside> FSetAside;
+    bool FProjectHeld = false;
+    // Cancel in the open dialog: the main window shows the project read back as it showed it before.
+    void BringBackProjectSetAside(const TProjectAside& Aside);
     bool FSelectingStructure = false;
     bool FSeriesChoiceHeld = false;
     bool FLinksInstalled = false;

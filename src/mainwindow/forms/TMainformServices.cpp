@@ -43,6 +43,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
+#include "report/TScreensettings.h"
 #include "views/ProgramWindows.h"
 
 namespace veltrik {
@@ -355,10 +356,15 @@ void TMainform::Globaleinstellingen1Click()
     TGlobaleInstellingen_HalbekForm dialog(this);
     const int32_t formerBuildingType = Instellingen ? Instellingen->BuildingType : 0;
     if (dialog.exec() == QDialog::Accepted) {
+        // The settings are the program's, not one structure's: every structure window takes them over, so
+        // that a switch to another structure does not bring its former values back into force.
         TGeometryCollection& project = GetGeometryCollection();
         for (int32_t i = 1; i <= project.Count(); ++i)
-            if (TStructureW* window = project.GetWindow(i))
+            if (TStructureW* window = project.GetWindow(i)) {
+                if (Instellingen)
+                    window->GetScreensettings().CopyGeneralSettings(*Instellingen);
                 window->FormPaint();
+            }
         // Another building type sets the code factors anew; names, kinds, flags and masses are the
         // engineer's. With the building type as it was, nothing asks for other factors: those typed in the
         // load-group dialog stay, and so do the groups that may not act together.

@@ -1,0 +1,463 @@
+// Nothing lost or changed unasked, along the paths the engineer takes in the main window: a dialog that
+// opens over the project and is cancelled (File > Open with its preview, the question to save of New,
+// Open, Import, the recent list and a dropped file) leaves the step, series, drawing, caption, zoom, undo
+// step and results as they were; a project saved and opened again shows the zoom it was left at; the
+// general settings are in force in every structure; the tile commands tile as they say.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "DrawingInTheView.h"
+#include "MainWindowStart.h"
+#include "ModalDialogWait.h"
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
+#include "base/forms/TPreviewOpenDialog.h"
+#include "base/forms/WindowForms.h"
+#include "files/SaveCommands.h"
+#include "files/forms/TQtFileDialogs.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
+#include "model/ShownResults.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "model/UndoSnapshot.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "project/TGeometryCollection.h"
+#include "views/ProgramWindows.h"
+#include "views/ViewPlanes.h"
+#include "views/ViewProjection.h"
+#include "views/forms/TStructureViewWidget.h"
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// What the engineer sees of the project and may rely on: the step and its pressed result buttons, the
+// series and result kind shown, the drawing and its zoom, the caption, the undo step, the results and
+// whether the project counts as changed.
+struct TSeen {
+    int Step = 0;
+    std::string Series;
+    int32_t ResultKind = 0;
+    std::set<int> PressedResults;
+    bool Results = false;
+    bool MemberChecks = false;
+    double FirstMoment = 0; // kNm: the moment at the start of bar 1 in the shown series
+    int32_t Bars = 0;
+    bool UndoEnabled = false;
+    QString UndoCaption;
+    bool Changed = false;
+    QString Caption;
+    double Scale = 0;
+    TPoint Origin{};
+};
+
+class LeftAsTheEngineerLeftIt : public TMainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        SetSaveChangesDialog({});
+        TMainWindowFixture::TearDown();
+    }
+    TStructureViewWidget* View() const { return FirstStructureView(); }
+    // The main window as the engineer sees it, kept where VELTRIK_SCREENSHOT_DIR names a folder.
+    void Shot(const QString& Name) const
+    {
+        const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        Window->grab().save(folder + "/left-as-left-" + Name + ".png");
+    }
+    QAction* Undo() const { return Window->findChild<QAction*>("ID_13001"); }
+    QComboBox* Series() const { return Window->ResultSeriesList(); }
+    void WheelZoomIn(int Notches)
+    {
+        TStructureViewWidget* view = View();
+        ASSERT_NE(view, nullptr);
+        const QPointF at(view->width() / 3.0, view->height() / 3.0);
+        for (int n = 0; n < Notches; ++n) {
+            QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        }
+        QApplication::processEvents();
+    }
+    // The moments of the portal, zoomed in with the wheel.
+    void ShowMomentsZoomed()
+    {
+        Window->StradStaticTextClick(4);
+        Window->Button("ButtonRes09")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(ShownResultKind, 7);
+        WheelZoomIn(2);
+    }
+    // The selection tool on the middle of the last bar, and Delete.
+    void DeleteLastBar()
+    {
+        Window->StradStaticTextClick(1);
+        QApplication::processEvents();
+        const TBarRecord& last = *BarTable[BarCount];
+        const TNodeRecord &a = *NodeTable[last.StartNode], &b = *NodeTable[last.EndNode];
+        Window->Button("ButtonGeo01")->click();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, PixelInFirstView((a.X + b.X) / 2, (a.Y + b.Y) / 2));
+        ASSERT_EQ(SelectedBarCounts[0], 1);
+        const int32_t bars = BarCount;
+        QTest::keyClick(View(), Qt::Key_Delete);
+        QApplication::processEvents();
+        ASSERT_EQ(BarCount, bars - 1);
+    }
+    void AnalyseWithItsDialog()
+    {
+        WithModalDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            },
+            [this] { Window->MenuClick("ID_13301"); }, 5000);
+        QApplication::processEvents();
+    }
+    TSeen Seen() const
+    {
+        QApplication::processEvents();
+        TSeen s;
+        s.Step = Window->GetCurrentStep();
+        s.Series = Series()->isEnabled() ? Series()->currentText().toStdString() : std::string();
+        s.ResultKind = ShownResultKind;
+        for (int n = 4; n <= 25; ++n)
+            if (QToolButton* b = Window->Button(QString("ButtonRes%1").arg(n, 2, 10, QChar('0'))))
+                if (b->isChecked())
+                    s.PressedResults.insert(n);
+        s.Results = ResultsAvailable;
+        s.MemberChecks = MemberChecksDone;
+        if (ResultsAvailable && CurrentResultSeries)
+            if (const TResultatenStaaf* bar = CurrentResultSeries->GetBar(1))
+                s.FirstMoment = bar->GetMz(1);
+        s.Bars = BarCount;
+        s.UndoEnabled = Undo()->isEnabled();
+        s.UndoCaption = Undo()->text();
+        s.Changed = ModelChanged;
+        s.Caption = View() && View()->parentWidget() ? View()->parentWidget()->windowTitle() : QString();
+        const int p = ViewProjectionType(1);
+        s.Scale = ViewScale(1, p);
+        s.Origin = ViewOrigin(1, p);
+        return s;
+    }
+    static void ExpectSame(const TSeen& Before, const TSeen& After)
+    {
+        EXPECT_EQ(After.Step, Before.Step) << "the step";
+        EXPECT_EQ(After.Series, Before.Series) << "the series";
+        EXPECT_EQ(After.ResultKind, Before.ResultKind) << "the result kind";
+        EXPECT_EQ(After.PressedResults, Before.PressedResults) << "the pressed result buttons";
+        EXPECT_EQ(After.Results, Before.Results) << "the results";
+        EXPECT_EQ(After.MemberChecks, Before.MemberChecks) << "the member checks";
+        EXPECT_NEAR(After.FirstMoment, Before.FirstMoment, 1e-9 + 1e-9 * std::abs(Before.FirstMoment));
+        EXPECT_EQ(After.Bars, Before.Bars);
+        EXPECT_EQ(After.UndoEnabled, Before.UndoEnabled) << "the undo step";
+        EXPECT_EQ(After.UndoCaption.toStdString(), Before.UndoCaption.toStdString());
+        EXPECT_EQ(After.Changed, Before.Changed) << "changed";
+        EXPECT_EQ(After.Caption.toStdString(), Before.Caption.toStdString());
+        EXPECT_DOUBLE_EQ(After.Scale, Before.Scale) << "the zoom";
+        EXPECT_EQ(After.Origin.X, Before.Origin.X);
+        EXPECT_EQ(After.Origin.Y, Before.Origin.Y);
+    }
+    // File > Open with its real dialog; the dialog shows another project in its preview, Look sees the
+    // main window meanwhile, then Cancel.
+    void OpenAndCancel(const std::function<void()>& Look)
+    {
+        TQtFileDialogs dialogs;
+        dialogs.PreviewPaint = [this](TPreviewOpenDialog* Sender) { Window->OpenDialog2Paint(Sender); };
+        IFileDialogs* previous = SetFileDialogs(&dialogs);
+        const std::string other = std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx";
+        int looks = 0;
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<TPreviewOpenDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            look.stop();
+            dialog->selectFile(QString::fromStdString(other));
+            QApplication::processEvents();
+            dialog->PaintPreview();
+            QApplication::processEvents();
+            Look();
+            ++looks;
+            dialog->reject();
+        });
+        look.start();
+        Window->MenuClick("ID_12902");
+        QApplication::processEvents();
+        SetFileDialogs(previous);
+        EXPECT_EQ(looks, 1) << "the open dialog did not show";
+    }
+
+    TRecordingMessageUi Messages;
+};
+
+// The paths of the engineer's report: a saved project at its moments zoomed in; after a bar deletion (the
+// question to save answered No); after F9 on a checked project, not saved (No again). Cancel in the open
+// dialog leaves everything as it was, and while the dialog shows the series list and the result buttons
+// keep showing the project.
+TEST_F(LeftAsTheEngineerLeftIt, CancelInTheOpenDialogLeavesTheProjectAsItWas)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(LeftAsTheEngineerLeftIt&)> Arrive;
+    };
+    const TCase cases[] = {
+        {"saved, its moments zoomed in", [](LeftAsTheEngineerLeftIt& t) { t.ShowMomentsZoomed(); }},
+        {"a bar deleted, zoomed in",
+         [](LeftAsTheEngineerLeftIt& t) {
+             t.DeleteLastBar();
+             t.WheelZoomIn(1);
+         }},
+        {"checked and saved, then F9 not saved",
+         [](LeftAsTheEngineerLeftIt& t) {
+             t.Window->MenuClick("ID_13310");
+             ASSERT_TRUE(MemberChecksDone);
+             t.Window->MenuClick("ID_12905");
+             ASSERT_FALSE(ModelChanged);
+             t.AnalyseWithItsDialog();
+             ASSERT_TRUE(ResultsAvailable);
+             ASSERT_FALSE(MemberChecksDone) << "F9 clears the checks";
+             t.ShowMomentsZoomed();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        OpenExampleCopy("portal.hqx");
+        QApplication::processEvents();
+        ASSERT_TRUE(ResultsAvailable);
+        c.Arrive(*this);
+        if (HasFatalFailure())
+            return;
+        const TSeen before = Seen();
+        const QString shot = QString::number(&c - cases);
+        Shot(shot + "-before");
+        SetSaveChangesDialog([] { return static_cast<int>(mrNo); });
+        OpenAndCancel([&] {
+            Shot(shot + "-dialog");
+            EXPECT_EQ(Window->GetCurrentStep(), before.Step) << "while the dialog shows";
+            EXPECT_EQ(Series()->currentText().toStdString(), before.Series) << "while the dialog shows";
+            for (int n : before.PressedResults)
+                EXPECT_TRUE(Window->Button(QString("ButtonRes%1").arg(n, 2, 10, QChar('0')))->isChecked())
+                    << "while the dialog shows: button " << n;
+            EXPECT_EQ(Undo()->isEnabled(), before.UndoEnabled) << "while the dialog shows";
+        });
+        SetSaveChangesDialog({});
+        Shot(shot + "-cancelled");
+        ExpectSame(before, Seen());
+        if (before.UndoEnabled) {
+            // The undo step works: the bar comes back.
+            const int32_t bars = BarCount;
+            Window->MenuClick("ID_13001");
+            EXPECT_EQ(BarCount, bars + 1);
+        }
+    }
+}
+
+// Every other question or dialog of the file commands that opens over a changed project, cancelled: the
+// question to save of New, Open, Import, a recent file and a dropped file (answered "back"), and Import's
+// file dialog after the question was answered No.
+TEST_F(LeftAsTheEngineerLeftIt, EveryCancelOverTheProjectLeavesItAsItWas)
+{
+    constexpr int kBack = mrRetry;
+    struct TCase {
+        const char* Name;
+        int Answer; // of the question to save
+        std::function<void(LeftAsTheEngineerLeftIt&)> Command;
+    };
+    const TCase cases[] = {
+        {"New, back", kBack, [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12901"); }},
+        {"Open, back", kBack, [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12902"); }},
+        {"Import, back", kBack, [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12908"); }},
+        {"Import, its dialog cancelled", mrNo,
+         [](LeftAsTheEngineerLeftIt& t) {
+             TScriptedFileDialogs files;
+             files.Cancel();
+             t.Window->MenuClick("ID_12908");
+             EXPECT_EQ(files.Requests.size(), 1u);
+         }},
+        {"a recent file, back", kBack,
+         [](LeftAsTheEngineerLeftIt& t) {
+             t.Window->OpenRecentFile(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+         }},
+        {"a dropped file, back", kBack,
+         [](LeftAsTheEngineerLeftIt& t) {
+             t.Window->OpenFileByName(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+         }},
+    };
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    DeleteLastBar();
+    WheelZoomIn(1);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TSeen before = Seen();
+        ASSERT_TRUE(before.UndoEnabled);
+        ASSERT_TRUE(before.Changed);
+        int asked = 0;
+        const int answer = c.Answer;
+        SetSaveChangesDialog([&asked, answer] {
+            ++asked;
+            return answer;
+        });
+        TScriptedFileDialogs unexpected; // a file dialog the case does not script answers Cancel
+        unexpected.Cancel();
+        c.Command(*this);
+        SetSaveChangesDialog({});
+        EXPECT_EQ(asked, 1) << "the question to save";
+        ExpectSame(before, Seen());
+    }
+}
+
+// Zoomed in with the wheel, saved with Ctrl+S and opened again (by File > Open and from the recent list):
+// the views show the zoom the engineer left, in the geometry step and in the results step.
+TEST_F(LeftAsTheEngineerLeftIt, ASavedProjectOpensAtTheZoomItWasLeftAt)
+{
+    const std::string file = Dir.File("portal.hqx");
+    for (const int step : {1, 4})
+        for (const bool recent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << (recent ? ", the recent list" : ", File > Open"));
+            OpenExampleCopy("portal.hqx");
+            QApplication::processEvents();
+            Window->StradStaticTextClick(step);
+            if (step == 4)
+                Window->Button("ButtonRes09")->click();
+            QApplication::processEvents();
+            const int p = ViewProjectionType(1);
+            const double fitted = ViewScale(1, p);
+            WheelZoomIn(2);
+            const double zoomed = ViewScale(1, p);
+            ASSERT_LT(zoomed, fitted * 0.9) << "the wheel did not zoom";
+            const QPoint corner = PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y);
+            Window->MenuClick("ID_12905");
+            ASSERT_FALSE(ModelChanged);
+            if (recent) {
+                New();
+                Window->OpenRecentFile(file);
+            } else {
+                Open(file);
+            }
+            QApplication::processEvents();
+            ASSERT_EQ(CurrentFileName, file);
+            EXPECT_DOUBLE_EQ(ViewScale(1, ViewProjectionType(1)), zoomed);
+            const QPoint again = PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y);
+            EXPECT_LE((again - corner).manhattanLength(), 2)
+                << "at " << again.x() << "," << again.y() << ", left at " << corner.x() << "," << corner.y();
+        }
+}
+
+// The general settings changed with two structures in the project: in force in the other structure
+// after a switch, and again in the first after a switch back.
+TEST_F(LeftAsTheEngineerLeftIt, TheGeneralSettingsAreInForceInEveryStructure)
+{
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    Window->Button("ToolButton31")->click(); // a second structure
+    QApplication::processEvents();
+    TGeometryCollection& project = GetGeometryCollection();
+    ASSERT_EQ(project.Count(), 2);
+    ASSERT_TRUE(Instellingen);
+    TInstellingen before;
+    before = *Instellingen;
+    WithModalDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            for (const char* box : {"CheckBox1", "CheckBox3", "CheckBox8", "CheckBox2", "CheckBox10"}) {
+                auto* b = d->findChild<QCheckBox*>(box);
+                b->setChecked(!b->isChecked());
+            }
+            auto* snap = d->findChild<QLineEdit*>("Edit1");
+            snap->setText("17");
+            auto* type = d->findChild<QComboBox*>("ComboBox1");
+            type->setCurrentIndex(type->currentIndex() == 2 ? 1 : 2);
+            QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        },
+        [this] { Window->MenuClick("Globaleinstellingen1"); }, 5000);
+    TInstellingen chosen;
+    chosen = *Instellingen;
+    ASSERT_NE(chosen.SaveResults, before.SaveResults);
+    ASSERT_EQ(chosen.SnapDistance, 17);
+    ASSERT_NE(chosen.BuildingType, before.BuildingType);
+    QComboBox* structures = Window->StructureList();
+    for (const int index : {0, 1, 0}) {
+        SCOPED_TRACE(index + 1);
+        structures->setCurrentIndex(index);
+        emit structures->activated(index);
+        QApplication::processEvents();
+        ASSERT_EQ(project.ActiveIndex(), index + 1);
+        EXPECT_EQ(Instellingen->SaveResults, chosen.SaveResults) << "save results with the model";
+        EXPECT_EQ(Instellingen->SnapToObjects, chosen.SnapToObjects) << "snapping";
+        EXPECT_EQ(Instellingen->SnapDistance, 17);
+        EXPECT_EQ(Instellingen->DragEnabled, chosen.DragEnabled) << "dragging";
+        EXPECT_EQ(Instellingen->BarsOnlyBetweenNodes, chosen.BarsOnlyBetweenNodes);
+        EXPECT_EQ(Instellingen->ShowNodes, chosen.ShowNodes);
+        EXPECT_EQ(Instellingen->BuildingType, chosen.BuildingType) << "the building type";
+    }
+}
+
+// "Tile Horizontal" puts the structure windows one above the other over the area's width, "Tile
+// Vertical" side by side over its height; each covers its share of the area and none overlaps another.
+TEST_F(LeftAsTheEngineerLeftIt, EachTileCommandTilesAsItSays)
+{
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    for (int k = 0; k < 2; ++k)
+        Window->Button("ToolButton31")->click();
+    QApplication::processEvents();
+    auto* area = Window->findChild<QMdiArea*>("MdiArea");
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->subWindowList().size(), 3);
+    const QSize size = area->viewport()->size();
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "Tile Horizontal" : "Tile Vertical");
+        Window->MenuClick(horizontal ? "ID_13412" : "ID_13413");
+        QApplication::processEvents();
+        Shot(horizontal ? "tile-horizontal" : "tile-vertical");
+        int covered = 0;
+        for (QMdiSubWindow* w : area->subWindowList()) {
+            const QRect r = w->geometry();
+            EXPECT_FALSE(w->isMaximized());
+            if (horizontal) {
+                EXPECT_EQ(r.left(), 0);
+                EXPECT_EQ(r.width(), size.width());
+                covered += r.height();
+            } else {
+                EXPECT_EQ(r.top(), 0);
+                EXPECT_EQ(r.height(), size.height());
+                covered += r.width();
+            }
+            for (QMdiSubWindow* other : area->subWindowList())
+                if (other != w)
+                    EXPECT_FALSE(r.intersects(other->geometry()));
+        }
+        EXPECT_EQ(covered, horizontal ? size.height() : size.width());
+    }
+}
+
+} // namespace
+} // namespace veltrik
