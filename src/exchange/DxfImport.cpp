@@ -195,6 +195,16 @@ std::string StructureBarsMetText(const TSplitReport& Report)
     return text;
 }
 
+std::string StructureNodesJoinedText(int32_t Count)
+{
+    if (Count <= 0)
+        return {};
+    std::string text = GetLanguageText(0, ImportNodesJoinedText, CurrentLanguage);
+    if (text.empty())
+        text = "%s node(s) of the file lie where the structure has a node: they were joined to it.";
+    return FormatCheckedArguments(text, {std::to_string(Count)});
+}
+
 double DxfLengthUnitFactor(int32_t Choice)
 {
     const int32_t units = TextToInteger(LoadIndexedResText(DxfLengthUnitList, 1));

@@ -71,6 +71,10 @@ std::string DxfImportText(int Number);
 // What an import did to the bars the structure had (text 7 followed by one line per bar), empty when it
 // left them alone.
 std::string StructureBarsMetText(const TSplitReport& Report);
+// What an import into an open model says of the structure's nodes that points of its file were joined to
+// (empty for none).
+constexpr int ImportNodesJoinedText = 33603;
+std::string StructureNodesJoinedText(int32_t Count);
 // True when the drawing was added to the structure; false after Cancel or when nothing was added (a
 // message has said why).
 bool ImportDxf(const std::string& FileName);

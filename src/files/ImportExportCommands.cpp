@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
@@ -180,7 +183,95 @@ void RunExport(int Format, const std::string& FileName)
     }
 }
 
+// The first bytes of a file, enough for any header the import formats write; empty when it cannot be read.
+std::string FileHead(const std::string& FileName)
+{
+    constexpr std::streamsize kHeadBytes = 4096;
+    std::ifstream in(FileName, std::ios::binary);
+    if (!in)
+        return {};
+    std::string head(static_cast<size_t>(kHeadBytes), '\0');
+    in.read(head.data(), kHeadBytes);
+    head.resize(static_cast<size_t>(in.gcount()));
+    return head;
+}
+
+std::string UpperText(std::string Text)
+{
+    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return Text;
+}
+
+// The lines of Head without their blanks at either end, the empty ones left out.
+std::vector<std::string> TrimmedLines(const std::string& Head, size_t Most)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < Head.size() && lines.size() < Most) {
+        size_t end = Head.find('\n', at);
+        if (end == std::string::npos)
+            end = Head.size();
+        std::string line = Head.substr(at, end - at);
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos)
+            lines.push_back(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The format the file's own first lines name: 0 when they name none.
+int ImportFormatFromHead(const std::string& Head)
+{
+    std::string text = Head;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3); // a UTF-8 byte order mark
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return 0;
+    if (text[first] == '<')
+        return ifXml;
+    const std::string upper = UpperText(text.substr(first));
+    if (upper.rfind("STEPSTEEL-START;", 0) == 0)
+        return ifStepsteel;
+    if (upper.rfind("ISO-10303-21;", 0) == 0) {
+        // The version stands in the header: its description and its schema.
+        const size_t data = upper.find("DATA;");
+        const std::string header = upper.substr(0, data);
+        if (header.find("DSTV-2000") != std::string::npos || header.find("PSS_2000") != std::string::npos)
+            return ifDstv2000;
+        if (header.find("DSTV-99") != std::string::npos || header.find("PSS_1_99") != std::string::npos)
+            return ifDstv99;
+        return 0;
+    }
+    // A drawing: pairs of a group code and a value, opening with a section (or a comment).
+    const std::vector<std::string> lines = TrimmedLines(text, 2);
+    if (lines.size() == 2 && ((lines[0] == "0" && UpperText(lines[1]) == "SECTION") || lines[0] == "999"))
+        return ifDxf;
+    return 0;
+}
+
 } // namespace
+
+int ImportFormatOfFile(const std::string& FileName, int Chosen)
+{
+    const std::string head = FileHead(FileName);
+    // A file that cannot be read goes to the reader chosen, which says so.
+    if (head.empty())
+        return Chosen;
+    if (const int named = ImportFormatFromHead(head))
+        return named;
+    const std::string ext = UpperExtension(FileName);
+    if (ext == ".DXF")
+        return ifDxf;
+    if (ext == ".MVF" || ext == ".XML")
+        return ifXml;
+    if (ext == ".STP")
+        return Chosen == ifStepsteel || Chosen == ifDstv99 || Chosen == ifDstv2000 ? Chosen : ifStepsteel;
+    if (ext == ".VQE")
+        return ifLegacy;
+    return Chosen;
+}
 
 int ImportFormatFromName(const std::string& FileName)
 {
@@ -230,7 +321,9 @@ void ImportModel()
     if (!FileDialogs().Execute(request))
         return;
     LastImportFileName = request.FileName;
-    const int format = request.FilterIndex;
+    // The file says what it is where its header or its extension names a format: a drawing chosen under
+    // another entry of the list is read as a drawing all the same.
+    const int format = ImportFormatOfFile(request.FileName, request.FilterIndex);
     try {
         // Each reader takes its own undo step once the file is read, and keeps the user's when it is refused.
         RunImport(format, request.FileName);

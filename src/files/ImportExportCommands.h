@@ -1,7 +1,7 @@
 #pragma once
-// The Import and Export commands of the file menu: a file dialog, the dialog's filter entry as the format
-// number, and the reader or writer of that format. The single-structure model file (".tv3") is one model
-// block; the other formats belong to the data exchange.
+// The Import and Export commands of the file menu: a file dialog, the format the chosen file names (else
+// the dialog's filter entry) as the format number, and the reader or writer of that format. The
+// single-structure model file (".tv3") is one model block; the other formats belong to the data exchange.
 
 #include <string>
 
@@ -13,6 +13,11 @@ extern std::string LastImportFileName;
 // The import format that the extension of FileName presets: ".DXF" 1, ".MVF" 2, ".STP" 3, ".VQE" 6, in
 // capitals; 1 for any other or none.
 int ImportFormatFromName(const std::string& FileName);
+// The import format of FileName as the file itself says it: the format its first lines name (an XML
+// document, a STEPSTEEL file, an ISO 10303-21 file of DSTV-99 or DSTV-2000, a drawing), else the format its
+// extension names (".stp" keeps a chosen DSTV version), else Chosen, the entry of the import dialog. A file
+// that cannot be read keeps Chosen.
+int ImportFormatOfFile(const std::string& FileName, int Chosen);
 // The extension the export of Format adds to a name without one ("" for a format outside 1..8).
 std::string ExportExtension(int Format);
 

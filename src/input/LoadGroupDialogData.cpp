@@ -8,12 +8,16 @@
 #include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
 #include "model/FileState.h"
+#include "model/LoadGroupCoverage.h"
 #include "model/LoadGroupFlags.h"
 #include "model/LoadGroupUserInput.h"
 #include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TCombinaties.h"
+#include "model/TCombinationGenerator.h"
 #include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 #include "base/LanguageTable.h"
 
@@ -53,6 +57,44 @@ bool ChangesResults(const TLoadGroupDialogData& A, const TLoadGroupDialogData& B
             return true;
     }
     return false;
+}
+
+// A kind the engineer sets holds in every combination: the combinations take each group whose kind
+// changed as the generation takes that kind, and say so. Where they could not be brought in line (a
+// seismic, dynamic or moving-load group, a code whose rules set the factors by load type) the program
+// offers to generate the combinations by code again.
+void FollowKindsInCombinations(const TLoadGroupDialogData& Before, const TLoadGroupDialogData& After)
+{
+    if (!CurrentCombinaties || CurrentCombinaties->Count() == 0)
+        return;
+    TCombinaties& C = *CurrentCombinaties;
+    std::vector<int32_t> followed, former;
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        const int16_t kind = After.Rows[g].Kind;
+        if (kind == Before.Rows[g].Kind)
+            continue;
+        const bool brought = C.ApplyLoadGroupKind(g, kind);
+        if (brought)
+            followed.push_back(g);
+        bool otherModes = false;
+        if (C.GroupActs(g, &otherModes) && (otherModes || !brought))
+            former.push_back(g);
+    }
+    if (!followed.empty())
+        ShowMessageBox(LoadGroupKindText(lktCombinationsFollowKind, {LoadGroupNameList(followed)}), "Veltrik",
+                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, lktCombinationsFollowKind);
+    if (former.empty())
+        return;
+    TMessageRequest question;
+    question.Number = lktGenerateForKind;
+    question.Text = LoadGroupKindText(lktGenerateForKind, {LoadGroupNameList(former)});
+    question.Caption = "Veltrik";
+    question.Type = TMsgDlgType::mtConfirmation;
+    question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    question.ButtonCaptions = {GetLanguageText(0, MsgAnswerYes, CurrentLanguage),
+                               GetLanguageText(0, MsgAnswerNo, CurrentLanguage)};
+    if (MessageUi().Show(question) == mrYes)
+        TCombinationGenerator(C).RemakeCodeMadeCombinations();
 }
 
 } // namespace
@@ -159,6 +201,7 @@ bool ApplyLoadGroupDialogData(const TLoadGroupDialogData& Data)
     }
     SeismicCode = after.SeismicCode;
     RefreshLoadGroupDisplayFlags();
+    FollowKindsInCombinations(before, after);
     // The combinations of one load group and their result series are called after the group: a renamed
     // group renames them in every structure of the project (the lists and the report name it as it is).
     bool renamed = false;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
+
 #include "model/LoadMasses.h"
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
@@ -15,7 +18,8 @@ constexpr double kNoFactor = 1e-5;
 // The groups whose node loads give the two horizontal directions of a seismic group.
 constexpr int32_t kFirstSeismicDirectionGroup = 49;
 
-// The self weight is a load only where a bar weighs something.
+} // namespace
+
 bool SelfWeightActs()
 {
     for (int32_t b = 1; b <= BarCount; ++b) {
@@ -26,6 +30,8 @@ bool SelfWeightActs()
     }
     return false;
 }
+
+namespace {
 
 bool Holds(const TCombinatie& Comb, int32_t Group)
 {
@@ -73,6 +79,23 @@ std::string LoadGroupNameList(const std::vector<int32_t>& Groups)
         list += "\"" + LoadGroupDisplayName(g) + "\"";
     }
     return list;
+}
+
+std::string LoadGroupKindText(int Number, const std::vector<std::string>& Arguments)
+{
+    std::string text;
+    for (int language : {CurrentLanguage, static_cast<int>(lngEnglish), static_cast<int>(lngDutch)}) {
+        text = GetLanguageText(0, Number, language);
+        if (!text.empty())
+            break;
+    }
+    if (text.empty()) {
+        text = "[" + std::to_string(Number) + "]";
+        for (const std::string& argument : Arguments)
+            text += " " + argument;
+        return text;
+    }
+    return FormatCheckedArguments(text, Arguments);
 }
 
 } // namespace veltrik

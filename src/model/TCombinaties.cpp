@@ -382,6 +382,8 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
         if (!c)
             continue;
         int64_t a = 1, b = 1;
+        // A combination without a group taken load by load has no load taken one at a time.
+        bool byLoad = false;
         for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
             const int32_t n = loads[g];
             if (n <= 0)
@@ -395,6 +397,7 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
                 else if (a != -1)
                     a *= int64_t{1} << n;
                 b *= n;
+                byLoad = true;
                 break;
             case gmSeparate:
                 if (c->MaxFactor[g] == 0.0)
@@ -402,6 +405,7 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
                 if (a != -1)
                     a *= n;
                 b *= n;
+                byLoad = true;
                 break;
             case gmSeismic:
                 if (!seismic)
@@ -409,6 +413,7 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
                 if (a != -1)
                     a *= 4;
                 b *= 2;
+                byLoad = true;
                 break;
             case gmTrainLoad:
                 if (CraneRunwayPathInfo().PathCount(g) > 0) {
@@ -416,6 +421,7 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
                     if (a != -1)
                         a *= steps;
                     b *= steps;
+                    byLoad = true;
                 }
                 break;
             default:
@@ -431,7 +437,8 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
             A = -1;
         else if (A != -1)
             A = static_cast<int32_t>(std::min<int64_t>(int64_t{A} + a, INT32_MAX));
-        B = static_cast<int32_t>(std::min<int64_t>(int64_t{B} + b, INT32_MAX));
+        if (byLoad)
+            B = static_cast<int32_t>(std::min<int64_t>(int64_t{B} + b, INT32_MAX));
     }
 }
 

@@ -99,6 +99,24 @@ public:
     int32_t CountVariableGroups(int32_t Which);
     // The number of variants of favourable and unfavourable values that Comb gives.
     int32_t PatternVariantCount(const TCombinatie& Comb) const;
+    // No load acts in Comb: no group that is used (UpdateUsedLoadGroups) and carries a load (the self
+    // weight only where a bar weighs something) has a factor and a psi above the activity tolerance.
+    bool IsEmptyCombination(const TCombinatie& Comb) const;
+    // Load group Group taken in every static combination as a group of kind Kind takes it when the
+    // combinations are generated: kind 1 (and 8) always together, at the unfavourable factor, with the
+    // favourable value as a combination of its own beside it; kind 2 each load at either factor, the
+    // favourable one being the load-group table's minimum of the combination's limit state; kind 3 the
+    // loads one at a time. Other kinds, and a combination whose byte of the group asks for a seismic,
+    // dynamic or moving-load run, are left alone. True when a combination changed or was added.
+    bool ApplyLoadGroupKind(int32_t Group, int16_t Kind);
+    // ApplyLoadGroupKind for every load group by its kind in LoadGroupKinds; the groups whose
+    // combinations changed.
+    std::vector<int32_t> ApplyLoadGroupKinds();
+    // The kinds ApplyLoadGroupKind brings the combinations in line with.
+    static bool IsStaticLoadGroupKind(int16_t Kind) { return (Kind >= 1 && Kind <= 3) || Kind == 8; }
+    // Some static combination gives Group a factor; Modes, when given, is set when one of them takes it
+    // in a seismic, dynamic or moving-load way.
+    bool GroupActs(int32_t Group, bool* Modes = nullptr) const;
     // The number of load cases the analysis will make (A, -1 when too many to count) and the number
     // of loads it will take one at a time (B).
     void CountSubCases(int32_t& A, int32_t& B) const;

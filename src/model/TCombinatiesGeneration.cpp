@@ -5,14 +5,53 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/LoadGroupCoverage.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
 
 namespace veltrik {
 
 namespace {
 constexpr double kActiveTolerance = 1e-5;
+
+constexpr int16_t kKindTogether = 1;
+constexpr int16_t kKindPattern = 2;
+constexpr int16_t kKindFire = 8;
+// ASCE 7-10 and NSR-10: their rules set the factors of each combination by load type, so the load-group
+// table holds no pair a combination could be brought back to.
+constexpr uint8_t kCodeAsce = 5, kCodeNsr = 14;
+
+bool Acts(const TCombinatie& Comb, size_t g)
+{
+    return std::fabs(Comb.MaxFactor[g]) > kActiveTolerance && std::fabs(Comb.PsiFactor[g]) > kActiveTolerance;
 }
+
+// The favourable factor of a group in Comb's limit state, as the generation takes it: the ultimate pair
+// for the fundamental combinations, the serviceability pair for every other one (the seismic ones and a
+// load group's own combination included).
+double FavourableFactor(const TCombinatie& Comb, int32_t g)
+{
+    const LastCC& e = LoadGroupTable[g];
+    const bool fundamental = Comb.Kind == ckUltimate && Comb.LimitState == lsFundamental;
+    return fundamental ? e.GammaFavourable : e.ExtraFactor;
+}
+
+// A name for the favourable variant of Comb: a generated name goes on with the next number of its
+// caption, any other name takes " (1)", " (2)", ...
+std::string VariantName(const TCombinaties& C, const TCombinatie& Comb)
+{
+    if (GeneratedCombinationNumber(Comb.Name) <= 0)
+        return Comb.Name;
+    const std::string caption = Comb.Name.substr(0, Comb.Name.find_last_of(' '));
+    std::string name;
+    int32_t number = 0;
+    do
+        name = caption + " " + std::to_string(++number);
+    while (C.NameTaken(name, nullptr));
+    return name;
+}
+} // namespace
 
 void TCombinaties::AddLoadGroupCombinations()
 {
@@ -100,6 +139,103 @@ int32_t TCombinaties::PatternVariantCount(const TCombinatie& Comb) const
     }
     // More variants than the array can reserve are never counted in advance.
     return n >= 30 ? (1 << 30) : (1 << n);
+}
+
+bool TCombinaties::IsEmptyCombination(const TCombinatie& Comb) const
+{
+    const bool seismic = MultimodalCount() > 0;
+    for (size_t g = 0; g < static_cast<size_t>(LoadGroupTableSize); ++g) {
+        if (!(UsedLoadGroups[g] || (LoadGroupKinds[g] == 4 && seismic)) || !Acts(Comb, g))
+            continue;
+        // The self weight group is always used, but weightless bars give it no load.
+        if (g == 0 && !SelfWeightActs())
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool TCombinaties::ApplyLoadGroupKind(int32_t Group, int16_t Kind)
+{
+    if (Group < 0 || Group >= LoadGroupTableSize)
+        return false;
+    const bool together = Kind == kKindTogether || Kind == kKindFire;
+    if (!IsStaticLoadGroupKind(Kind) || SteelCodeId == kCodeAsce || SteelCodeId == kCodeNsr)
+        return false;
+    const size_t g = static_cast<size_t>(Group);
+    UpdateUsedLoadGroups();
+    bool changed = false;
+    for (size_t i = 0; i < StaticCombinations.size(); ++i) {
+        TCombinatie* K = StaticCombinations[i].get();
+        if (!K)
+            continue;
+        uint8_t& mode = K->GroupModes[g];
+        if (mode != gmWhole && mode != gmPattern && mode != gmSeparate)
+            continue;
+        const uint8_t modeBefore = mode;
+        const double maxBefore = K->MaxFactor[g], minBefore = K->MinFactor[g];
+        const bool active = std::fabs(K->MaxFactor[g]) > kActiveTolerance;
+        if (together) {
+            mode = gmWhole;
+            // Whole at the unfavourable factor, and the favourable value beside it as a combination of
+            // its own, as the generation makes the two (a pattern held both in one combination).
+            if (K->MaxFactor[g] != K->MinFactor[g]) {
+                const double favourable = K->MinFactor[g];
+                K->MinFactor[g] = K->MaxFactor[g];
+                auto variant = std::make_unique<TCombinatie>();
+                variant->Assign(*K);
+                variant->MaxFactor[g] = variant->MinFactor[g] = favourable;
+                variant->Name = VariantName(*this, *K);
+                const bool acts = active && Acts(*K, g);
+                if (acts && !IsEmptyCombination(*variant) && !DuplicateExists(variant.get(), 0)) {
+                    MakeNameUnique(*variant);
+                    StaticCombinations.insert(StaticCombinations.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                              std::move(variant));
+                    ++i;
+                    changed = true;
+                }
+            }
+        } else if (!active) {
+            mode = gmWhole;
+        } else if (Kind == kKindPattern) {
+            if (K->MaxFactor[g] == K->MinFactor[g])
+                K->MinFactor[g] = FavourableFactor(*K, Group);
+            mode = K->MaxFactor[g] != K->MinFactor[g] ? gmPattern : gmWhole;
+        } else {
+            K->MinFactor[g] = 0.0;
+            mode = gmSeparate;
+        }
+        changed = changed || mode != modeBefore || K->MaxFactor[g] != maxBefore || K->MinFactor[g] != minBefore;
+    }
+    return changed;
+}
+
+std::vector<int32_t> TCombinaties::ApplyLoadGroupKinds()
+{
+    std::vector<int32_t> groups;
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+        if (ApplyLoadGroupKind(g, LoadGroupKinds[g]))
+            groups.push_back(g);
+    return groups;
+}
+
+bool TCombinaties::GroupActs(int32_t Group, bool* Modes) const
+{
+    if (Modes)
+        *Modes = false;
+    if (Group < 0 || Group >= LoadGroupTableSize)
+        return false;
+    const size_t g = static_cast<size_t>(Group);
+    bool acts = false;
+    for (const auto& K : StaticCombinations) {
+        if (!K || std::fabs(K->MaxFactor[g]) <= kActiveTolerance)
+            continue;
+        acts = true;
+        const uint8_t mode = K->GroupModes[g];
+        if (Modes && (mode == gmSeismic || mode == gmDynamicEvent || mode == gmTrainLoad))
+            *Modes = true;
+    }
+    return acts;
 }
 
 } // namespace veltrik

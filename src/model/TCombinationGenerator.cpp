@@ -668,7 +668,9 @@ int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag,
         }
     }
 
-    // Keep what was made, with positive psi, once.
+    // Keep what was made, with positive psi, once; a combination in which no load acts (the permanent
+    // actions alone when every one of them is switched off, or such a group's favourable variant) would
+    // only add an empty series to the list.
     if (C.Count() > o + v)
         C.SetCapacity(o + v);
     for (int32_t i = o + 1; i <= o + v; ++i)
@@ -677,7 +679,7 @@ int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag,
                 psi = std::fabs(psi);
     for (int32_t i = o + v; i >= o + 1; --i) {
         const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
-        if (!K || C.DuplicateExists(K, i)) {
+        if (!K || C.DuplicateExists(K, i) || C.IsEmptyCombination(*K)) {
             C.DeleteCombination(i);
             --v;
         }

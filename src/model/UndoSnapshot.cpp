@@ -1,5 +1,7 @@
 #include "model/UndoSnapshot.h"
 
+#include "model/TCombinaties.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -284,6 +286,11 @@ void TakeUndoStep()
     if (std::abs(UndoActionCode) == kLoadGroupsUndoAction) {
         TLoadGroupState live = CaptureLoadGroupState();
         RestoreLoadGroupState(UndoLoadGroupState());
+        // The combinations are no part of the step: they follow the kinds the step gives back.
+        if (CurrentCombinaties)
+            for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+                if (live.Input.Kinds[g] != LoadGroupKinds[g])
+                    CurrentCombinaties->ApplyLoadGroupKind(g, LoadGroupKinds[g]);
         UndoLoadGroupState() = std::move(live);
     }
 

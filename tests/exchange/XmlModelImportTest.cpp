@@ -614,7 +614,7 @@ TEST_F(XmlModelImportTest, SectionsMaterialsAndTheLogOfWhatCouldNotBeReproduced)
     EXPECT_EQ(s[0]->GetDimension(1), 100.0);
     EXPECT_EQ(s[0]->GetDimension(2), 100.0);
     EXPECT_EQ(s[0]->GetGroupName(), "HEA"); // a name of two words: the first is the group
-    EXPECT_EQ(s[0]->GetName(), "200");
+    EXPECT_EQ(s[0]->GetName(), "HEA 200"); // and the section keeps its whole name
     EXPECT_EQ(s[0]->GetSS(), 1.0); // neither "Rolled" nor "Cool": cold-formed
     EXPECT_EQ(s[1]->GetShape(), shape::kTriangularHollow);
     EXPECT_EQ(s[1]->GetDimension(3), 5.0);

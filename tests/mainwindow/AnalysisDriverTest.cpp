@@ -1204,3 +1204,199 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
 }
 
 } // namespace veltrik::test
+
+#include <array>
+
+#include "input/LoadGroupDialogData.h"
+#include "model/LoadGroupCoverage.h"
+#include "model/LoadGroupUserInput.h"
+
+namespace veltrik::test {
+
+namespace threespan {
+
+// A beam of three equal spans of 6 m on four supports, weightless, with 10 kN/m on every span in one
+// imposed load group ("Imposed load", EN 1990: 1.5 unfavourable, 0 favourable).
+constexpr double L = 6.0, q = 10.0, gammaQ = 1.5;
+
+void Build()
+{
+    for (int k = 0; k < 4; ++k)
+        AddModelNode(L * k, 0, 0);
+    Fix(1, false);
+    for (int n = 2; n <= 4; ++n)
+        for (int k : {1, 2})
+            NodeTable[n]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    for (int b = 1; b <= 3; ++b) {
+        AddBar(b, b + 1);
+        AddBarLoad(b, 1, 'Y', 0, 0, q, q);
+    }
+    LastCC& g = LoadGroupTable[0];
+    g.GammaUnfavourable = 1.35, g.GammaFavourable = 1.0, g.ServiceFactor = 1.0, g.ExtraFactor = 1.0;
+    LastCC& e = LoadGroupTable[1];
+    e.SetName("Imposed load");
+    e.GammaUnfavourable = gammaQ, e.GammaFavourable = 0.0, e.ServiceFactor = 1.0, e.ExtraFactor = 0.0;
+    e.Psi0 = 0.7, e.Psi1 = 0.5, e.Psi2 = 0.3;
+    SteelCodeId = 0;
+}
+
+// The sagging moment (kNm) at x in span s (0..2) with span loads w (kN/m): the three-moment equation for
+// equal spans and a constant EI, ends pinned: M(i-1) + 4 M(i) + M(i+1) = -(w left + w right) L^2 / 4 at the
+// two inner supports; then the span's own parabola between its end moments.
+double HandMoment(const std::array<double, 3>& w, int s, double x)
+{
+    const double r1 = -(w[0] + w[1]) * L * L / 4, r2 = -(w[1] + w[2]) * L * L / 4;
+    const double M[4] = {0.0, (4 * r1 - r2) / 15, (4 * r2 - r1) / 15, 0.0};
+    return w[static_cast<size_t>(s)] * x * (L - x) / 2 + M[s] * (1 - x / L) + M[s + 1] * x / L;
+}
+
+struct TBounds {
+    double Least = 1e30, Most = -1e30;
+};
+
+// The least and greatest sagging moment at station k (1..11) of span s over the ultimate load patterns:
+// every span loaded (always together), or each span loaded or not (all combinations).
+TBounds HandEnvelope(bool Patterns, int s, int k)
+{
+    TBounds b;
+    const double x = L * (k - 1) / 10, w = gammaQ * q;
+    for (int p = Patterns ? 0 : 7; p < 8; ++p) {
+        const std::array<double, 3> loads{p & 1 ? w : 0.0, p & 2 ? w : 0.0, p & 4 ? w : 0.0};
+        const double m = HandMoment(loads, s, x);
+        b.Least = std::min(b.Least, m);
+        b.Most = std::max(b.Most, m);
+    }
+    return b;
+}
+
+} // namespace threespan
+
+// The kind of a load group holds in every combination, whenever it is set: a beam of three spans with its
+// imposed load generated as one kind and then set to the other carries the loads the way the kind now set
+// asks, in the run, after the file is saved and read, and when a file saved with combinations of the
+// former kind is read.
+TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGeneratedWith)
+{
+    using namespace threespan;
+    // The hand values of the three spans under 15 kN/m.
+    ASSERT_NEAR(HandEnvelope(false, 1, 6).Most, 13.5, 1e-9);
+    ASSERT_NEAR(HandEnvelope(true, 1, 6).Most, 40.5, 1e-9);
+    ASSERT_NEAR(HandEnvelope(false, 0, 11).Least, -54.0, 1e-9);
+    ASSERT_NEAR(HandEnvelope(true, 0, 11).Least, -63.0, 1e-9);
+    double endSpan = 0;
+    for (double x = 0; x <= L; x += 1e-4)
+        endSpan = std::max(endSpan, HandMoment({15, 0, 15}, 0, x));
+    ASSERT_NEAR(endSpan, 54.7, 0.05);
+
+    // The ultimate envelope of the run at every station of the three spans against the hand values.
+    const auto expectEnvelope = [](bool Patterns) {
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenReeks* uls = ModelResults->LimitStateResults().FindEnvelope(ckUltimate, lsFundamental);
+        ASSERT_NE(uls, nullptr);
+        // Which moment the beam bends in, and its sign, from the middle of the first span.
+        const TResultatenStaaf* first = uls->GetBarMax(1) ? uls->GetBarMax(1) : uls->GetBar(1);
+        ASSERT_NE(first, nullptr);
+        const bool y = std::fabs(first->GetMy(6)) > std::fabs(first->GetMz(6));
+        const auto moment = [y](const TResultatenStaaf* b, int k) { return y ? b->GetMy(k) : b->GetMz(k); };
+        const TResultatenStaaf* a = uls->GetBar(1);
+        const TResultatenStaaf* z = uls->GetBarMax(1) ? uls->GetBarMax(1) : a;
+        const double sign = std::fabs(moment(a, 6)) > std::fabs(moment(z, 6)) ? (moment(a, 6) > 0 ? 1 : -1)
+                                                                              : (moment(z, 6) > 0 ? 1 : -1);
+        for (int s = 0; s < 3; ++s) {
+            const TResultatenStaaf* least = uls->GetBar(s + 1);
+            const TResultatenStaaf* most = uls->GetBarMax(s + 1) ? uls->GetBarMax(s + 1) : least;
+            ASSERT_NE(least, nullptr);
+            for (int k = 1; k <= 11; ++k) {
+                SCOPED_TRACE("span " + std::to_string(s + 1) + " station " + std::to_string(k));
+                const TBounds hand = HandEnvelope(Patterns, s, k);
+                const double m1 = sign * moment(least, k), m2 = sign * moment(most, k);
+                EXPECT_NEAR(std::min(m1, m2), hand.Least, 0.01);
+                EXPECT_NEAR(std::max(m1, m2), hand.Most, 0.01);
+            }
+        }
+    };
+    const auto modesOfGroup = [] {
+        std::vector<int> modes;
+        for (const auto& c : CurrentCombinaties->StaticCombinations)
+            if (c && c->Kind != ckLoadGroup && c->MaxFactor[1] != 0.0)
+                modes.push_back(c->GroupModes[1]);
+        return modes;
+    };
+    const auto saveAndRead = [this](const std::string& name) {
+        const std::string path = Folder.File(name);
+        WriteProjectContainerFile(path, true);
+        FreeProjectStructures();
+        ResetStructureModel();
+        InitProjectStructures();
+        ResultsAvailable = false;
+        BlockFile F;
+        F.OpenRead(path);
+        ReadProjectContainer(F, true, false);
+        F.Close();
+    };
+
+    struct TCase {
+        const char* Name;
+        int16_t Generated, SetTo;
+        bool Patterns;
+        int Mode;
+    };
+    for (const TCase c : {TCase{"made always together, set to all combinations", 1, 2, true, gmPattern},
+                          TCase{"made all combinations, set to always together", 2, 1, false, gmWhole}}) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        Build();
+        LoadGroupKinds[1] = c.Generated;
+        TCombinationGenerator(*CurrentCombinaties).Generate(TGenerationOptions{});
+        // No combination in which nothing acts (the weightless beam's self weight alone).
+        CurrentCombinaties->UpdateUsedLoadGroups();
+        for (const auto& k : CurrentCombinaties->StaticCombinations)
+            if (k->Kind != ckLoadGroup)
+                EXPECT_FALSE(CurrentCombinaties->IsEmptyCombination(*k)) << k->Name;
+        RunAnalysis(Headless());
+        expectEnvelope(c.Generated == 2);
+
+        // The load-group dialog sets the other kind.
+        Ui.Clear();
+        TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+        d.Rows[1].Kind = c.SetTo;
+        ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+        EXPECT_TRUE(Ui.WasShown(lktCombinationsFollowKind));
+        EXPECT_FALSE(Ui.WasShown(lktGenerateForKind));
+        for (int mode : modesOfGroup())
+            EXPECT_EQ(mode, c.Mode);
+        RunAnalysis(Headless());
+        expectEnvelope(c.Patterns);
+
+        // Saved and read again: the kind and the combinations' modes stay, and so do the results.
+        Ui.Clear();
+        saveAndRead(std::string("beam-") + std::to_string(c.SetTo) + ".hbk");
+        EXPECT_EQ(LoadGroupKinds[1], c.SetTo);
+        EXPECT_FALSE(Ui.WasShown(lktReadCombinationsFollowKind));
+        for (int mode : modesOfGroup())
+            EXPECT_EQ(mode, c.Mode);
+        expectEnvelope(c.Patterns);
+
+        // A file saved while the combinations still took the group by the former kind.
+        Reset();
+        InitializeModelResults();
+        Build();
+        LoadGroupKinds[1] = c.Generated;
+        TCombinationGenerator(*CurrentCombinaties).Generate(TGenerationOptions{});
+        RunAnalysis(Headless());
+        LoadGroupKinds[1] = c.SetTo;
+        if (int16_t* family = LiveFamilyLoadGroupKinds())
+            family[1] = c.SetTo;
+        Ui.Clear();
+        saveAndRead(std::string("stale-") + std::to_string(c.SetTo) + ".hbk");
+        EXPECT_TRUE(Ui.WasShown(lktReadCombinationsFollowKind));
+        EXPECT_FALSE(ResultsAvailable) << "results of the former kind are set aside";
+        for (int mode : modesOfGroup())
+            EXPECT_EQ(mode, c.Mode);
+        RunAnalysis(Headless());
+        expectEnvelope(c.Patterns);
+    }
+}
+
+} // namespace veltrik::test

@@ -188,6 +188,13 @@ TEST_F(CombinationsTest, SubCaseCounts)
     // pattern: 2^3 = 8 and 3; separate: 3 and 3.
     EXPECT_EQ(a, 8 + 3);
     EXPECT_EQ(b, 3 + 3);
+    // A combination that takes every group whole is one load case and takes no load one at a time.
+    auto whole = Make("whole", 1.3);
+    whole->MaxFactor[2] = 1.5;
+    C.AddCombination(std::move(whole), false, false, false);
+    C.CountSubCases(a, b);
+    EXPECT_EQ(a, 8 + 3 + 1);
+    EXPECT_EQ(b, 3 + 3);
 
     auto many = Make("nine loads", 1.2);
     many->MaxFactor[1] = 1.5;
@@ -336,6 +343,124 @@ TEST(DynamicCoefficient, BreakpointsPreferAStartOnATie)
         EXPECT_DOUBLE_EQ(t, e[0]);
         EXPECT_DOUBLE_EQ(f, e[1]);
     }
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// A load group's kind holds in every combination: each combination takes the group as the generation
+// takes that kind. Group 1 is the group whose kind is set; group 2 acts beside it in some cases.
+TEST_F(CombinationsTest, AKindSetTakesTheGroupInEveryCombinationAsTheGenerationWould)
+{
+    struct TGroupState {
+        double Max, Min;
+        uint8_t Mode;
+    };
+    struct TCase {
+        const char* Name;
+        int16_t Kind;
+        uint8_t CombKind, LimitState;
+        TGroupState Before;
+        double Group2;        // factor of group 2 in the combination (0: not in it)
+        bool TwinWithoutGroup; // a combination of group 2 alone stands beside it already
+        uint8_t Code;
+        bool Changed;
+        TGroupState After;
+        int32_t Count;        // static combinations afterwards
+    };
+    const uint8_t U = ckUltimate, S = ckServiceability, F = lsFundamental, Ch = lsCharacteristic;
+    const TCase cases[] = {
+        {"pattern set to always together: whole at 1.5, and 0 beside it", 1, U, F, {1.5, 0.0, gmPattern}, 1.0, false, 0,
+         true, {1.5, 1.5, gmWhole}, 2},
+        {"the favourable value alone acts nothing: no combination beside it", 1, U, F, {1.5, 0.0, gmPattern}, 0.0,
+         false, 0, true, {1.5, 1.5, gmWhole}, 1},
+        {"the favourable value stands already", 1, U, F, {1.5, 0.0, gmPattern}, 1.0, true, 0, true,
+         {1.5, 1.5, gmWhole}, 2},
+        {"one at a time set to always together", 1, U, F, {1.5, 0.0, gmSeparate}, 1.0, false, 0, true,
+         {1.5, 1.5, gmWhole}, 2},
+        {"fire kind is whole as well", 8, U, F, {1.5, 0.0, gmPattern}, 1.0, false, 0, true, {1.5, 1.5, gmWhole}, 2},
+        {"always together set to all combinations: ultimate minimum", 2, U, F, {1.5, 1.5, gmWhole}, 0.0, false, 0,
+         true, {1.5, 0.1, gmPattern}, 1},
+        {"serviceability combinations take the serviceability minimum", 2, S, Ch, {1.0, 1.0, gmWhole}, 0.0, false, 0,
+         true, {1.0, 0.2, gmPattern}, 1},
+        {"a pattern stays as it is", 2, U, F, {1.5, 0.0, gmPattern}, 0.0, false, 0, false, {1.5, 0.0, gmPattern}, 1},
+        {"a minimum equal to the factor leaves it whole", 2, U, F, {0.1, 0.1, gmWhole}, 0.0, false, 0, false,
+         {0.1, 0.1, gmWhole}, 1},
+        {"a combination without the group", 2, U, F, {0.0, 0.0, gmWhole}, 1.0, false, 0, false, {0.0, 0.0, gmWhole}, 1},
+        {"a stale pattern byte of a group without factor goes", 1, U, F, {0.0, 0.0, gmPattern}, 1.0, false, 0, true,
+         {0.0, 0.0, gmWhole}, 1},
+        {"one load at a time", 3, U, F, {1.5, 1.5, gmWhole}, 0.0, false, 0, true, {1.5, 0.0, gmSeparate}, 1},
+        {"a seismic byte is the multimodal run's", 1, U, F, {1.0, 0.0, gmSeismic}, 0.0, false, 0, false,
+         {1.0, 0.0, gmSeismic}, 1},
+        {"a mass kind is no static kind", 5, U, F, {1.5, 0.0, gmPattern}, 0.0, false, 0, false,
+         {1.5, 0.0, gmPattern}, 1},
+        {"ASCE 7-10 rules set the factors by load type", 2, U, F, {1.6, 1.6, gmWhole}, 0.0, false, 5, false,
+         {1.6, 1.6, gmWhole}, 1},
+    };
+    const uint8_t code = SteelCodeId;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        C.Clear(true);
+        LoadNode(1);
+        LoadNode(2);
+        SteelCodeId = c.Code;
+        LastCC& e = LoadGroupTable[1];
+        e.GammaUnfavourable = 1.5, e.GammaFavourable = 0.1, e.ServiceFactor = 1.0, e.ExtraFactor = 0.2;
+        auto K = Make("ULS 1");
+        K->Kind = c.CombKind;
+        K->LimitState = c.LimitState;
+        K->MaxFactor[1] = c.Before.Max, K->MinFactor[1] = c.Before.Min, K->GroupModes[1] = c.Before.Mode;
+        K->MaxFactor[2] = K->MinFactor[2] = c.Group2;
+        C.AddCombination(std::move(K), false, false, false);
+        if (c.TwinWithoutGroup) {
+            auto twin = Make("own");
+            twin->MaxFactor[2] = twin->MinFactor[2] = c.Group2;
+            C.AddCombination(std::move(twin), false, false, false);
+        }
+        const int32_t before = C.Count();
+        EXPECT_EQ(C.ApplyLoadGroupKind(1, static_cast<int16_t>(c.Kind)), c.Changed);
+        const TCombinatie& k = *C.GetCombination(1);
+        EXPECT_DOUBLE_EQ(k.MaxFactor[1], c.After.Max);
+        EXPECT_DOUBLE_EQ(k.MinFactor[1], c.After.Min);
+        EXPECT_EQ(k.GroupModes[1], c.After.Mode);
+        EXPECT_DOUBLE_EQ(k.MaxFactor[2], c.Group2) << "other groups keep their factors";
+        EXPECT_EQ(C.Count(), c.Count + (c.TwinWithoutGroup ? 1 : 0));
+        if (C.Count() > before) {
+            // The favourable value beside it, right after it, under a name of its own.
+            const TCombinatie& v = *C.GetCombination(2);
+            EXPECT_DOUBLE_EQ(v.MaxFactor[1], c.Before.Min);
+            EXPECT_DOUBLE_EQ(v.MinFactor[1], c.Before.Min);
+            EXPECT_EQ(v.GroupModes[1], gmWhole);
+            EXPECT_DOUBLE_EQ(v.MaxFactor[2], c.Group2);
+            EXPECT_NE(v.Name, k.Name);
+        }
+        // A second call finds nothing left to do.
+        EXPECT_FALSE(C.ApplyLoadGroupKind(1, static_cast<int16_t>(c.Kind)));
+        for (LastCC& entry : LoadGroupTable)
+            entry = LastCC();
+        NodeTable[1]->ClearChains();
+    }
+    SteelCodeId = code;
+}
+
+TEST_F(CombinationsTest, EveryGroupFollowsItsKindAndTheGroupsThatChangedAreNamed)
+{
+    LoadNode(1);
+    LoadNode(2);
+    LoadNode(3);
+    LoadGroupKinds[1] = 1, LoadGroupKinds[2] = 2, LoadGroupKinds[3] = 2;
+    LoadGroupTable[2].GammaFavourable = LoadGroupTable[3].GammaFavourable = 0.0;
+    auto K = Make("ULS 1", 1.35);
+    K->MaxFactor[1] = 1.5, K->MinFactor[1] = 1.5;                              // always together: as it is
+    K->MaxFactor[2] = 1.5, K->MinFactor[2] = 1.5;                              // made whole: stale
+    K->MaxFactor[3] = 1.5, K->MinFactor[3] = 0.0, K->GroupModes[3] = gmPattern; // a pattern: as it is
+    C.AddCombination(std::move(K), false, false, false);
+    EXPECT_EQ(C.ApplyLoadGroupKinds(), std::vector<int32_t>{2});
+    EXPECT_EQ(C.GetCombination(1)->GroupModes[2], gmPattern);
+    EXPECT_TRUE(C.ApplyLoadGroupKinds().empty());
 }
 
 } // namespace

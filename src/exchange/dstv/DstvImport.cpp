@@ -343,8 +343,10 @@ private:
     int32_t FNodesBefore, FBarsBefore;
 
 public:
-    // What the split pass did to the structure's bars.
+    // What the import did to the structure's bars: elements merged into them, and the split pass.
     TSplitReport FStructureBarsMet;
+    // The structure's nodes that points of the file were joined to.
+    int32_t FNodesJoined = 0;
     // The file's materials whose name gave no library material or no steel grade: the name and what
     // their bars took (material and grade).
     struct TMaterialGiven {
@@ -584,19 +586,41 @@ void TDstvReader::AddBars()
             }
     if (count > static_cast<size_t>(MaxNodes - NodeCount))
         throw EDstvRefused{itTooLarge, ""};
+    // A point of the file where the structure (or an earlier point of the file) has a node takes that
+    // node, as a drawing's points do: the frame is joined to the structure, not laid on it.
     std::vector<int32_t> node(FNodes.Size(), 0);
-    for (size_t n = 0; n < FNodes.Size(); ++n)
-        if (used[n])
-            node[n] = AddModelNode(FNodes[n]);
+    std::vector<char> joined(static_cast<size_t>(FNodesBefore) + 1, 0);
+    for (size_t n = 0; n < FNodes.Size(); ++n) {
+        if (!used[n])
+            continue;
+        node[n] = FindOrAddNode(FNodes[n], 0);
+        if (node[n] == 0)
+            throw EDstvRefused{itTooLarge, ""};
+        if (node[n] <= FNodesBefore && !joined[static_cast<size_t>(node[n])]) {
+            joined[static_cast<size_t>(node[n])] = 1;
+            ++FNodesJoined;
+        }
+    }
     for (const TElement& e : FElements) {
         if (BarCount >= MaxBars)
             throw EDstvRefused{itTooLarge, ""};
         int32_t bar = 0;
         // The results go only once the file is taken: a file refused further on leaves them.
-        if (AddBar(node[e.A], node[e.B], 0, bar, false))
+        if (AddBar(node[e.A], node[e.B], 0, bar, false)) {
             SetBarFromElement(bar, e);
-        else if (Step() && bar > FBarsBefore)
+        } else if (bar >= 1 && bar <= FBarsBefore) {
+            // The structure's bar stays the engineer's: the file's element is merged into it.
+            const auto same = [bar](const TSplitEvent& m) { return !m.Split && m.Bar == bar; };
+            if (std::none_of(FStructureBarsMet.begin(), FStructureBarsMet.end(), same)) {
+                const TBarRecord& b = *BarTable[bar];
+                FStructureBarsMet.push_back({false, b.StartNode, b.EndNode, 0,
+                                             byteimage::GetShortString(b.Section.Bytes, TFixedSectionRecord::kName,
+                                                                       TFixedSectionRecord::kNameLength),
+                                             bar});
+            }
+        } else if (Step() && bar > FBarsBefore) {
             SetBarFromElement(bar, e); // a later element between the same nodes sets the bar anew
+        }
     }
     for (const auto& [bar, references] : FBarReferences) {
         FBarsBySection[references.first].push_back(bar);
@@ -954,9 +978,13 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
         return false;
     }
     ShowSkippedLines(FileName, reader);
-    if (!reader.FStructureBarsMet.empty())
-        ShowMessageBox(StructureBarsMetText(reader.FStructureBarsMet), "Veltrik", TMsgDlgType::mtInformation,
-                       {TMsgDlgBtn::mbOK}, dxtStructureBarsMet);
+    if (reader.FNodesJoined > 0 || !reader.FStructureBarsMet.empty()) {
+        std::string text = StructureNodesJoinedText(reader.FNodesJoined);
+        const std::string met = StructureBarsMetText(reader.FStructureBarsMet);
+        text += text.empty() || met.empty() ? met : "\n" + met;
+        ShowMessageBox(text, "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
+                       reader.FStructureBarsMet.empty() ? int{ImportNodesJoinedText} : int{dxtStructureBarsMet});
+    }
     if (!reader.FMaterialsGiven.empty() || !reader.FNoMaterialTaken.empty() || !reader.FSectionsNotFound.empty()) {
         std::string text = FormatCheckedArguments(ImportText(itMaterialsGiven), {FileName});
         for (const auto& given : reader.FMaterialsGiven)

@@ -65,6 +65,8 @@ void TImportFunctionsIlvaro::ReadPoint(pugi::xml_node P)
             return;
         }
         FPointNodes.back() = node;
+        if (node <= FNodesBefore && std::find(FJoinedNodes.begin(), FJoinedNodes.end(), node) == FJoinedNodes.end())
+            FJoinedNodes.push_back(node);
         TNodeRecord N = *NodeTable[node];
         FLoadOwner = FormatCheckedArguments(GetLanguageText(0, kXmlNodeText, CurrentLanguage), {std::to_string(node)});
         ReadPointLoadGroups(N, P);
@@ -118,6 +120,8 @@ void TImportFunctionsIlvaro::ReadBar(pugi::xml_node E)
         AddBar(nodeB, nodeE, 0, bar, true);
         if (bar < 1)
             return; // two points at one place
+        if (bar <= FBarsBefore && std::find(FJoinedBars.begin(), FJoinedBars.end(), bar) == FJoinedBars.end())
+            FJoinedBars.push_back(bar);
         const bool reversed = BarTable[bar]->StartNode != nodeB;
         const TVector3 start = NodePoint(BarTable[bar]->StartNode), end = NodePoint(BarTable[bar]->EndNode);
         const double L = Distance3D(start, end);

@@ -112,7 +112,13 @@ TSectionMapping FindSectionMapping(const std::string& FileName, const std::strin
 
 bool TImportFunctionsIlvaro::MapSection(TSectie& S)
 {
-    const TSectionMapping m = FindSectionMapping(ProgramFolder() + SectionMappingFileName, S.GetGroupName(), S.GetName());
+    const std::string file0 = ProgramFolder() + SectionMappingFileName;
+    TSectionMapping m = FindSectionMapping(file0, S.GetGroupName(), S.GetName());
+    // A mapping may name a section by its group and the words after the group ("IPE", "300").
+    const std::string group = S.GetGroupName(), name = S.GetName();
+    if (!m.Found && !group.empty() && name.size() > group.size() + 1 && name.compare(0, group.size(), group) == 0 &&
+        name[group.size()] == ' ')
+        m = FindSectionMapping(file0, group, name.substr(group.size() + 1));
     if (!m.Found)
         return false;
     std::string file = m.LibraryFile;
@@ -142,11 +148,11 @@ void TImportFunctionsIlvaro::ReadSection(TSectie& S, pugi::xml_node E, bool& Tap
         S.SetGroupName(ReadXmlString(E, "GroupName", ""));
         if (MapSection(S))
             return;
+        // A name of two words names its group first ("IPE 300" is of the group "IPE"); the section keeps
+        // its whole name, as the catalogues name it in its group.
         const std::string full = S.GetName();
-        if (const size_t blank = full.find(' '); blank != std::string::npos) {
+        if (const size_t blank = full.find(' '); blank != std::string::npos)
             S.SetGroupName(full.substr(0, blank));
-            S.SetName(full.substr(blank + 1));
-        }
 
         const int32_t t = ReadXmlInteger(E, "SectionType", 99);
         TSectionShape shape = 0;

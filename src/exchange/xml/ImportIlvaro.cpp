@@ -9,8 +9,10 @@
 #include "base/FileNumbers.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
+#include "exchange/DxfImport.h"
 #include "exchange/xml/XmlImportWindows.h"
 #include "library/LibraryFiles.h"
+#include "model/BarSectionRecord.h"
 #include "model/DesignTypes.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
@@ -259,6 +261,10 @@ void TImportFunctionsIlvaro::ReadStructure(pugi::xml_node S)
         FPointNodes.clear();
         FMemberNodeBars.clear();
         FBarsRead = 0;
+        FNodesBefore = NodeCount;
+        FBarsBefore = BarCount;
+        FJoinedNodes.clear();
+        FJoinedBars.clear();
         SetUpMaterialLibrary();
         Progress(50);
         bool found = false;
@@ -430,7 +436,7 @@ std::vector<std::string> TImportFunctionsIlvaro::LogLines() const
             std::string list;
             for (size_t k = 0; k < bars.size(); ++k)
                 list += (k ? ", " : "") + std::to_string(bars[k]);
-            const std::string section = FSections[i]->GetGroupName() + " " + FSections[i]->GetName();
+            const std::string section = SectionDisplayName(FSections[i]->GetGroupName(), FSections[i]->GetName(), " ");
             lines.push_back(
                 FormatCheckedArguments(Text(bars.size() == 1 ? kXmlLogOneBarText : kXmlLogBarsText), {section, list}));
         }
@@ -443,8 +449,22 @@ std::vector<std::string> TImportFunctionsIlvaro::LogLines() const
         defaultMaterials.push_back(FormatCheckedArguments(
             GetLanguageText(kXmlMessageGroup, kXmlDefaultMaterialText, CurrentLanguage), {list, material}));
     }
-    const std::vector<const std::vector<std::string>*> blocks = {&FSkippedBars, &FBarsWithoutArea, &defaultMaterials,
-                                                                 &FDefaultFactorCases, &FLoadsNotTaken};
+    // An import into an open model: where its points and bars met the structure's.
+    std::vector<std::string> joined;
+    if (!FJoinedNodes.empty())
+        joined.push_back(StructureNodesJoinedText(static_cast<int32_t>(FJoinedNodes.size())));
+    if (!FJoinedBars.empty()) {
+        std::string list;
+        for (size_t k = 0; k < FJoinedBars.size(); ++k)
+            list += (k ? ", " : "") + std::to_string(FJoinedBars[k]);
+        std::string text = GetLanguageText(0, kXmlBarsJoinedText, CurrentLanguage);
+        if (text.empty())
+            text = "Bar(s) %s of the structure join the same points as bars of the file: they took the file's values.";
+        joined.push_back(FormatCheckedArguments(text, {list}));
+    }
+    const std::vector<const std::vector<std::string>*> blocks = {&joined, &FSkippedBars, &FBarsWithoutArea,
+                                                                 &defaultMaterials, &FDefaultFactorCases,
+                                                                 &FLoadsNotTaken};
     for (const std::vector<std::string>* more : blocks) {
         if (more->empty())
             continue;

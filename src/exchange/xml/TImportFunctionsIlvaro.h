@@ -71,6 +71,8 @@ constexpr int kXmlStandardTypeFirstText = 1077; // 1077..1083: the seven standar
 constexpr int kXmlLogHeadText = 1086;
 constexpr int kXmlLogOneBarText = 1087;
 constexpr int kXmlLogBarsText = 1088;
+// Bars of the structure that bars of the file were given to (group 0).
+constexpr int kXmlBarsJoinedText = 33604;
 // Messages of the import that have no number of their own in the main window's texts: group 3121.
 constexpr int kXmlMessageGroup = 3121;
 constexpr int kXmlFileUnreadableText = 1;
@@ -239,6 +241,10 @@ private:
     bool FBeyondTablesReported = false;
     bool FDesignTypesFullReported = false;
     bool FNodeTableFull = false;
+    // The tables as they stood before the file: the structure's nodes that points of the file took, and
+    // its bars that bars of the file were given to.
+    int32_t FNodesBefore = 0, FBarsBefore = 0;
+    std::vector<int32_t> FJoinedNodes, FJoinedBars;
 };
 
 // The whole import with its progress window; false when the file was not read (nothing changed).
