@@ -835,8 +835,10 @@ public:
         Line(x0, y0 - 30, x0, y0 + h + 30);
         Line(x0 + len, y0 - 30, x0 + len, y0 + h + 30);
         FCanvas.SetPenStyle(TPenStyle::DashDot);
-        Axes(In.StartAngles, x0, 70);
-        Axes(In.EndAngles, x0 + len, 80);
+        Axes(In.StartAngles, x0, 70, {});
+        // The side bars' text stands beyond the end at mid-height: an axis through the end stops before it
+        // rather than running on under and past the text.
+        Axes(In.EndAngles, x0 + len, 80, SideBarLabelBox());
         FCanvas.SetPenStyle(TPenStyle::Solid);
         DevSetPenSize(2, 2);
         Text(x0, y0 - 35, GetLanguageText(0, kTextBar, CurrentLanguage) + " [" + std::to_string(In.Bar) + "]");
@@ -880,6 +882,7 @@ public:
 
 private:
     static constexpr int32_t kX0 = 80;
+    static constexpr int32_t kTextRoom = 2; // drawing units kept free round a text
 
     static std::string LengthText(double Metres)
     {
@@ -903,17 +906,68 @@ private:
         if (!S.empty())
             DrawRotatedText(FCanvas, Turn(x, y), S, true, -In.Angle);
     }
-    // The axis of each member meeting the end, through the end's mid-height point.
-    void Axes(const std::vector<double>& Angles, int32_t X, int32_t Half) const
+    // The box (unturned drawing units) of the side bars' text, with a few units round it; empty without one.
+    TRect SideBarLabelBox() const
+    {
+        const std::string label = SideBarLabel(FRec.Field(rebarfield::SideCount), FRec.Field(rebarfield::SideDiam));
+        if (label.empty() || DeviceScale <= 0)
+            return {};
+        const TSize size = FCanvas.TextExtent(label);
+        const int32_t w = Round(size.Cx / DeviceScale), h = Round(size.Cy / DeviceScale);
+        const int32_t left = kX0 + In.PixLen + 5, baseline = FY0 + FH / 2;
+        return {left - kTextRoom, baseline - h - kTextRoom, left + w + kTextRoom, baseline + h / 3 + kTextRoom};
+    }
+    // The axis of each member meeting the end, through the end's mid-height point; each half stops where it
+    // would enter Clear (unturned drawing units; empty: nothing kept clear).
+    void Axes(const std::vector<double>& Angles, int32_t X, int32_t Half, const TRect& Clear) const
     {
         const TPoint a = Turn(X, FY0 + FH / 2);
         for (double angle : Angles) {
             double x1, y1, x2, y2;
             RotatePoint(x1, y1, a.X - Half, a.Y, a.X, a.Y, angle);
             RotatePoint(x2, y2, a.X + Half, a.Y, a.X, a.Y, angle);
-            DevMoveTo(Round(x1), Round(y1));
-            DevLineTo(Round(x2), Round(y2));
+            const auto end = [&](double x, double y) {
+                const double t = EntryInto(Clear, a, x, y);
+                return TPoint{Round(a.X + t * (x - a.X)), Round(a.Y + t * (y - a.Y))};
+            };
+            const TPoint p1 = end(x1, y1), p2 = end(x2, y2);
+            DevMoveTo(p1.X, p1.Y);
+            DevLineTo(p2.X, p2.Y);
         }
+    }
+    // How far (0..1) along the line from A to (X, Y), both turned, the line goes before it enters Box, given
+    // unturned; 1 when it never does.
+    double EntryInto(const TRect& Box, TPoint A, double X, double Y) const
+    {
+        if (Box.Right <= Box.Left || Box.Bottom <= Box.Top)
+            return 1;
+        // Back into unturned units: turned by -Angle about the pivot, as Turn turns by +Angle.
+        const double c = std::cos(In.Angle), s = std::sin(In.Angle);
+        const auto unturn = [&](double x, double y) {
+            const double dx = x - kX0, dy = y - FPivotY;
+            return std::pair{kX0 + c * dx + s * dy, FPivotY - s * dx + c * dy};
+        };
+        const auto [ax, ay] = unturn(A.X, A.Y);
+        const auto [bx, by] = unturn(X, Y);
+        const double dx = bx - ax, dy = by - ay;
+        double t0 = 0, t1 = 1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {ax - Box.Left, Box.Right - ax, ay - Box.Top, Box.Bottom - ay};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0)
+                    return 1;
+                continue;
+            }
+            const double r = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, r);
+            else
+                t1 = std::min(t1, r);
+            if (t0 > t1)
+                return 1;
+        }
+        return t0;
     }
 
     void Stirrups() const

@@ -19,6 +19,8 @@
 #include "model/TPlotOptions.h"
 #include "platform/ScreenFonts.h"
 #include "report/ReportProject.h"
+#include "views/ProgramWindows.h"
+#include "views/TViewStateKeep.h"
 
 namespace veltrik {
 
@@ -78,6 +80,18 @@ struct TRunKeep {
         VisibilityMode = Visibility;
         ReportStructureDrawings = Drawings;
         ActiveListDefinition = List;
+    }
+};
+
+// The structure views as the windows show them: a report lays its pictures out on the page, and the active
+// structure's window must show the same part of it at the same zoom afterwards. Put back once the active
+// structure is live again, and the windows drawn anew.
+struct TViewsBack {
+    TViewStateKeep Views;
+    void Restore() const
+    {
+        Views.Restore();
+        RedrawAllWindows();
     }
 };
 
@@ -227,6 +241,7 @@ void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Se
     const int32_t active = project.ActiveIndex();
     if (active >= 1)
         project.Store(active);
+    const TViewsBack views;
     TRunKeep keep;
     PrepareRun(Work);
     TProjectReportRequest request = MakePrintRequest(Work, Series, false);
@@ -247,11 +262,13 @@ void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Se
         ReportPreviewBox = previousBox;
         if (active >= 1)
             project.Restore(active);
+        views.Restore();
         throw;
     }
     ReportPreviewBox = previousBox;
     if (active >= 1)
         project.Restore(active);
+    views.Restore();
 }
 
 TRtfReportRequest MakeRtfRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series)
@@ -293,6 +310,7 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork
     const int32_t active = project.ActiveIndex();
     if (active >= 1)
         project.Store(active);
+    const TViewsBack views;
     const auto makeBytes = [&] {
         TRunKeep keep;
         PrepareRun(Work);
@@ -312,10 +330,12 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork
     } catch (...) {
         if (active >= 1)
             project.Restore(active);
+        views.Restore();
         throw;
     }
     if (active >= 1)
         project.Restore(active);
+    views.Restore();
     return result;
 }
 

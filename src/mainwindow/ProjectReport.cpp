@@ -539,7 +539,7 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
                     // series the main window shows.
                     std::string title = FormatSeriesResultTitle(kind, PlotOptions, envelope, Structure);
                     if (SeriesInEveryTitle || kind <= 13 || kind >= 20)
-                        title = wanted + "-" + title;
+                        title = wanted + " - " + title;
                     Place(view, ProjectionResults(O, kind), name + title, false);
                 }
             }

@@ -15,6 +15,9 @@
 #include "mainwindow/ResultsTable.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "analysis/ResultsState.h"
+#include "model/ShownResults.h"
+#include "views/ResultDiagrams.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/TViewStateKeep.h"
@@ -48,6 +51,8 @@ constexpr int kAnalysisStep = 3;
 // The page margins of a printed window, in screen pixels.
 constexpr int32_t kLeft = 50, kTop = 25, kRight = 40, kBottom = 20;
 constexpr int32_t kTitleGap = 10;
+// The strip at the right and the foot of a view that its drawing leaves free (the window's scroll bars).
+constexpr int32_t kClipStrip = 15 + 2;
 
 int32_t RoundToInt(double x)
 {
@@ -124,7 +129,14 @@ void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, i
     const int32_t view = View >= 1 && View <= 3 ? View : ViewOfStep(step);
     keep.Views.emplace();
     TRect& r = WindowRects[static_cast<size_t>(view)];
-    r = FitPrintedViewRect(r, W, H - 2 * ReportLineHeight - kTitleGap);
+    const int32_t room = H - 2 * ReportLineHeight - kTitleGap;
+    r = FitPrintedViewRect(r, W, room);
+    // A coloured diagram's legend keeps its size on the page however wide the window is: the drawing is
+    // given the legend's height at least, with the strip it keeps free at its foot, so that no class of
+    // the legend is cut off. The view is fitted into that room as the window's is.
+    const bool design = step == kAnalysisStep;
+    if (view == 3 && !design && ResultsAvailable && ResultKindColoured(ShownResultKind))
+        r.Bottom = std::min(std::max(r.Bottom, ColourLegendBox().Bottom + kClipStrip), r.Top + room);
     // The margin the window keeps on the screen, so that the page shows what the window shows.
     LayoutViewArea(view, 0, TextLineHeight, true);
     TStructureViewPass pass;
@@ -132,7 +144,7 @@ void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, i
     pass.OnScreen = false;
     pass.Rect = r;
     // The analysis step's view is the design drawing; the results step's shows the chosen results.
-    pass.SizingWhenPrinting = step == kAnalysisStep;
+    pass.SizingWhenPrinting = design;
     DrawStructureView(pass);
 }
 

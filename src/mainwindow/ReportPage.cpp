@@ -1,8 +1,10 @@
 #include "mainwindow/ReportPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "base/DrawingDevice.h"
 #include "base/GeneralHelpers.h"
@@ -128,6 +130,40 @@ int32_t PageSize(bool width)
     return DeviceScale > 0 ? static_cast<int32_t>(std::nearbyint(pixels / DeviceScale)) : pixels;
 }
 
+// The room a title keeps from the sides of its band, and the smallest font a long title is written in.
+constexpr int32_t kTitlePadding = 4;
+constexpr int kSmallestTitleFont = 5;
+
+int32_t BoldTextWidth(const std::string& s)
+{
+    int32_t w = 0, h = 0;
+    MeasureText(false, true, s, w, h);
+    return w;
+}
+
+// The title as it stands when it fits Width, else on the two lines that leave the wider narrowest.
+std::vector<std::string> TitleBandLines(const std::string& Title, int32_t Width)
+{
+    if (BoldTextWidth(Title) <= Width)
+        return {Title};
+    // Two lines, cut at the blank that leaves the wider of them narrowest.
+    std::vector<std::string> best;
+    int32_t bestWidth = 0;
+    for (size_t at = Title.find(' '); at != std::string::npos; at = Title.find(' ', at + 1)) {
+        const std::string first = Title.substr(0, at), second = Title.substr(at + 1);
+        if (first.empty() || second.empty())
+            continue;
+        const int32_t w = std::max(BoldTextWidth(first), BoldTextWidth(second));
+        if (best.empty() || w < bestWidth) {
+            best = {first, second};
+            bestWidth = w;
+        }
+    }
+    if (best.empty())
+        return {Title};
+    return best;
+}
+
 } // namespace
 
 bool HasPageHeader()
@@ -249,7 +285,35 @@ void DrawReportTitleBand(const std::string& Title, int32_t BandHeight)
 {
     const TRect band{0, 0, ReportPageWidth, 2 * BandHeight - 2};
     DevEraseRect(band);
-    DrawTextCentredBoth(false, ReportPageWidth / 2, BandHeight - 1 - ReportTextHeight / 2, Title, true);
+    // A title wider than the band would run out of its frame and off the paper: it goes on two lines, and
+    // where these are still too wide (or a single word is), in a smaller font until it fits.
+    const int32_t room = ReportPageWidth - 2 * kTitlePadding;
+    std::vector<std::string> lines = TitleBandLines(Title, room);
+    if (lines.size() == 1 && BoldTextWidth(Title) <= room) {
+        DrawTextCentredBoth(false, ReportPageWidth / 2, BandHeight - 1 - ReportTextHeight / 2, Title, true);
+        DevFrameRect(band);
+        return;
+    }
+    const int size = CurrentFontSize;
+    const auto widest = [&] {
+        int32_t w = 0;
+        for (const std::string& line : lines)
+            w = std::max(w, BoldTextWidth(line));
+        return w;
+    };
+    while (CurrentFontSize > kSmallestTitleFont && widest() > room) {
+        --CurrentFontSize;
+        lines = TitleBandLines(Title, room);
+    }
+    // The lines share the band's height, each on a baseline a little below the middle of its share.
+    int32_t w = 0, h = 0;
+    MeasureText(false, true, "Xg", w, h);
+    const int32_t share = (2 * BandHeight - 2) / static_cast<int32_t>(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int32_t middle = static_cast<int32_t>(i) * share + share / 2;
+        DrawTextCentred(false, ReportPageWidth / 2, middle + h * 3 / 10, lines[i], true);
+    }
+    CurrentFontSize = size;
     DevFrameRect(band);
 }
 

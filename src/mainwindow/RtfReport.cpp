@@ -34,6 +34,7 @@ namespace {
 constexpr double kNoLength = 1e-5;
 constexpr double kCellGap = 0.19;
 constexpr int kSketchTitleText = 953;
+constexpr int kEstimateTitleText = 617;
 constexpr int kLengthCode = 10001, kLineLoadCode = 10012, kWeightCode = 10026;
 
 std::string Text(int n)
@@ -295,6 +296,9 @@ void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek
             Writer.WriteHeading(GetIndexedText(t.Line / 50, t.Line % 50), 0, 0);
         Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 20), kCellGap, dataEnd, 1);
     }
+    // The structures left out are said under the estimate's own heading, not under the last table's.
+    if (!leftOut.empty())
+        Writer.WriteHeading(Text(kEstimateTitleText), 2, 1);
     for (const std::string& line : leftOut) {
         Writer.WriteText(line);
         Writer.NewParagraph();
@@ -308,9 +312,9 @@ void WriteReinforcementSketches(TRtfFile& Writer, const TPrintAlgemeneGegevens_H
     constexpr int32_t kSheet = 10000, kWidth = 700, kStartExtent = 72;
     constexpr int32_t kConcreteSlab = 3;
     const int32_t inch = std::max(1, ReportScreenPixelsPerInch);
-    // The title stays on the page of the first sketch, as a picture's title does.
-    Writer.KeepWithNext(2);
-    Writer.WriteHeading(GetLanguageText(0, kSketchTitleText, CurrentLanguage), 2, 1);
+    // The title comes with the first sketch and stays on its page, as a picture's title does: a project
+    // without a sketch (no concrete bar) gets no title standing over nothing.
+    bool titled = false;
     IReportProject& project = ReportProject();
     // The live model goes into its structure first, so that making the others live loses nothing.
     if (project.ActiveIndex() >= 1)
@@ -342,6 +346,11 @@ void WriteReinforcementSketches(TRtfFile& Writer, const TPrintAlgemeneGegevens_H
             }
             if (Y <= 0)
                 continue;
+            if (!titled) {
+                Writer.KeepWithNext(2);
+                Writer.WriteHeading(GetLanguageText(0, kSketchTitleText, CurrentLanguage), 2, 1);
+                titled = true;
+            }
             TWmfWriter picture(kWidth, extent, inch, PictureMeasure());
             ReplayCanvasCalls(sheet.Calls, picture);
             Writer.WriteMetafile(picture.MetafileBytes(), kWidth, extent, inch);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cmath>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/DrawingDevice.h"
@@ -105,16 +106,6 @@ void DrawClosedHead(TPoint Tip, TPoint Tail, double HalfWidth, double HeadLength
     DevMoveTo(Tip.X, Tip.Y);
 }
 
-// What the value texts of one group of a TValueTextLayout keep clear of: the boxes of the texts laid out so
-// far and of the symbols reserved, and the lines reserved; and each text laid out with the place it was
-// meant for, so that an equal text meant for the same place is not drawn twice.
-struct TValueTextGroup {
-    std::vector<TRect> Boxes;
-    std::vector<std::pair<TPoint, TPoint>> Lines;
-    std::vector<std::pair<std::string, TPoint>> Texts;
-};
-TValueTextGroup* PlacedValueTexts = nullptr;
-
 bool Overlap(const TRect& a, const TRect& b)
 {
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
@@ -145,6 +136,121 @@ bool Crosses(const TRect& Box, TPoint A, TPoint B)
     return true;
 }
 
+// What the value texts of one group of a TValueTextLayout keep clear of: the boxes of the texts laid out so
+// far and of the symbols reserved, and the lines reserved; the box they stay inside, when one is given; and
+// each text laid out with the place it was meant for, so that an equal text meant for the same place is not
+// drawn twice. The boxes and lines are sorted into square cells of the picture, so that the labels of a
+// frame of thousands of bars are each compared with what lies near them only.
+class TValueTextGroup {
+public:
+    TRect Inside{}; // empty: no bound
+
+    // Keeps S as laid out for Centre; false when an equal text was laid out for the same place before.
+    bool Remember(const std::string& S, TPoint Centre)
+    {
+        std::vector<std::string>& texts = FTexts[Key(Centre.X, Centre.Y)];
+        if (std::find(texts.begin(), texts.end(), S) != texts.end())
+            return false;
+        texts.push_back(S);
+        return true;
+    }
+    // Box lies inside the bound (or there is none).
+    bool Within(const TRect& Box) const
+    {
+        return Inside.Right <= Inside.Left || (Box.Left >= Inside.Left && Box.Top >= Inside.Top &&
+                                               Box.Right <= Inside.Right && Box.Bottom <= Inside.Bottom);
+    }
+
+    void AddBox(const TRect& Box)
+    {
+        FBoxes.push_back(Box);
+        const int32_t index = static_cast<int32_t>(FBoxes.size()) - 1;
+        if (!ForCells(Box, [&](std::vector<int32_t>& cell) { cell.push_back(index); }))
+            FEverywhere.push_back(index);
+    }
+    void AddLine(TPoint From, TPoint To)
+    {
+        FLines.push_back({From, To});
+        const int32_t index = -static_cast<int32_t>(FLines.size());
+        const double length = std::hypot(double(To.X - From.X), double(To.Y - From.Y));
+        if (length > kLongLine) {
+            FEverywhere.push_back(index);
+            return;
+        }
+        // Pieces no longer than a cell: each piece's box meets every cell the piece passes.
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / kCell)));
+        TPoint a = From;
+        for (int k = 1; k <= pieces; ++k) {
+            const TPoint b{From.X + RoundHalfEven((To.X - From.X) * double(k) / pieces),
+                           From.Y + RoundHalfEven((To.Y - From.Y) * double(k) / pieces)};
+            ForCells({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1},
+                     [&](std::vector<int32_t>& cell) {
+                         if (cell.empty() || cell.back() != index)
+                             cell.push_back(index);
+                     });
+            a = b;
+        }
+    }
+    // Box covers no box and crosses no line of the group, and with Bounded stays inside the bound.
+    bool Free(const TRect& Box, bool Bounded = false) const
+    {
+        if (Bounded && !Within(Box))
+            return false;
+        for (int32_t index : FEverywhere)
+            if (Hits(Box, index))
+                return false;
+        bool free = true;
+        const int32_t x0 = CellOf(Box.Left), x1 = CellOf(Box.Right), y0 = CellOf(Box.Top), y1 = CellOf(Box.Bottom);
+        for (int32_t cy = y0; cy <= y1 && free; ++cy)
+            for (int32_t cx = x0; cx <= x1 && free; ++cx) {
+                const auto it = FCells.find(Key(cx, cy));
+                if (it == FCells.end())
+                    continue;
+                for (int32_t index : it->second)
+                    if (Hits(Box, index)) {
+                        free = false;
+                        break;
+                    }
+            }
+        return free;
+    }
+
+private:
+    static constexpr int32_t kCell = 48;          // pixels
+    static constexpr double kLongLine = 20000.0; // pixels: a line this long is compared with every text
+    static int32_t CellOf(int32_t v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
+    static uint64_t Key(int32_t cx, int32_t cy)
+    {
+        return (uint64_t(uint32_t(cx)) << 32) | uint32_t(cy);
+    }
+    // Each(cell) for every cell Box meets; false, doing nothing, for a box of too many cells.
+    template <typename F> bool ForCells(const TRect& Box, F&& Each)
+    {
+        const int32_t x0 = CellOf(Box.Left), x1 = CellOf(Box.Right), y0 = CellOf(Box.Top), y1 = CellOf(Box.Bottom);
+        if (int64_t(x1) - x0 + 1 > kMostCellsAcross || int64_t(y1) - y0 + 1 > kMostCellsAcross)
+            return false;
+        for (int32_t cy = y0; cy <= y1; ++cy)
+            for (int32_t cx = x0; cx <= x1; ++cx)
+                Each(FCells[Key(cx, cy)]);
+        return true;
+    }
+    bool Hits(const TRect& Box, int32_t index) const
+    {
+        if (index >= 0)
+            return Overlap(Box, FBoxes[static_cast<size_t>(index)]);
+        const auto& [a, b] = FLines[static_cast<size_t>(-index - 1)];
+        return Crosses(Box, a, b);
+    }
+    static constexpr int64_t kMostCellsAcross = 64;
+
+    std::vector<TRect> FBoxes;
+    std::vector<std::pair<TPoint, TPoint>> FLines;
+    std::vector<int32_t> FEverywhere; // what is compared with every box: long lines, huge boxes
+    std::unordered_map<uint64_t, std::vector<int32_t>> FCells;
+    std::unordered_map<uint64_t, std::vector<std::string>> FTexts; // by the place they were meant for
+};
+TValueTextGroup* PlacedValueTexts = nullptr;
+
 // The box of text S (with the margins that TextCentreBeyondPoint gives it) centred at Centre.
 TRect ValueBox(const std::string& S, TPoint Centre)
 {
@@ -163,9 +269,8 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
     if (!PlacedValueTexts)
         return true;
     TValueTextGroup& group = *PlacedValueTexts;
-    for (const auto& [text, meant] : group.Texts)
-        if (text == S && meant == Centre)
-            return false;
+    if (!group.Remember(S, Centre))
+        return false;
     constexpr double kStep = 2.0;    // pixels per ring
     constexpr int kMostSteps = 2000; // far beyond any picture: a free place is found long before
     double ux = Base.X - Tip.X, uy = Base.Y - Tip.Y;
@@ -177,16 +282,9 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
         ux /= len;
         uy /= len;
     }
-    const auto free = [&](TPoint at) {
-        const TRect box = ValueBox(S, at);
-        for (const TRect& placed : group.Boxes)
-            if (Overlap(box, placed))
-                return false;
-        for (const auto& [a, b] : group.Lines)
-            if (Crosses(box, a, b))
-                return false;
-        return true;
-    };
+    // A text meant for a place outside the bound (a point beyond the window's edge) keeps to that place.
+    const bool bounded = group.Within(ValueBox(S, Centre));
+    const auto free = [&](TPoint at) { return group.Free(ValueBox(S, at), bounded); };
     const auto offset = [&](double along, double across) {
         return TPoint{Centre.X + RoundHalfEven(along * ux - across * uy),
                       Centre.Y + RoundHalfEven(along * uy + across * ux)};
@@ -203,8 +301,7 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
                 break;
             }
     }
-    group.Texts.push_back({S, Centre});
-    group.Boxes.push_back(ValueBox(S, at));
+    group.AddBox(ValueBox(S, at));
     Centre = at;
     return true;
 }
@@ -295,12 +392,22 @@ void TValueTextLayout::SetGroup(int32_t Group)
 void TValueTextLayout::KeepClearOf(const TRect& Box)
 {
     if (Box.Right > Box.Left && Box.Bottom > Box.Top)
-        PlacedValueTexts->Boxes.push_back(Box);
+        PlacedValueTexts->AddBox(Box);
 }
 
 void TValueTextLayout::KeepClearOfLine(TPoint From, TPoint To)
 {
-    PlacedValueTexts->Lines.push_back({From, To});
+    PlacedValueTexts->AddLine(From, To);
+}
+
+void TValueTextLayout::KeepInside(const TRect& Box)
+{
+    PlacedValueTexts->Inside = Box;
+}
+
+bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre)
+{
+    return FreeValueCentre(S, Base, Tip, Centre);
 }
 
 void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint Anchor, TPoint Away,
@@ -337,17 +444,7 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
         return !bounded || (b.Left >= Inside.Left && b.Top >= Inside.Top && b.Right <= Inside.Right &&
                             b.Bottom <= Inside.Bottom);
     };
-    const auto free = [&](const TRect& b) {
-        if (!PlacedValueTexts)
-            return true;
-        for (const TRect& placed : PlacedValueTexts->Boxes)
-            if (Overlap(b, placed))
-                return false;
-        for (const auto& [a, e] : PlacedValueTexts->Lines)
-            if (Crosses(b, a, e))
-                return false;
-        return true;
-    };
+    const auto free = [&](const TRect& b) { return !PlacedValueTexts || PlacedValueTexts->Free(b); };
     double base = std::atan2(static_cast<double>(Anchor.Y - Away.Y), static_cast<double>(Anchor.X - Away.X));
     if (Anchor.X == Away.X && Anchor.Y == Away.Y)
         base = kPi / 2; // below
@@ -385,7 +482,7 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
         }
     }
     if (PlacedValueTexts)
-        PlacedValueTexts->Boxes.push_back(chosen);
+        PlacedValueTexts->AddBox(chosen);
     // The nearest point of the box to the anchor: a line from there when the block stands off.
     const TPoint near{std::clamp(Anchor.X, chosen.Left, chosen.Right), std::clamp(Anchor.Y, chosen.Top, chosen.Bottom)};
     if (std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) > lineHeight) {

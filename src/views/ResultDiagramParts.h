@@ -85,8 +85,9 @@ void FlushDiagramLines();
 // SetDiagramColour for the gathered lines alone, leaving the device as it is: the sides of a bar's
 // diagram draw nothing directly.
 void SetDiagramPenColour();
-// Keeps a value label until the lines are drawn / draws the labels kept.
-void KeepValueLabel(const std::string& Text, TPoint Centre);
+// Keeps a value label, meant to stand centred at Centre beyond the diagram's point Base as seen from the bar's
+// axis point Tip, until the lines are drawn / draws the labels kept.
+void KeepValueLabel(const std::string& Text, TPoint Centre, TPoint Base, TPoint Tip);
 // Forgets the label texts formatted for the plot before (the units may have changed since).
 void ForgetValueLabelTexts();
 void DrawPendingValueLabels();

@@ -498,24 +498,55 @@ void StationwiseMax8(TStationValues& Target, const std::array<TStationValues, 8>
     }
 }
 
+namespace {
+
+// The class edges' texts of the colour legend: the edges lie this far apart, and their texts take the
+// digits that tell them apart (a field of 0.1 mm in millimetres of no decimals would read "0" at every edge).
+struct TLegendTexts {
+    bool Deflection = false, Reference = false;
+    double ClassStep = 0;
+    std::string Text(double v) const { return LegendQuantityText(PlotUnitCode, PlotLegendSign * v, ClassStep); }
+    std::string Header() const
+    {
+        return Deflection ? "1/" + std::to_string(RoundHalfEven(kBands / PlotMax)) : Text(PlotMax);
+    }
+};
+
+TLegendTexts LegendTexts()
+{
+    const int32_t kind = ShownResultKind;
+    const int mode = kind == 20 ? 1 : ResultPlotEntry(kind).ColourMode;
+    TLegendTexts t;
+    t.Deflection = mode == 3 && kind >= 1 && kind <= 3;
+    t.Reference = mode == 3 && kind >= 16 && kind <= 19;
+    t.ClassStep = g_PlotMaxStandsIn && PlotMax == kZeroMaximum ? 0.0 : (PlotMax - PlotMin) / kBands;
+    return t;
+}
+
+} // namespace
+
+TRect ColourLegendBox()
+{
+    const int32_t TH = TextLineHeight;
+    const TRect R = WindowRects[3];
+    const int32_t W = DevTextWidth(LegendTexts().Header());
+    // The header's line, then a line per class, one pixel apart.
+    return {R.Right - 55 - W - 10, R.Top + TH - 4, R.Right - 19, R.Top + 3 * TH + 1 + kBands * (TH + 1) + 4};
+}
+
 void DrawColourLegend()
 {
     const int32_t kind = ShownResultKind;
     const TResultPlotEntry entry = ResultPlotEntry(kind);
     const int mode = kind == 20 ? 1 : entry.ColourMode;
-    const bool deflection = mode == 3 && kind >= 1 && kind <= 3;
-    const bool reference = mode == 3 && kind >= 16 && kind <= 19;
+    const TLegendTexts texts = LegendTexts();
+    const bool deflection = texts.Deflection;
+    const bool reference = texts.Reference;
     const int32_t TH = TextLineHeight;
     const TRect R = WindowRects[3];
-    // The classes' edges lie this far apart: their texts take the digits that tell them apart (a field of
-    // 0.1 mm in millimetres of no decimals would read "0" at every edge).
-    const double classStep = g_PlotMaxStandsIn && PlotMax == kZeroMaximum ? 0.0 : (PlotMax - PlotMin) / kBands;
-    const auto quantityText = [&](double v) { return LegendQuantityText(PlotUnitCode, PlotLegendSign * v, classStep); };
-    const std::string header = deflection ? "1/" + std::to_string(RoundHalfEven(kBands / PlotMax))
-                                          : quantityText(PlotMax);
-    const int32_t W = DevTextWidth(header);
+    const auto quantityText = [&](double v) { return texts.Text(v); };
     TRect band{R.Right - 55, 2 * TH + 1, R.Right - 25, 3 * TH + 1};
-    TRect box{R.Right - 55 - W - 10, R.Top + TH - 4, R.Right - 19, R.Top + 3 * TH + 1 + kBands * (TH + 1) + 4};
+    TRect box = ColourLegendBox();
     DevEraseRect({box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2});
     DevSetColor(clBlack);
     const int32_t x = band.Left - 3;

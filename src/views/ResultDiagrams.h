@@ -75,6 +75,8 @@ void DrawResultPlot();
 void ComputePlotScale();
 void UpdatePlotMaximum();
 void DrawColourLegend();
+// The box DrawColourLegend frames at the right edge of view 3 for the kind shown (pixels).
+TRect ColourLegendBox();
 void SetDiagramColour();
 int32_t ColourBandOf(double Value);
 void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, double V2);

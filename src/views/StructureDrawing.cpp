@@ -467,6 +467,9 @@ std::string AxisName(int Axis)
     return name.empty() ? defaults[Axis] : name;
 }
 
+// Room for an axis letter beyond the end of its arm, in pixels.
+constexpr int32_t kAxisLetterRoom = 10;
+
 int AxisSign(int Axis)
 {
     const TGlobaleAs* a = GlobalAxes();
@@ -565,6 +568,25 @@ void DrawCornerAxesSymbol(int View)
         FreeAxisSymbol(View, 15, 22, &C);
     else
         PlaneAxisSymbol(type, C, 10);
+}
+
+std::vector<TRect> AxesSymbolBoxes(int View)
+{
+    std::vector<TRect> boxes;
+    if (View < 1 || View > 3 || !ModelViewState.GlobalAxesShown)
+        return boxes;
+    // The arms with their letters: 20 pixels and a letter beyond in a plane view, up to 32 in the free view.
+    const int type = ViewProjectionType(View);
+    const int32_t reach = (type == 1 ? 32 : 20) + kAxisLetterRoom;
+    const TPoint O = type == 1 ? PixelOfWorld(View, {0, 0, 0}) : ViewOrigin(View, type);
+    boxes.push_back({O.X - reach, O.Y - reach, O.X + reach, O.Y + reach});
+    if (Prefs.AxisCrossShown) {
+        const TRect& R = WindowRects[static_cast<size_t>(View)];
+        const TPoint C{R.Right - 45, R.Bottom - 45};
+        const int32_t corner = (type == 1 ? 22 : 10) + kAxisLetterRoom;
+        boxes.push_back({C.X - corner, C.Y - corner, C.X + corner, C.Y + corner});
+    }
+    return boxes;
 }
 
 void DrawSimpleGridPoints()

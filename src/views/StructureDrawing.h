@@ -67,6 +67,8 @@ void DrawBarWithNodes(int View, int32_t Bar);
 // Axis symbols and grid points.
 void DrawGlobalAxesSymbol(int View);
 void DrawCornerAxesSymbol(int View);
+// The boxes round the axes symbols DrawStructureView draws in View (pixels), for texts to keep clear of.
+std::vector<TRect> AxesSymbolBoxes(int View);
 // View 1 in a plane view only; nothing for a spacing of 0 or less or in the free 3D view.
 void DrawSimpleGridPoints();
 // Projects world point (X, Y, Z) into View and moves the pen there or draws a line to it.

@@ -18,8 +18,11 @@
 #include "model/BarGeometry.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
+#include "views/LoadSymbols.h"
+#include "views/ProgramWindows.h"
 #include "views/ResultDiagramParts.h"
 #include "views/ResultDiagrams.h"
+#include "views/StructureDrawing.h"
 #include "views/ViewProjection.h"
 #include "views/ViewText.h"
 
@@ -34,6 +37,8 @@ constexpr double kVertical = 1e-7;
 constexpr double kNoDeflection = 1e-5;
 constexpr double kExtremeFactor = 0.999999;
 constexpr double kSameValue = 0.001;
+// The strip at the right and the foot of a view that scroll bars take on the screen.
+constexpr int32_t kScrollBarStrip = 15;
 
 // The bars at each node, in bar order, for the neighbour searches of one plot.
 std::vector<std::vector<int32_t>> g_BarsAtNode;
@@ -81,12 +86,13 @@ void DrawSideLabel(int Side, const std::string& Text, double Position)
     }
     TPoint centre;
     TextCentreBeyondPoint(Text, anchor, reference, centre);
-    KeepValueLabel(Text, centre);
+    KeepValueLabel(Text, centre, anchor, reference);
 }
 
 struct TPendingLabel {
     std::string Text;
-    TPoint Centre;
+    TPoint Centre;    // where it is meant to stand
+    TPoint Base, Tip; // the diagram's point it labels, and the bar's axis under it
 };
 std::vector<TPendingLabel> g_PendingLabels;
 
@@ -360,9 +366,9 @@ void ForgetValueLabelTexts()
     g_LabelTexts.clear();
 }
 
-void KeepValueLabel(const std::string& Text, TPoint Centre)
+void KeepValueLabel(const std::string& Text, TPoint Centre, TPoint Base, TPoint Tip)
 {
-    g_PendingLabels.push_back({Text, Centre});
+    g_PendingLabels.push_back({Text, Centre, Base, Tip});
 }
 
 void DrawPendingValueLabels()
@@ -370,46 +376,55 @@ void DrawPendingValueLabels()
     if (g_PendingLabels.empty())
         return;
     DevSetColor(clBlack);
-    // Labels of one place (the ends of two bars meeting at a ridge, a corner or a support) would be written
-    // over each other and read as one garbled number. A label that repeats one already written there is
-    // left out; another one moves a line further out until it stands free, so that each stays legible.
-    struct TBox {
-        int32_t Left, Top, Right, Bottom;
-        bool Overlaps(const TBox& o) const
-        {
-            return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
-        }
-    };
-    constexpr int kMostMoves = 6;
-    const int32_t lineHeight = TextLineHeight + 2;
-    std::vector<std::pair<TBox, std::string>> written;
+    // Labels of one place (the ends of two bars meeting at a ridge, a corner or a support, bars behind one
+    // another in a view along an axis) would be written over each other and read as one garbled number, and
+    // a label over a bar, the axes or the legend is misread or lost. Each label stands where it covers no
+    // other label, no bar, no axes symbol and not the colour legend, inside the window: where it is meant
+    // when that is free, else at the nearest free place further out from the bar or beside that, tied to its
+    // point by a thin line when it had to move off. A label that repeats one already written there is left
+    // out: once is enough.
+    TValueTextLayout layout;
+    const TRect R = WindowRects[3];
+    layout.KeepInside({R.Left, R.Top, R.Right - kScrollBarStrip, R.Bottom - kScrollBarStrip});
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord* bar = BarTable[b];
+        if (!bar || !bar->Visible || bar->StartNode < 1 || bar->StartNode > NodeCount || bar->EndNode < 1 ||
+            bar->EndNode > NodeCount)
+            continue;
+        const auto pixel = [](int32_t n) { return TPoint{NodeTable[n]->ScreenPoint[2][0], NodeTable[n]->ScreenPoint[2][1]}; };
+        layout.KeepClearOfLine(pixel(bar->StartNode), pixel(bar->EndNode));
+    }
+    for (const TRect& box : AxesSymbolBoxes(3))
+        layout.KeepClearOf(box);
+    if (DiagramColouring)
+        layout.KeepClearOf(ColourLegendBox());
+    std::vector<std::pair<TRect, std::string>> written;
     written.reserve(g_PendingLabels.size());
+    const int32_t halfLine = TextLineHeight / 2;
     for (const TPendingLabel& l : g_PendingLabels) {
         const int32_t halfWidth = DevTextWidth(l.Text) / 2 + 1;
         const auto boxAt = [&](TPoint c) {
-            return TBox{c.X - halfWidth, c.Y - lineHeight / 2, c.X + halfWidth, c.Y + lineHeight - lineHeight / 2};
+            return TRect{c.X - halfWidth, c.Y - halfLine - 1, c.X + halfWidth, c.Y + halfLine + 1};
         };
+        const TRect meant = boxAt(l.Centre);
+        const auto repeated = std::find_if(written.begin(), written.end(), [&](const auto& w) {
+            return w.second == l.Text && w.first.Left < meant.Right && meant.Left < w.first.Right &&
+                   w.first.Top < meant.Bottom && meant.Top < w.first.Bottom;
+        });
+        if (repeated != written.end())
+            continue;
         TPoint centre = l.Centre;
-        TBox box = boxAt(centre);
-        const auto clash = [&](const TBox& b) {
-            for (const auto& [other, text] : written)
-                if (b.Overlaps(other))
-                    return &text;
-            return static_cast<const std::string*>(nullptr);
-        };
-        const std::string* hit = clash(box);
-        if (hit && *hit == l.Text)
-            continue; // the same value at the same place: once is enough
-        // Away from the other label: below it when this one's centre lies lower, else above.
-        for (int move = 0; hit && move < kMostMoves; ++move) {
-            const TBox* other = nullptr;
-            for (const auto& w : written)
-                if (box.Overlaps(w.first))
-                    other = &w.first;
-            const bool down = other && centre.Y >= (other->Top + other->Bottom) / 2;
-            centre.Y = down ? other->Bottom + lineHeight / 2 : other->Top - (lineHeight - lineHeight / 2);
-            box = boxAt(centre);
-            hit = clash(box);
+        if (!PlaceValueText(l.Text, l.Base, l.Tip, centre))
+            continue;
+        const TRect box = boxAt(centre);
+        if (std::abs(centre.X - l.Centre.X) + std::abs(centre.Y - l.Centre.Y) > TextLineHeight) {
+            // The nearest point of the label's box to its point.
+            const TPoint near{std::clamp(l.Base.X, box.Left, box.Right), std::clamp(l.Base.Y, box.Top, box.Bottom)};
+            DevSetColor(clSilver);
+            DevMoveTo(l.Base.X, l.Base.Y);
+            DevLineTo(near.X, near.Y);
+            DevSetColor(clBlack);
+            layout.KeepClearOfLine(l.Base, near);
         }
         DrawTextCentredBoth(false, centre.X, centre.Y, l.Text, false);
         written.push_back({box, l.Text});

@@ -597,6 +597,61 @@ TEST_F(ReinforcementDrawing, RisingMemberTurnsAboutTheBottomOfItsElevation)
     EXPECT_NE(FCanvas.Log().find("MoveTo(80,80)\nLineTo(80,220)"), std::string::npos);
 }
 
+// The side bars' text "2 x 2ø8" stands beyond the end at mid-height, where the axis of a member continuing
+// the bar runs: the axis stops before the text instead of running on under it and past it. The axis of a
+// column meeting the end keeps its whole length. Level and turned alike.
+TEST_F(ReinforcementDrawing, AnEndAxisStopsBeforeTheSideBarsText)
+{
+    struct TCase {
+        const char* Name;
+        double Angle; // of the bar
+    };
+    for (const TCase c : {TCase{"level", 0.0}, TCase{"rising", 0.3}, TCase{"falling", -0.3}}) {
+        SCOPED_TRACE(c.Name);
+        auto in = Elevation(4, 300, 500, 250);
+        in.Rec.SetField(SideDiam, 8);
+        in.Rec.SetField(SideCount, 2);
+        in.Angle = c.Angle;
+        in.EndAngles = {c.Angle, c.Angle + kPi / 2}; // the beam going on, and a column
+        FCanvas.Clear();
+        DrawReinforcementElevation(FCanvas, EnSettings(), in);
+        // The text's cell: the recording canvas writes 7 x 16 pixels a character, from the left end of the
+        // baseline, turned with the bar.
+        const TCanvasCall* text = nullptr;
+        for (const TCanvasCall& call : FCanvas.Calls)
+            if (call.Text == "2 x 2ø8")
+                text = &call;
+        ASSERT_NE(text, nullptr);
+        const double a = text->Args[2] / 10.0 * kPi / 180, cs = std::cos(a), sn = std::sin(a);
+        const double width = 7.0 * 7, height = 16;
+        // Whether the point at P lies in the text's cell, turned back about its anchor.
+        const auto inCell = [&](double x, double y) {
+            const double dx = x - text->Args[0], dy = y - text->Args[1];
+            const double u = dx * cs - dy * sn, v = dx * sn + dy * cs;
+            return u > 0 && u < width && v > -height * 0.75 && v < height * 0.25;
+        };
+        TPoint at{};
+        int crossings = 0;
+        size_t longest = 0;
+        for (const TCanvasCall& call : FCanvas.Calls) {
+            if (call.Kind == TCanvasCall::MoveTo)
+                at = {int32_t(call.Args[0]), int32_t(call.Args[1])};
+            if (call.Kind != TCanvasCall::LineTo)
+                continue;
+            const TPoint to{int32_t(call.Args[0]), int32_t(call.Args[1])};
+            for (int k = 0; k <= 100; ++k)
+                if (inCell(at.X + (to.X - at.X) * k / 100.0, at.Y + (to.Y - at.Y) * k / 100.0)) {
+                    ++crossings;
+                    break;
+                }
+            longest = std::max<size_t>(longest, std::lround(std::hypot(to.X - at.X, to.Y - at.Y)));
+            at = to;
+        }
+        EXPECT_EQ(crossings, 0);
+        EXPECT_GE(longest, 159u) << "the column's axis keeps its 2 x 80";
+    }
+}
+
 TEST_F(ReinforcementDrawing, LegendNamesTheSectionAndItsQuantities)
 {
     TReinforcementLegendInput in;

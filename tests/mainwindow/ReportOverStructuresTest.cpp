@@ -441,5 +441,42 @@ TEST_F(ReportOverStructures, TheRtfPicturesAreTitledAndLabelledAsThePrintedOnes)
     }
 }
 
+// The RTF report heads only what it holds and names its parts as the printed report does: a project without
+// concrete gets no reinforcement sketch heading over nothing; the structures the estimate leaves out are said
+// under the estimate's own heading; a plot's title reads "series - quantity" as a load title does.
+TEST_F(ReportOverStructures, TheRtfReportHeadsWhatItHoldsAndTitlesItsPlotsAsItsLoads)
+{
+    TResultaten& results = InitializeModelResults(); // the portal's, live
+    results.CombinationResults().SetCount(1, true);
+    results.CombinationResults().SetSeries(1, std::make_unique<TResultatenReeks>("Self weight"));
+    results.SetHasResults();
+    GetGeometryCollection().SwitchTo(2, false);
+    TRtfReportRequest request;
+    request.Report.Options.PrintPlots = 1;
+    request.Report.SeriesNames = {"Self weight"};
+    request.Report.DrawingSeries[0] = {true}; // the displacements along x
+    request.Report.ProjectOptions.StructureSelection = {1, 1, 1, 1};
+    request.Report.ProjectOptions.PrintReinforcementSketch = 1;
+    request.Report.ProjectOptions.PrintQuantities = 1;
+    TRtfDocument doc;
+    WriteCalculationReportRtf(doc, request);
+    std::string rtf;
+    for (char c : doc.Bytes())
+        if (c != '\n')
+            rtf += c;
+    const std::string sketch = GetLanguageText(0, 953, CurrentLanguage), estimate = GetLanguageText(0, 617, CurrentLanguage);
+    ASSERT_EQ(sketch, "Reinforcement sketch");
+    ASSERT_EQ(estimate, "Material estimate");
+    EXPECT_EQ(rtf.find(RtfEscape(sketch)), std::string::npos) << "a sketch heading over no sketch";
+    // Every structure is left out of the estimate (no bar is designed), each in a sentence of its own.
+    const size_t sentence = rtf.find("is not counted");
+    ASSERT_NE(sentence, std::string::npos);
+    const size_t heading = rtf.find(RtfEscape(estimate));
+    EXPECT_LT(heading, sentence) << "the estimate's sentences under a heading of their own";
+    EXPECT_NE(rtf.find(RtfEscape("Portal: Self weight - ")), std::string::npos);
+    EXPECT_EQ(rtf.find("Self weight-"), std::string::npos);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+}
+
 } // namespace
 } // namespace veltrik::test

@@ -1,7 +1,8 @@
 // The structure window as the engineer reads it: a printed window (File > Print window, its preview)
 // carries what the window shows, for every result kind, and the window looks as before afterwards; the
 // palette offers both bounds of an envelope however its series came to be drawn; the open dialog leaves
-// the window its drawing, caption and zoom; a legend or a label covers nothing the engineer reads.
+// the window its drawing, caption and zoom; a legend or a label covers nothing the engineer reads, on the
+// screen and on the printed page, whose labels, legend and caption read as legibly as the screen's.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "A4Printer.h"
 #include "DialogAnswers.h"
 #include "MainWindowStart.h"
+#include "MeasuredPage.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -31,6 +33,9 @@
 #include "base/forms/WindowForms.h"
 #include "files/OpenCommands.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "base/RtfDocument.h"
+#include "files/PrintSettingsFile.h"
+#include "mainwindow/PrintDialogRun.h"
 #include "mainwindow/ReportCommands.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -109,8 +114,13 @@ protected:
     // What the window draws, onto a recording canvas, as its paint draws it.
     std::vector<TCanvasCall> ScreenCalls() const
     {
-        const TStructureViewWidget* view = View();
         TRecordingCanvas canvas;
+        DrawScreenOn(canvas);
+        return canvas.Calls;
+    }
+    void DrawScreenOn(ICanvas& canvas) const
+    {
+        const TStructureViewWidget* view = View();
         ICanvas* kept = nullptr;
         DevGetCanvas(kept);
         const double scale = DeviceScale;
@@ -130,7 +140,6 @@ protected:
         DeviceScale = scale;
         DeviceOrigin = origin;
         GlobalClipRect = clip;
-        return canvas.Calls;
     }
     std::set<std::string> ScreenTexts() const
     {
@@ -391,6 +400,177 @@ TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
             }
     }
     Instellingen->InfoAlongBarSlope = 0;
+}
+
+// A printer whose pages measure text as paper does: A4 at 600 dots per inch.
+class TMeasuringPrinter : public TA4Printer {
+public:
+    TMeasuredPage Page{600};
+    bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
+    bool SetupDialog() override { return false; }
+    ICanvas& BeginDoc(const std::string&) override
+    {
+        Page.Clear();
+        return Page;
+    }
+    ICanvas& NewPage() override { return Page; }
+    void EndDoc() override {}
+    void AbortDoc() override {}
+    void DrawMetafile(const TMetafile&, const TRect&) override {}
+};
+
+// What an engineer reads off a page or the screen, legibly: no two value labels over each other, no label
+// written across a line of the structure or the axes (black) nor, for a reaction, across its arrow; every text
+// and every band of the legend whole inside the part of the page it is drawn in; every text on the paper.
+void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Where)
+{
+    SCOPED_TRACE(Where);
+    const std::vector<TWrittenText> values = Page.Values();
+    // A cell's top and foot hold no ink of a number: the glyphs of two labels a line apart do not meet.
+    const auto ink = [](TRect b) {
+        const int32_t dy = std::max<int32_t>(1, (b.Bottom - b.Top) / 5), dx = std::max<int32_t>(1, (b.Bottom - b.Top) / 16);
+        return TRect{b.Left + dx, b.Top + dy, b.Right - dx, b.Bottom - dy};
+    };
+    int overlaps = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        for (size_t j = i + 1; j < values.size(); ++j)
+            if (BoxesOverlap(ink(values[i].Box), ink(values[j].Box)) && overlaps++ < 5)
+                ADD_FAILURE() << "\"" << values[i].Text << "\" and \"" << values[j].Text << "\" are written over each other";
+    EXPECT_EQ(overlaps, 0);
+    int crossed = 0;
+    for (const TWrittenText& t : Page.Texts) {
+        const bool value = t.Text.find_first_not_of("0123456789.,-+ ()=xX/") == std::string::npos;
+        const bool reaction = t.Text.find(" = ") != std::string::npos && t.Text.find("(x = ") == std::string::npos;
+        if (!value && !reaction)
+            continue;
+        for (const TDrawnLine& l : Page.Lines)
+            if ((reaction || l.Colour == clBlack) && LineCrossesBox(l, ink(t.Box), 0) && crossed++ < 5)
+                ADD_FAILURE() << "\"" << t.Text << "\" is written across a line from " << l.A.X << "," << l.A.Y << " to "
+                              << l.B.X << "," << l.B.Y;
+    }
+    EXPECT_EQ(crossed, 0);
+    for (const TWrittenText& t : Page.Texts) {
+        EXPECT_FALSE(t.Clipped()) << "\"" << t.Text << "\" is cut off";
+        EXPECT_FALSE(CutByClip(t.Box, Paper)) << "\"" << t.Text << "\" runs off the paper";
+    }
+    for (const TFilledBox& f : Page.Fills)
+        EXPECT_FALSE(f.Clipped()) << "a filled box at " << f.Box.Left << "," << f.Box.Top << " is cut off";
+}
+
+// Frames of many bars, coloured diagrams and a mode with the long caption, shown in a wide window, on the
+// screen, in the preview and on the printer: the labels stand apart and clear of the structure, the legend is
+// whole and the caption stays on the paper in its box.
+TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
+{
+    struct TCase {
+        const char* Name;
+        const char* Example;
+        const char* Command; // the analysis run, or none: the file's own results
+        const char* Series;  // chosen in the list afterwards, or none
+        int Button;
+    };
+    const TCase cases[] = {
+        {"three-storey frame, bending moments", "three-storey-frame.hqx", "ID_13301", nullptr, 9},
+        {"three-storey frame, normal forces", "three-storey-frame.hqx", "ID_13301", nullptr, 7},
+        {"three-storey frame, reactions", "three-storey-frame.hqx", "ID_13301", nullptr, 12},
+        {"spatial frame, bending moments", "spatial-frame.hqx", "ID_13301", nullptr, 9},
+        {"portal, displacements x coloured", "portal.hqx", nullptr, nullptr, 4},
+        {"portal, the stability check", "portal.hqx", nullptr, nullptr, 21},
+        {"dynamic portal, first mode", "dynamic-portal.hqx", "ID_13301", "Mode 1 :", 4},
+        {"dynamic portal, the ramp's envelope", "dynamic-portal.hqx", "ID_13315", "Ramp (undamped)", 9},
+    };
+    TMeasuringPrinter printer;
+    SetPrinter(&printer);
+    Window->resize(1500, 800);
+    QApplication::processEvents();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false;
+        OpenExampleCopy(c.Example);
+        if (c.Command) {
+            Messages.Answer(mrYes);
+            ConfirmEveryDialog([this, &c] { Window->MenuClick(c.Command); });
+        }
+        ASSERT_TRUE(ResultsAvailable);
+        if (c.Series)
+            ChooseSeries(c.Series);
+        if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
+            sub->showMaximized();
+        QApplication::processEvents();
+        QToolButton* button = ResultButton(c.Button);
+        ASSERT_TRUE(button && button->isEnabled()) << c.Button;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        Picture();
+
+        TMeasuredPage screen(96);
+        DrawScreenOn(screen);
+        ExpectLegible(screen, {0, 0, View()->width(), View()->height()}, "on the screen");
+        EXPECT_GE(screen.Values().size(), 3u) << "the window labels its values";
+
+        TMeasuredPage preview(96);
+        PrintActiveWindow(true, &preview, 96, 794, 1123);
+        ExpectLegible(preview, {0, 0, 794, 1123}, "in the preview");
+        PrintActiveWindow();
+        ExpectLegible(printer.Page, {0, 0, 4960, 7016}, "on the printer");
+        // The window's caption heads the page whole, on as many lines as it needs.
+        const QWidget* printed = WindowForms[static_cast<size_t>(CurrentView)];
+        ASSERT_NE(printed, nullptr);
+        const QWidget* top = printed->window();
+        const std::string caption =
+            (top != printed && !printed->windowTitle().isEmpty() ? printed : top)->windowTitle().toStdString();
+        for (const TMeasuredPage* page : {&preview, &printer.Page}) {
+            std::string title;
+            for (const TWrittenText& t : page->Texts) {
+                const std::string longer = title.empty() ? t.Text : title + " " + t.Text;
+                if (caption.rfind(longer, 0) != 0)
+                    break;
+                title = longer;
+            }
+            EXPECT_EQ(title, caption);
+        }
+    }
+    SetPrinter(&Printer);
+}
+
+// A report lays its pictures out on the page: afterwards the active structure's window shows the same part
+// of the structure at the same zoom, whichever way the report went out.
+TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
+{
+    OpenExampleCopy("portal.hqx");
+    ASSERT_TRUE(ResultsAvailable);
+    if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
+        sub->showNormal(), sub->resize(520, 400);
+    CurrentView = 1;
+    ZoomIn();
+    QApplication::processEvents();
+    TPrintSettingsWork work;
+    work.StructureChoice.PrintAllStructures = 1;
+    work.Content.PrintGeometry = 1;
+    work.Content.PrintLoads = 1;
+    work.Content.PrintLoadGroups[0] = 1;
+    work.Content.PrintPlots = 1;
+    work.StructureChoice.PrintDimensions = 1;
+    const TPrintSeriesList series = BuildPrintSeriesList();
+    struct TWay {
+        const char* Name;
+        std::function<void()> Run;
+    };
+    const TWay ways[] = {
+        {"RTF", [&] { EXPECT_EQ(ExportRtfReport(Dir.File("report.rtf"), work, series), TRtfSave::Saved); }},
+        {"printer", [&] { RunPrintedReport(work, series, true, nullptr); }},
+    };
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        const QImage before = Picture();
+        const TModelViewState state = ModelViewState;
+        const auto rects = WindowRects;
+        way.Run();
+        QApplication::processEvents();
+        EXPECT_EQ(std::memcmp(&state, &ModelViewState, sizeof state), 0) << "the views' zooms";
+        EXPECT_EQ(WindowRects, rects);
+        EXPECT_TRUE(Picture() == before) << "the window's picture";
+    }
 }
 
 } // namespace
