@@ -482,9 +482,12 @@ TEST_F(DesignRunUndoWalkTest, UndoOfNewBucklingLengthsKeepsTheResultsTheCommandK
     WithModalDialog(
         [](QWidget* d) {
             ASSERT_NE(d, nullptr);
+            auto* asLength = d->findChild<QRadioButton*>("KnikYRadio1");
             auto* edit = d->findChild<QLineEdit*>("KnikYEdit");
+            ASSERT_NE(asLength, nullptr);
             ASSERT_NE(edit, nullptr);
-            edit->setText("420");
+            asLength->click();
+            edit->setText("420"); // cm
             QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         },
         [lengths] { lengths->trigger(); }, 3000);
