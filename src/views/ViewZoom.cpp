@@ -107,10 +107,7 @@ void UpdateViewWorldWindow(int View, int Projection)
 {
     if (!ValidView(View))
         return;
-    // The world window is what the view fits into the room it keeps round the structure (as a fit sets
-    // it), so that a later layout of the same window (a resize, a project read with its view) shows the
-    // same zoom, and not the part behind the margins as well.
-    const TRect R = FittingRect(View, MainWindowLink().GetCurrentStep(), TextLineHeight);
+    const TRect& R = WindowRects[static_cast<size_t>(View)];
     const TPoint o = ViewOrigin(View, Projection);
     const double s = ViewScale(View, Projection);
     SetViewWorldWindow(View, Projection,

@@ -18,8 +18,7 @@ int32_t FitMargin(int View, int Mode, int32_t Unit);
 TRect FittingRect(int View, int Mode, int32_t Unit);
 // Insets R by DX and DY, but never by more than a third of its width or height.
 void InsetRectLimited(TRect& R, int32_t DX, int32_t DY);
-// Recomputes the world window of one projection type from the origin and scale: the world of the view's
-// fitting rectangle in the current step (FittingRect), as a fit leaves it.
+// Recomputes the world window of one projection type from the window rectangle, origin and scale.
 void UpdateViewWorldWindow(int View, int Projection);
 // Fits every visible node (and the grids when any is active or shown) into the view's rectangle.
 void ZoomToFit(int View, bool Repaint, int Mode);

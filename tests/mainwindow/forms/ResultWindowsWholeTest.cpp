@@ -359,6 +359,10 @@ TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
         sub->showNormal(), sub->resize(420, 340);
     Window->SetCurrentStep(3);
     QApplication::processEvents();
+    // The frame fitted to the small window (the example opens at the zoom it was saved with).
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
     for (const uint8_t slope : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE(slope ? "labels along the bars" : "level labels");
         Instellingen->InfoAlongBarSlope = slope;
