@@ -316,6 +316,10 @@ TEST_F(ResultWindowsWhole, TheOpenDialogLeavesTheWindowItsDrawingCaptionAndZoom)
 TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
 {
     OpenExampleCopy("portal.hqx");
+    // The portal fitted to the window (the example opens at the zoom it was saved with).
+    QApplication::processEvents();
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
     QTest::mouseClick(ResultButton(20), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(ShownResultKind, 14);
