@@ -289,6 +289,7 @@ void RestoreProjectFromSwapFile(const std::string& OldName)
     F.OpenRead(CurrentFileName);
     // The project comes back as it was: its materials were settled with the library when it was read.
     const TPreviewReadScope settled;
+    const TKeptDesignReadScope asItWas;
     ReadProjectContainer(F, false, false);
     FileMenuLink().SetSaveItemEnabled(false);
     HasFileName = true;

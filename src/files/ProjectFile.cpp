@@ -40,6 +40,8 @@ namespace veltrik {
 
 namespace {
 
+bool KeptDesignRead = false;
+
 // The smallest structure record: the zero header and version of a model block and a name length.
 constexpr int64_t kMinStructureRecordBytes = 256 + 2 + 4;
 constexpr int kResultsDiscardedText = 994;
@@ -105,8 +107,12 @@ bool AfterStructureRead(int32_t V, bool NoRecalculation, TProjectReadProgress& p
         AnalyseModel->ClearReinforcementRecords();
     if (ResultsAvailable && !NoRecalculation) {
         RecalculateDeflectionGroups();
-        const bool ultimateTold = RecheckSteelAndTimberAfterRead(progress);
-        RecheckConcreteAfterRead(progress, ultimateTold);
+        if (!KeptDesignRead) {
+            const bool ultimateTold = RecheckSteelAndTimberAfterRead(progress);
+            RecheckConcreteAfterRead(progress, ultimateTold);
+        } else if (ReinforcementDesignDone && AnalyseModel && !AnalyseModel->ReinforcementRecordsValid()) {
+            AnalyseModel->FillReinforcementRecords();
+        }
     }
     if (ResultsAvailable && V < ContainerCurrentResultsFrom && !NoRecalculation && project.ActiveWindow())
         AddDeflectionSummaryLines(project.ActiveWindow()->GetScreensettings());
@@ -162,6 +168,16 @@ template <size_t N> void ReadBytes(BlockFile& F, std::array<uint8_t, N>& bytes)
 }
 
 } // namespace
+
+TKeptDesignReadScope::TKeptDesignReadScope() : FWas(KeptDesignRead)
+{
+    KeptDesignRead = true;
+}
+
+TKeptDesignReadScope::~TKeptDesignReadScope()
+{
+    KeptDesignRead = FWas;
+}
 
 void WriteProjectContainer(BlockFile& F, bool WithResults)
 {

@@ -33,6 +33,19 @@ void WriteProjectContainer(BlockFile& F, bool WithResults);
 // raises EInOutError, or EModelBlockError when a model block was refused (its message already shown, the
 // error's text empty), after the progress window was closed; the project then holds what was read.
 TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly);
+// Held while a project that was set aside comes back as it was (the open dialog's swap file, a project
+// kept while another was read): the read runs no design after reading, so that the member checks and the
+// reinforcement come back as the file holds them, neither computed anew nor made where there were none.
+class TKeptDesignReadScope {
+public:
+    TKeptDesignReadScope();
+    ~TKeptDesignReadScope();
+    TKeptDesignReadScope(const TKeptDesignReadScope&) = delete;
+    TKeptDesignReadScope& operator=(const TKeptDesignReadScope&) = delete;
+
+private:
+    bool FWas;
+};
 // A failed write raises EInOutError; true otherwise.
 // Writes the project as the whole content of a new file at Path. Raises EInOutError.
 void WriteProjectContainerFile(const std::string& Path, bool WithResults);

@@ -39,6 +39,7 @@ void TKeptProject::Restore(const std::string& Name)
     F.OpenRead(FFile);
     // The project comes back as it was kept: its materials were settled with the library when it was read.
     const TPreviewReadScope settled;
+    const TKeptDesignReadScope asItWas;
     ReadProjectContainer(F, false, false);
     F.Close();
     CurrentFileName = Name;

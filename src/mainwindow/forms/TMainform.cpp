@@ -2408,6 +2408,11 @@ void TMainform::Cascade()
     QList<QMdiSubWindow*> windows = FMdi->subWindowList();
     const bool maximised = windows.size() == 1 || Prefs.WindowStates[1] == 2 ||
                            std::any_of(windows.begin(), windows.end(), [](auto* w) { return w->isMaximized(); });
+    // A single window that fills the area already stays as it is: cascading it would shrink it and
+    // maximise it again, and each of the two sizes would lay its view out anew, which the zoom does not
+    // survive exactly.
+    if (windows.size() == 1 && windows[0]->isMaximized())
+        return;
     FMdi->cascadeSubWindows();
     if (maximised) {
         if (QMdiSubWindow* shown = FMdi->activeSubWindow() ? FMdi->activeSubWindow() : windows.value(0))

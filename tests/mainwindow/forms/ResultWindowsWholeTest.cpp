@@ -325,6 +325,10 @@ TEST_F(ResultWindowsWhole, TheOpenDialogLeavesTheWindowItsDrawingCaptionAndZoom)
 TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
 {
     OpenExampleCopy("portal.hqx");
+    // The portal fitted to the window (the example opens at the zoom it was saved with).
+    QApplication::processEvents();
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
     QTest::mouseClick(ResultButton(20), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(ShownResultKind, 14);
@@ -367,6 +371,10 @@ TEST_F(ResultWindowsWhole, NeitherTheLegendNorALabelCoversWhatTheEngineerReads)
     if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
         sub->showNormal(), sub->resize(420, 340);
     Window->SetCurrentStep(3);
+    QApplication::processEvents();
+    // The frame fitted to the small window (the example opens at the zoom it was saved with).
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
     for (const uint8_t slope : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE(slope ? "labels along the bars" : "level labels");
