@@ -381,8 +381,8 @@ void DrawPendingValueLabels()
     // a label over a bar, the axes or the legend is misread or lost. Each label stands where it covers no
     // other label, no bar, no axes symbol and not the colour legend, inside the window: where it is meant
     // when that is free, else at the nearest free place further out from the bar or beside that, tied to its
-    // point by a thin line when it had to move off. A label that repeats one already written there is left
-    // out: once is enough.
+    // point by a thin line when it had to move off (where that line can pass clear of the other labels). A
+    // label that repeats one already written there is left out: once is enough.
     TValueTextLayout layout;
     const TRect R = WindowRects[3];
     layout.KeepInside({R.Left, R.Top, R.Right - kScrollBarStrip, R.Bottom - kScrollBarStrip});
@@ -414,10 +414,11 @@ void DrawPendingValueLabels()
         if (repeated != written.end())
             continue;
         TPoint centre = l.Centre;
-        if (!PlaceValueText(l.Text, l.Base, l.Tip, centre))
+        bool tieClear = false;
+        if (!PlaceValueText(l.Text, l.Base, l.Tip, centre, &tieClear))
             continue;
         const TRect box = boxAt(centre);
-        if (std::abs(centre.X - l.Centre.X) + std::abs(centre.Y - l.Centre.Y) > TextLineHeight) {
+        if (tieClear && std::abs(centre.X - l.Centre.X) + std::abs(centre.Y - l.Centre.Y) > TextLineHeight) {
             // The nearest point of the label's box to its point.
             const TPoint near{std::clamp(l.Base.X, box.Left, box.Right), std::clamp(l.Base.Y, box.Top, box.Bottom)};
             DevSetColor(clSilver);
