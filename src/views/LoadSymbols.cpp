@@ -144,6 +144,10 @@ bool Crosses(const TRect& Box, TPoint A, TPoint B)
 class TValueTextGroup {
 public:
     TRect Inside{}; // empty: no bound
+    // Places a search may still try, for all the texts of the group together; -1: no limit. A picture of
+    // thousands of labels that cannot all stand free (a large frame seen whole) stays quick: once it is
+    // spent, a text stands where it was meant.
+    int64_t Budget = -1;
 
     // Keeps S as laid out for Centre; false when an equal text was laid out for the same place before.
     bool Remember(const std::string& S, TPoint Centre)
@@ -318,8 +322,9 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
         ux /= len;
         uy /= len;
     }
-    // A text meant for a place outside the bound (a point beyond the window's edge) keeps to that place.
-    const bool bounded = group.Within(ValueBox(S, Centre));
+    // A text meant for a place outside the bound keeps to that place when its point lies beyond the window's
+    // edge too; one whose point lies inside is brought in.
+    const bool bounded = group.Within(ValueBox(S, Centre)) || group.Within({Base.X, Base.Y, Base.X + 1, Base.Y + 1});
     // A tied text that moves off is tied to Base by a line to its box: the line crosses no other text where
     // a place allows it.
     bool tieClear = Tied;
@@ -339,19 +344,31 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
     bool found = free(at);
     if (TieClear)
         *TieClear = true;
+    // The rest of each ring, in 16 steps round it, after the five preferred places.
+    constexpr int kRoundSteps = 16;
     for (int pass = 0; pass < (Tied ? 2 : 1) && !found; ++pass) {
         tieClear = Tied && pass == 0;
         if (TieClear)
             *TieClear = tieClear;
-        for (int i = 1; i <= kMostSteps && !found; ++i) {
+        for (int i = 1; i <= kMostSteps && !found && group.Budget != 0; ++i) {
             const double d = i * kStep;
-            // Outwards first; then across the line, on the near side before the far one.
-            for (const TPoint candidate : {offset(d, 0), offset(0, d), offset(0, -d), offset(d, d), offset(d, -d)})
+            // Outwards first; then across the line, on the near side before the far one; then round.
+            for (int k = 0; k < 5 + kRoundSteps && !found; ++k) {
+                TPoint candidate;
+                if (k < 5) {
+                    const double along[5] = {d, 0, 0, d, d}, across[5] = {0, d, -d, d, -d};
+                    candidate = offset(along[k], across[k]);
+                } else {
+                    const double a = (k - 5 + 0.5) * 2 * kPi / kRoundSteps;
+                    candidate = offset(d * std::cos(a), d * std::sin(a));
+                }
+                if (group.Budget > 0)
+                    --group.Budget;
                 if (free(candidate)) {
                     at = candidate;
                     found = true;
-                    break;
                 }
+            }
         }
     }
     group.AddBox(ValueBox(S, at));
@@ -456,6 +473,11 @@ void TValueTextLayout::KeepClearOfLine(TPoint From, TPoint To)
 void TValueTextLayout::KeepInside(const TRect& Box)
 {
     PlacedValueTexts->Inside = Box;
+}
+
+void TValueTextLayout::LimitSearch(int64_t Places)
+{
+    PlacedValueTexts->Budget = Places;
 }
 
 bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, bool* TieClear)

@@ -53,6 +53,8 @@ public:
     void KeepClearOfLine(TPoint From, TPoint To);
     // The box the texts of the current group stay inside, unless one is meant for a place outside it.
     void KeepInside(const TRect& Box);
+    // At most Places places tried for all the texts of the current group together.
+    void LimitSearch(int64_t Places);
 };
 
 // Value text S, meant to stand centred at Centre beyond Base as seen from Tip (pixels), laid out in the live

@@ -39,6 +39,8 @@ constexpr double kExtremeFactor = 0.999999;
 constexpr double kSameValue = 0.001;
 // The strip at the right and the foot of a view that scroll bars take on the screen.
 constexpr int32_t kScrollBarStrip = 15;
+// The places tried for all the labels of one drawing together: a few tens of milliseconds.
+constexpr int64_t kMostPlacesTried = 400000;
 
 // The bars at each node, in bar order, for the neighbour searches of one plot.
 std::vector<std::vector<int32_t>> g_BarsAtNode;
@@ -386,6 +388,7 @@ void DrawPendingValueLabels()
     TValueTextLayout layout;
     const TRect R = WindowRects[3];
     layout.KeepInside({R.Left, R.Top, R.Right - kScrollBarStrip, R.Bottom - kScrollBarStrip});
+    layout.LimitSearch(kMostPlacesTried);
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord* bar = BarTable[b];
         if (!bar || !bar->Visible || bar->StartNode < 1 || bar->StartNode > NodeCount || bar->EndNode < 1 ||
