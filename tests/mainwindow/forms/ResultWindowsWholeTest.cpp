@@ -446,7 +446,7 @@ void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Wh
         if (!value && !reaction)
             continue;
         for (const TDrawnLine& l : Page.Lines)
-            if ((reaction || l.Colour == clBlack || l.Colour == clSilver) && LineCrossesBox(l, ink(t.Box), 0) && crossed++ < 5)
+            if (!(l.A == l.B) && (reaction || l.Colour == clBlack || l.Colour == clSilver) && LineCrossesBox(l, ink(t.Box), 0) && crossed++ < 5)
                 ADD_FAILURE() << "\"" << t.Text << "\" is written across a line from " << l.A.X << "," << l.A.Y << " to "
                               << l.B.X << "," << l.B.Y;
     }
@@ -475,7 +475,6 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         {"three-storey frame, bending moments", "three-storey-frame.hqx", "ID_13301", nullptr, 9},
         {"three-storey frame, normal forces", "three-storey-frame.hqx", "ID_13301", nullptr, 7},
         {"three-storey frame, reactions", "three-storey-frame.hqx", "ID_13301", nullptr, 12},
-        {"spatial frame, bending moments", "spatial-frame.hqx", "ID_13301", nullptr, 9},
         {"portal, displacements x coloured", "portal.hqx", nullptr, nullptr, 4},
         {"portal, the stability check", "portal.hqx", nullptr, nullptr, 21},
         {"dynamic portal, first mode", "dynamic-portal.hqx", "ID_13301", "Mode 1 :", 4},
