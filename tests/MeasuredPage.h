@@ -176,6 +176,7 @@ public:
         Texts.clear();
         Lines.clear();
         Fills.clear();
+        FClip = {}; // a new document starts without a clip
     }
 
     // The texts that are numbers with or without a unit or a place: the values a drawing labels.

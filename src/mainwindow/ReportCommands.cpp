@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "analysis/ResultsState.h"
 #include "base/DrawingDevice.h"
 #include "base/Pending.h"
 #include "base/LanguageTable.h"
@@ -13,12 +14,11 @@
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ResultsTable.h"
+#include "model/ShownResults.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
-#include "analysis/ResultsState.h"
-#include "model/ShownResults.h"
-#include "views/ResultDiagrams.h"
 #include "views/ProgramWindows.h"
+#include "views/ResultDiagrams.h"
 #include "views/StructureDrawing.h"
 #include "views/TViewStateKeep.h"
 #include "views/ViewText.h"

@@ -475,8 +475,8 @@ void DrawReactionArrows()
     SetLoadScale(3);
     DevSetColor(LoadColour);
     // The values keep clear of each other, those of different supports too (the supports of frames behind
-    // each other fall on the same pixels in a front view), and of the support symbols and the bars at the
-    // supports, drawn before them.
+    // each other fall on the same pixels in a front view), and of the support symbols and the bars, drawn
+    // before them.
     TValueTextLayout texts;
     std::vector<bool> supported(static_cast<size_t>(NodeCount) + 1, false);
     for (const TNodeReactionEntry& e : *NodeResultBlocks)
@@ -489,13 +489,15 @@ void DrawReactionArrows()
     for (int32_t n = 1; n <= NodeCount; ++n)
         if (supported[static_cast<size_t>(n)])
             texts.KeepClearOf(SupportSymbolBox(n, pixel(n)));
+    // Every bar drawn and the axes: a value over a column or the axes symbol is misread.
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord& bar = *BarTable[b];
         if (!bar.Visible || !visible(bar.StartNode) || !visible(bar.EndNode))
             continue;
-        if (supported[static_cast<size_t>(bar.StartNode)] || supported[static_cast<size_t>(bar.EndNode)])
-            texts.KeepClearOfLine(pixel(bar.StartNode), pixel(bar.EndNode));
+        texts.KeepClearOfLine(pixel(bar.StartNode), pixel(bar.EndNode));
     }
+    for (const TRect& box : AxesSymbolBoxes(3))
+        texts.KeepClearOf(box);
     // The arrows first, without their values: the values of a support are written together, each named by
     // its component, in one block beside the support.
     const bool valuesShown = LoadValuesShown();

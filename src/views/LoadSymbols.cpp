@@ -144,6 +144,10 @@ bool Crosses(const TRect& Box, TPoint A, TPoint B)
 class TValueTextGroup {
 public:
     TRect Inside{}; // empty: no bound
+    // Places a search may still try, for all the texts of the group together; -1: no limit. A picture of
+    // thousands of labels that cannot all stand free (a large frame seen whole) stays quick: once it is
+    // spent, a text stands where it was meant.
+    int64_t Budget = -1;
 
     // Keeps S as laid out for Centre; false when an equal text was laid out for the same place before.
     bool Remember(const std::string& S, TPoint Centre)
@@ -177,19 +181,12 @@ public:
             FEverywhere.push_back(index);
             return;
         }
-        // Pieces no longer than a cell: each piece's box meets every cell the piece passes.
-        const int pieces = std::max(1, static_cast<int>(std::ceil(length / kCell)));
-        TPoint a = From;
-        for (int k = 1; k <= pieces; ++k) {
-            const TPoint b{From.X + RoundHalfEven((To.X - From.X) * double(k) / pieces),
-                           From.Y + RoundHalfEven((To.Y - From.Y) * double(k) / pieces)};
-            ForCells({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1},
-                     [&](std::vector<int32_t>& cell) {
-                         if (cell.empty() || cell.back() != index)
-                             cell.push_back(index);
-                     });
-            a = b;
-        }
+        ForPieces(From, To, [&](const TRect& piece) {
+            ForCells(piece, [&](std::vector<int32_t>& cell) {
+                if (cell.empty() || cell.back() != index)
+                    cell.push_back(index);
+            });
+        });
     }
     // Box covers no box and crosses no line of the group, and with Bounded stays inside the bound.
     bool Free(const TRect& Box, bool Bounded = false) const
@@ -215,6 +212,28 @@ public:
         return free;
     }
 
+    // The segment A-B passes through no box of the group.
+    bool LineClearOfBoxes(TPoint A, TPoint B) const
+    {
+        bool clear = true;
+        ForPieces(A, B, [&](const TRect& piece) {
+            const int32_t x0 = CellOf(piece.Left), x1 = CellOf(piece.Right), y0 = CellOf(piece.Top),
+                          y1 = CellOf(piece.Bottom);
+            for (int32_t cy = y0; cy <= y1 && clear; ++cy)
+                for (int32_t cx = x0; cx <= x1 && clear; ++cx)
+                    if (const auto it = FCells.find(Key(cx, cy)); it != FCells.end())
+                        for (int32_t index : it->second)
+                            if (index >= 0 && Crosses(FBoxes[static_cast<size_t>(index)], A, B)) {
+                                clear = false;
+                                break;
+                            }
+        });
+        for (int32_t index : FEverywhere)
+            if (clear && index >= 0 && Crosses(FBoxes[static_cast<size_t>(index)], A, B))
+                clear = false;
+        return clear;
+    }
+
 private:
     static constexpr int32_t kCell = 48;          // pixels
     static constexpr double kLongLine = 20000.0; // pixels: a line this long is compared with every text
@@ -222,6 +241,20 @@ private:
     static uint64_t Key(int32_t cx, int32_t cy)
     {
         return (uint64_t(uint32_t(cx)) << 32) | uint32_t(cy);
+    }
+    // Each(box) for the boxes of the pieces of segment From-To, each no longer than a cell: together they
+    // meet every cell the segment passes.
+    template <typename F> static void ForPieces(TPoint From, TPoint To, F&& Each)
+    {
+        const double length = std::hypot(double(To.X - From.X), double(To.Y - From.Y));
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / kCell)));
+        TPoint a = From;
+        for (int k = 1; k <= pieces; ++k) {
+            const TPoint b{From.X + RoundHalfEven((To.X - From.X) * double(k) / pieces),
+                           From.Y + RoundHalfEven((To.Y - From.Y) * double(k) / pieces)};
+            Each(TRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1});
+            a = b;
+        }
     }
     // Each(cell) for every cell Box meets; false, doing nothing, for a box of too many cells.
     template <typename F> bool ForCells(const TRect& Box, F&& Each)
@@ -251,6 +284,12 @@ private:
 };
 TValueTextGroup* PlacedValueTexts = nullptr;
 
+// Where the line tying a text's box to its point P ends: the point of the box nearest to P.
+TPoint ValueTieEnd(TPoint P, const TRect& Box)
+{
+    return {std::clamp(P.X, Box.Left, Box.Right), std::clamp(P.Y, Box.Top, Box.Bottom)};
+}
+
 // The box of text S (with the margins that TextCentreBeyondPoint gives it) centred at Centre.
 TRect ValueBox(const std::string& S, TPoint Centre)
 {
@@ -264,7 +303,8 @@ TRect ValueBox(const std::string& S, TPoint Centre)
 // end-on (Tip on Base) moves its text down. The text is then laid out. False (nothing to draw) when the same
 // text was laid out for the same place before: the symbols of two supports that coincide on the screen with
 // equal values show one text.
-bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre)
+bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, bool Tied = false,
+                     bool* TieClear = nullptr)
 {
     if (!PlacedValueTexts)
         return true;
@@ -282,24 +322,54 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
         ux /= len;
         uy /= len;
     }
-    // A text meant for a place outside the bound (a point beyond the window's edge) keeps to that place.
-    const bool bounded = group.Within(ValueBox(S, Centre));
-    const auto free = [&](TPoint at) { return group.Free(ValueBox(S, at), bounded); };
+    // A text meant for a place outside the bound keeps to that place when its point lies beyond the window's
+    // edge too; one whose point lies inside is brought in.
+    const bool bounded = group.Within(ValueBox(S, Centre)) || group.Within({Base.X, Base.Y, Base.X + 1, Base.Y + 1});
+    // A tied text that moves off is tied to Base by a line to its box: the line crosses no other text where
+    // a place allows it.
+    bool tieClear = Tied;
+    const auto free = [&](TPoint at) {
+        const TRect box = ValueBox(S, at);
+        if (!group.Free(box, bounded))
+            return false;
+        if (!tieClear || std::abs(at.X - Centre.X) + std::abs(at.Y - Centre.Y) <= TextLineHeight)
+            return true;
+        return group.LineClearOfBoxes(Base, ValueTieEnd(Base, box));
+    };
     const auto offset = [&](double along, double across) {
         return TPoint{Centre.X + RoundHalfEven(along * ux - across * uy),
                       Centre.Y + RoundHalfEven(along * uy + across * ux)};
     };
     TPoint at = Centre;
     bool found = free(at);
-    for (int i = 1; i <= kMostSteps && !found; ++i) {
-        const double d = i * kStep;
-        // Outwards first; then across the line, on the near side before the far one.
-        for (const TPoint candidate : {offset(d, 0), offset(0, d), offset(0, -d), offset(d, d), offset(d, -d)})
-            if (free(candidate)) {
-                at = candidate;
-                found = true;
-                break;
+    if (TieClear)
+        *TieClear = true;
+    // The rest of each ring, in 16 steps round it, after the five preferred places.
+    constexpr int kRoundSteps = 16;
+    for (int pass = 0; pass < (Tied ? 2 : 1) && !found; ++pass) {
+        tieClear = Tied && pass == 0;
+        if (TieClear)
+            *TieClear = tieClear;
+        for (int i = 1; i <= kMostSteps && !found && group.Budget != 0; ++i) {
+            const double d = i * kStep;
+            // Outwards first; then across the line, on the near side before the far one; then round.
+            for (int k = 0; k < 5 + kRoundSteps && !found; ++k) {
+                TPoint candidate;
+                if (k < 5) {
+                    const double along[5] = {d, 0, 0, d, d}, across[5] = {0, d, -d, d, -d};
+                    candidate = offset(along[k], across[k]);
+                } else {
+                    const double a = (k - 5 + 0.5) * 2 * kPi / kRoundSteps;
+                    candidate = offset(d * std::cos(a), d * std::sin(a));
+                }
+                if (group.Budget > 0)
+                    --group.Budget;
+                if (free(candidate)) {
+                    at = candidate;
+                    found = true;
+                }
             }
+        }
     }
     group.AddBox(ValueBox(S, at));
     Centre = at;
@@ -405,9 +475,14 @@ void TValueTextLayout::KeepInside(const TRect& Box)
     PlacedValueTexts->Inside = Box;
 }
 
-bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre)
+void TValueTextLayout::LimitSearch(int64_t Places)
 {
-    return FreeValueCentre(S, Base, Tip, Centre);
+    PlacedValueTexts->Budget = Places;
+}
+
+bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, bool* TieClear)
+{
+    return FreeValueCentre(S, Base, Tip, Centre, TieClear != nullptr, TieClear);
 }
 
 void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint Anchor, TPoint Away,

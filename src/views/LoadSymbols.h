@@ -53,13 +53,17 @@ public:
     void KeepClearOfLine(TPoint From, TPoint To);
     // The box the texts of the current group stay inside, unless one is meant for a place outside it.
     void KeepInside(const TRect& Box);
+    // At most Places places tried for all the texts of the current group together.
+    void LimitSearch(int64_t Places);
 };
 
 // Value text S, meant to stand centred at Centre beyond Base as seen from Tip (pixels), laid out in the live
 // layout: Centre becomes the nearest place where it covers no text, symbol or line of its group, found first
 // further out along the line from Tip through Base, then across it. False (nothing to draw) when an equal
-// text was laid out for the same place before.
-bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre);
+// text was laid out for the same place before. With TieClear, a text that has to move off is to be tied to
+// Base by a line: a place is sought first where that line crosses no other text, and TieClear tells whether
+// one was found (else the line is better left out).
+bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, bool* TieClear = nullptr);
 
 // Columns of value texts (lines one under the other, columns side by side) written as one block beside Anchor
 // (pixels), on the side away from Away where there is room: clear of the texts, symbols and lines of the live

@@ -39,6 +39,8 @@ constexpr double kExtremeFactor = 0.999999;
 constexpr double kSameValue = 0.001;
 // The strip at the right and the foot of a view that scroll bars take on the screen.
 constexpr int32_t kScrollBarStrip = 15;
+// The places tried for all the labels of one drawing together: a few tens of milliseconds.
+constexpr int64_t kMostPlacesTried = 400000;
 
 // The bars at each node, in bar order, for the neighbour searches of one plot.
 std::vector<std::vector<int32_t>> g_BarsAtNode;
@@ -381,11 +383,12 @@ void DrawPendingValueLabels()
     // a label over a bar, the axes or the legend is misread or lost. Each label stands where it covers no
     // other label, no bar, no axes symbol and not the colour legend, inside the window: where it is meant
     // when that is free, else at the nearest free place further out from the bar or beside that, tied to its
-    // point by a thin line when it had to move off. A label that repeats one already written there is left
-    // out: once is enough.
+    // point by a thin line when it had to move off (where that line can pass clear of the other labels). A
+    // label that repeats one already written there is left out: once is enough.
     TValueTextLayout layout;
     const TRect R = WindowRects[3];
     layout.KeepInside({R.Left, R.Top, R.Right - kScrollBarStrip, R.Bottom - kScrollBarStrip});
+    layout.LimitSearch(kMostPlacesTried);
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord* bar = BarTable[b];
         if (!bar || !bar->Visible || bar->StartNode < 1 || bar->StartNode > NodeCount || bar->EndNode < 1 ||
@@ -414,10 +417,11 @@ void DrawPendingValueLabels()
         if (repeated != written.end())
             continue;
         TPoint centre = l.Centre;
-        if (!PlaceValueText(l.Text, l.Base, l.Tip, centre))
+        bool tieClear = false;
+        if (!PlaceValueText(l.Text, l.Base, l.Tip, centre, &tieClear))
             continue;
         const TRect box = boxAt(centre);
-        if (std::abs(centre.X - l.Centre.X) + std::abs(centre.Y - l.Centre.Y) > TextLineHeight) {
+        if (tieClear && std::abs(centre.X - l.Centre.X) + std::abs(centre.Y - l.Centre.Y) > TextLineHeight) {
             // The nearest point of the label's box to its point.
             const TPoint near{std::clamp(l.Base.X, box.Left, box.Right), std::clamp(l.Base.Y, box.Top, box.Bottom)};
             DevSetColor(clSilver);

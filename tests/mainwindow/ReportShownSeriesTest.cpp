@@ -129,9 +129,9 @@ TEST_F(ReportShownSeries, TheReactionTitlesFollowTheSeriesDrawn)
         WalkReportPictures({options, projectOptions, names, drawings}, 1, true, FitView,
                            [&](int32_t, int32_t, const std::string& Title, bool) { titles.push_back(Title); });
         ASSERT_EQ(titles.size(), 3u);
-        EXPECT_NE(titles[0].find("A-message 649"), std::string::npos) << titles[0];
-        EXPECT_NE(titles[1].find(envelopeName + "-message 253"), std::string::npos) << titles[1];
-        EXPECT_NE(titles[2].find(envelopeName + "-message "), std::string::npos) << titles[2];
+        EXPECT_NE(titles[0].find("A - message 649"), std::string::npos) << titles[0];
+        EXPECT_NE(titles[1].find(envelopeName + " - message 253"), std::string::npos) << titles[1];
+        EXPECT_NE(titles[2].find(envelopeName + " - message "), std::string::npos) << titles[2];
         EXPECT_EQ(titles[2].find("message 253"), std::string::npos) << titles[2];
     }
     ResetDrawingDevice();

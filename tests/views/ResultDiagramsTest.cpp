@@ -392,9 +392,11 @@ TEST_F(TwoSpanBeam, WithItsShearTheSpanMomentIsLabelledAtItsTopBetweenStations)
     }
     ASSERT_EQ(firstAt.size(), 1u);
     ASSERT_EQ(secondAt.size(), 1u);
-    // The text is centred beyond the place; its middle lies near it along the bar.
-    EXPECT_NEAR(firstAt[0].X, 250, 80);
-    EXPECT_NEAR(secondAt[0].X, 750, 80);
+    // The text stands beyond the place, over it along the bar (moved in where the window's edge is near).
+    EXPECT_LE(firstAt[0].X, 250);
+    EXPECT_GE(firstAt[0].X + Canvas.TextExtent(first).Cx, 250);
+    EXPECT_LE(secondAt[0].X, 750);
+    EXPECT_GE(secondAt[0].X + Canvas.TextExtent(second).Cx, 750);
 }
 
 // An envelope has no slope of its own: its span moment is labelled at the peak its combinations had

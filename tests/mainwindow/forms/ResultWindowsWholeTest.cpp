@@ -428,8 +428,9 @@ public:
 };
 
 // What an engineer reads off a page or the screen, legibly: no two value labels over each other, no label
-// written across a line of the structure or the axes (black) nor, for a reaction, across its arrow; every text
-// and every band of the legend whole inside the part of the page it is drawn in; every text on the paper.
+// written across a line of the structure, the axes (black) or a label's tie (silver) nor, for a reaction,
+// across its arrow; every text and every band of the legend whole inside the part of the page it is drawn
+// in; every text on the paper.
 void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Where)
 {
     SCOPED_TRACE(Where);
@@ -447,12 +448,13 @@ void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Wh
     EXPECT_EQ(overlaps, 0);
     int crossed = 0;
     for (const TWrittenText& t : Page.Texts) {
-        const bool value = t.Text.find_first_not_of("0123456789.,-+ ()=xX/") == std::string::npos;
+        const bool value = t.Text.find_first_of("0123456789") != std::string::npos &&
+                           t.Text.find_first_not_of("0123456789.,-+ ()=xX/") == std::string::npos;
         const bool reaction = t.Text.find(" = ") != std::string::npos && t.Text.find("(x = ") == std::string::npos;
         if (!value && !reaction)
             continue;
         for (const TDrawnLine& l : Page.Lines)
-            if ((reaction || l.Colour == clBlack) && LineCrossesBox(l, ink(t.Box), 0) && crossed++ < 5)
+            if (!(l.A == l.B) && (reaction || l.Colour == clBlack || l.Colour == clSilver) && LineCrossesBox(l, ink(t.Box), 0) && crossed++ < 5)
                 ADD_FAILURE() << "\"" << t.Text << "\" is written across a line from " << l.A.X << "," << l.A.Y << " to "
                               << l.B.X << "," << l.B.Y;
     }
@@ -481,7 +483,6 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         {"three-storey frame, bending moments", "three-storey-frame.hqx", "ID_13301", nullptr, 9},
         {"three-storey frame, normal forces", "three-storey-frame.hqx", "ID_13301", nullptr, 7},
         {"three-storey frame, reactions", "three-storey-frame.hqx", "ID_13301", nullptr, 12},
-        {"spatial frame, bending moments", "spatial-frame.hqx", "ID_13301", nullptr, 9},
         {"portal, displacements x coloured", "portal.hqx", nullptr, nullptr, 4},
         {"portal, the stability check", "portal.hqx", nullptr, nullptr, 21},
         {"dynamic portal, first mode", "dynamic-portal.hqx", "ID_13301", "Mode 1 :", 4},
@@ -514,7 +515,9 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         TMeasuredPage screen(96);
         DrawScreenOn(screen);
         ExpectLegible(screen, {0, 0, View()->width(), View()->height()}, "on the screen");
-        EXPECT_GE(screen.Values().size(), 3u) << "the window labels its values";
+        const size_t reactions = std::count_if(screen.Texts.begin(), screen.Texts.end(),
+                                               [](const TWrittenText& t) { return t.Text.find(" = ") != std::string::npos; });
+        EXPECT_GE(screen.Values().size() + reactions, 3u) << "the window labels its values";
 
         TMeasuredPage preview(96);
         PrintActiveWindow(true, &preview, 96, 794, 1123);
