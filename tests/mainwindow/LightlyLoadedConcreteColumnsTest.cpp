@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/StationDesign.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/AnalysisDriver.h"
 #include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TAnalyseModel.h"
 #include "model/TMaterialProperties.h"
 
 namespace veltrik::test {
@@ -127,6 +129,70 @@ TEST_F(LightlyLoadedConcreteColumnsTest, TheRoofColumnsAreDesignedAfterTheLength
         }
         EXPECT_FALSE(ReinforcementDesignFailed());
     }
+}
+
+// The buckling dialog of a concrete column designs the bar again after its lengths changed. Shown a single
+// combination, the bar is designed as the run designs it, for the limit-state envelopes; the combination is
+// shown again afterwards, and the analysis model's record of the bar follows the new design (a save writes
+// it). A column the new length leaves without a valid design says so and keeps no record.
+TEST_F(LightlyLoadedConcreteColumnsTest, OneBarIsDesignedAgainForTheEnvelopesWhateverSeriesIsShown)
+{
+    Reset();
+    InitializeModelResults();
+    ReinforcementDesignDone = false;
+    Ui.Shown.clear();
+    BuildMixedFrame();
+    TCombinatie& heavy = AddCombination("3.0 G", {{1, 3.0}});
+    heavy.MaxFactor[0] = heavy.MinFactor[0] = 0.0;
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    CalculateReinforcement(nullptr);
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
+    ASSERT_TRUE(ReinforcementDesignDone);
+    ASSERT_TRUE(MakeMissingReinforcementRecords());
+    // The design rows of the run (rows 60 to 79), which took the envelope of 1.0 G and 3.0 G.
+    constexpr int32_t kBar = 2; // the inner foot column
+    const auto designRows = [](int32_t Bar) {
+        const double* block = BarResultBlock(Bar);
+        return std::vector<double>(block + 11 * 60, block + 11 * 80);
+    };
+    const std::vector<double> run = designRows(kBar);
+    TReinforcementRecord runRecord{};
+    AnalyseModel->GetReinforcementRecord(kBar, runRecord);
+
+    // The engineer looks at 1.0 G: the block holds its forces, a third of the envelope's.
+    bool envelope = true;
+    ASSERT_TRUE(ModelResults->ShowSeriesNamed("1.0 G", false, envelope));
+    ASSERT_FALSE(envelope);
+    ModelResults->ChosenSeriesName = "1.0 G";
+    const auto forceRows = [](int32_t Bar) {
+        const double* block = BarResultBlock(Bar);
+        return std::vector<double>(block, block + 11 * 36);
+    };
+    const std::vector<double> shown = forceRows(kBar);
+    // A stale record, as a save would have written before.
+    AnalyseModel->SetReinforcementRecord(kBar, TReinforcementRecord{});
+
+    EXPECT_TRUE(RedesignBarReinforcement(kBar));
+    const std::vector<double> again = designRows(kBar);
+    ASSERT_EQ(again.size(), run.size());
+    for (size_t k = 0; k < run.size(); ++k)
+        ASSERT_NEAR(again[k], run[k], 1e-9 * std::max(1.0, std::fabs(run[k]))) << "row " << 60 + k / 11;
+    EXPECT_EQ(forceRows(kBar), shown) << "1.0 G is shown again";
+    TReinforcementRecord record{};
+    AnalyseModel->GetReinforcementRecord(kBar, record);
+    EXPECT_TRUE(record == runRecord);
+    EXPECT_TRUE(Ui.Shown.empty());
+
+    // 40 m in the plane: beyond any design of a 300 x 300 column.
+    BarTable[kBar]->BucklingLengthY = BarTable[kBar]->BucklingLengthZ = 40.0;
+    EXPECT_FALSE(RedesignBarReinforcement(kBar));
+    ASSERT_EQ(Ui.Shown.size(), 1u);
+    EXPECT_EQ(Ui.Shown[0].Number, 33650);
+    AnalyseModel->GetReinforcementRecord(kBar, record);
+    EXPECT_TRUE(record == TReinforcementRecord{}) << "no record of a failed design";
+    EXPECT_EQ(forceRows(kBar), shown);
 }
 
 } // namespace veltrik::test
