@@ -142,6 +142,20 @@ TEST_F(LightlyLoadedConcreteColumnsTest, OneBarIsDesignedAgainForTheEnvelopesWha
     ReinforcementDesignDone = false;
     Ui.Shown.clear();
     BuildMixedFrame();
+    const auto designRows = [](int32_t Bar) {
+        const double* block = BarResultBlock(Bar);
+        return std::vector<double>(block + 11 * 60, block + 11 * 80);
+    };
+    // The design for 1.0 G alone, which a design for the series shown would repeat.
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    CalculateReinforcement(nullptr);
+    ASSERT_TRUE(ReinforcementDesignDone);
+    std::vector<std::vector<double>> light(7);
+    for (int32_t b = 1; b <= 6; ++b)
+        light[static_cast<size_t>(b)] = designRows(b);
+    ReinforcementDesignDone = false;
+
     TCombinatie& heavy = AddCombination("3.0 G", {{1, 3.0}});
     heavy.MaxFactor[0] = heavy.MinFactor[0] = 0.0;
     RunAnalysis(Headless());
@@ -152,17 +166,18 @@ TEST_F(LightlyLoadedConcreteColumnsTest, OneBarIsDesignedAgainForTheEnvelopesWha
     ASSERT_TRUE(ReinforcementDesignDone);
     ASSERT_TRUE(MakeMissingReinforcementRecords());
     // The design rows of the run (rows 60 to 79), which took the envelope of 1.0 G and 3.0 G.
-    constexpr int32_t kBar = 2; // the inner foot column
-    const auto designRows = [](int32_t Bar) {
-        const double* block = BarResultBlock(Bar);
-        return std::vector<double>(block + 11 * 60, block + 11 * 80);
-    };
-    const std::vector<double> run = designRows(kBar);
+    // A column whose steel 3.0 G raises above what 1.0 G asks (the others stay at their minimum).
+    int32_t column = 0;
+    for (int32_t b = 1; b <= 6 && column == 0; ++b)
+        if (designRows(b) != light[static_cast<size_t>(b)])
+            column = b;
+    ASSERT_NE(column, 0);
+    const std::vector<double> run = designRows(column);
     TReinforcementRecord runRecord{};
-    AnalyseModel->GetReinforcementRecord(kBar, runRecord);
+    AnalyseModel->GetReinforcementRecord(column, runRecord);
 
     // The engineer looks at 1.0 G: the block holds its forces, a third of the envelope's.
-    bool envelope = true;
+    bool envelope = false;
     ASSERT_TRUE(ModelResults->ShowSeriesNamed("1.0 G", false, envelope));
     ASSERT_FALSE(envelope);
     ModelResults->ChosenSeriesName = "1.0 G";
@@ -170,29 +185,29 @@ TEST_F(LightlyLoadedConcreteColumnsTest, OneBarIsDesignedAgainForTheEnvelopesWha
         const double* block = BarResultBlock(Bar);
         return std::vector<double>(block, block + 11 * 36);
     };
-    const std::vector<double> shown = forceRows(kBar);
+    const std::vector<double> shown = forceRows(column);
     // A stale record, as a save would have written before.
-    AnalyseModel->SetReinforcementRecord(kBar, TReinforcementRecord{});
+    AnalyseModel->SetReinforcementRecord(column, TReinforcementRecord{});
 
-    EXPECT_TRUE(RedesignBarReinforcement(kBar));
-    const std::vector<double> again = designRows(kBar);
+    EXPECT_TRUE(RedesignBarReinforcement(column));
+    const std::vector<double> again = designRows(column);
     ASSERT_EQ(again.size(), run.size());
     for (size_t k = 0; k < run.size(); ++k)
         ASSERT_NEAR(again[k], run[k], 1e-9 * std::max(1.0, std::fabs(run[k]))) << "row " << 60 + k / 11;
-    EXPECT_EQ(forceRows(kBar), shown) << "1.0 G is shown again";
+    EXPECT_EQ(forceRows(column), shown) << "1.0 G is shown again";
     TReinforcementRecord record{};
-    AnalyseModel->GetReinforcementRecord(kBar, record);
+    AnalyseModel->GetReinforcementRecord(column, record);
     EXPECT_TRUE(record == runRecord);
     EXPECT_TRUE(Ui.Shown.empty());
 
     // 40 m in the plane: beyond any design of a 300 x 300 column.
-    BarTable[kBar]->BucklingLengthY = BarTable[kBar]->BucklingLengthZ = 40.0;
-    EXPECT_FALSE(RedesignBarReinforcement(kBar));
+    BarTable[column]->BucklingLengthY = BarTable[column]->BucklingLengthZ = 40.0;
+    EXPECT_FALSE(RedesignBarReinforcement(column));
     ASSERT_EQ(Ui.Shown.size(), 1u);
     EXPECT_EQ(Ui.Shown[0].Number, 33650);
-    AnalyseModel->GetReinforcementRecord(kBar, record);
+    AnalyseModel->GetReinforcementRecord(column, record);
     EXPECT_TRUE(record == TReinforcementRecord{}) << "no record of a failed design";
-    EXPECT_EQ(forceRows(kBar), shown);
+    EXPECT_EQ(forceRows(column), shown);
 }
 
 } // namespace veltrik::test
