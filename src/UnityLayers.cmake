@@ -77,6 +77,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 codes/forms/TDlgID_5000.cpp
   3 codes/forms/TDlgID_5001.cpp
   2 codes/forms/TimberCheckDialogs.cpp
+  1 concrete/ConcreteDesignSettings.cpp
   1 concrete/DinShearDesign.cpp
   2 concrete/OutlineClipping.cpp
   3 concrete/ReinforcementDrawing.cpp

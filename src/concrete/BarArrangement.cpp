@@ -124,7 +124,8 @@ double StrutResistanceForSpacing(const TStationDesignSettings& s, bool Overloade
 {
     const TConcreteDesignContext& c = s.Ctx;
     if (c.DesignCodeNumber == concretecode::kEhe) {
-        const double ac = Width * (d + c.ConcreteCover);
+        // The strut factor takes the section's own area (a T or a circle is less than its rectangle).
+        const double ac = s.SectionArea > 0 ? s.SectionArea : Width * (d + c.ConcreteCover);
         const double nu = std::min(0.6, 1 - 1000.0 * N / (ac * c.ConcreteFcd));
         return (Overloaded ? 1.0 : 0.5) * 0.001 * nu * c.ConcreteFcd * d * Width;
     }

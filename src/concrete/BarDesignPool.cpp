@@ -37,7 +37,7 @@ void Work(const TStationDesignSettings& Settings, const std::vector<TBarDesignJo
             const TBarDesignJob& job = Jobs[j];
             *job.State = kAllInOrder;
             Pool.LastStarted.store(static_cast<int32_t>(j));
-            TBarStationDesigner designer(Settings, job.Input, job.Block, *job.State);
+            TBarStationDesigner designer(job.Settings ? *job.Settings : Settings, job.Input, job.Block, *job.State);
             for (int s = 1; s <= kStationCount; ++s) {
                 designer.DesignStation(s);
                 Pool.StationsOfJob[j].store(s);

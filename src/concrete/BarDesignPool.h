@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "concrete/StationDesign.h"
@@ -13,9 +14,11 @@
 namespace veltrik {
 
 // One bar to design: what the design needs of it (read before the workers start), its result block and
-// its status byte (set to 255 by the pool before the bar's first station).
+// its status byte (set to 255 by the pool before the bar's first station); settings of its own where its
+// concrete is not the settings' class (the pool's settings otherwise).
 struct TBarDesignJob {
     TConcreteBarInput Input;
+    std::optional<TStationDesignSettings> Settings;
     double* Block = nullptr;
     uint8_t* State = nullptr;
 };

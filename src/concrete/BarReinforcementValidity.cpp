@@ -37,7 +37,7 @@ public:
         int shape = 0;
         TConcreteBarDesignData d;
         GetBarReinforcementDesignData(bar, shape, d);
-        const TStationDesignSettings settings = StationDesignSettingsFromGlobals();
+        const TStationDesignSettings settings = StationDesignSettingsForSection(BarTable[bar]->Section);
         const bool ok = FillReinforcementRecord(settings, shape, record, d.AsTop, d.AsBottom, d.AsSide, d.AsStirrups,
                                                 d.Width, d.Depth, settings.Ctx.ConcreteCover, d.VMax, d.NMin,
                                                 settings.Ctx.ConcreteSlab);

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Real48.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SectionCharacteristics.h"
+#include "model/StructureTables.h"
+#include "model/TFixedSectionRecord.h"
 
 namespace veltrik {
 
@@ -95,6 +100,66 @@ void ApplyConcreteDesignValues(double Fck, double Fyk, double Cover)
     MaxConcreteStressQuasiPermanent = 0.45 * Fck;
     ConcreteShearContribution = 100.0;
     CrackEnvironment = 0;
+}
+
+namespace {
+
+// Concrete codes that work with the cube strength (BS 8110, NEN 6720).
+bool IsCubeStrengthCode(int16_t Code)
+{
+    return Code == 8 || Code == kCodeFamily9;
+}
+
+std::string WholeOrDecimal(double v)
+{
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
+TBarConcrete SettingsConcrete()
+{
+    TBarConcrete c;
+    c.Fck = ConcreteFck;
+    c.FckCube = ConcreteCubeStrength(ConcreteFck);
+    c.Ecm = ConcreteModulus;
+    c.DesignFck = ConcreteFck;
+    c.ClassName = "C" + WholeOrDecimal(c.Fck) + "/" + WholeOrDecimal(c.FckCube);
+    return c;
+}
+
+TBarConcrete ConcreteOfSection(const TFixedSectionRecord& Section)
+{
+    using R = TFixedSectionRecord;
+    using M = TFixedMaterialRecord;
+    constexpr int16_t kConcreteKind = 2;
+    if (byteimage::Get<int16_t>(Section.Bytes, R::kMaterial + M::kKind) != kConcreteKind)
+        return SettingsConcrete();
+    const std::string name = byteimage::GetShortString(Section.Bytes, R::kMaterial + M::kName, M::kNameLength);
+    const TConcreteClassName named = ConcreteClassOfName(name);
+    if (named.Fck <= 0)
+        return SettingsConcrete();
+    TBarConcrete c;
+    c.FromMaterial = true;
+    c.Fck = named.Fck;
+    c.FckCube = named.FckCube > 0 ? named.FckCube : ConcreteCubeStrength(named.Fck);
+    // The modulus the analysis takes (stored in kN/m²); the settings' where the material has none.
+    const double modulus = Real48ToDouble(byteimage::GetReal48(Section.Bytes, R::kMaterial + M::kValues)) / 1000.0;
+    c.Ecm = modulus > 0 ? modulus : ConcreteModulus;
+    c.DesignFck = IsCubeStrengthCode(DesignCodeNumber) ? c.FckCube : c.Fck;
+    c.ClassName = "C" + WholeOrDecimal(c.Fck) + "/" + WholeOrDecimal(c.FckCube);
+    return c;
+}
+
+TBarConcrete ConcreteOfBar(int32_t Bar)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return SettingsConcrete();
+    return ConcreteOfSection(BarTable[Bar]->Section);
 }
 
 double ConcreteMeanTensileStrength(int16_t Code, double Fck)

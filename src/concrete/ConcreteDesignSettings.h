@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace veltrik {
 
@@ -45,6 +46,24 @@ void SetConcreteCodeOfNationalMode();
 // (0.05 fck + 1.05) x 0.98 under NEN 6720 (code 9), 2.12 ln(1 + fcm / 10) above C50/60 under EN 1992-1-1
 // (code 10, Table 3.1), and 0.3 fck^(2/3) otherwise.
 double ConcreteMeanTensileStrength(int16_t Code, double Fck);
+// The concrete a bar is designed, checked, drawn, counted and reported in: the strength class that its
+// section's material names ("C30/37", a concrete of kind 2) with the material's own modulus, as the
+// analysis takes it; a material that names no class takes the class of the settings.
+struct TBarConcrete {
+    bool FromMaterial = false;
+    double Fck = 0;       // N/mm², cylinder strength (the settings': as they hold it)
+    double FckCube = 0;   // N/mm²
+    double Ecm = 0;       // N/mm²
+    double DesignFck = 0; // the fck the code in force works with: the cube strength under the cube codes (8, 9)
+    std::string ClassName; // "C30/37"
+};
+struct TFixedSectionRecord;
+TBarConcrete ConcreteOfSection(const TFixedSectionRecord& Section);
+// The bar's concrete; the settings' for a bar number that names no bar.
+TBarConcrete ConcreteOfBar(int32_t Bar);
+// The class of the settings in force.
+TBarConcrete SettingsConcrete();
+
 // Back to the values of a program start (tests).
 void ResetConcreteDesignSettings();
 

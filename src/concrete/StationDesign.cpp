@@ -4,11 +4,14 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/Real48.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/ServiceStresses.h"
 #include "concrete/StressResultants.h"
 #include "concrete/UltimateSectionSolver.h"
+#include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
+#include "model/TFixedSectionRecord.h"
 
 namespace veltrik {
 
@@ -137,6 +140,36 @@ TStationDesignSettings StationDesignSettingsFromGlobals()
     s.CreepQuasiPermanent = QuasiPermanentStressAfterCreep;
     s.CheckSlender = CheckAccidentalEccentricity;
     s.CrackClass = CrackEnvironment;
+    return s;
+}
+
+TStationDesignSettings WithBarConcrete(TStationDesignSettings s, const TBarConcrete& c)
+{
+    if (!c.FromMaterial)
+        return s;
+    const double settingsFck = s.Ctx.ConcreteFck;
+    const double fck = c.DesignFck;
+    const int16_t code = s.Ctx.DesignCodeNumber;
+    s.Ctx.ConcreteFck = fck;
+    s.Ctx.ConcreteFcd = s.ConcreteGammaC > 0 ? fck / s.ConcreteGammaC : fck;
+    s.Ctx.ConcreteFctm = ConcreteMeanTensileStrength(code, fck);
+    if (c.Ecm > 0) {
+        s.Ctx.ConcreteModulus = c.Ecm;
+        s.Ctx.ModularRatio = s.Ctx.ReinforcementModulus / c.Ecm;
+    }
+    // The limits are set as fractions of fck (0.6 fck, 0.45 fck): the bar's class keeps the fraction.
+    if (settingsFck > 0) {
+        s.StressLimitRare *= fck / settingsFck;
+        s.StressLimitQuasiPermanent *= fck / settingsFck;
+    }
+    UpdateStrainLimits(s.Ctx);
+    return s;
+}
+
+TStationDesignSettings StationDesignSettingsForSection(const TFixedSectionRecord& Section)
+{
+    TStationDesignSettings s = WithBarConcrete(StationDesignSettingsFromGlobals(), ConcreteOfSection(Section));
+    s.SectionArea = Real48ToDouble(byteimage::GetReal48(Section.Bytes, TFixedSectionRecord::kA));
     return s;
 }
 

@@ -86,11 +86,22 @@ struct TStationDesignSettings {
     bool CreepQuasiPermanent = false;
     bool CheckSlender = false;
     int CrackClass = 0;
+    // The area of the bar's section (mm²) where the settings are made for one bar; 0 where they are not:
+    // the rules that need it take the bounding rectangle.
+    double SectionArea = 0;
 };
 
 // The settings of the live structure as the design run makes them current: derived strengths, modulus of
 // the steel (210000 under DIN 1045), mean tensile strength and strain limits.
 TStationDesignSettings StationDesignSettingsFromGlobals();
+struct TBarConcrete;
+// Settings made for a bar of that concrete: its fck with what follows from it (fcd, fctm, strain
+// limits), its modulus, and the concrete stress limits as the same fractions of its fck as the settings'
+// limits are of theirs. Concrete of the settings' own class leaves Settings as they are.
+TStationDesignSettings WithBarConcrete(TStationDesignSettings Settings, const TBarConcrete& Concrete);
+struct TFixedSectionRecord;
+// The settings in force, made for the concrete of the section's material.
+TStationDesignSettings StationDesignSettingsForSection(const TFixedSectionRecord& Section);
 
 // What the design needs of one concrete bar.
 struct TConcreteBarInput {

@@ -43,6 +43,7 @@ constexpr int kTextMissingCaption = 258;
 constexpr int kTextOk = 227;
 constexpr int kTextBarPrefix = 777;
 constexpr int kTextPolygonBars = 936;
+constexpr int kTextInvalidReinforcement = 33650;
 constexpr int kProgressDialog = 5025;
 constexpr int kProgressBarItem = 3;
 constexpr int kBeepType = 5;
@@ -116,6 +117,12 @@ TStationDesignSettings RunDesignSettings()
     return settings;
 }
 
+// The run's settings for one bar: in the class of the bar's own concrete.
+TStationDesignSettings RunDesignSettings(int32_t Bar)
+{
+    return WithBarConcrete(RunDesignSettings(), ConcreteOfBar(Bar));
+}
+
 // The section core of the concrete design, one designer per bar.
 class TSectionCore : public IReinforcementCore {
 public:
@@ -125,7 +132,7 @@ public:
         double* block = BarResultBlock(Bar);
         if (!block)
             return;
-        FSettings = RunDesignSettings();
+        FSettings = RunDesignSettings(Bar);
         FDesigner = std::make_unique<TBarStationDesigner>(FSettings, DesignInputOf(Bar), block, BarTable[Bar]->RebarState);
     }
     void DesignStation(int32_t, int32_t Station) override
@@ -305,6 +312,7 @@ void DesignBarsOnPool(TRunProgress& Progress)
             continue;
         TBarDesignJob& job = jobs.emplace_back();
         job.Input = DesignInputOf(b);
+        job.Settings = RunDesignSettings(b);
         job.Block = block;
         job.State = &BarTable[b]->RebarState;
         barOfJob.push_back(b);
@@ -411,13 +419,33 @@ bool MakeMissingReinforcementRecords()
     return AnalyseModel->ReinforcementRecordsValid();
 }
 
-void RedesignBarReinforcement(int32_t Bar)
+bool RedesignBarReinforcement(int32_t Bar)
 {
     if (!ReinforcementDesignDone || !ResultsAvailable || !IsDesignableConcreteBar(Bar))
-        return;
-    TPartialFactorGuard factors;
-    DeriveMaterialValues();
-    DesignOneBar(Bar);
+        return false;
+    // The design reads the bar's forces from the series shown: the limit-state envelopes, as the run takes
+    // them, whatever series the engineer looks at; that series is shown again afterwards.
+    std::string shown = MainWindowLink().ResultSeriesText();
+    if (shown.empty() && ModelResults)
+        shown = ModelResults->ChosenSeriesName;
+    if (ModelResults)
+        ModelResults->LimitStateResults().ShowEnvelopes();
+    {
+        TPartialFactorGuard factors;
+        DeriveMaterialValues();
+        DesignOneBar(Bar);
+    }
+    const double* block = BarResultBlock(Bar);
+    const bool valid = block && IsBarReinforcementValid(block);
+    // The analysis model's record of the bar follows the new design, so that a save writes it.
+    if (AnalyseModel)
+        AnalyseModel->FillReinforcementRecord(Bar);
+    if (!valid)
+        ShowErrorNr(kTextInvalidReinforcement);
+    bool envelope = false;
+    if (ModelResults && !shown.empty())
+        ModelResults->ShowSeriesNamed(shown, false, envelope);
+    return valid;
 }
 
 IReinforcementCore* SetReinforcementCore(IReinforcementCore* Installed)

@@ -21,8 +21,10 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner = nullptr);
 bool MakeMissingReinforcementRecords();
 
 // Designs the reinforcement of one bar again (after its buckling data changed), as the run does, when
-// the run's results stand; nothing otherwise.
-void RedesignBarReinforcement(int32_t Bar);
+// the run's results stand; nothing otherwise (false). The bar is designed for the limit-state envelopes
+// whatever series is shown, which is shown again after; the analysis model's record of the bar is made
+// again; a reinforcement that is not valid is reported (text 33650) and kept. True when it is valid.
+bool RedesignBarReinforcement(int32_t Bar);
 
 // Shapes beyond the designable ones (1, 2, 3, 5, 7, 9, 10, 11) that the concrete design also takes: none.
 bool IsExtraConcreteShape(const TFixedSectionRecord& Section);

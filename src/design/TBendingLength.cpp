@@ -892,6 +892,16 @@ bool Restrained(double Support)
 
 double TBendingLength::BracedEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis) const
 {
+    return JointEndSpring(Member, Node, OwnBar, Axis, 2.0);
+}
+
+double TBendingLength::SwayEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis) const
+{
+    return JointEndSpring(Member, Node, OwnBar, Axis, 6.0);
+}
+
+double TBendingLength::JointEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis, double Continuing) const
+{
     const TMemberShape own = ShapeOf(GetMemberBars(Member));
     if (own.Order.empty() || !(own.L > 0) || !(own.EI(Axis) > 0))
         return 0.0;
@@ -943,7 +953,7 @@ double TBendingLength::BracedEndSpring(int32_t Member, int32_t Node, int32_t Own
             columns += EI / other.L;
             continue;
         }
-        double factor = 2.0; // bent in single curvature with the column
+        double factor = Continuing; // bent with the column: in single curvature braced, double swaying
         int32_t othersAtFar = 0;
         for (int32_t k = 1; k <= BarCount; ++k)
             if (BarTable[k]->MemberNumber != n && k != b && Touches(k, farNode))
@@ -1246,6 +1256,16 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
             s.vk1 = s.vk2 = kSpringCap;
             length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
             leaning = true;
+        }
+        // A concrete column is designed by its own slenderness, that of the column with its end restraints
+        // in the sway of its storey (EN 1992-1-1 5.8.3.2): the members framing into its ends bend in double
+        // curvature, and the columns in line with it, swaying too, share those restraints rather than add to
+        // them. The springs of the storey run would count the column below as a restraint and give it less
+        // than its restraints allow.
+        if (sways && Mode != 2 && !leaning && IsColumn(m) && MaterialKindOf(first.Bar) == kMaterialConcrete) {
+            s.rk1 = SwayEndSpring(Member, m.StartNode, first.Bar, axis);
+            s.rk2 = SwayEndSpring(Member, m.EndNode, last.Bar, axis);
+            length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
         }
         // A column whose ends sway against each other buckles over at least its own length (the search
         // ends just below it for fully fixed ends), until the frame's critical load says how its storey

@@ -191,6 +191,12 @@ public:
     // node, a truss bar or a free cantilever), shared with the columns in line with it there in proportion to
     // their E I / L; a rotational support adds its stiffness, a clamped one holds the end rigidly.
     double BracedEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis) const;
+    // The same restraint where the column sways: the members framing in bend in double curvature with it
+    // (6 E I / L; 3 E I / L hinged at the far end, 4 E I / L clamped there with nothing else), shared with the
+    // columns in line with it as above, which sway with it (EN 1992-1-1 5.8.3.2 (3), the k of (5.16)).
+    double SwayEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis) const;
+    // Both: Continuing E I / L of a member framing in whose far end continues.
+    double JointEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis, double Continuing) const;
     // Whether a translational spring at an end of a member of stiffness EI and length L holds that end:
     // at least the stiffness that forces a pinned column of that length into its non-sway shape.
     static bool HoldsEnd(double vk, double EI, double L);

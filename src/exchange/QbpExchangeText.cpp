@@ -132,8 +132,12 @@ void TBeamTextBuilder::Header(int32_t First)
     FOut.Int(710);
     FOut.Line(GetLanguageText(0, 160, CurrentLanguage));
     FOut.Int(std::abs(First));
-    FOut.Real(ConcreteModulus);
-    FOut.Real(ConcreteFck);
+    // The concrete of the first bar: the class its material names, else the settings'.
+    const TBarConcrete concrete = ConcreteOfBar(std::abs(First));
+    const double fck = concrete.DesignFck;
+    const double limitScale = concrete.FromMaterial && ConcreteFck > 0 ? fck / ConcreteFck : 1.0;
+    FOut.Real(concrete.Ecm);
+    FOut.Real(fck);
     FOut.Real(ReinforcementFyk);
     FOut.Real(ShearReinforcementFyk);
     FOut.Real(ConcretePartialFactor);
@@ -166,11 +170,12 @@ void TBeamTextBuilder::Header(int32_t First)
         code = 3;
     FOut.Int(code);
     FOut.Int(50);
-    FOut.Real(0.62 * std::sqrt(ConcreteFck + 8));
-    FOut.Real(LimitConcreteStressRare ? MaxConcreteStressRare : -MaxConcreteStressRare);
+    FOut.Real(0.62 * std::sqrt(fck + 8));
+    const double rare = MaxConcreteStressRare * limitScale, quasiPermanent = MaxConcreteStressQuasiPermanent * limitScale;
+    FOut.Real(LimitConcreteStressRare ? rare : -rare);
     FOut.Real(0.3);
     FOut.Int(2);
-    FOut.Real(LimitConcreteStressQuasiPermanent ? MaxConcreteStressQuasiPermanent : -MaxConcreteStressQuasiPermanent);
+    FOut.Real(LimitConcreteStressQuasiPermanent ? quasiPermanent : -quasiPermanent);
     FOut.Real(CreepCoefficient);
     FOut.Int(1);
     FOut.Int(1);

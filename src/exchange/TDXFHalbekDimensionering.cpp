@@ -472,7 +472,7 @@ void TDXFHalbekDimensionering::DrawSection(TDXFOutPUT& Out, int32_t Bar, bool Sl
     cb.Text = [&](int32_t just, int32_t n, double x, double y, double angle, double, const std::string& s) {
         OutlineText(Out, just, n, x, y, angle, s);
     };
-    DrawReinforcementSectionDxf(StationDesignSettingsFromGlobals(), in, cb);
+    DrawReinforcementSectionDxf(StationDesignSettingsForSection(BarTable[Bar]->Section), in, cb);
 }
 
 void TDXFHalbekDimensionering::HatchBox(TDXFOutPUT& Out, const TVector3& Centre, int Layer, double X1, double Y1,

@@ -10,6 +10,7 @@
 #include "base/Real48.h"
 #include "base/RtfFile.h"
 #include "base/UnitTable.h"
+#include "codes/TimberResultBlock.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "mainwindow/ReportPage.h"
 #include "model/ByteImage.h"
@@ -269,29 +270,47 @@ TTimberSectionData CollectTimberSection(int32_t Scope, const TPrintAlgemeneGegev
                                         int32_t ActiveIndex)
 {
     TTimberSectionData data;
+    std::vector<THoutKarakteristieken> further; // a structure's classes after its first
     WalkStructures(Scope, Options, ActiveIndex, [&](int32_t j, bool chosen) {
         data.Classes.resize(static_cast<size_t>(j)); // "no class" until one is found
         if (!chosen)
             return;
-        THoutKarakteristieken c;
-        FindTimberClass(c);
-        bool any = false;
-        for (int32_t b = 1; b <= BarCount; ++b)
-            if (Reported(b, kTimberKind)) {
-                any = true;
-                AddMaterial(data.Materials, b);
+        // Each reported bar is checked in the class its material names; the settings' values stand for a
+        // material that names none, listed under the class they match ("-" for none).
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            if (!Reported(b, kTimberKind))
+                continue;
+            AddMaterial(data.Materials, b);
+            data.Any = true;
+            const TTimberBarValues v = TimberValuesOfBar(b);
+            THoutKarakteristieken c;
+            if (v.FromSection) {
+                c.Name = v.ClassName;
+                c.Bending = v.Values.Fmk;
+                c.Tension = v.Values.Ft0k;
+                c.Compression = v.Values.Fc0k;
+                c.Shear = v.Values.Fvk;
+                c.E = v.Values.E;
+                c.G = v.Values.G;
+                c.Kmod = v.Values.Kmod;
+                c.GammaM = v.Values.GammaM;
+            } else {
+                FindTimberClass(c);
+                if (c.Name.empty())
+                    c.Name = "-";
             }
-        if (!any)
-            return;
-        for (const THoutKarakteristieken& e : data.Classes)
-            if (!e.Name.empty() && e.Name == c.Name)
-                return;
-        // A class is named by its values; values of no built-in class are listed under the code's own name.
-        if (c.Name.empty())
-            c.Name = "-";
-        data.Classes[static_cast<size_t>(j - 1)] = c;
-        data.Any = true;
+            const auto same = [&c](const THoutKarakteristieken& e) { return !e.Name.empty() && e.Name == c.Name; };
+            if (std::any_of(data.Classes.begin(), data.Classes.end(), same) ||
+                std::any_of(further.begin(), further.end(), same))
+                continue;
+            THoutKarakteristieken& first = data.Classes[static_cast<size_t>(j - 1)];
+            if (first.Name.empty())
+                first = c;
+            else
+                further.push_back(c);
+        }
     });
+    data.Classes.insert(data.Classes.end(), further.begin(), further.end());
     return data;
 }
 
@@ -776,6 +795,7 @@ TConcreteSectionData CollectConcreteSection(int32_t Scope, const TPrintAlgemeneG
                                             int32_t ActiveIndex)
 {
     TConcreteSectionData data;
+    std::vector<TConcreteClassEntry> further; // a structure's classes after its first
     WalkStructures(Scope, Options, ActiveIndex, [&](int32_t j, bool chosen) {
         data.Classes.resize(static_cast<size_t>(j));
         data.Steels.resize(static_cast<size_t>(j));
@@ -786,24 +806,38 @@ TConcreteSectionData CollectConcreteSection(int32_t Scope, const TPrintAlgemeneG
                 AddMaterial(data.Materials, b);
         if (!HasReportedConcreteBar())
             return;
-        // The values the live structure designs with.
-        const bool newClass = std::none_of(data.Classes.begin(), data.Classes.end(),
-                                           [](const TConcreteClassEntry& e) { return e.Fck == ConcreteFck; });
-        if (newClass) {
-            TConcreteClassEntry& e = data.Classes[static_cast<size_t>(j - 1)];
+        // The classes the live structure's reported bars are designed in: each bar's own concrete (the
+        // settings' class for a material that names none), with the settings in force.
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            if (!Reported(b, kConcreteKind))
+                continue;
+            const TBarConcrete concrete = ConcreteOfBar(b);
+            const double fck = concrete.DesignFck;
+            const auto same = [fck](const TConcreteClassEntry& e) { return e.Fck == fck; };
+            if (std::any_of(data.Classes.begin(), data.Classes.end(), same) ||
+                std::any_of(further.begin(), further.end(), same))
+                continue;
+            TConcreteClassEntry e;
             e.CodeNumber = DesignCodeNumber;
             e.Limit1On = LimitConcreteStressRare;
             e.Limit2On = LimitConcreteStressQuasiPermanent;
             e.Limit1Flag = RareStressAfterCreep;
             e.Limit2Flag = QuasiPermanentStressAfterCreep;
-            e.Fck = ConcreteFck;
+            e.Fck = fck;
             e.Value7 = ConcreteShearContribution;
             e.GammaC = ConcretePartialFactor;
-            e.Ecm = ConcreteModulus;
+            e.Ecm = concrete.Ecm;
             e.Phi = CreepCoefficient;
-            e.Limit1 = MaxConcreteStressRare;
-            e.Limit2 = MaxConcreteStressQuasiPermanent;
+            // The limits are fractions of fck: a class of its own keeps the settings' fractions.
+            const double scale = concrete.FromMaterial && ConcreteFck > 0 ? fck / ConcreteFck : 1.0;
+            e.Limit1 = MaxConcreteStressRare * scale;
+            e.Limit2 = MaxConcreteStressQuasiPermanent * scale;
             e.SizeValue = AccidentalEccentricity;
+            TConcreteClassEntry& first = data.Classes[static_cast<size_t>(j - 1)];
+            if (first.Fck == -1)
+                first = e;
+            else
+                further.push_back(e);
         }
         const bool newSteel =
             std::none_of(data.Steels.begin(), data.Steels.end(), [](const TReinforcementSteelEntry& e) {
@@ -821,6 +855,7 @@ TConcreteSectionData CollectConcreteSection(int32_t Scope, const TPrintAlgemeneG
             ++data.EntryCount;
         }
     });
+    data.Classes.insert(data.Classes.end(), further.begin(), further.end());
     return data;
 }
 

@@ -33,7 +33,9 @@ TSteelReportSection CollectSteelSection(int32_t Scope, const TPrintAlgemeneGegev
                                       int32_t ActiveIndex);
 struct TTimberSectionData {
     bool Any = false;
-    std::vector<THoutKarakteristieken> Classes; // per structure; an empty name: none listed
+    // One per structure (its first class; an empty name: none listed), then the further classes of the
+    // structures in the order met.
+    std::vector<THoutKarakteristieken> Classes;
     std::vector<TReportMaterial> Materials;
 };
 TTimberSectionData CollectTimberSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
@@ -58,7 +60,9 @@ struct TReinforcementSteelEntry {
     int32_t CodeNumber = 0;
 };
 struct TConcreteSectionData {
-    std::vector<TConcreteClassEntry> Classes;     // one per structure; new only for an fck not met before
+    // One per structure (its first class), then the further classes of the structures in the order met; a
+    // class is new only for an fck not met before.
+    std::vector<TConcreteClassEntry> Classes;
     std::vector<TReinforcementSteelEntry> Steels; // one per structure; new only for an fyk and cover not met
     int32_t EntryCount = 0;                       // the steel entries filled
     std::vector<TReportMaterial> Materials;       // of the reported concrete bars

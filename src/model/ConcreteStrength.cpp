@@ -1,5 +1,6 @@
 #include "model/ConcreteStrength.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "model/NationalCodeDefaults.h"
@@ -82,6 +83,47 @@ double CubeToCylinderStrength(double cube)
     if (cube <= 39.5)
         return cube - 7;
     return cube - 10;
+}
+
+TConcreteClassName ConcreteClassOfName(const std::string& Name)
+{
+    const auto digit = [&Name](size_t i) { return i < Name.size() && std::isdigit(static_cast<unsigned char>(Name[i])); };
+    const auto skipBlanks = [&Name](size_t& i) {
+        while (i < Name.size() && Name[i] == ' ')
+            ++i;
+    };
+    const auto number = [&](size_t& i) {
+        double v = 0.0;
+        for (; digit(i); ++i)
+            v = 10.0 * v + (Name[i] - '0');
+        return v;
+    };
+    for (size_t at = 0; at < Name.size(); ++at) {
+        if (Name[at] != 'C' && Name[at] != 'c')
+            continue;
+        if (at > 0 && std::isalpha(static_cast<unsigned char>(Name[at - 1])))
+            continue; // a C inside a word
+        size_t i = at + 1;
+        skipBlanks(i);
+        if (!digit(i))
+            continue;
+        const double fck = number(i);
+        skipBlanks(i);
+        if (i >= Name.size() || Name[i] != '/')
+            continue;
+        ++i;
+        skipBlanks(i);
+        TConcreteClassName c;
+        c.Fck = fck;
+        c.FckCube = digit(i) ? number(i) : 0.0;
+        return c;
+    }
+    return {};
+}
+
+double FckOfClassName(const std::string& Name)
+{
+    return ConcreteClassOfName(Name).Fck;
 }
 
 }  // namespace veltrik

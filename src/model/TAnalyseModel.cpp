@@ -417,16 +417,24 @@ bool TAnalyseModel::CenterViewOnNodes(int View)
 void TAnalyseModel::FillReinforcementRecords()
 {
     FReinforcementRecords.assign(static_cast<size_t>(std::max(BarCount, 0)), TReinforcementRecord{});
-    for (int32_t b = 1; b <= BarCount; ++b) {
-        const TBarRecord* bar = BarTable[b];
-        if (!bar)
-            continue;
-        const int16_t kind =
-            byteimage::Get<int16_t>(bar->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
-        if (kind != 2 || !BarReinforcementResults().IsBarReinforcementValid(b))
-            continue;
-        BarReinforcementResults().FillBarReinforcementRecord(b, FReinforcementRecords[static_cast<size_t>(b - 1)]);
-    }
+    for (int32_t b = 1; b <= BarCount; ++b)
+        FillReinforcementRecord(b);
+}
+
+void TAnalyseModel::FillReinforcementRecord(int32_t I)
+{
+    if (!ReinforcementRecordsValid() || I < 1 || I > BarCount)
+        return;
+    TReinforcementRecord& record = FReinforcementRecords[static_cast<size_t>(I - 1)];
+    record = TReinforcementRecord{};
+    const TBarRecord* bar = BarTable[I];
+    if (!bar)
+        return;
+    const int16_t kind =
+        byteimage::Get<int16_t>(bar->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+    if (kind != 2 || !BarReinforcementResults().IsBarReinforcementValid(I))
+        return;
+    BarReinforcementResults().FillBarReinforcementRecord(I, record);
 }
 
 void TAnalyseModel::GetReinforcementRecord(int32_t I, TReinforcementRecord& record) const

@@ -176,6 +176,10 @@ public:
 
     // Reinforcement records, one per bar; I is 1-based.
     void FillReinforcementRecords();
+    // The record of bar I made again from its design, as FillReinforcementRecords makes every bar's (empty
+    // for a bar that is not concrete or whose reinforcement is not valid); nothing while the records are
+    // not made for every bar.
+    void FillReinforcementRecord(int32_t I);
     void GetReinforcementRecord(int32_t I, TReinforcementRecord& record) const;
     void SetReinforcementRecord(int32_t I, const TReinforcementRecord& record);
     int32_t ReinforcementMaximum(int32_t I) const;

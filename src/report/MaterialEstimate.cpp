@@ -10,6 +10,7 @@
 #include "base/NumberText.h"
 #include "base/Real48.h"
 #include "base/UnitTable.h"
+#include "codes/TimberResultBlock.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/DesignStatus.h"
 #include "model/BarGeometry.h"
@@ -129,8 +130,12 @@ std::string SteelGradeName(const TBarRecord& bar)
     return std::string(reinterpret_cast<const char*>(r.Name + 1), n);
 }
 
-std::string TimberClassLabel()
+// The timber class a bar is checked in: the class its material names, else the settings' class.
+std::string TimberClassLabel(int32_t Bar)
 {
+    const TTimberBarValues own = TimberValuesOfBar(Bar);
+    if (own.FromSection)
+        return own.ClassName;
     THoutKarakteristieken values;
     const uint8_t index = FindTimberClass(values);
     if (!values.Name.empty())
@@ -219,11 +224,14 @@ void AddBar(TCollectTable& table, int32_t b, const std::string& label, double M,
         break;
     }
     case 2:
-        table.Add({label, TimberClassLabel(), SectionName(bar)}, {L * M, area * L * 1e-6 * M, 0});
+        table.Add({label, TimberClassLabel(b), SectionName(bar)}, {L * M, area * L * 1e-6 * M, 0});
         break;
     case 3: {
-        const std::string cls =
-            "C" + GeneralFloatText(ConcreteFck) + "/" + GeneralFloatText(ConcreteCubeStrength(ConcreteFck));
+        // The class of the bar's own concrete (the settings' for a material that names none).
+        const TBarConcrete concrete = ConcreteOfBar(b);
+        const std::string cls = concrete.FromMaterial ? concrete.ClassName
+                                                      : "C" + GeneralFloatText(ConcreteFck) + "/" +
+                                                            GeneralFloatText(ConcreteCubeStrength(ConcreteFck));
         const std::string section =
             slab ? "d = " + GeneralFloatText(RecordDimension(bar.Section, 2)) : SectionName(bar);
         table.Add({label, cls, section}, {slab ? L : L * M, area * L * 1e-6 * M, 0});

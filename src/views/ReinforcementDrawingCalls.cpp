@@ -22,6 +22,14 @@ std::string RecordText(const TBarRecord& bar, size_t Offset, size_t Length)
     return byteimage::GetShortString(bar.Section.Bytes, Offset, Length);
 }
 
+// The design settings in the class of the bar's own concrete.
+TStationDesignSettings SettingsOfBar(int32_t Bar)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return StationDesignSettingsFromGlobals();
+    return StationDesignSettingsForSection(BarTable[Bar]->Section);
+}
+
 // The pictures of the concrete design draw in device pixels: the drawing-unit rectangle is mapped first.
 TRect Pixels(const TRect& R) { return DevMapRect(R); }
 
@@ -62,7 +70,7 @@ TReinforcementDrawingCalls DefaultCalls()
         in.HideTexts = true;
         in.ShapeCode = Data.Shape;
         in.TextHeight = std::abs(Canvas.TextExtent("Xg").Cy);
-        TStationDesignSettings settings = StationDesignSettingsFromGlobals();
+        TStationDesignSettings settings = SettingsOfBar(Bar);
         settings.Ctx.ConcreteSlab = settings.Ctx.ConcreteSlab || Data.StructureIsSlab;
         DrawReinforcementSection(Canvas, settings, in);
     };
@@ -86,7 +94,7 @@ TReinforcementDrawingCalls DefaultCalls()
         in.StartAngles = StartAngles;
         in.EndAngles = EndAngles;
         in.TextHeight = std::abs(Canvas.TextExtent("Xg").Cy);
-        return DrawReinforcementElevation(Canvas, StationDesignSettingsFromGlobals(), in);
+        return DrawReinforcementElevation(Canvas, SettingsOfBar(Bar), in);
     };
     c.DrawReinforcementTextBlock = [](ICanvas& Canvas, const TRect& R, int32_t Bar, bool ShortForm,
                                       const std::string& Title, double Weight, double TotalLength,
@@ -104,7 +112,7 @@ TReinforcementDrawingCalls DefaultCalls()
         in.GroupName = RecordText(bar, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength);
         in.SectionName = RecordText(bar, TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength);
         in.SectionArea = Real48ToDouble(byteimage::GetReal48(bar.Section.Bytes, TFixedSectionRecord::kA));
-        in.Fck = ConcreteFck;
+        in.Fck = ConcreteOfBar(Bar).Fck;
         in.Fyk = ReinforcementFyk;
         in.TextHeight = std::abs(Canvas.TextExtent("Xg").Cy);
         DrawReinforcementLegend(Canvas, in);

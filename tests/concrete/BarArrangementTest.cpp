@@ -128,6 +128,43 @@ TEST(BarArrangement, SideBarsAndStirrups)
     EXPECT_EQ(r.StirrupSpacing(), 0.0);
 }
 
+// EHE: the strut resistance that sets the stirrup spacing, VRd2 = 0.5 x 0.001 nu fcd d b with
+// nu = min(0.6, 1 - 1000 N / (Ac fcd)), takes the section's own area Ac. fcd 20, fywd 500 / 1.15, so that
+// rho_w,min = 0.02 fcd / fywd = 0.00092; ø8.
+// - A T of web 300 and depth 600 (cover 40, d 560) with a flange 800 x 150: Ac = 800 x 150 + 300 x 450 =
+//   255 000 mm² (the rectangle 300 x 600 would be 180 000). N = 1800 kN tension: nu = min(0.6, 1 - 1.8e6 /
+//   5.1e6 = 0.647) = 0.6, VRd2 = 0.5 x 0.001 x 0.6 x 20 x 560 x 300 = 1008 kN; V = 600 kN <= 2/3 VRd2 = 672: s
+//   at most 0.6 d and 300; two legs (220 apart), s = 2 a(8) / (0.00092 x 300) = 364 -> 300. By the rectangle
+//   nu = 0.5, VRd2 = 840 and 600 > 560: s at most 0.3 d = 168, four legs.
+// - A circle of 400 (cover 40, d 360): Ac = pi 400² / 4 = 125 664 mm² (the square 160 000). N = 1200 kN: nu =
+//   1 - 1.2e6 / 2 513 274 = 0.5225, VRd2 = 0.5 x 0.001 x 0.5225 x 20 x 360 x 400 = 752.5 kN; V = 540 > 2/3 VRd2
+//   = 501.7: s at most 0.3 d = 108 (four legs, s from rho 546). By the square nu = 0.6, VRd2 = 864, 540 <= 576:
+//   s at most 0.6 d = 216.
+TEST(BarArrangement, EheStrutFactorTakesTheSectionsOwnArea)
+{
+    TStationDesignSettings ehe;
+    ehe.Ctx.DesignCodeNumber = 11;
+    ehe.Ctx.ConcreteFck = 30;
+    ehe.Ctx.ConcreteFcd = 20;
+    ehe.StirrupFywk = 500;
+    ehe.StirrupFywd = 500 / 1.15;
+    const struct {
+        const char* Section;
+        double Area, N, V, Width, Height, Spacing;
+    } cases[] = {
+        {"T 300 x 600 with its flange", 255000, 1800, 600, 300, 600, 300},
+        {"T taken as its rectangle", 0, 1800, 600, 300, 600, 168},
+        {"circle of 400", 3.14159265358979 * 400 * 400 / 4, 1200, 540, 400, 400, 108},
+        {"circle taken as its square", 0, 1200, 540, 400, 400, 216},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Section);
+        ehe.SectionArea = c.Area;
+        int32_t count = 0;
+        EXPECT_NEAR(MaximumStirrupSpacing(ehe, 8, false, count, c.V, c.N, c.Width, c.Height, 40), c.Spacing, 1e-3);
+    }
+}
+
 TEST(BarArrangement, RecordOfABarFromItsDesignRows)
 {
     std::vector<double> block(2090, 0.0);

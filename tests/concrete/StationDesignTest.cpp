@@ -4,13 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/ResultWorkArrays.h"
+#include "base/Real48.h"
 #include "concrete/BarReinforcementValidity.h"
+#include "concrete/ConcreteDesignSettings.h"
 #include "concrete/UltimateSectionSolver.h"
 #include "model/BarReinforcement.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TFixedSectionRecord.h"
 
 namespace veltrik {
 namespace {
@@ -907,6 +913,110 @@ TEST_F(DinShear, TorsionStressesAndFailedStations)
     EXPECT_TRUE(IsBarReinforcementValid(fine.V.data()));
     EXPECT_GT(fine.At(73, 6), 0.0);
     EXPECT_EQ(fine.At(75, 6), fine.At(73, 6));
+}
+
+
+// The section record of a bar of Kind with a material of that name and modulus (N/mm²) and area (mm²).
+TFixedSectionRecord SectionOfMaterial(int16_t Kind, const std::string& Name, double E, double A)
+{
+    using R = TFixedSectionRecord;
+    using M = TFixedMaterialRecord;
+    TFixedSectionRecord s;
+    byteimage::Put(s.Bytes, R::kShape, int16_t{1});
+    byteimage::Put(s.Bytes, R::kMaterial + M::kKind, Kind);
+    byteimage::PutShortString(s.Bytes, R::kMaterial + M::kName, M::kNameLength, Name);
+    byteimage::PutReal48(s.Bytes, R::kMaterial + M::kValues, DoubleToReal48(E * 1000)); // stored in kN/m²
+    byteimage::PutReal48(s.Bytes, R::kA, DoubleToReal48(A));
+    return s;
+}
+
+TEST(BarConcrete, TheClassAMaterialNames)
+{
+    const struct {
+        const char* Name;
+        double Fck, Cube;
+    } cases[] = {{"C30/37", 30, 37},  {"R C30/37", 30, 37}, {"C 25 / 30", 25, 30}, {"Concrete C40/50", 40, 50},
+                 {"C20/", 20, 0},     {"C24", 0, 0},        {"GL24h", 0, 0},       {"Beton", 0, 0},
+                 {"BC30/37", 0, 0},   {"", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TConcreteClassName k = ConcreteClassOfName(c.Name);
+        EXPECT_EQ(k.Fck, c.Fck);
+        EXPECT_EQ(k.FckCube, c.Cube);
+    }
+}
+
+// The settings hold C25/30 (code 1, Ecm 9500 (25 + 8)^(1/3) = 30 472 N/mm², limits 0.6 and 0.45 fck); a bar of
+// a material named C30/37 with E 33 000 N/mm² is designed in C30/37.
+TEST(BarConcrete, ABarIsDesignedInTheClassOfItsOwnMaterial)
+{
+    const int16_t code = DesignCodeNumber;
+    DesignCodeNumber = 1;
+    ConcreteFck = 25;
+    ConcretePartialFactor = 1.5;
+    ConcreteFcd = 25 / 1.5;
+    ConcreteModulus = 9500 * std::cbrt(33.0);
+    MaxConcreteStressRare = 15;
+    MaxConcreteStressQuasiPermanent = 11.25;
+    ConcreteCover = 50;
+    EXPECT_NEAR(ConcreteModulus, 30472, 1);
+
+    const struct {
+        const char* Trace;
+        int16_t Kind;
+        const char* Name;
+        int16_t Code;
+        bool Own;
+        double Fck, Cube, Ecm, DesignFck;
+    } cases[] = {
+        {"C30/37", 2, "C30/37", 1, true, 30, 37, 33000, 30},
+        {"a cube-strength code takes the cube strength", 2, "C30/37", 9, true, 30, 37, 33000, 37},
+        {"a concrete that names no class", 2, "Beton", 1, false, 25, 30, 30472, 25},
+        {"a steel material", 1, "C30/37", 1, false, 25, 30, 30472, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Trace);
+        DesignCodeNumber = c.Code;
+        const TBarConcrete k = ConcreteOfSection(SectionOfMaterial(c.Kind, c.Name, 33000, 150000));
+        EXPECT_EQ(k.FromMaterial, c.Own);
+        EXPECT_EQ(k.Fck, c.Fck);
+        EXPECT_EQ(k.FckCube, c.Cube);
+        EXPECT_NEAR(k.Ecm, c.Ecm, 1);
+        EXPECT_EQ(k.DesignFck, c.DesignFck);
+    }
+    DesignCodeNumber = 1;
+
+    const TFixedSectionRecord section = SectionOfMaterial(2, "C30/37", 33000, 150000);
+    const TStationDesignSettings s = StationDesignSettingsForSection(section);
+    EXPECT_EQ(s.Ctx.ConcreteFck, 30);
+    EXPECT_NEAR(s.Ctx.ConcreteFcd, 20, 1e-12);
+    EXPECT_NEAR(s.Ctx.ConcreteFctm, 0.3 * std::pow(30.0, 2.0 / 3.0), 1e-9); // 2.896 N/mm²
+    EXPECT_NEAR(s.Ctx.ConcreteModulus, 33000, 1e-6);
+    EXPECT_NEAR(s.Ctx.ModularRatio, 200000.0 / 33000, 1e-9);
+    EXPECT_NEAR(s.StressLimitRare, 18, 1e-9);            // 0.6 x 30
+    EXPECT_NEAR(s.StressLimitQuasiPermanent, 13.5, 1e-9); // 0.45 x 30
+    EXPECT_NEAR(s.SectionArea, 150000, 1e-6);
+
+    // 150 kNm on 300 x 500, d = 450: the rectangular block with fcd = 0.85 x 30 / 1.5 = 17 gives
+    // mu = 150e6 / (300 x 450² x 17) = 0.1452 and As = (1 - sqrt(1 - 2 mu)) b d fcd / fyd = 832 mm²
+    // (C25/30 would ask 848 mm²).
+    const auto block = [](double fck) {
+        const double fcd = 0.85 * fck / 1.5, b = 300, d = 450;
+        const double mu = 150e6 / (b * d * d * fcd);
+        return (1 - std::sqrt(1 - 2 * mu)) * b * d * fcd / kFyd;
+    };
+    EXPECT_NEAR(block(30), 832, 1);
+    EXPECT_NEAR(block(25), 848, 1);
+    TBlock b;
+    b.Set(rebarrow::kMy, 4, 150);
+    uint8_t state = 255;
+    TBarStationDesigner d(s, Rectangle(300, 500), b.V.data(), state);
+    d.DesignSectionReinforcement(1);
+    EXPECT_NEAR(b.At(63), block(30), 0.01 * block(30));
+    EXPECT_LT(b.At(63), block(25) - 0.5 * (block(25) - block(30)));
+
+    ResetConcreteDesignSettings();
+    DesignCodeNumber = code;
 }
 
 } // namespace

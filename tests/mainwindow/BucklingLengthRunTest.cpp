@@ -1356,6 +1356,15 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
             }
 }
 
+// EN 1992-1-1 (5.16), a member of a sway frame: l0 / l = max(sqrt(1 + 10 k1 k2 / (k1 + k2)),
+// (1 + k1 / (1 + k1)) (1 + k2 / (1 + k2))).
+namespace {
+double SwayFactor516(double k1, double k2)
+{
+    return std::max(std::sqrt(1 + 10 * k1 * k2 / (k1 + k2)), (1 + k1 / (1 + k1)) * (1 + k2 / (1 + k2)));
+}
+} // namespace
+
 // A concrete column takes the frame's sway length pi sqrt(E I / (alpha N)) only where others in its storey
 // lean on it; otherwise it keeps its own sway length with its end restraints (EN 1992-1-1 5.8.3.2 (3)).
 // - The mixed frame: two bays of 6 m, storeys of 4.0 and 3.5 m on clamped feet, R 300x300 columns
@@ -1364,10 +1373,12 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
 //   lengths (a dense K - alpha G solve written here: alpha 124.0, 5.55 m and 3.93 m). The roof columns carry
 //   so little that the frame's mode would give them 15.4 m and 10.9 m (lambda 178 and 126 on i = 86.6 mm,
 //   the edge ones beyond 140: "no solution"); nothing leans on them and they keep their own sway length
-//   (5.59 m and 4.54 m, lambda 65 and 52), which formula 5.16 brackets between the foot
-//   clamped (k2 = 0) and held by the floor beams alone (k2 = k1), k = (E Ic / h) / sum(6 E Ib / Lb):
-//     edge:   k1 = 6364.3 / 17547.6 = 0.3627: 1.2661 h = 4.43 m .. sqrt(1 + 5 k1) h = 5.87 m
-//     middle: k1 = 0.1814:                    1.1535 h = 4.04 m .. 4.83 m
+//   with their end restraints, l0 of formula 5.16 with k = (sum of E Ic / h at the joint) / sum(6 E Ib / Lb):
+//   at the roof the column alone, at the floor the column and the one below, which sways too, sharing the
+//   floor beams (the critical length of the column with those springs lies within 3 % of formula 5.16):
+//     edge:   k_roof = 6364.3 / 17547.6 = 0.3627, k_floor = (6364.3 + 5568.8) / 17547.6 = 0.6800: 6.42 m
+//     middle: half of each, 0.1813 and 0.3400:                                                5.17 m
+//   (lambda 74 and 60).
 //   The same frame with columns of steel or timber keeps the frame's lengths for all six.
 // - A concrete portal on pinned feet whose right column is hinged at both ends (10 kN/m on the beam): the
 //   left column props it and keeps the leaning length, x^2 (1 + rho) = c (-rho + (1 + rho) x cot x).
@@ -1405,15 +1416,15 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
     EXPECT_NEAR(alpha, 124.0, 0.5);
     const auto frameLength = [&](double N) { return kPi * std::sqrt(EIc / (alpha * N)); };
     EXPECT_GT(frameLength(upperN[0]) / 0.0866, 140.0) << "the cause: the frame's length of a roof edge column";
-    const double k1Edge = (EIc / 3.5) / (6 * EIb / 6), k1Middle = k1Edge / 2;
-    EXPECT_NEAR(k1Edge, 0.3627, 0.0001);
-    const auto bracket = [](double k1) {
-        return std::pair{3.5 * (1 + k1 / (1 + k1)), 3.5 * std::sqrt(1 + 5 * k1)};
-    };
-    EXPECT_NEAR(bracket(k1Edge).first, 4.43, 0.005);
-    EXPECT_NEAR(bracket(k1Edge).second, 5.87, 0.005);
-    EXPECT_NEAR(bracket(k1Middle).first, 4.04, 0.005);
-    EXPECT_NEAR(bracket(k1Middle).second, 4.83, 0.005);
+    const double kRoofEdge = (EIc / 3.5) / (6 * EIb / 6), kRoofMiddle = kRoofEdge / 2;
+    const double kFloorEdge = (EIc / 3.5 + EIc / 4.0) / (6 * EIb / 6), kFloorMiddle = kFloorEdge / 2;
+    EXPECT_NEAR(kRoofEdge, 0.3627, 0.0001);
+    EXPECT_NEAR(kFloorEdge, 0.6800, 0.0001);
+    const double l0Edge = 3.5 * SwayFactor516(kFloorEdge, kRoofEdge);
+    const double l0Middle = 3.5 * SwayFactor516(kFloorMiddle, kRoofMiddle);
+    EXPECT_NEAR(l0Edge, 6.42, 0.005);
+    EXPECT_NEAR(l0Middle, 5.17, 0.005);
+    const auto bracket = [](double l0) { return std::pair{0.97 * l0, 1.03 * l0}; };
 
     // The concrete portal by hand.
     const double c = 3 * EIb * H / (6.0 * EIc), rho = 1.0;
@@ -1456,9 +1467,9 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
     };
     const TFrame frames[] = {
         {"the mixed frame", mixedFrame(kMaterialConcrete),
-         withRoof({{4, bracket(k1Edge).first, bracket(k1Edge).second},
-                   {5, bracket(k1Middle).first, bracket(k1Middle).second},
-                   {6, bracket(k1Edge).first, bracket(k1Edge).second}})},
+         withRoof({{4, bracket(l0Edge).first, bracket(l0Edge).second},
+                   {5, bracket(l0Middle).first, bracket(l0Middle).second},
+                   {6, bracket(l0Edge).first, bracket(l0Edge).second}})},
         // Steel and timber columns of the same stiffness keep the frame's lengths: their checks stay bounded
         // as the axial force falls (a utilisation near 1 / alpha from the buckling term).
         {"the mixed frame, its columns of steel", mixedFrame(kMaterialSteel),
@@ -1504,6 +1515,74 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
                 EXPECT_LE(got, l.High) << "bar " << l.Bar;
             }
         }
+}
+
+// A concrete frame of three storeys of 3.5 m and two bays of 5 m on clamped feet, columns R 300x300 and beams
+// R 300x400 (E 33 GPa), 30 kN/m on the floors and 20 kN/m on the roof, as the multi-storey assistant gives it.
+// Unbraced, the top-storey columns take l0 of EN 1992-1-1 (5.16) with k of their joints, the beams bending in
+// double curvature and the column below sharing them at the floor, k = (sum of Ic / h) / sum(6 Ib / Lb):
+//   Ic / h = 6.75e8 / 3.5 = 1.929e8, 6 Ib / Lb = 6 x 1.6e9 / 5 = 1.92e9 (mm³);
+//   outer: k_roof = 0.1004, k_floor = 0.2009: sqrt(1 + 10 x 0.02018 / 0.3013) = 1.2921, l0 = 4.52 m;
+//   inner: k_roof = 0.0502, k_floor = 0.1004: sqrt(1 + 10 x 0.00504 / 0.1507) = 1.1554, l0 = 4.04 m.
+// The storey runs alone gave them less: they counted the column below as a restraint.
+TEST_F(BucklingLengthRunTest, ConcreteTopStoreyColumnsTakeTheirLengthsFromTheirJoints)
+{
+    TTestSection column;
+    column.Name = "300x300";
+    column.Shape = 1;
+    column.Dims[0] = column.Dims[1] = 300;
+    column.A = 90000, column.Iy = column.Iz = 6.75e8, column.It = 1.141e9, column.Wy = column.Wz = 4.5e6;
+    column.E = 3.3e7;
+    TTestSection beam = column;
+    beam.Name = "300x400";
+    beam.Dims[1] = 400;
+    beam.A = 120000, beam.Iy = 1.6e9, beam.Iz = 9.0e8, beam.It = 1.9e9, beam.Wy = 8.0e6, beam.Wz = 6.0e6;
+    const double kRoofOuter = (6.75e8 / 3.5) / (6 * 1.6e9 / 5);
+    EXPECT_NEAR(kRoofOuter, 0.1004, 0.0001);
+    const double outer = 3.5 * SwayFactor516(2 * kRoofOuter, kRoofOuter);
+    const double inner = 3.5 * SwayFactor516(kRoofOuter, kRoofOuter / 2);
+    EXPECT_NEAR(outer, 4.52, 0.005);
+    EXPECT_NEAR(inner, 4.04, 0.005);
+
+    for (const bool designRun : {false, true}) {
+        SCOPED_TRACE(designRun ? "a design dialog's run" : "the command");
+        Reset();
+        InitializeModelResults();
+        Ui.Shown.clear();
+        AddCombination("G", {{1, 1.0}});
+        int32_t n[4][3] = {};
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 3; ++i)
+                n[j][i] = AddModelNode(5.0 * i, 3.5 * j, 0);
+        for (int i = 0; i < 3; ++i)
+            Fix(n[0][i]);
+        const auto concrete = [](int32_t Bar) {
+            byteimage::Put(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                           kMaterialConcrete);
+            return Bar;
+        };
+        int32_t top[3] = {};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                top[i] = concrete(AddBar(n[j][i], n[j + 1][i], column));
+        for (int j = 1; j < 4; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const double q = j == 3 ? 20.0 : 30.0;
+                AddBarLoad(concrete(AddBar(n[j][i], n[j][i + 1], beam)), 1, 'Y', 0, 0, q, q);
+            }
+        MakeStructure2D();
+        CurrentCombinaties->StaticCombinations[0]->MaxFactor[0] = 0.0;
+        CurrentCombinaties->StaticCombinations[0]->MinFactor[0] = 0.0;
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, designRun, nullptr));
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        // The critical length of the column with those springs lies within 3 % of formula 5.16.
+        EXPECT_NEAR(BarTable[top[0]]->BucklingLengthY, outer, 0.03 * outer);
+        EXPECT_NEAR(BarTable[top[2]]->BucklingLengthY, outer, 0.03 * outer);
+        EXPECT_NEAR(BarTable[top[1]]->BucklingLengthY, inner, 0.03 * inner);
+    }
 }
 
 // The frame's critical load on one column of 4 m cut into eight elements, against Euler's loads

@@ -88,7 +88,8 @@ protected:
         SteelCheckCode = 0;
         SteelCheckCountry = 0;
         section = test::MakeRectangle("R 300x500", 300, 500);
-        section->GetMaterial().SetName("C30/37");
+        // A concrete that names no class: each structure's settings give the class its bars are designed in.
+        section->GetMaterial().SetName("Beton");
         section->GetMaterial().SetKind(2);
     }
     void TearDown() override

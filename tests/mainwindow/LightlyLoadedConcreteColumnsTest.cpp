@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/StationDesign.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/AnalysisDriver.h"
 #include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TAnalyseModel.h"
 #include "model/TMaterialProperties.h"
 
 namespace veltrik::test {
@@ -127,6 +129,85 @@ TEST_F(LightlyLoadedConcreteColumnsTest, TheRoofColumnsAreDesignedAfterTheLength
         }
         EXPECT_FALSE(ReinforcementDesignFailed());
     }
+}
+
+// The buckling dialog of a concrete column designs the bar again after its lengths changed. Shown a single
+// combination, the bar is designed as the run designs it, for the limit-state envelopes; the combination is
+// shown again afterwards, and the analysis model's record of the bar follows the new design (a save writes
+// it). A column the new length leaves without a valid design says so and keeps no record.
+TEST_F(LightlyLoadedConcreteColumnsTest, OneBarIsDesignedAgainForTheEnvelopesWhateverSeriesIsShown)
+{
+    Reset();
+    InitializeModelResults();
+    ReinforcementDesignDone = false;
+    Ui.Shown.clear();
+    BuildMixedFrame();
+    const auto designRows = [](int32_t Bar) {
+        const double* block = BarResultBlock(Bar);
+        return std::vector<double>(block + 11 * 60, block + 11 * 80);
+    };
+    // The design for 1.0 G alone, which a design for the series shown would repeat.
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    CalculateReinforcement(nullptr);
+    ASSERT_TRUE(ReinforcementDesignDone);
+    std::vector<std::vector<double>> light(7);
+    for (int32_t b = 1; b <= 6; ++b)
+        light[static_cast<size_t>(b)] = designRows(b);
+    ReinforcementDesignDone = false;
+
+    TCombinatie& heavy = AddCombination("3.0 G", {{1, 3.0}});
+    heavy.MaxFactor[0] = heavy.MinFactor[0] = 0.0;
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    CalculateReinforcement(nullptr);
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
+    ASSERT_TRUE(ReinforcementDesignDone);
+    ASSERT_TRUE(MakeMissingReinforcementRecords());
+    // The design rows of the run (rows 60 to 79), which took the envelope of 1.0 G and 3.0 G.
+    // A column whose steel 3.0 G raises above what 1.0 G asks (the others stay at their minimum).
+    int32_t column = 0;
+    for (int32_t b = 1; b <= 6 && column == 0; ++b)
+        if (designRows(b) != light[static_cast<size_t>(b)])
+            column = b;
+    ASSERT_NE(column, 0);
+    const std::vector<double> run = designRows(column);
+    TReinforcementRecord runRecord{};
+    AnalyseModel->GetReinforcementRecord(column, runRecord);
+
+    // The engineer looks at 1.0 G: the block holds its forces, a third of the envelope's.
+    bool envelope = false;
+    ASSERT_TRUE(ModelResults->ShowSeriesNamed("1.0 G", false, envelope));
+    ASSERT_FALSE(envelope);
+    ModelResults->ChosenSeriesName = "1.0 G";
+    const auto forceRows = [](int32_t Bar) {
+        const double* block = BarResultBlock(Bar);
+        return std::vector<double>(block, block + 11 * 36);
+    };
+    const std::vector<double> shown = forceRows(column);
+    // A stale record, as a save would have written before.
+    AnalyseModel->SetReinforcementRecord(column, TReinforcementRecord{});
+
+    EXPECT_TRUE(RedesignBarReinforcement(column));
+    const std::vector<double> again = designRows(column);
+    ASSERT_EQ(again.size(), run.size());
+    for (size_t k = 0; k < run.size(); ++k)
+        ASSERT_NEAR(again[k], run[k], 1e-9 * std::max(1.0, std::fabs(run[k]))) << "row " << 60 + k / 11;
+    EXPECT_EQ(forceRows(column), shown) << "1.0 G is shown again";
+    TReinforcementRecord record{};
+    AnalyseModel->GetReinforcementRecord(column, record);
+    EXPECT_TRUE(record == runRecord);
+    EXPECT_TRUE(Ui.Shown.empty());
+
+    // 40 m in the plane: beyond any design of a 300 x 300 column.
+    BarTable[column]->BucklingLengthY = BarTable[column]->BucklingLengthZ = 40.0;
+    EXPECT_FALSE(RedesignBarReinforcement(column));
+    ASSERT_EQ(Ui.Shown.size(), 1u);
+    EXPECT_EQ(Ui.Shown[0].Number, 33650);
+    AnalyseModel->GetReinforcementRecord(column, record);
+    EXPECT_TRUE(record == TReinforcementRecord{}) << "no record of a failed design";
+    EXPECT_EQ(forceRows(column), shown);
 }
 
 } // namespace veltrik::test

@@ -9,6 +9,7 @@
 #include "base/LanguageTable.h"
 #include "base/RtfDocument.h"
 #include "base/UnitTable.h"
+#include "concrete/ConcreteDesignSettings.h"
 #include "mainwindow/ReportPage.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
@@ -240,6 +241,51 @@ TEST_F(MaterialSections, TimberClassOncePerNameWithItsValues)
     EXPECT_TRUE(TextDrawn(Text(20511) + " EN 1995-1-1"));
     EXPECT_TRUE(TextDrawn(c.Name + ":"));
     EXPECT_TRUE(TextDrawn(FormatQuantity(10041, c.Tension)));
+}
+
+// The report lists the class each reported bar is checked and designed in: the timber C24 and the concrete
+// C30/37 that the bars' materials name, not the settings' C14 and C25/30. C24 by EN 338: f_m,k 24,
+// f_t,0,k 14, f_c,0,k 21 N/mm², E 11 000 N/mm² (the settings' 7 000 for C14); C30/37 with its material's E 33 000 N/mm² and the
+// settings' limits 0.6 and 0.45 fck taken at fck 30: 18 and 13.5 N/mm².
+TEST_F(MaterialSections, ClassesOfTheBarsOwnMaterials)
+{
+    LoadTimberClass(0); // C14
+    ConcreteFck = 25;
+    MaxConcreteStressRare = 15;
+    MaxConcreteStressQuasiPermanent = 11.25;
+    sections.push_back(test::MakeRectangle("R", 100, 200));
+    sections.back()->GetMaterial().SetKind(3);
+    sections.back()->GetMaterial().SetName("C24");
+    AddBar(AddNode(0), AddNode(1), sections.back().get());
+    sections.push_back(test::MakeRectangle("R", 300, 300));
+    sections.back()->GetMaterial().SetKind(2);
+    sections.back()->GetMaterial().SetName("C30/37");
+    sections.back()->GetMaterial().SetValue(1, 33000);
+    AddBar(AddNode(2), AddNode(3), sections.back().get());
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Visible = 1;
+    TPrintAlgemeneGegevens_Halbek options;
+    options.StructureSelection = {1, 0};
+
+    const TTimberSectionData timber = CollectTimberSection(2, options, 1);
+    ASSERT_FALSE(timber.Classes.empty());
+    const THoutKarakteristieken& c24 = timber.Classes[0];
+    EXPECT_EQ(c24.Name, "C24");
+    EXPECT_EQ(c24.Bending, 24);
+    EXPECT_EQ(c24.Tension, 14);
+    EXPECT_EQ(c24.Compression, 21);
+    EXPECT_EQ(c24.E, 11000 * 1000.0); // kept in kN/m²
+
+    const TConcreteSectionData concrete = CollectConcreteSection(2, options, 1);
+    ASSERT_FALSE(concrete.Classes.empty());
+    const TConcreteClassEntry& c30 = concrete.Classes[0];
+    EXPECT_EQ(c30.Fck, 30);
+    EXPECT_NEAR(c30.Ecm, 33000, 1e-6);
+    EXPECT_NEAR(c30.Limit1, 18, 1e-9);
+    EXPECT_NEAR(c30.Limit2, 13.5, 1e-9);
+    for (size_t k = 1; k < concrete.Classes.size(); ++k)
+        EXPECT_EQ(concrete.Classes[k].Fck, -1) << "no class of the settings: no bar is of it";
+    ResetConcreteDesignSettings();
 }
 
 } // namespace

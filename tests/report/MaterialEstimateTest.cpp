@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "../model/ModelFixture.h"
 #include "analysis/ResultsState.h"
@@ -13,6 +15,7 @@
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
 #include "model/SelectionCounts.h"
+#include "model/TimberClasses.h"
 
 namespace veltrik {
 namespace {
@@ -164,6 +167,38 @@ TEST_F(MaterialEstimate, ConcreteSlabIsKeyedByThicknessAndKeepsItsLength)
     EXPECT_EQ(rows[1][2], "d = 200");
     EXPECT_EQ(rows[1][3], FormatQuantity(10001, 4.0)); // not times the width
     EXPECT_EQ(rows[1][4], FormatQuantity(10025, 1000 * 200 * 4 * 1e-6 * 2.5));
+}
+
+// Each bar is counted in the class of its own material: a timber of class C24 and a concrete C30/37 while
+// the settings hold C14 and C25/30, which stand only for a material that names no class.
+TEST_F(MaterialEstimate, BarsAreCountedInTheClassOfTheirOwnMaterial)
+{
+    LoadTimberClass(0); // C14 in the timber settings
+    ConcreteFck = 25;
+    std::vector<std::unique_ptr<TSectie>> sections;
+    const auto bar = [&](const char* Material, int16_t Kind, double L) {
+        sections.push_back(test::MakeRectangle("R", 300, 300));
+        sections.back()->GetMaterial().SetName(Material);
+        Bar(L, sections.back().get(), Kind);
+    };
+    bar("C24", 3, 4);
+    bar("Hout", 3, 5);
+    bar("C30/37", 2, 6);
+    bar("Beton", 2, 7);
+    const struct {
+        int32_t Table; // 2 timber, 3 concrete
+        double Length;
+        const char* Class;
+    } cases[] = {{2, 4, "C24"}, {2, 5, "C14"}, {3, 6, "C30/37"}, {3, 7, "C25/30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Class);
+        TEstimateGrid rows;
+        CollectMaterialEstimate(c.Table, rows, 1, {}, false, false, project);
+        bool found = false;
+        for (const auto& row : rows)
+            found = found || (row.size() > 3 && row[1] == c.Class && row[3] == FormatQuantity(10001, c.Length));
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(MaterialEstimate, ReinforcementCountsSideBarsTwiceAndAddsStirrups)

@@ -25,6 +25,7 @@
 #include "concrete/BarReinforcementValidity.h"
 #include "concrete/ReinforcementDrawing.h"
 #include "model/BarGeometry.h"
+#include "model/StructureTables.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/forms/QtCanvas.h"
@@ -465,6 +466,12 @@ bool ShowReinforcementDialog(int32_t Bar, TReinforcementRecord& Rec, double AsTo
     TConcreteBarDesignData unused;
     GetBarReinforcementDesignData(Bar, shape, unused);
     dialog->Shape = shape;
+    // The bar's own concrete: its stirrups and anchorages follow its class.
+    if (Bar >= 1 && Bar <= BarCount && BarTable[Bar]) {
+        const bool slab = dialog->Settings.Ctx.ConcreteSlab;
+        dialog->Settings = StationDesignSettingsForSection(BarTable[Bar]->Section);
+        dialog->Settings.Ctx.ConcreteSlab = slab;
+    }
     dialog->SetRecord(Rec);
     dialog->AsTop = AsTop;
     dialog->AsBottom = AsBottom;

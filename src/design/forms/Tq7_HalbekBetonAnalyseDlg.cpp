@@ -27,6 +27,7 @@
 #include "design/WorkflowProgress.h"
 #include "design/forms/DesignFormItems.h"
 #include "files/LibraryCommands.h"
+#include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TSectie.h"
@@ -76,30 +77,6 @@ TConcreteSectionChooser& ChooserSlot()
                                     Section);
     };
     return slot;
-}
-
-// fck of a strength class written in Name ("C30/37", "R C30/37" and "C 30 / 37" give 30); 0 where Name
-// holds none.
-double FckOfClassName(const std::string& Name)
-{
-    for (size_t at = 0; at < Name.size(); ++at) {
-        if (Name[at] != 'C' && Name[at] != 'c')
-            continue;
-        if (at > 0 && std::isalpha(static_cast<unsigned char>(Name[at - 1])))
-            continue; // a C inside a word
-        size_t i = at + 1;
-        while (i < Name.size() && Name[i] == ' ')
-            ++i;
-        double fck = 0.0;
-        size_t digits = 0;
-        for (; i < Name.size() && std::isdigit(static_cast<unsigned char>(Name[i])); ++i, ++digits)
-            fck = 10.0 * fck + (Name[i] - '0');
-        while (i < Name.size() && Name[i] == ' ')
-            ++i;
-        if (digits > 0 && i < Name.size() && Name[i] == '/')
-            return fck;
-    }
-    return 0.0;
 }
 
 // The strength class of a library section: its material's name, else its group's ("R C30/37"), else its
@@ -295,7 +272,9 @@ void Tq7_HalbekBetonAnalyseDlg::ChooseSection()
 
 void Tq7_HalbekBetonAnalyseDlg::ShowClassOfChosenSection()
 {
-    if (!FChosenSection || !ComboBox1->isEnabled())
+    // Also while the list is grey (its class shared with bars outside the scope): the bars take the
+    // section with its own class, and the list says which.
+    if (!FChosenSection)
         return;
     if (const double fck = FckOfSection(*FChosenSection); fck > 0.0)
         ComboBox1->setCurrentIndex(SelectConcreteClass(fck));
@@ -365,6 +344,9 @@ void Tq7_HalbekBetonAnalyseDlg::UpdateEnabledRows()
 
 void Tq7_HalbekBetonAnalyseDlg::ModeClicked(QRadioButton* Sender)
 {
+    // A grey list shows the class the run gives: the settings' one, but the library section's own.
+    if (FMaterialsShared && Sender != RadioButton8)
+        ComboBox1->setCurrentIndex(SelectConcreteClass(ConcreteFck));
     const bool varied = Sender == RadioButton2 || Sender == RadioButton3;
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label2, Label5, Label13, Label14, Edit7})
         ShowEnabled(w, varied);

@@ -414,6 +414,43 @@ TEST_F(ConcreteDialogTest, ALibrarySectionChosenOnTheConcreteTabReachesEveryBarI
     EXPECT_TRUE(Calls.empty());
 }
 
+// The class list, grey while the class is shared with bars outside the scope, shows the class the run
+// gives: the library section's own (the bars take it with its material) in the library mode, the settings'
+// in the others.
+TEST_F(ConcreteDialogTest, TheGreyClassListShowsTheClassTheBarsGet)
+{
+    ConcreteFck = 25.0;
+    BarTable[1]->Selected[0] = 1;
+    auto library = std::make_unique<TSectie>();
+    library->SetGroupName("R C30/37");
+    library->SetName("400x400");
+    library->SetShape(1);
+    library->SetDimension(1, 400);
+    library->SetDimension(2, 400);
+    library->GetMaterial().SetName("C30/37");
+    library->GetMaterial().SetKind(2);
+    library->GetMaterial().SetValue(1, 33000);
+    SetConcreteSectionChooser([&](std::unique_ptr<TSectie>& Section) {
+        Section = std::make_unique<TSectie>();
+        Section->Assign(library.get());
+        return 1;
+    });
+    struct TRestore {
+        ~TRestore() { SetConcreteSectionChooser({}); }
+    } restore;
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    ASSERT_FALSE(dlg.ComboBox1->isEnabled());
+    EXPECT_EQ(dlg.ComboBox1->currentText(), "C 25 / 30");
+    dlg.Button1->click();
+    EXPECT_TRUE(dlg.RadioButton8->isChecked());
+    EXPECT_FALSE(dlg.ComboBox1->isEnabled());
+    EXPECT_EQ(dlg.ComboBox1->currentText(), "C 30 / 37");
+    dlg.RadioButton6->setChecked(true);
+    EXPECT_EQ(dlg.ComboBox1->currentText(), "C 25 / 30");
+    dlg.RadioButton8->setChecked(true);
+    EXPECT_EQ(dlg.ComboBox1->currentText(), "C 30 / 37");
+}
+
 TEST_F(ConcreteDialogTest, TheStructureWindowsConcreteButtonOpensTheDialog)
 {
     InstallDesignWorkflowDialogs();
