@@ -27,6 +27,7 @@
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "model/TMateriaal.h"
@@ -284,7 +285,10 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
         ReadDampingRatios(F);
     // Bars that took the library's material values on the engineer's word no longer have the results
     // computed with the file's values: the structure opens without them, and counts as changed.
-    const bool valuesTaken = ReconcileModelMaterials();
+    // So do results computed with the weight that poles of the lighting-column dialog had in earlier
+    // builds (a thousand times their own): the poles weigh what their wall weighs again.
+    const bool polesMended = AnalyseModel && AnalyseModel->TakeMendedPoleWeights();
+    const bool valuesTaken = ReconcileModelMaterials() || polesMended;
     if (valuesTaken) {
         Results.reset();
         MaterialValuesTakenOnRead = true;

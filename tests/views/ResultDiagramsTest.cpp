@@ -811,6 +811,35 @@ TEST_F(Displacements, TheLargestDisplacementIsLabelledAtItsPeakAlongTheBar)
     }
 }
 
+// A label never reads coarser than the colour legend beside it: the cantilever's tip moves 4.49 mm, and in
+// millimetres without decimals the legend's classes (4.49 / 16 = 0.28 mm apart) take one decimal, "4.5" at
+// its top; the tip's label takes that decimal too. Without the legend the label keeps the unit's own digits.
+TEST_F(Displacements, ALabelCarriesAtLeastTheDecimalsOfTheLegend)
+{
+    const int savedDecimals = UnitTable[2].Decimals;
+    UnitTable[2].Decimals = 0;
+    for (int r = 0; r < 6; ++r)
+        Set(2, r, Ramp(0.00449));
+    struct TCase {
+        const char* Name;
+        int16_t Colour;
+        const char* Tip;
+    };
+    for (const TCase& c : {TCase{"coloured, with the legend", 1, "4.5"}, TCase{"plain", 0, "4"}}) {
+        SCOPED_TRACE(c.Name);
+        ShownResultKind = 2;
+        SetEntry(2, 2, 1, 0, c.Colour);
+        Canvas.Clear();
+        DrawResultPlot();
+        const std::vector<std::string> texts = Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(c.Tip)), c.Colour ? 2 : 1)
+            << ::testing::PrintToString(texts);
+        if (c.Colour)
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("4")), 0) << ::testing::PrintToString(texts);
+    }
+    UnitTable[2].Decimals = savedDecimals;
+}
+
 TEST_F(Displacements, TheDeflectedShapeOfAnEnvelopeTakesXFromTheLowerAndYFromTheUpperSet)
 {
     Set(1, 0, Ramp(0.01));
