@@ -25,9 +25,9 @@
 #include "files/ResultsBlock.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LightingPoleSection.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
-#include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "model/TMateriaal.h"
@@ -287,7 +287,7 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
     // computed with the file's values: the structure opens without them, and counts as changed.
     // So do results computed with the weight that poles of the lighting-column dialog had in earlier
     // builds (a thousand times their own): the poles weigh what their wall weighs again.
-    const bool polesMended = AnalyseModel && AnalyseModel->TakeMendedPoleWeights();
+    const bool polesMended = TakeMendedPoleWeights();
     const bool valuesTaken = ReconcileModelMaterials() || polesMended;
     if (valuesTaken) {
         Results.reset();

@@ -1,6 +1,7 @@
 #include "model/LightingPoleSection.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/Real48.h"
 #include "model/ByteImage.h"
@@ -31,7 +32,19 @@ bool IsOldWeight(double Stored, double Right)
     return std::fabs(Stored - old) <= kOldWeightTolerance * old;
 }
 
+bool g_MendedPoleWeights = false;
+
 } // namespace
+
+void NoteMendedPoleWeights()
+{
+    g_MendedPoleWeights = true;
+}
+
+bool TakeMendedPoleWeights()
+{
+    return std::exchange(g_MendedPoleWeights, false);
+}
 
 bool EncodePoleDimension1(int PoleCode, double OpeningAngle, double& Dimension1)
 {

@@ -57,5 +57,9 @@ bool IsLightingPoleRecord(const TFixedSectionRecord& Record);
 // pole whose material or area differ from what the weight was made of) stays.
 bool MendLightingPoleWeight(TSectie& Section);
 bool MendLightingPoleRecordWeight(TFixedSectionRecord& Record);
+// Whether a model read since the last question mended such a weight (results read with the model were
+// computed with the old one); asking clears it.
+void NoteMendedPoleWeights();
+bool TakeMendedPoleWeights();
 
 } // namespace veltrik

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/TAdvList.h"
@@ -219,12 +218,8 @@ public:
     // for its counts raises EInOutError, also leaving the model as it was.
     void WriteToFile(BlockFile& F, bool Full);
     int32_t ReadFromFile(BlockFile& F, int32_t Version);
-    // Whether the last read gave poles of the lighting-column dialog saved by earlier builds their wall's
-    // weight (results read with them were computed with another); the flag is cleared by asking.
-    bool TakeMendedPoleWeights() { return std::exchange(FMendedPoleWeights, false); }
 
 private:
-    bool FMendedPoleWeights = false;
     static constexpr int kSectionTable = 0;
     static constexpr int kPartTable = 1;
     struct TPerimeterEntry {

@@ -109,12 +109,14 @@ void TAnalyseModel::InstallReadSections(TAdvList<TSectie>&& sections, const std:
     FSectionList = std::move(read);
     FSectionBars = std::move(readBars);
     // Poles of the lighting-column dialog saved by earlier builds weigh what their wall weighs again.
+    bool mended = false;
     for (TSectie* s : FSectionList)
-        if (MendLightingPoleWeight(*s))
-            FMendedPoleWeights = true;
+        mended = MendLightingPoleWeight(*s) || mended;
     for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b] && MendLightingPoleRecordWeight(BarTable[b]->Section))
-            FMendedPoleWeights = true;
+        if (BarTable[b])
+            mended = MendLightingPoleRecordWeight(BarTable[b]->Section) || mended;
+    if (mended)
+        NoteMendedPoleWeights();
 }
 
 int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)
