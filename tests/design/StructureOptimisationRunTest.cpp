@@ -142,9 +142,9 @@ TEST_F(StructureOptimisationRunTest, AFreshAnalysisAndCheckOfTheResultHoldsTheTa
     }
 }
 
-// A run on the section criterion alone leaves bars that the full check fails (the beams of the shipped
-// three-storey frame buckle laterally, its columns buckle): the summary names every bar in scope that a fresh
-// analysis and full member check finds above the target, and says what the criterion left out.
+// A run on the section criterion alone leaves bars that the full check fails, since it never looks at their
+// buckling: the summary names every bar in scope that a fresh analysis and full member check of the shipped
+// spatial frame finds above the target, and says what the criterion left out.
 TEST_F(StructureOptimisationRunTest, TheSummaryNamesEveryBarTheFullCheckFindsAboveTheTarget)
 {
     TEnglishTexts english;
@@ -154,7 +154,7 @@ TEST_F(StructureOptimisationRunTest, TheSummaryNamesEveryBarTheFullCheckFindsAbo
     InitProjectStructures();
     ResultsAvailable = false;
     BlockFile F;
-    F.OpenRead(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+    F.OpenRead(std::string(VELTRIK_DATA) + "/examples/spatial-frame.hqx");
     ReadProjectContainer(F, true, false);
     F.Close();
     AnalyseAndCheck();

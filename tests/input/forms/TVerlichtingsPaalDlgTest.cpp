@@ -17,6 +17,7 @@
 
 #include "TestEnvironment.h"
 #include "base/MessageTexts.h"
+#include "base/NumberText.h"
 #include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TFixedSectionRecord.h"
@@ -173,8 +174,10 @@ TEST_F(TVerlichtingsPaalDlgTest, EveryPropertyOfThePoleAgainstTheRingByHand)
         d.findChild<QLineEdit*>("EditNaam")->setText("Paal");
         Choose(d, c.Octagon ? "RadioAchthoek" : "RadioCirkel");
         Choose(d, "RadioGesloten");
-        Type(d, "R", QString::number(c.R));
-        Type(d, "t", QString::number(c.t));
+        // In the user's decimal separator.
+        const auto number = [](double v) { return QString::number(v).replace('.', QChar(DecimalSeparator())); };
+        Type(d, "R", number(c.R));
+        Type(d, "t", number(c.t));
         d.accept();
         ASSERT_EQ(d.result(), QDialog::Accepted) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
         const TSectie& s = *d.Section();

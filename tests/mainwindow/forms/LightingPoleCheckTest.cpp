@@ -19,6 +19,7 @@
 #include "ModalDialogWait.h"
 #include "ModelTableFixtures.h"
 #include "analysis/ResultsState.h"
+#include "base/NumberText.h"
 #include "base/Real48.h"
 #include "codes/NBN4033Norm.h"
 #include "codes/SteelCheckRun.h"
@@ -156,7 +157,7 @@ void FillTheSmallPole(QWidget* W)
     d->findChild<QLineEdit*>("EditNaam")->setText("Mast 6.5 m");
     d->findChild<QRadioButton*>("RadioAchthoek")->setChecked(true);
     d->findChild<QRadioButton*>("RadioGesloten")->setChecked(true);
-    d->Field("R")->setText("78.5");
+    d->Field("R")->setText(QString("78") + QChar(DecimalSeparator()) + "5");
     d->Field("t")->setText("3");
     d->accept();
     ASSERT_EQ(d->result(), QDialog::Accepted);
