@@ -159,6 +159,7 @@ TEST_F(CheckResultSizeTest, OkWithAnEditedLengthAsksOnceAndRunsTheRecheckOnce)
     struct Row {
         const char* Name;
         std::function<std::unique_ptr<TCheckResultForm>()> Make;
+        bool Grouped = true; // the code hands lengths to the bars grouped with this one
     };
     const auto pair = [this, twice]<class Form, class Check>(uint8_t code) {
         auto f = std::make_unique<Form>();
@@ -175,7 +176,8 @@ TEST_F(CheckResultSizeTest, OkWithAnEditedLengthAsksOnceAndRunsTheRecheckOnce)
         {"CM 66", [&] { return pair.template operator()<TCM66BForm, TCM66BNorm>(scCM66); }},
         {"CM 66 - AD 80", [&] { return pair.template operator()<TCM66Form, TCM66Norm>(scCM66AD80); }},
         {"DIN 18800", [&] { return pair.template operator()<TDINForm, TDINNorm>(scDIN); }},
-        {"NBN EN 40-3-3", [&] { return pair.template operator()<TNBN4033Form, TNBN4033Norm>(scNBN4033); }},
+        // A lighting column stands alone: no bar takes its lengths.
+        {"NBN EN 40-3-3", [&] { return pair.template operator()<TNBN4033Form, TNBN4033Norm>(scNBN4033); }, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -194,10 +196,11 @@ TEST_F(CheckResultSizeTest, OkWithAnEditedLengthAsksOnceAndRunsTheRecheckOnce)
             EXPECT_EQ(f->result(), QDialog::Accepted);
         }
         SetRecheckBarHook(previous);
-        EXPECT_EQ(messages.Shown.size(), 1u);
-        EXPECT_EQ(rechecked, (std::vector<int32_t>{FBar, FBar, twice}));
+        EXPECT_EQ(messages.Shown.size(), row.Grouped ? 1u : 0u);
+        EXPECT_EQ(rechecked, row.Grouped ? std::vector<int32_t>{FBar, FBar, twice} : std::vector<int32_t>{FBar});
         EXPECT_NEAR(FindBarCheck(FBar)->Ly, 3000, 1e-9);
-        EXPECT_NEAR(FindBarCheck(twice)->Ly, 6000, 1e-9);
+        if (row.Grouped)
+            EXPECT_NEAR(FindBarCheck(twice)->Ly, 6000, 1e-9); // twice the length, twice 3 m
     }
 }
 
