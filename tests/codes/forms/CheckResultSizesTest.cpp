@@ -197,7 +197,9 @@ TEST_F(CheckResultSizeTest, OkWithAnEditedLengthAsksOnceAndRunsTheRecheckOnce)
         }
         SetRecheckBarHook(previous);
         EXPECT_EQ(messages.Shown.size(), row.Grouped ? 1u : 0u);
-        EXPECT_EQ(rechecked, row.Grouped ? std::vector<int32_t>{FBar, FBar, twice} : std::vector<int32_t>{FBar});
+        const std::vector<int32_t> expected =
+            row.Grouped ? std::vector<int32_t>{FBar, FBar, twice} : std::vector<int32_t>{FBar};
+        EXPECT_EQ(rechecked, expected);
         EXPECT_NEAR(FindBarCheck(FBar)->Ly, 3000, 1e-9);
         if (row.Grouped)
             EXPECT_NEAR(FindBarCheck(twice)->Ly, 6000, 1e-9); // twice the length, twice 3 m
