@@ -801,11 +801,11 @@ void TResultatenReeks::MergeEnvelope(const TResultatenReeks& Other)
     for (int32_t j = 1; j <= NodeCount(); ++j) {
         const TResultatenKnoop* P = Other.NodeAt(j);
         const TResultatenKnoop* Q = Other.FIsEnvelope ? Other.MaxNodeAt(j) : P;
-        if (!P && !Q) {
-            if (First && FNodes[j - 1])
-                FMaxNodes[j - 1] = std::make_unique<TResultatenKnoop>(*FNodes[j - 1]);
+        // A series keeps a node only where it has a reaction: a support that Other leaves without one (a
+        // combination that loads nothing, or nothing there) bears zero in it, and the envelope takes that
+        // zero as one of its bounds.
+        if (!P && !Q && !FNodes[j - 1])
             continue;
-        }
         if (!P)
             P = &zero;
         if (!Q)

@@ -1,6 +1,7 @@
 #include "design/StructureOptimisationRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -30,6 +31,11 @@ enum : int {
     kTextOverTarget = 33414,       // "Above the target of %s after the last check:"
     kTextMoreChanges = 33415,      // "... and %d more changes"
     kTextNotChecked = 33416,       // the checks could not be made again
+    kTextStabilityLeftOut = 33700, // "stability, which the criterion left out"
+    kTextSectionLeftOut = 33701,   // "section, which the criterion left out"
+    kTextNoStability = 33702,      // the criterion of the section leaves the stability checks out
+    kTextNoSection = 33703,        // the criterion of stability leaves the section checks out
+    kTextOverFullCheck = 33704,    // "Above the target of %s by the full check ... after the last check:"
 };
 // The summary names at most this many changes (by old and new section); the rest is counted.
 constexpr size_t kSummaryChangeLines = 12;
@@ -104,7 +110,7 @@ std::vector<TBarOverTarget> BarsOverTarget(uint8_t Criterion, uint8_t Scope, dou
         CheckedBarRatios(b, section, stability);
         const double ratio = CriterionRatio(Criterion, section, stability);
         if (ratio > Target + kTargetTolerance)
-            over.push_back({b, ratio});
+            over.push_back({b, ratio, section, stability});
     }
     return over;
 }
@@ -113,6 +119,7 @@ TOptimisationRunOutcome RunStructureOptimisation(const TOptimisationRunRequest& 
 {
     const TEigenmodeQuestionsOnce askOnce; // every round's analysis asks the eigenvalue parameters once
     TOptimisationRunOutcome outcome;
+    outcome.Criterion = R.Criterion;
     std::vector<TFixedSectionRecord> before;
     for (int32_t b = 1; b <= BarCount; ++b)
         before.push_back(BarTable[b]->Section);
@@ -170,8 +177,10 @@ TOptimisationRunOutcome RunStructureOptimisation(const TOptimisationRunRequest& 
         if (was != now)
             outcome.Changes.push_back({b, was, now});
     }
+    // Every bar that the full check finds above the target is named, also where the criterion of the run
+    // did not look (a section criterion passes a beam that buckles laterally).
     if (outcome.Checked)
-        outcome.OverTarget = BarsOverTarget(R.Criterion, R.Scope, R.Target);
+        outcome.OverTarget = BarsOverTarget(ocBoth, R.Scope, R.Target);
     if (R.ReplaceAutomatically)
         return outcome;
 
@@ -185,6 +194,11 @@ TOptimisationRunOutcome RunStructureOptimisation(const TOptimisationRunRequest& 
         if (TCheckNorm* check = FindBarCheck(b))
             check->OptimalSection = found[static_cast<size_t>(b - 1)];
     return outcome;
+}
+
+bool TargetPercentAllowed(double Percent)
+{
+    return std::isfinite(Percent) && Percent > kLowestTargetPercent && Percent <= kHighestTargetPercent;
 }
 
 std::string BarListText(std::vector<int32_t> Bars)
@@ -242,16 +256,45 @@ std::string OptimisationSummaryText(const TOptimisationRunOutcome& Outcome, doub
     }
     if (Outcome.OverTarget.empty())
         return text;
-    text += "\n\n" + WithNumber(Text(kTextOverTarget, "Above the target of %s after the last check:"), Percent(Target), "%s");
-    for (size_t i = 0; i < Outcome.OverTarget.size() && i < kSummaryOverTargetLines; ++i)
-        text += "\n" + Text(kTextBar, "bar") + " " + std::to_string(Outcome.OverTarget[i].Bar) + ": " +
-                Percent(Outcome.OverTarget[i].Ratio);
+    const bool partial = Outcome.Criterion == ocSection || Outcome.Criterion == ocStability;
+    text += "\n\n" + (partial ? WithNumber(Text(kTextOverFullCheck, "Above the target of %s by the full check "
+                                                                     "(section and stability) after the last check:"),
+                                            Percent(Target), "%s")
+                               : WithNumber(Text(kTextOverTarget, "Above the target of %s after the last check:"),
+                                            Percent(Target), "%s"));
+    bool leftOut = false;
+    for (size_t i = 0; i < Outcome.OverTarget.size() && i < kSummaryOverTargetLines; ++i) {
+        const TBarOverTarget& o = Outcome.OverTarget[i];
+        text += "\n" + Text(kTextBar, "bar") + " " + std::to_string(o.Bar) + ": " + Percent(o.Ratio);
+        // The part of the check that the criterion did not search, where that part fails.
+        if (Outcome.Criterion == ocSection && o.Stability > Target + kTargetTolerance) {
+            text += " (" + Percent(o.Stability) + " " +
+                    Text(kTextStabilityLeftOut, "stability, which the criterion left out") + ")";
+            leftOut = true;
+        } else if (Outcome.Criterion == ocStability && o.Section > Target + kTargetTolerance) {
+            text += " (" + Percent(o.Section) + " " + Text(kTextSectionLeftOut, "section, which the criterion left out") +
+                    ")";
+            leftOut = true;
+        }
+    }
     if (Outcome.OverTarget.size() > kSummaryOverTargetLines) {
         std::vector<int32_t> rest;
         for (size_t i = kSummaryOverTargetLines; i < Outcome.OverTarget.size(); ++i)
             rest.push_back(Outcome.OverTarget[i].Bar);
         text += "\n" + Text(kTextBars, "bars") + " " + BarListText(rest);
     }
+    for (size_t i = kSummaryOverTargetLines; i < Outcome.OverTarget.size(); ++i) {
+        const TBarOverTarget& o = Outcome.OverTarget[i];
+        leftOut = leftOut || (Outcome.Criterion == ocSection && o.Stability > Target + kTargetTolerance) ||
+                  (Outcome.Criterion == ocStability && o.Section > Target + kTargetTolerance);
+    }
+    if (leftOut)
+        text += "\n\n" + (Outcome.Criterion == ocSection
+                              ? Text(kTextNoStability, "The criterion of this run, the utilisation of the section, "
+                                                       "leaves the stability checks (buckling, lateral-torsional "
+                                                       "buckling) out.")
+                              : Text(kTextNoSection, "The criterion of this run, the stability, leaves the section "
+                                                     "checks out."));
     return text;
 }
 

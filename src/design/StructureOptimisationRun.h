@@ -49,7 +49,8 @@ struct TSectionChange {
 
 struct TBarOverTarget {
     int32_t Bar = 0;
-    double Ratio = 0; // the ratio of the criterion after the last check
+    double Ratio = 0; // the larger of the two ratios after the last check (the full check)
+    double Section = 0, Stability = 0;
 };
 
 struct TOptimisationRunOutcome {
@@ -57,7 +58,10 @@ struct TOptimisationRunOutcome {
     bool Changed = false;
     int Rounds = 0;
     std::vector<TSectionChange> Changes;
+    // The bars in scope above the target by the full check (section and stability), whatever the criterion.
     std::vector<TBarOverTarget> OverTarget;
+    // The criterion the run searched by: the summary says what it left out.
+    uint8_t Criterion = ocBoth;
     // The results of the analysis and the checks stand for the sections the bars have.
     bool Checked = false;
 };
@@ -70,8 +74,15 @@ TOptimisationRunOutcome RunStructureOptimisation(const TOptimisationRunRequest& 
 // whose ratio of Criterion exceeds Target in the check results standing.
 std::vector<TBarOverTarget> BarsOverTarget(uint8_t Criterion, uint8_t Scope, double Target);
 
+// The targets the run takes, in percent: above 0 (every ratio exceeds a target of 0, so every bar would climb
+// to its largest section) and at most the dialog's 200.
+constexpr double kLowestTargetPercent = 0;
+constexpr double kHighestTargetPercent = 200;
+bool TargetPercentAllowed(double Percent);
+
 // A short account of a run for the engineer: the section changes grouped by old and new section, with
-// their bars, and the bars still above the target. Texts from the main window's table.
+// their bars, and the bars still above the target by the full check, with what the run's criterion left
+// out. Texts from the main window's table.
 std::string OptimisationSummaryText(const TOptimisationRunOutcome& Outcome, double Target);
 
 // The bars' numbers as an engineer writes them: "3, 5-8, 12".

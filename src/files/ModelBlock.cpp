@@ -26,6 +26,7 @@
 #include "model/LoadGroupCoverage.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LightingPoleSection.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TCombinaties.h"
@@ -290,7 +291,10 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
         ReadDampingRatios(F);
     // Bars that took the library's material values on the engineer's word no longer have the results
     // computed with the file's values: the structure opens without them, and counts as changed.
-    const bool valuesTaken = ReconcileModelMaterials();
+    // So do results computed with the weight that poles of the lighting-column dialog had in earlier
+    // builds (a thousand times their own): the poles weigh what their wall weighs again.
+    const bool polesMended = TakeMendedPoleWeights();
+    const bool valuesTaken = ReconcileModelMaterials() || polesMended;
     if (valuesTaken) {
         Results.reset();
         MaterialValuesTakenOnRead = true;

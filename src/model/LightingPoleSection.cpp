@@ -1,7 +1,11 @@
 #include "model/LightingPoleSection.h"
 
 #include <cmath>
+#include <utility>
 
+#include "base/Real48.h"
+#include "model/ByteImage.h"
+#include "model/TFixedSectionRecord.h"
 #include "model/TSectie.h"
 
 namespace veltrik {
@@ -11,8 +15,36 @@ namespace {
 constexpr double kPi = 3.1415926535898;
 constexpr int kPoleDimensionCount = 10;
 constexpr int kOctagonSides = 8;
+// Dimension 1 of a pole carries at least the circle's code 10.
+constexpr double kSmallestPoleDimension1 = 0.5;
+// The old weight was the unit weight (kN/m³) times the area (mm²) / 10 000, in 0.01 kN/m, stored where the
+// section holds kg/mm: 980.665 (the record's scale of the mass) times the mass of the wall.
+constexpr double kOldWeightFactor = 980.665;
+// The stored figures went through six-byte reals and a unit weight rounded in the material record.
+constexpr double kOldWeightTolerance = 1e-4;
+
+// Whether Stored is the old figure of a weight whose right value is Right.
+bool IsOldWeight(double Stored, double Right)
+{
+    if (!(Right > 0) || !std::isfinite(Stored))
+        return false;
+    const double old = Right * kOldWeightFactor;
+    return std::fabs(Stored - old) <= kOldWeightTolerance * old;
+}
+
+bool g_MendedPoleWeights = false;
 
 } // namespace
+
+void NoteMendedPoleWeights()
+{
+    g_MendedPoleWeights = true;
+}
+
+bool TakeMendedPoleWeights()
+{
+    return std::exchange(g_MendedPoleWeights, false);
+}
 
 bool EncodePoleDimension1(int PoleCode, double OpeningAngle, double& Dimension1)
 {
@@ -79,6 +111,47 @@ bool BuildLightingPoleSection(const TLightingPoleInput& In, const std::string& N
     // Bredt: J = 4 A_m² t / perimeter.
     Section.SetIT(4 * enclosed * enclosed * t / perimeter);
     Section.SetIW(0);
+    return true;
+}
+
+bool IsLightingPoleSection(const TSectie& Section)
+{
+    return Section.GetGroupName() == kPoleSectionGroup && Section.GetShape() == shape::kUserPolygon &&
+           Section.GetDimension(1) > kSmallestPoleDimension1;
+}
+
+bool IsLightingPoleRecord(const TFixedSectionRecord& Record)
+{
+    using R = TFixedSectionRecord;
+    return byteimage::GetShortString(Record.Bytes, R::kGroupName, R::kGroupNameLength) == kPoleSectionGroup &&
+           byteimage::Get<int16_t>(Record.Bytes, R::kShape) == shape::kUserPolygon &&
+           Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kDimensions)) > kSmallestPoleDimension1;
+}
+
+bool MendLightingPoleWeight(TSectie& Section)
+{
+    if (!IsLightingPoleSection(Section))
+        return false;
+    const double mass = Section.GetMaterial().GetValue(3) * Section.GetArea(); // kg/mm
+    if (!IsOldWeight(Section.GetG(), mass))
+        return false;
+    Section.SetG(mass);
+    return true;
+}
+
+bool MendLightingPoleRecordWeight(TFixedSectionRecord& Record)
+{
+    using R = TFixedSectionRecord;
+    if (!IsLightingPoleRecord(Record))
+        return false;
+    // The record holds the unit weight (kN/m³) and the weight per length in 0.01 kN/m.
+    const double unitWeight =
+        Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kMaterial + TFixedMaterialRecord::kValues + 12));
+    const double area = Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kA));
+    const double weight = unitWeight * area / 10000;
+    if (!IsOldWeight(Real48ToDouble(byteimage::GetReal48(Record.Bytes, R::kG)), weight))
+        return false;
+    byteimage::PutReal48(Record.Bytes, R::kG, DoubleToReal48(weight));
     return true;
 }
 

@@ -15,6 +15,7 @@
 namespace veltrik {
 
 class TSectie;
+struct TFixedSectionRecord;
 
 constexpr char kPoleSectionGroup[] = "@S@";
 constexpr int kPoleCircle = 10;
@@ -43,5 +44,22 @@ void DecodePoleDimension1(double Dimension1, int& PoleCode, double& OpeningAngle
 // closed thin-walled pole (ring or regular octagon of apothem R). False, Section unchanged, when the
 // opening type or the angle cannot be encoded or R or t is not positive.
 bool BuildLightingPoleSection(const TLightingPoleInput& Input, const std::string& Name, TSectie& Section);
+
+// Whether a section (a bar's fixed record) is a pole of the lighting-column dialog: group "@S@", shape 12,
+// dimension 1 above 0.5.
+bool IsLightingPoleSection(const TSectie& Section);
+bool IsLightingPoleRecord(const TFixedSectionRecord& Record);
+
+// Poles saved by earlier builds hold their weight per length in 0.01 kN/m where a section holds its mass per
+// length (kg/mm), 980.665 times too much; the bar's record, which stores the mass times 980.665, holds that
+// again. What was stored tells which it is: the mass of the wall (density times area) or 980.665 times it.
+// These put the wall's mass in place of the old figure and answer whether they did; any other weight (a
+// pole whose material or area differ from what the weight was made of) stays.
+bool MendLightingPoleWeight(TSectie& Section);
+bool MendLightingPoleRecordWeight(TFixedSectionRecord& Record);
+// Whether a model read since the last question mended such a weight (results read with the model were
+// computed with the old one); asking clears it.
+void NoteMendedPoleWeights();
+bool TakeMendedPoleWeights();
 
 } // namespace veltrik

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/BlockFile.h"
+#include "model/LightingPoleSection.h"
 #include "model/StructureTables.h"
 #include "model/TConnectionLibrary.h"
 
@@ -107,6 +108,15 @@ void TAnalyseModel::InstallReadSections(TAdvList<TSectie>&& sections, const std:
     Clear(true);
     FSectionList = std::move(read);
     FSectionBars = std::move(readBars);
+    // Poles of the lighting-column dialog saved by earlier builds weigh what their wall weighs again.
+    bool mended = false;
+    for (TSectie* s : FSectionList)
+        mended = MendLightingPoleWeight(*s) || mended;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b])
+            mended = MendLightingPoleRecordWeight(BarTable[b]->Section) || mended;
+    if (mended)
+        NoteMendedPoleWeights();
 }
 
 int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)

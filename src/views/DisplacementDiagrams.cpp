@@ -168,8 +168,25 @@ void DrawDisplacementPlot(char Letter, int16_t /*ResultSet*/, int16_t Order, boo
                 PlotMax = std::max(PlotMax, MaxBarRelativeDeflection(b, m, q));
     }
     ComputePlotScale();
-    if (DiagramColouring)
+    if (DiagramColouring) {
+        // The legend's classes reach the largest displacement the labels show, which may lie between
+        // stations (a mode labelled 101 at its crest between stations of 100); the diagram keeps the scale
+        // of its stations, through which it is drawn.
+        if (!all && !relative && ShownRowsFollowOneLine())
+            for (int32_t b : bars) {
+                const double step = BarLength(b) / 10;
+                for (int m = 1; m <= 2; ++m) {
+                    const TStationValues v = Displacements(b, q, m);
+                    for (int a = 1; a <= 10; ++a) {
+                        const TStretchPeaks p = CurveStretchPeaks(v, a, step);
+                        for (const TStretchPeak& peak : {p.Lower, p.Upper})
+                            if (peak.Found)
+                                PlotMax = std::max(PlotMax, std::fabs(peak.Moment));
+                    }
+                }
+            }
         UpdatePlotMaximum();
+    }
     const auto arrays = [&](int32_t b, TStationValues& lower, TStationValues& upper) {
         if (relative) {
             lower = RelativeDeflections(b, 1, q);

@@ -1,9 +1,11 @@
 #include "views/LoadPictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,9 +234,8 @@ void DrawMovingLoadPositions(int32_t Group, double Factor)
 
 
 // A support reaction named by its component: the force along or the moment about a global axis, by the
-// names the user gave the axes; its size as the arrow beside it shows its sense, or with Signed (a bound of
-// an envelope) the value with its sign.
-std::string ReactionValueText(int Freedom, double Value, bool Signed)
+// names the user gave the axes; its size, as the arrow beside it shows its sense.
+std::string ReactionValueText(int Freedom, double Value)
 {
     static const char* const kDefaults[] = {"x", "y", "z"};
     const int axis = (Freedom - 1) % 3;
@@ -247,7 +248,7 @@ std::string ReactionValueText(int Freedom, double Value, bool Signed)
         name = kDefaults[axis];
     const bool force = Freedom <= 3;
     return (force ? "R" : "M") + name + " = " +
-           FormatQuantityShort(force ? QuantityForce : QuantityMoment, Signed ? Value : std::fabs(Value));
+           FormatQuantityShort(force ? QuantityForce : QuantityMoment, std::fabs(Value));
 }
 
 // The value blocks of the supports: one block beside each place on the screen, away from the middle of
@@ -456,22 +457,42 @@ void DrawReactionArrows()
 {
     if (!NodeResultBlocks)
         return;
-    // The entries hold each reaction's least and greatest value. The first bound (kind 21) is titled as the
-    // minimum, the second (kind 22) as the maximum: each shows the value its title names.
-    const bool upper = ShownResultKind == 22;
+    // The entries hold each component's two bounds as the force on the support (a support pressed down
+    // holds a negative Ry). The reaction on the structure is its opposite, so the least reaction is the
+    // second value and the greatest the first: the first button (kind 21, "Minimum reactions" for an
+    // envelope) shows the second value, the second button (kind 22, "Maximum reactions") the first. A plain
+    // series holds one value twice.
+    const bool greatest = ShownResultKind == 22;
     const auto nodeOf = [](int32_t d) { return (d + 5) / 6; };
     const auto visible = [](int32_t n) { return n >= 1 && n <= NodeCount && NodeTable[n]->Visible; };
     MaxLoadValue = 0;
-    // A bound of an envelope is a least or a greatest value: its sign says which, and where both bounds
-    // have one sign the arrow alone would not tell the engineer that the least is -4.7 rather than 4.7. The
-    // values of an envelope are written with their sign, those of one series as the arrow's size.
-    bool envelope = false;
-    for (const TNodeReactionEntry& e : *NodeResultBlocks)
-        if (visible(nodeOf(e.Key))) {
-            const double a = Real48ToDouble(e.Pairs[0][0]), b = Real48ToDouble(e.Pairs[0][1]);
-            MaxLoadValue = std::max({MaxLoadValue, std::fabs(a), std::fabs(b)});
-            envelope = envelope || a != b;
+    // Per support, the shown value of each component it reports; and which components the results report
+    // at all (a plane frame reports none out of its plane).
+    std::map<int32_t, std::array<std::optional<double>, 6>> shown;
+    std::array<bool, 6> reported{};
+    for (const TNodeReactionEntry& e : *NodeResultBlocks) {
+        const int32_t node = nodeOf(e.Key);
+        const int freedom = e.Key - 6 * (node - 1);
+        if (freedom < 1 || freedom > 6)
+            continue;
+        reported[static_cast<size_t>(freedom - 1)] = true;
+        if (!visible(node))
+            continue;
+        const double a = Real48ToDouble(e.Pairs[0][0]), b = Real48ToDouble(e.Pairs[0][1]);
+        MaxLoadValue = std::max({MaxLoadValue, std::fabs(a), std::fabs(b)});
+        shown[node][static_cast<size_t>(freedom - 1)] = greatest ? a : b;
+    }
+    // A support shows every component it holds, a zero too: a component that vanishes under this bound
+    // (or in this series) is written as 0 rather than left out, so that no reaction seems to be missing.
+    for (auto& [node, values] : shown) {
+        const TNodeRecord& r = *NodeTable[node];
+        for (int f = 1; f <= 6; ++f) {
+            const size_t k = static_cast<size_t>(f - 1);
+            const bool moment = f > 3;
+            if (!values[k] && reported[k] && r.Support[k] != 0 && !(moment && r.NodeType != 0))
+                values[k] = 0.0;
         }
+    }
     SetLoadScale(3);
     DevSetColor(LoadColour);
     // The values keep clear of each other, those of different supports too (the supports of frames behind
@@ -479,9 +500,8 @@ void DrawReactionArrows()
     // before them.
     TValueTextLayout texts;
     std::vector<bool> supported(static_cast<size_t>(NodeCount) + 1, false);
-    for (const TNodeReactionEntry& e : *NodeResultBlocks)
-        if (visible(nodeOf(e.Key)))
-            supported[static_cast<size_t>(nodeOf(e.Key))] = true;
+    for (const auto& [node, values] : shown)
+        supported[static_cast<size_t>(node)] = true;
     const auto pixel = [](int32_t n) {
         const TNodeRecord& r = *NodeTable[n];
         return WorldPixel(3, {r.X, r.Y, r.Z});
@@ -499,28 +519,32 @@ void DrawReactionArrows()
     for (const TRect& box : AxesSymbolBoxes(3))
         texts.KeepClearOf(box);
     // The arrows first, without their values: the values of a support are written together, each named by
-    // its component, in one block beside the support.
+    // its component, in one block beside the support. Every series is drawn alike: the arrow shows the
+    // reaction on the structure, its text the size.
     const bool valuesShown = LoadValuesShown();
     SetLoadValuesShown(false);
     std::map<int32_t, std::vector<std::string>> lines; // per node, in the order of the freedoms
-    for (const TNodeReactionEntry& e : *NodeResultBlocks) {
-        const int32_t node = nodeOf(e.Key);
-        const int freedom = e.Key - 6 * (node - 1);
-        const double value = Real48ToDouble(e.Pairs[0][upper ? 1 : 0]);
-        if (!visible(node) || std::fabs(value) <= kNegligibleReaction || freedom < 1 || freedom > 6)
-            continue;
-        TNodeLoadEntry item{freedom <= 3 ? 'p' : 'm'};
-        switch (freedom) {
-        case 1: item.C1 = -value; break; // the arrow shows the force on the structure
-        case 2: item.C2 = value; break;
-        case 3: item.C3 = -value; break;
-        case 4: item.C1 = value; break;
-        case 5: item.C2 = value; break;
-        default: item.C3 = value; break;
+    for (const auto& [node, values] : shown) {
+        for (int freedom = 1; freedom <= 6; ++freedom) {
+            const std::optional<double>& v = values[static_cast<size_t>(freedom - 1)];
+            if (!v)
+                continue;
+            const double value = std::fabs(*v) <= kNegligibleReaction ? 0.0 : *v;
+            lines[node].push_back(ReactionValueText(freedom, value));
+            if (value == 0.0)
+                continue;
+            TNodeLoadEntry item{freedom <= 3 ? 'p' : 'm'};
+            switch (freedom) {
+            case 1: item.C1 = -value; break; // the arrow shows the force on the structure
+            case 2: item.C2 = value; break;
+            case 3: item.C3 = -value; break;
+            case 4: item.C1 = value; break;
+            case 5: item.C2 = value; break;
+            default: item.C3 = value; break;
+            }
+            // The values keep clear of the arrows and arcs too.
+            texts.KeepClearOf(freedom <= 3 ? DrawNodeForce(node, item, 3, true) : DrawNodeMoment(node, item, 3, true));
         }
-        // The values keep clear of the arrows and arcs too.
-        texts.KeepClearOf(freedom <= 3 ? DrawNodeForce(node, item, 3, true) : DrawNodeMoment(node, item, 3, true));
-        lines[node].push_back(ReactionValueText(freedom, value, envelope));
     }
     SetLoadValuesShown(valuesShown);
     if (valuesShown)

@@ -56,29 +56,26 @@ constexpr double kSmallestScaledValue = 1e-5;
 bool g_PlotMaxStandsIn = false;
 constexpr int kMostLegendDecimals = 6;
 
-// Value of quantity Code as the legend writes it: with the quantity's decimals, or more where edges Step
-// apart (internal unit) would read alike (at most six): a field of 0.1 mm in millimetres without decimals
-// would show "0" at every edge.
-std::string LegendQuantityText(int32_t Code, double Value, double Step)
+// The decimals that tell apart values of quantity Code lying Step (internal unit) apart: the quantity's own,
+// or more (at most six) where those would read alike: a field of 0.1 mm in millimetres without decimals would
+// show "0" at every edge.
+int DecimalsForStep(int32_t Code, double Step)
 {
     if (Code < kFirstQuantityCode || Code > kLastQuantityCode)
-        return FormatQuantityShort(Code, Value);
+        return -1;
     const TUnitEntry& entry = UnitTable[static_cast<size_t>(Code - kFirstQuantityCode)];
     const double factor = Code == kFirstQuantityCode || entry.Factor == 0 ? 1.0 : entry.Factor;
     const double shownStep = std::fabs(Step) / factor;
     if (!(shownStep > 0) || !std::isfinite(shownStep))
-        return FormatQuantityShort(Code, Value);
+        return entry.Decimals;
     const int needed = static_cast<int>(std::ceil(-std::log10(shownStep) - 1e-9));
-    if (needed <= entry.Decimals)
-        return FormatQuantityShort(Code, Value);
-    const int decimals = std::min(kMostLegendDecimals, needed);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, Value / factor);
-    std::string s = text;
-    // A value that rounds to zero is written without its sign, as the quantities are.
-    if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
-        s.erase(0, 1);
-    return s;
+    return std::max<int>(entry.Decimals, std::min(kMostLegendDecimals, needed));
+}
+
+// Value of quantity Code as the legend writes it: with the decimals that tell its classes, Step apart, apart.
+std::string LegendQuantityText(int32_t Code, double Value, double Step)
+{
+    return QuantityTextWithDecimals(Code, Value, DecimalsForStep(Code, Step));
 }
 constexpr double kNoDeflectionLimit = 1e-10;
 constexpr int kLegendRoom = ColourLegendRoom;
@@ -532,6 +529,38 @@ TRect ColourLegendBox()
     const int32_t W = DevTextWidth(LegendTexts().Header());
     // The header's line, then a line per class, one pixel apart.
     return {R.Right - 55 - W - 10, R.Top + TH - 4, R.Right - 19, R.Top + 3 * TH + 1 + kBands * (TH + 1) + 4};
+}
+
+std::string QuantityTextWithDecimals(int32_t Code, double Value, int Decimals)
+{
+    if (Code < kFirstQuantityCode || Code > kLastQuantityCode || Decimals < 0)
+        return FormatQuantityShort(Code, Value);
+    const TUnitEntry& entry = UnitTable[static_cast<size_t>(Code - kFirstQuantityCode)];
+    if (Decimals == entry.Decimals)
+        return FormatQuantityShort(Code, Value);
+    const double factor = Code == kFirstQuantityCode || entry.Factor == 0 ? 1.0 : entry.Factor;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", Decimals, Value / factor);
+    std::string s = text;
+    // A value that rounds to zero is written without its sign, as the quantities are.
+    if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
+        s.erase(0, 1);
+    return s;
+}
+
+int PlotValueDecimals()
+{
+    const int32_t code = PlotUnitCode;
+    if (code < kFirstQuantityCode || code > kLastQuantityCode)
+        return -1;
+    const int own = UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Decimals;
+    const int32_t kind = ShownResultKind;
+    const int mode = kind == 20 ? 1 : ResultPlotEntry(kind).ColourMode;
+    // Only a legend that writes values lends its decimals (the deflection limits are written as 1/N).
+    if (!DiagramColouring || (mode == 3 && kind >= 1 && kind <= 3))
+        return own;
+    const double classStep = g_PlotMaxStandsIn && PlotMax == kZeroMaximum ? 0.0 : (PlotMax - PlotMin) / kBands;
+    return DecimalsForStep(code, classStep);
 }
 
 void DrawColourLegend()

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/StretchMoments.h"
@@ -77,6 +78,13 @@ void UpdatePlotMaximum();
 void DrawColourLegend();
 // The box DrawColourLegend frames at the right edge of view 3 for the kind shown (pixels).
 TRect ColourLegendBox();
+// Value of quantity Code in its display unit with Decimals decimals (the quantity's own form when they are
+// its own decimals or Decimals is negative).
+std::string QuantityTextWithDecimals(int32_t Code, double Value, int Decimals);
+// The decimals the values of the plot are written with: those of its unit, or the more that the colour
+// legend takes to tell its classes apart, so that a label never reads coarser than the legend beside it
+// (a peak of 4.49 mm labelled "4" beside a class edge of 4.5). -1 for a plot without a unit.
+int PlotValueDecimals();
 void SetDiagramColour();
 int32_t ColourBandOf(double Value);
 void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, double V2);

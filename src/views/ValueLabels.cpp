@@ -113,7 +113,8 @@ constexpr size_t kMostLabelTexts = 100000;
 const std::string& QuantityLabelText(double Value)
 {
     const TUnitEntry& entry = UnitTable[std::clamp(PlotUnitCode - kFirstQuantityCode, 0, kUnitEntryCount - 1)];
-    const TLabelTextUnit unit{PlotUnitCode, entry.Factor, entry.Decimals};
+    const int decimals = PlotValueDecimals();
+    const TLabelTextUnit unit{PlotUnitCode, entry.Factor, decimals};
     if (!(unit == g_LabelTextUnit) || g_LabelTexts.size() >= kMostLabelTexts) {
         g_LabelTexts.clear();
         g_LabelTextUnit = unit;
@@ -122,7 +123,7 @@ const std::string& QuantityLabelText(double Value)
     std::memcpy(&key, &Value, sizeof key);
     if (const auto it = g_LabelTexts.find(key); it != g_LabelTexts.end())
         return it->second;
-    return g_LabelTexts.emplace(key, FormatQuantityShort(PlotUnitCode, Value)).first->second;
+    return g_LabelTexts.emplace(key, QuantityTextWithDecimals(PlotUnitCode, Value, decimals)).first->second;
 }
 
 void LabelValue(int Side, double Value, double Position)

@@ -281,5 +281,46 @@ TEST_F(LimitStates, CollectFromCombinationsGroupsByLimitStateInOrderOfFirstAppea
     EXPECT_FALSE(ls.SlsCharacteristic());
 }
 
+// A combination that loads nothing keeps no node (a series holds a node only where it has a reaction): its
+// supports bear zero, and the envelope takes that zero as a bound wherever the combination stands. A bearing
+// pressed with 99 kN in one combination and 36 kN in another lies between -99 and 0 with the empty one among
+// them (the forces on the support are negative), not between -99 and -36.
+TEST_F(LimitStates, AnEmptyCombinationGivesItsSupportsAZeroBound)
+{
+    struct TCase {
+        const char* Name;
+        int Empty; // the place of the empty combination, 1..3
+    };
+    for (const TCase& c : {TCase{"empty first", 1}, TCase{"empty between", 2}, TCase{"empty last", 3}}) {
+        SCOPED_TRACE(c.Name);
+        TCombinaties combinations;
+        ASSERT_TRUE(combinations.SetCapacity(3));
+        TResultatenCombinaties results;
+        results.SetCount(3, true);
+        const double pressed[] = {-99.0, -36.0};
+        int filled = 0;
+        for (int32_t q = 1; q <= 3; ++q) {
+            const std::string name = "ULS " + std::to_string(q);
+            combinations.SetCombination(q, Combination(name.c_str(), ckUltimate, lsFundamental));
+            if (q == c.Empty) {
+                auto empty = FlatSeries(name, 1, 1, 0.0);
+                empty->SetNode(1, nullptr);
+                results.SetSeries(q, std::move(empty));
+            } else {
+                results.SetSeries(q, FlatSeries(name, 1, 1, pressed[filled++]));
+            }
+        }
+        TResultatenGrenstoestanden ls;
+        ls.CollectFromCombinations(combinations, results, nullptr);
+        const TResultatenReeks* uls = ls.FindEnvelope(1, 2);
+        ASSERT_NE(uls, nullptr);
+        ASSERT_TRUE(uls->IsEnvelope());
+        ASSERT_NE(uls->GetNode(1), nullptr);
+        ASSERT_NE(uls->GetNodeMax(1), nullptr);
+        EXPECT_EQ(uls->GetNode(1)->GetReactionY(), -99.0);
+        EXPECT_EQ(uls->GetNodeMax(1)->GetReactionY(), 0.0);
+    }
+}
+
 } // namespace
 } // namespace veltrik

@@ -106,9 +106,10 @@ TEST(TResultatenReeks, MergeAddScaleNegateTable)
         Op op;
         TShape expected;
     } cases[] = {
-        // Node 1 in both, node 2 only in the other (counts as zeros here), node 3 only here, node 4 nowhere.
+        // Node 1 in both, node 2 only in the other (counts as zeros here), node 3 only here (counts as zeros
+        // in the other: a series keeps a node only where it has a reaction), node 4 nowhere.
         {"merge plain into plain", Plain(2, {2, none, 4, none}), Plain(5, {-1, 3, none, none}), merge,
-         Envelope(2, 5, {-1, 0, 4, none}, {2, 3, 4, none})},
+         Envelope(2, 5, {-1, 0, 0, none}, {2, 3, 4, none})},
         {"merge a lower series into an envelope", Envelope(2, 5, {1}, {6}), Plain(-7, {-8}), merge,
          Envelope(-7, 5, {-8}, {6})},
         {"merge a higher series into an envelope", Envelope(2, 5, {1}, {6}), Plain(9, {9}), merge,

@@ -142,6 +142,51 @@ TEST_F(StructureOptimisationRunTest, AFreshAnalysisAndCheckOfTheResultHoldsTheTa
     }
 }
 
+// A run on the section criterion alone leaves bars that the full check fails, since it never looks at their
+// buckling: the summary names every bar in scope that a fresh analysis and full member check of the shipped
+// spatial frame finds above the target, and says what the criterion left out.
+TEST_F(StructureOptimisationRunTest, TheSummaryNamesEveryBarTheFullCheckFindsAboveTheTarget)
+{
+    TEnglishTexts english;
+    ResetNationalCodeDefaults();
+    FreeProjectStructures();
+    ResetStructureModel();
+    InitProjectStructures();
+    ResultsAvailable = false;
+    BlockFile F;
+    F.OpenRead(std::string(VELTRIK_DATA) + "/examples/spatial-frame.hqx");
+    ReadProjectContainer(F, true, false);
+    F.Close();
+    AnalyseAndCheck();
+    TOptimisationRunRequest request;
+    request.Criterion = ocSection;
+    const TOptimisationRunOutcome outcome = RunStructureOptimisation(request, F9AndF3());
+    ASSERT_TRUE(outcome.Changed);
+    ASSERT_TRUE(outcome.Checked);
+    EXPECT_EQ(outcome.Criterion, ocSection);
+    // A fresh F9 and F3 of the sections left: the bars above 100 % by the full check.
+    DiscardResults(-1, -1);
+    AnalyseAndCheck();
+    std::vector<int32_t> failing, named;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (FindBarCheck(b) && Ratio(ocBoth, b) > 1.0 + 1e-9)
+            failing.push_back(b);
+    for (const TBarOverTarget& o : outcome.OverTarget) {
+        named.push_back(o.Bar);
+        EXPECT_NEAR(o.Ratio, Ratio(ocBoth, o.Bar), 1e-6 * o.Ratio) << "bar " << o.Bar;
+        EXPECT_NEAR(o.Ratio, std::max(o.Section, o.Stability), 1e-12);
+    }
+    EXPECT_FALSE(failing.empty()) << "the section criterion passes bars that buckle";
+    EXPECT_EQ(named, failing);
+    const std::string summary = OptimisationSummaryText(outcome, 1.0);
+    EXPECT_NE(summary.find("Above the target of 100.0 % by the full check (section and stability)"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("stability, which the criterion left out"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("leaves the stability checks (buckling, lateral-torsional buckling) out"),
+              std::string::npos)
+        << summary;
+}
+
 // A first search that was stopped (or found nothing) keeps nothing: the sections it had already given go
 // back, and nothing is analysed.
 TEST_F(StructureOptimisationRunTest, AStoppedFirstSearchLeavesTheBarsAsTheyWere)
@@ -187,6 +232,30 @@ TEST(OptimisationSummary, ChangesGroupedBySectionsAndTheBarsAboveTheTarget)
     outcome.Changes.clear();
     outcome.OverTarget.clear();
     EXPECT_EQ(OptimisationSummaryText(outcome, 1.0), "No bar got another section.");
+    // A run on one ratio names the bars the full check finds above the target, and what the criterion left
+    // out where that fails.
+    struct TCase {
+        uint8_t Criterion;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {ocSection, "No bar got another section.\n\n"
+                    "Above the target of 100.0 % by the full check (section and stability) after the last check:\n"
+                    "bar 4: 263.0 % (263.0 % stability, which the criterion left out)\n"
+                    "bar 9: 121.0 %\n\n"
+                    "The criterion of this run, the utilisation of the section, leaves the stability checks "
+                    "(buckling, lateral-torsional buckling) out."},
+        {ocStability, "No bar got another section.\n\n"
+                      "Above the target of 100.0 % by the full check (section and stability) after the last check:\n"
+                      "bar 4: 263.0 %\n"
+                      "bar 9: 121.0 % (121.0 % section, which the criterion left out)\n\n"
+                      "The criterion of this run, the stability, leaves the section checks out."},
+    };
+    for (const TCase& c : cases) {
+        outcome.Criterion = c.Criterion;
+        outcome.OverTarget = {{4, 2.63, 0.8, 2.63}, {9, 1.21, 1.21, 0.9}};
+        EXPECT_EQ(OptimisationSummaryText(outcome, 1.0), c.Expected);
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "mainwindow/AnalysisFeed.h"
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/TResultatenGrenstoestanden.h"
 #include "base/BlockFile.h"
 #include "codes/MomentDiagram.h"
 #include "files/ProjectFile.h"
@@ -212,6 +214,72 @@ TEST_F(AnalysisDriverTest, ARunMakesTheCombinationsMadeByCodeAgainForALoadedGrou
     }
     SetAnalysisTypeDialogHook(nullptr);
     ResetNationalCodeDefaults();
+}
+
+// A beam of two spans of 4 m on a pin and two rollers under q = 10 kN/m on each span apart: loaded both
+// spans, the supports carry 3qL/8 = 15, 5qL/4 = 50, 15 kN; one span, 7qL/16 = 17.5, 5qL/8 = 25 kN and the far
+// end is lifted by qL/16 = 2.5 kN. The envelope of the ultimate combinations, with one that loads nothing,
+// holds every support's force between its bounds by hand (a support pressed down bears a negative force):
+// the end supports between -17.5 and +2.5 kN, the middle one between -50 and 0 (the empty combination).
+// The bounds go to the reaction display as the pair (least, greatest) of every support.
+TEST_F(AnalysisDriverTest, TheReactionEnvelopeOfATwoSpanBeamUnderPatternLoadsByHand)
+{
+    constexpr double span = 4.0, q = 10.0;
+    for (double x : {0.0, span, 2 * span})
+        AddModelNode(x, 0, 0);
+    for (int k : {0, 1, 2})
+        NodeTable[1]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    for (int32_t n : {2, 3})
+        for (int k : {1, 2})
+            NodeTable[n]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    AddBar(1, 2);
+    AddBar(2, 3);
+    AddBarLoad(1, 1, 'Y', 0, 0, q, q);
+    AddBarLoad(2, 2, 'Y', 0, 0, q, q);
+    AddCombination("both spans", {{1, 1.0}, {2, 1.0}});
+    AddCombination("span 1", {{1, 1.0}});
+    AddCombination("span 2", {{2, 1.0}});
+    AddCombination("nothing", {});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    struct TCase {
+        int32_t Series, Node;
+        double Force; // on the support
+    };
+    const TCase single[] = {
+        {1, 1, -15}, {1, 2, -50}, {1, 3, -15}, {2, 1, -17.5}, {2, 2, -25}, {2, 3, 2.5},
+        {3, 1, 2.5}, {3, 2, -25}, {3, 3, -17.5}, {4, 1, 0},   {4, 2, 0},   {4, 3, 0},
+    };
+    for (const TCase& c : single) {
+        SCOPED_TRACE("combination " + std::to_string(c.Series) + ", node " + std::to_string(c.Node));
+        const TResultatenKnoop* n = CombinationSeriesOf(c.Series).GetNode(c.Node);
+        EXPECT_NEAR(n ? n->GetReactionY() : 0.0, c.Force, 1e-6);
+    }
+    TResultatenGrenstoestanden& limitStates = ModelResults->LimitStateResults();
+    TResultatenReeks* uls = limitStates.FindEnvelope(ckUltimate, lsFundamental);
+    ASSERT_NE(uls, nullptr);
+    ASSERT_TRUE(uls->IsEnvelope());
+    struct TBounds {
+        int32_t Node;
+        double Least, Greatest;
+    };
+    const TBounds bounds[] = {{1, -17.5, 2.5}, {2, -50, 0}, {3, -17.5, 2.5}};
+    limitStates.ShowSeries(0, uls);
+    ASSERT_NE(NodeResultBlocks, nullptr);
+    for (const TBounds& b : bounds) {
+        SCOPED_TRACE("node " + std::to_string(b.Node));
+        ASSERT_NE(uls->GetNode(b.Node), nullptr);
+        ASSERT_NE(uls->GetNodeMax(b.Node), nullptr);
+        EXPECT_NEAR(uls->GetNode(b.Node)->GetReactionY(), b.Least, 1e-6);
+        EXPECT_NEAR(uls->GetNodeMax(b.Node)->GetReactionY(), b.Greatest, 1e-6);
+        const auto entry = std::find_if(NodeResultBlocks->begin(), NodeResultBlocks->end(),
+                                        [&](const TNodeReactionEntry& e) { return e.Key == 6 * (b.Node - 1) + 2; });
+        ASSERT_NE(entry, NodeResultBlocks->end());
+        EXPECT_NEAR(Real48ToDouble(entry->Pairs[0][0]), b.Least, 1e-6);
+        EXPECT_NEAR(Real48ToDouble(entry->Pairs[0][1]), b.Greatest, 1e-6);
+    }
 }
 
 // With the engineer's own combinations alone nothing is made for them: the run goes on, and says which

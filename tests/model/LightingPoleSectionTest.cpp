@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+#include "base/Real48.h"
+#include "model/ByteImage.h"
+#include "model/TFixedSectionRecord.h"
 #include "model/TSectie.h"
 
 namespace veltrik {
@@ -67,6 +70,48 @@ TEST(LightingPoleSection, EncodingOfCodeAndAngle)
     in.OpeningAngle = 2.0;
     EXPECT_FALSE(BuildLightingPoleSection(in, "Paal 3", pole));
     EXPECT_EQ(pole.GetName(), "Paal 2");
+}
+
+// Poles saved by earlier builds held 980.665 times their mass per length (their weight in 0.01 kN/m where a
+// section holds kg/mm), and their bars' records 980.665 times that again. Read back, what was stored tells
+// it: the octagon R 78.5, t 3 of steel (7.85e-6 kg/mm³) has a wall of 1560.8 mm², 0.012252 kg/mm, weighing
+// 12.015 (0.01 kN/m); the old figures were 12.015 and 11 783. Any other weight stays as it is.
+TEST(LightingPoleSection, AnOldPolesWeightReadsAsItsWallsMass)
+{
+    constexpr double kDensity = 7.85e-6;
+    TLightingPoleInput in;
+    in.Octagon = true;
+    in.R = 78.5;
+    in.t = 3;
+    struct TCase {
+        const char* Name;
+        const char* Group;
+        double G; // as stored, in units of the wall's mass per length
+        bool Mended;
+    };
+    const TCase cases[] = {
+        {"the old figure", "@S@", 980.665, true},
+        {"the right mass", "@S@", 1, false},
+        {"a weight of the engineer's own", "@S@", 2, false},
+        {"a hand-made section of that weight", "@P@", 980.665, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSectie s;
+        ASSERT_TRUE(BuildLightingPoleSection(in, "Paal", s));
+        s.SetGroupName(c.Group);
+        s.GetMaterial().SetKind(1);
+        s.GetMaterial().SetValue(3, kDensity);
+        const double mass = kDensity * s.GetArea();
+        EXPECT_NEAR(mass, 0.012252, 1e-6);
+        s.SetG(c.G * mass);
+        TFixedSectionRecord record = s.ToFixedRecord();
+        EXPECT_EQ(MendLightingPoleWeight(s), c.Mended);
+        EXPECT_NEAR(s.GetG(), (c.Mended ? 1 : c.G) * mass, 1e-9 * c.G * mass);
+        EXPECT_EQ(MendLightingPoleRecordWeight(record), c.Mended);
+        const double weight = Real48ToDouble(byteimage::GetReal48(record.Bytes, TFixedSectionRecord::kG));
+        EXPECT_NEAR(weight, (c.Mended ? 1 : c.G) * 12.015, 1e-3 * c.G * 12.015);
+    }
 }
 
 } // namespace

@@ -398,19 +398,68 @@ TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
     EXPECT_EQ(texts[2], "Ry = " + FormatQuantityShort(QuantityForce, 15.0));
 }
 
-// The bounds of an envelope: the first ("Minimum reactions") shows each reaction's least value, the second
-// ("Maximum reactions") its greatest, with its sign, since both may have one sign (a foot's moment between
-// 4.657 and 23.03 kNm) or either; a plain series keeps the size beside its arrow (the test above).
-TEST_F(LoadPictures, EnvelopeReactionsKeepTheirSign)
+// The entries hold each reaction component as the force on the support (a support pressed down holds a
+// negative Ry, one lifted a positive). Every series is drawn alike: the arrow is the reaction on the
+// structure and its text the size. An uplift of 60 kN and a compression of 60 kN both read "Ry = 60.00", with
+// their arrows opposite: upwards into the pressed support, downwards at the lifted one.
+TEST_F(LoadPictures, EverySeriesWritesTheSizeBesideTheArrowOfTheReaction)
 {
     for (double x : {0.0, 4.0})
         AddNode(x, 0, 0);
     NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
     struct TEntry {
         int32_t Node, Freedom;
-        double Least, Greatest;
+        double First, Second; // the envelope's least and greatest force on the support; once for one series
     };
-    const TEntry entries[] = {{1, 6, 4.657, 23.03}, {2, 1, -0.578, 0.578}, {2, 2, -3.5, -1.25}};
+    const auto fill = [](std::initializer_list<TEntry> entries) {
+        NodeResultBlocks->clear();
+        for (const TEntry& entry : entries) {
+            TNodeReactionEntry e;
+            e.Key = 6 * (entry.Node - 1) + entry.Freedom;
+            for (auto& pair : e.Pairs) {
+                pair[0] = DoubleToReal48(entry.First);
+                pair[1] = DoubleToReal48(entry.Second);
+            }
+            NodeResultBlocks->push_back(e);
+        }
+    };
+    // The arrows of the vertical forces: whether the one at a node points up (its tail below the node).
+    const auto pointsUp = [this](int32_t Node) {
+        const int32_t x = Node == 1 ? 100 : 140;
+        for (const TLine& l : Lines())
+            if (l.Colour != clSilver && l.From.X == x && l.To.X == x && l.From.Y != l.To.Y)
+                return std::max(l.From.Y, l.To.Y) > 500;
+        ADD_FAILURE() << "no vertical arrow at node " << Node;
+        return false;
+    };
+    const std::string sixty = "Ry = " + FormatQuantityShort(QuantityForce, 60.0);
+    fill({{1, 2, -60, -60}, {2, 2, 60, 60}});
+    for (int32_t kind : {21, 22}) {
+        SCOPED_TRACE(kind);
+        Canvas.Calls.clear();
+        ShownResultKind = kind;
+        DrawReactionArrows();
+        EXPECT_EQ(Texts(), (std::vector<std::string>{sixty, sixty}));
+        EXPECT_TRUE(pointsUp(1));
+        EXPECT_FALSE(pointsUp(2));
+    }
+}
+
+// The two bounds of an envelope: the first button ("Minimum reactions") shows each reaction's least value,
+// the second ("Maximum reactions") its greatest. The reaction is the opposite of the force on the support, so
+// the least reaction is the greatest force on the support: a bearing between 40 and 118.9 kN shows 40 under
+// the first and 118.9 under the second, an inner support pressed with up to 72 kN and lifted with up to 6 kN
+// shows the uplift 6 (arrow down) under the first and 72 (arrow up) under the second.
+TEST_F(LoadPictures, TheFirstBoundIsTheLeastReactionAndTheSecondTheGreatest)
+{
+    for (double x : {0.0, 4.0})
+        AddNode(x, 0, 0);
+    NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+    struct TEntry {
+        int32_t Node, Freedom;
+        double Least, Greatest; // force on the support
+    };
+    const TEntry entries[] = {{1, 2, -118.9, -40}, {2, 2, -72, 6}};
     for (const TEntry& entry : entries) {
         TNodeReactionEntry e;
         e.Key = 6 * (entry.Node - 1) + entry.Freedom;
@@ -422,22 +471,69 @@ TEST_F(LoadPictures, EnvelopeReactionsKeepTheirSign)
     }
     struct TCase {
         int32_t Kind;
-        bool Greatest; // which value of the pair the kind shows
+        double Node1, Node2;
+        bool Node2Up;
     };
-    for (const TCase& c : {TCase{21, false}, TCase{22, true}}) {
+    for (const TCase& c : {TCase{21, 40, 6, false}, TCase{22, 118.9, 72, true}}) {
         SCOPED_TRACE(c.Kind);
         Canvas.Calls.clear();
         ShownResultKind = c.Kind;
         DrawReactionArrows();
-        std::vector<std::string> expected;
-        for (const TEntry& entry : entries) {
-            const double v = c.Greatest ? entry.Greatest : entry.Least;
-            const bool force = entry.Freedom <= 3;
-            const char* axis[] = {"x", "y", "z"};
-            expected.push_back(std::string(force ? "R" : "M") + axis[(entry.Freedom - 1) % 3] + " = " +
-                               FormatQuantityShort(force ? QuantityForce : QuantityMoment, v));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"Ry = " + FormatQuantityShort(QuantityForce, c.Node1),
+                                                     "Ry = " + FormatQuantityShort(QuantityForce, c.Node2)}));
+        bool node2Up = false, found = false;
+        for (const TLine& l : Lines())
+            if (l.Colour != clSilver && l.From.X == 140 && l.To.X == 140 && l.From.Y != l.To.Y) {
+                node2Up = std::max(l.From.Y, l.To.Y) > 500;
+                found = true;
+            }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(node2Up, c.Node2Up);
+    }
+}
+
+// A fixed support shows every component it holds under either bound, a zero as 0: a foot whose Rx lies
+// between 0 and 5 kN and whose Mz between -3 and 0 kNm writes Rx, Ry and Mz under both buttons; and a held
+// component without an entry (zero in every combination) is written as 0 too.
+TEST_F(LoadPictures, AFixedSupportShowsEveryComponentItHoldsAZeroAsZero)
+{
+    for (double x : {0.0, 4.0})
+        AddNode(x, 0, 0);
+    for (int32_t n : {1, 2})
+        for (int k : {0, 1, 5})
+            NodeTable[n]->Support[k] = SupportRestrained;
+    NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+    struct TEntry {
+        int32_t Node, Freedom;
+        double Least, Greatest;
+    };
+    // Node 2 has no Rx entry: no combination loads it along x.
+    const TEntry entries[] = {{1, 1, 0, 5}, {1, 2, -50, -20}, {1, 6, -3, 0}, {2, 2, -30, -10}, {2, 6, 1, 2}};
+    for (const TEntry& entry : entries) {
+        TNodeReactionEntry e;
+        e.Key = 6 * (entry.Node - 1) + entry.Freedom;
+        for (auto& pair : e.Pairs) {
+            pair[0] = DoubleToReal48(entry.Least);
+            pair[1] = DoubleToReal48(entry.Greatest);
         }
-        std::vector<std::string> texts = Texts();
+        NodeResultBlocks->push_back(e);
+    }
+    const auto F = [](double v) { return FormatQuantityShort(QuantityForce, v); };
+    const auto M = [](double v) { return FormatQuantityShort(QuantityMoment, v); };
+    struct TCase {
+        int32_t Kind;
+        std::vector<std::string> Texts;
+    };
+    const TCase cases[] = {
+        {21, {"Rx = " + F(5), "Ry = " + F(20), "Mz = " + M(0), "Rx = " + F(0), "Ry = " + F(10), "Mz = " + M(2)}},
+        {22, {"Rx = " + F(0), "Ry = " + F(50), "Mz = " + M(3), "Rx = " + F(0), "Ry = " + F(30), "Mz = " + M(1)}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        Canvas.Calls.clear();
+        ShownResultKind = c.Kind;
+        DrawReactionArrows();
+        std::vector<std::string> texts = Texts(), expected = c.Texts;
         std::sort(texts.begin(), texts.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(texts, expected);

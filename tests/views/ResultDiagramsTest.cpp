@@ -813,6 +813,69 @@ TEST_F(Displacements, TheLargestDisplacementIsLabelledAtItsPeakAlongTheBar)
     }
 }
 
+// A label never reads coarser than the colour legend beside it: the cantilever's tip moves 4.49 mm, and in
+// millimetres without decimals the legend's classes (4.49 / 16 = 0.28 mm apart) take one decimal, "4.5" at
+// its top; the tip's label takes that decimal too. Without the legend the label keeps the unit's own digits.
+TEST_F(Displacements, ALabelCarriesAtLeastTheDecimalsOfTheLegend)
+{
+    const int savedDecimals = UnitTable[2].Decimals;
+    UnitTable[2].Decimals = 0;
+    for (int r = 0; r < 6; ++r)
+        Set(2, r, Ramp(0.00449));
+    struct TCase {
+        const char* Name;
+        int16_t Colour;
+        const char* Tip;
+    };
+    for (const TCase& c : {TCase{"coloured, with the legend", 1, "4.5"}, TCase{"plain", 0, "4"}}) {
+        SCOPED_TRACE(c.Name);
+        ShownResultKind = 2;
+        SetEntry(2, 2, 1, 0, c.Colour);
+        Canvas.Clear();
+        DrawResultPlot();
+        const std::vector<std::string> texts = Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(c.Tip)), c.Colour ? 2 : 1)
+            << ::testing::PrintToString(texts);
+        if (c.Colour)
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("4")), 0) << ::testing::PrintToString(texts);
+    }
+    UnitTable[2].Decimals = savedDecimals;
+}
+
+// The legend's top reaches the largest displacement labelled, also where the line peaks between stations:
+// the beam pinned at its start and clamped at its end, w = -c xi (1 - 3 xi^2 + 2 xi^3) / 48 with c = 184.6 mm,
+// is lowest at xi = 0.4215 with -1.000 mm, where its stations reach -0.998 mm (xi = 0.4). The values lie on
+// the negative side: the legend writes its top as the value, the label's "-1.000", not "-0.998".
+TEST_F(Displacements, TheLegendReachesThePeakLabelledBetweenStations)
+{
+    const int savedDecimals = UnitTable[2].Decimals;
+    UnitTable[2].Decimals = 3;
+    const double c = 0.1846; // m
+    TStationValues beam{};
+    for (int k = 0; k < 11; ++k) {
+        const double x = k / 10.0;
+        beam[k] = -c * x * (1 - 3 * x * x + 2 * x * x * x) / 48;
+    }
+    for (int r = 0; r < 6; ++r)
+        Set(2, r, beam);
+    ShownResultKind = 2;
+    SetEntry(2, 2, 1, 0, 1); // labels, coloured with the legend
+    Canvas.Clear();
+    DrawResultPlot();
+    const std::string peak = FormatQuantityShort(10002, -c / 184.6);
+    EXPECT_EQ(peak, "-1.000");
+    EXPECT_NE(FormatQuantityShort(10002, beam[4]), peak);
+    const std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(peak + " (x", 0) == 0; }), 1)
+        << ::testing::PrintToString(texts);
+    Canvas.Clear();
+    DrawColourLegend();
+    const std::vector<std::string> legend = Texts();
+    ASSERT_FALSE(legend.empty());
+    EXPECT_EQ(legend.front(), peak);
+    UnitTable[2].Decimals = savedDecimals;
+}
+
 TEST_F(Displacements, TheDeflectedShapeOfAnEnvelopeTakesXFromTheLowerAndYFromTheUpperSet)
 {
     Set(1, 0, Ramp(0.01));

@@ -291,6 +291,8 @@ TCheckResultForm::TCheckResultForm(const TCheckResultLayout& Layout, QWidget* pa
     Button1->setObjectName("Button1");
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click();
+        // The closing that follows applies nothing more: OK has applied the edits, or refused them.
+        FOkApplied = true;
         accept();
     });
     bottom->addWidget(Button1);
@@ -645,16 +647,29 @@ void TCheckResultForm::SpeedButton1Click()
 
 void TCheckResultForm::done(int result)
 {
-    if (Panel2->isEnabled())
+    // Lengths edited but not applied are applied on closing, once: not again after OK applied them, nor
+    // while they are being applied (a code that refuses the re-check may close the dialog from there).
+    if (Panel2->isEnabled() && !FOkApplied && !FApplying)
         Panel2Click();
+    FOkApplied = false;
     TMyDialog::done(result);
 }
 
 void TCheckResultForm::Panel2Click()
 {
+    ApplyEditedLengths(true);
+}
+
+void TCheckResultForm::ApplyEditedLengths(bool SameMaterial)
+{
     TCheckNorm* check = CheckObject();
-    if (!check)
+    if (!check || FApplying)
         return;
+    FApplying = true;
+    struct TApplied {
+        bool& Flag;
+        ~TApplied() { Flag = false; }
+    } applied{FApplying};
     try {
         double v[5] = {};
         if (!ReadLengths(v))
@@ -693,7 +708,7 @@ void TCheckResultForm::Panel2Click()
             const TBarRecord* bar = BarOfTable(check->BarNo);
             const int32_t key = bar ? HandOverKey(*bar) : 0;
             if (key != 0 && AskHandOver(key)) {
-                HandOver(key, v, true, answer == TRecheckAnswer::Recheck);
+                HandOver(key, v, SameMaterial, answer == TRecheckAnswer::Recheck);
                 FillResultLabels();
                 PaintBox1->update();
             }
@@ -708,16 +723,11 @@ void TCheckResultForm::Panel2Click()
 void TCheckResultForm::Button1Click()
 {
     const TCheckNorm* check = CheckObject();
-    if (!check || !LengthsEdited)
+    if (!check || !(LengthsEdited || Panel2->isEnabled()))
         return;
-    double v[5] = {};
-    if (!ReadLengths(v))
-        return;
-    const TBarRecord* bar = BarOfTable(check->BarNo);
-    const int32_t key = bar ? HandOverKey(*bar) : 0;
-    // The dialog's own bar takes the lengths when the dialog closes (the recompute asks again).
-    if (key != 0 && AskHandOver(key))
-        HandOver(key, v, OkHandsOverSameMaterialOnly());
+    // OK applies the edited lengths as the recompute does, with its own choice of bars to hand them to: one
+    // question, one re-check of each bar.
+    ApplyEditedLengths(OkHandsOverSameMaterialOnly());
 }
 
 } // namespace veltrik

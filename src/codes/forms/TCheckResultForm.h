@@ -201,6 +201,11 @@ private:
     // Hands the five lengths (m, of this bar) to the bars grouped with it, scaled by their length, and
     // re-checks them when Recheck.
     void HandOver(int32_t Key, const double (&Values)[5], bool SameMaterial, bool Recheck = true);
+    // The recompute with the edited lengths: this bar takes them and is re-checked, then on the user's Yes the
+    // bars grouped with it (of its material kind only with SameMaterial).
+    void ApplyEditedLengths(bool SameMaterial);
+    bool FApplying = false;
+    bool FOkApplied = false;
     bool AskHandOver(int32_t Key);
     void SetPanel2Enabled(bool On);
     std::vector<TCheckButton> FButtons;

@@ -54,6 +54,7 @@ constexpr int kTextNoChecks = 90;
 constexpr int kUndoOptimisation = 31;
 constexpr int kTextCaption = 36;
 constexpr int kTextSummary = 33410;
+constexpr int kTextTargetOutOfRange = 33705;
 
 QString Text(int Number)
 {
@@ -395,6 +396,16 @@ void TID_700::Start()
         MessageUi().Beep();
         PageControl1->setCurrentIndex(0);
         Edit1->setFocus();
+        return;
+    }
+    if (!TargetPercentAllowed(target)) {
+        // A target of 0 or below makes every bar climb to its largest section, one above the spinner's range
+        // passes bars the engineer would not sign: refused, the wizard stays open for a correction.
+        ShowMessageBox(Text(kTextTargetOutOfRange).toStdString(), Text(kTextCaption).toStdString(),
+                       TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kTextTargetOutOfRange);
+        PageControl1->setCurrentIndex(0);
+        Edit1->setFocus();
+        Edit1->selectAll();
         return;
     }
     const bool replace = ID_60->isChecked();

@@ -21,7 +21,6 @@
 #include "base/NumberText.h"
 #include "files/LibraryCommands.h"
 #include "files/ModelMaterials.h"
-#include "library/SectionDialogRules.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TFixedMaterialRecord.h"
@@ -42,8 +41,6 @@ constexpr int kTypeCount = 5;
 constexpr double kClosedAngle = 0.001;
 // Dimension 1 of a pole carries at least the circle's code 10.
 constexpr double kSmallestPoleDimension1 = 0.5;
-// Weight per length in 0.01 kN/m from the unit weight (kN/m³) and the area (mm²).
-constexpr double kWeightScale = 10000;
 
 struct TFieldRow {
     const char* Key;
@@ -305,7 +302,8 @@ void TVerlichtingsPaalDlg::done(int result)
     if (EnsureMaterialLibraryFile() && !LibraryMaterialNamed(kSteelKind, SteelGradeTable[0].GetName(), steel))
         FirstLibraryMaterialOfKind(kSteelKind, steel);
     pole->GetMaterial().FromFixedRecord(steel, false);
-    pole->SetG(RecordUnitWeight(pole->ToFixedRecord()) * pole->GetArea() / kWeightScale);
+    // A section holds its mass per length (kg/mm): the steel's density (kg/mm³) times the wall's area.
+    pole->SetG(pole->GetMaterial().GetValue(3) * pole->GetArea());
     FSection = std::move(pole);
     QDialog::done(result);
 }

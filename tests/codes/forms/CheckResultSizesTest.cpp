@@ -1,6 +1,7 @@
 // The size each code's result dialog opens at, with a real check result of an IPE 300 beam-column of 6 m
 // (N -100 kN, M_y 50 kNm, S235) in it: the code's own size where that holds everything the dialog shows,
-// else the least size that does; shown maximised nothing is cut off either.
+// else the least size that does; shown maximised nothing is cut off either. And what OK does with lengths
+// edited in any of them.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,74 @@ TEST_F(CheckResultSizeTest, EachCodeOpensAtItsOwnSizeWhereThatShowsEverything)
         ExpectNothingCutOff(*f, row.Name);
         Shot(*f, (shot + "-maximised").c_str());
         f->close();
+    }
+}
+
+// OK with an edited length applies it as "Herbereken knikgevaar" does, once: this bar takes it and is
+// checked again, one question offers it to the bars grouped with this one (this one among them), and on Yes
+// each takes it scaled by its length and is checked again. (OK used to ask, hand over and check, and the
+// closing then asked and checked all over again.)
+TEST_F(CheckResultSizeTest, OkWithAnEditedLengthAsksOnceAndRunsTheRecheckOnce)
+{
+    using namespace steelcode;
+    AddModelNode(18, 0, 0);
+    const int32_t twice = Bar(2, 3, Ipe300()); // 12 m
+    AllocateResultWorkArrays(BarCount);
+    for (int32_t b : {FBar, twice}) {
+        SetForceAllStations(b, 0, -100);
+        SetForceAllStations(b, 4, 50);
+        BarTable[b]->LateralFactorK = 1;
+        // Grouped by design category, and by member for EN 1993-1-1.
+        BarTable[b]->DesignType = 1;
+        BarTable[b]->MemberNumber = 1;
+    }
+    struct Row {
+        const char* Name;
+        std::function<std::unique_ptr<TCheckResultForm>()> Make;
+        bool Grouped = true; // the code hands lengths to the bars grouped with this one
+    };
+    const auto pair = [this, twice]<class Form, class Check>(uint8_t code) {
+        auto f = std::make_unique<Form>();
+        f->Norm = SixMetreCheck<Check>(FBar, code);
+        SixMetreCheck<Check>(twice, code);
+        return std::unique_ptr<TCheckResultForm>(std::move(f));
+    };
+    const Row rows[] = {
+        {"EN 1993-1-1", [&] { return pair.template operator()<TEC3_2Form, TEC3_2Norm>(scEN1993); }},
+        {"BS 5950", [&] { return pair.template operator()<TBSForm, TBSNorm>(scBS5950); }},
+        {"NEN 6770", [&] { return pair.template operator()<TNENForm, TNLNorm>(scNEN); }},
+        {"AISC 360-10", [&] { return pair.template operator()<TAISCForm, TAISCNorm>(scAISC360); }},
+        {"EA-95", [&] { return pair.template operator()<TEA95Form, TEA95Norm>(scEA95); }},
+        {"CM 66", [&] { return pair.template operator()<TCM66BForm, TCM66BNorm>(scCM66); }},
+        {"CM 66 - AD 80", [&] { return pair.template operator()<TCM66Form, TCM66Norm>(scCM66AD80); }},
+        {"DIN 18800", [&] { return pair.template operator()<TDINForm, TDINNorm>(scDIN); }},
+        // A lighting column stands alone: no bar takes its lengths.
+        {"NBN EN 40-3-3", [&] { return pair.template operator()<TNBN4033Form, TNBN4033Norm>(scNBN4033); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        ClearSteelDesignResults();
+        std::vector<int32_t> rechecked;
+        const TRecheckBarHook previous = RecordRechecks(rechecked);
+        TRecordingMessageUi messages;
+        messages.Answer(mrYes);
+        messages.Answer(mrYes);
+        {
+            std::unique_ptr<TCheckResultForm> f = row.Make();
+            f->SelectPage(2);
+            f->show();
+            Type(f->ely, FormatQuantity(10001, 3.0));
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+            EXPECT_EQ(f->result(), QDialog::Accepted);
+        }
+        SetRecheckBarHook(previous);
+        EXPECT_EQ(messages.Shown.size(), row.Grouped ? 1u : 0u);
+        const std::vector<int32_t> expected =
+            row.Grouped ? std::vector<int32_t>{FBar, FBar, twice} : std::vector<int32_t>{FBar};
+        EXPECT_EQ(rechecked, expected);
+        EXPECT_NEAR(FindBarCheck(FBar)->Ly, 3000, 1e-9);
+        if (row.Grouped)
+            EXPECT_NEAR(FindBarCheck(twice)->Ly, 6000, 1e-9); // twice the length, twice 3 m
     }
 }
 

@@ -399,13 +399,12 @@ TEST_F(FrenchSpanishFormTest, CM66AD80LengthsAndMomentCoefficientGoOnlyToItsOwnB
     EXPECT_FALSE(f.Panel2->isEnabled());
 }
 
-TEST_F(FrenchSpanishFormTest, CM66AD80OkWithPendingEditsAsksTwice)
+TEST_F(FrenchSpanishFormTest, CM66AD80OkWithPendingEditsAsksOnce)
 {
     const int32_t twice = TwiceAsLong();
     TCM66Norm* norm = SixMetreCheck<TCM66Norm>(FBar, scCM66AD80);
     TCM66Norm* other = SixMetreCheck<TCM66Norm>(twice, scCM66AD80);
     TRecordingMessageUi messages;
-    messages.Answer(mrNo);
     messages.Answer(mrNo);
     TCM66Form f;
     f.Norm = norm;
@@ -413,8 +412,8 @@ TEST_F(FrenchSpanishFormTest, CM66AD80OkWithPendingEditsAsksTwice)
     f.show();
     Type(f.ely, FormatQuantity(10001, 3.0));
     QTest::mouseClick(f.Button1, Qt::LeftButton);
-    // OK asks, the re-check on closing asks again; No both times changes only this bar.
-    EXPECT_EQ(messages.Shown.size(), 2u);
+    // OK re-checks this bar and asks once; No changes only this bar.
+    EXPECT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(norm->Ly, 3000);
     EXPECT_EQ(other->Ly, 6000);
     EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar}));

@@ -273,16 +273,16 @@ TEST_F(TEC3_2FormTest, GroupHandOverReachesOnlyBarsCheckedToThisCode)
         // OK with edited lengths: every bar of the group, without the material test; the concrete and timber
         // bars are passed over.
         messages.Answer(mrYes);
-        messages.Answer(mrNo);
         TEC3_2Form f;
         f.Norm = FNorm;
         f.SelectPage(2);
         f.show();
         Type(f.elg, FormatQuantity(10001, 2.0));
         QTest::mouseClick(f.Button1, Qt::LeftButton);
-        // The group question of OK, then closing applies the edits to this bar and asks again (answered No).
-        EXPECT_EQ(messages.Shown.size(), 2u);
-        EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, steel, FBar}));
+        // This bar takes the edits and is checked again, then one group question: the group's bars (this one
+        // among them) are checked with them. The closing asks nothing more.
+        EXPECT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, FBar, steel}));
         EXPECT_EQ(other->Lg, 2000);
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }

@@ -201,6 +201,51 @@ TEST_F(OptimisationForms, StartStoresTheSettingsOnlyAfterARoundThatChangedSometh
     EXPECT_EQ(Messages.Beeps, 1);
 }
 
+// The target the wizard takes lies above 0 % and at most at the spinner's 200 %: a target of 0 or below
+// would make every bar climb to its largest section, asking at each. Outside that the run is refused with a
+// message, the wizard stays open on the target, and nothing runs or is stored.
+TEST_F(OptimisationForms, ATargetOutsideItsRangeIsRefusedWithAMessage)
+{
+    int runs = 0;
+    double target = 0;
+    TID_700::SetOptimiser([&](uint8_t, uint8_t, const TOptimisationSettings&, double Target, bool, bool, bool) {
+        ++runs;
+        target = Target;
+        return false;
+    });
+    struct TCase {
+        const char* Text;
+        bool Refused;
+        double Target;
+    };
+    const TCase cases[] = {
+        {"0", true, 0},      {"-20", true, 0},      {"200,5", true, 0}, {"1000", true, 0},
+        {"0,5", false, 0.005}, {"200", false, 2.0}, {"100", false, 1.0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Messages.Clear();
+        runs = 0;
+        TID_700 wizard;
+        wizard.show();
+        wizard.Edit1->setText(c.Text);
+        wizard.Start();
+        if (c.Refused) {
+            EXPECT_EQ(runs, 0);
+            ASSERT_EQ(Messages.Shown.size(), 1u);
+            EXPECT_EQ(Messages.Shown[0].Number, 33705);
+            EXPECT_EQ(wizard.result(), 0);
+            EXPECT_TRUE(wizard.isVisible());
+            EXPECT_EQ(wizard.focusWidget(), wizard.Edit1);
+        } else {
+            EXPECT_EQ(runs, 1);
+            EXPECT_NEAR(target, c.Target, 1e-12);
+            EXPECT_TRUE(Messages.Shown.empty());
+        }
+        EXPECT_EQ(OptimisationParameters.TargetPercent, 100); // nothing stored
+    }
+}
+
 TEST_F(OptimisationForms, TheConfirmationListsTheChangedBarsAndWritesTheCheckedOnes)
 {
     TFixedSectionRecord larger = BarTable[1]->Section;

@@ -17,9 +17,12 @@
 
 #include "TestEnvironment.h"
 #include "base/MessageTexts.h"
+#include "base/NumberText.h"
 #include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TFixedSectionRecord.h"
 #include "model/TSectie.h"
+#include "library/SectionDialogRules.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -114,11 +117,90 @@ TEST_F(TVerlichtingsPaalDlgTest, OkMakesThePoleOfTheLibrarysSteel)
         EXPECT_NEAR(pole->GetDimension(k), dims[k - 2], 1e-12) << k;
     EXPECT_NEAR(pole->GetArea(), 3976.45, 0.01);
     // The shipped library's steel of the code's first grade, S235: E 210000 N/mm², 7850 kg/m³ = 76.98 kN/m³;
-    // the weight per length G = 76.98 × 3976.45 / 10000 = 30.61 (0.01 kN/m).
+    // a section holds its mass per length, G = 7.85e-6 kg/mm³ × 3976.45 mm² = 0.031215 kg/mm (31.2 kg/m), which
+    // weighs 76.98 × 3976.45 / 10000 = 30.61 (0.01 kN/m) in the bar's record.
     EXPECT_EQ(pole->GetMaterial().GetKind(), 1);
     EXPECT_EQ(pole->GetMaterial().GetName(), "S235");
     EXPECT_NEAR(pole->GetMaterial().GetValue(1), 210000, 1);
-    EXPECT_NEAR(pole->GetG(), 30.61, 0.01);
+    EXPECT_NEAR(pole->GetG(), 0.031215, 1e-6);
+    EXPECT_NEAR(RecordReal(pole->ToFixedRecord(), TFixedSectionRecord::kG), 30.61, 0.01);
+}
+
+// Every property of the pole sections the dialog makes, against the exact solid ring between the outer and
+// the inner outline (wall mid-line at R, thickness t): a regular n-gon of apothem a is n triangles from its
+// centre, each of half-width h = a tan(pi/n), with area a h and polar moment h a³/2 + h³ a/6 about the
+// centre; a circle of radius a has pi a² and pi a⁴/2. The ring's values are those of the outer outline less
+// those of the inner; the section keeps the thin-walled values, within t²/(4R²) of them. The torsion
+// constant is Bredt's for the mid-line, 4 A_m² t / perimeter; the plastic modulus of the thin octagon about
+// its weaker (corner) axis, integrated along the wall, is 4.3296 R² t (4.3431 about the flat sides).
+TEST_F(TVerlichtingsPaalDlgTest, EveryPropertyOfThePoleAgainstTheRingByHand)
+{
+    struct TCase {
+        const char* Name;
+        bool Octagon;
+        double R, t;
+    };
+    const TCase cases[] = {
+        {"octagon R 78.5, t 3", true, 78.5, 3},
+        {"octagon R 150, t 4", true, 150, 4},
+        {"octagon R 60, t 6", true, 60, 6},
+        {"circle R 78.5, t 3", false, 78.5, 3},
+        {"circle R 200, t 5", false, 200, 5},
+    };
+    constexpr double kDensity = 7.85e-6; // kg/mm³, S235 of the shipped library
+    constexpr double kGravity = 9.80665;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double ao = c.R + c.t / 2, ai = c.R - c.t / 2;
+        double A = 0, I = 0, IT = 0, outer = 0, Wpl = 0;
+        if (c.Octagon) {
+            const double tn = std::tan(kPi / 8);
+            const auto area = [&](double a) { return 8 * a * a * tn; };
+            const auto polar = [&](double a) { return 8 * (a * tn * a * a * a / 2 + std::pow(a * tn, 3) * a / 6); };
+            A = area(ao) - area(ai);
+            I = (polar(ao) - polar(ai)) / 2;
+            IT = 4 * std::pow(area(c.R), 2) * c.t / (16 * c.R * tn);
+            outer = ao / std::cos(kPi / 8);
+            Wpl = 4.3296 * c.R * c.R * c.t;
+        } else {
+            A = kPi * (ao * ao - ai * ai);
+            I = kPi * (std::pow(ao, 4) - std::pow(ai, 4)) / 4;
+            IT = 4 * std::pow(kPi * c.R * c.R, 2) * c.t / (2 * kPi * c.R);
+            outer = ao;
+            Wpl = 4 * c.R * c.R * c.t;
+        }
+        const double thin = c.t * c.t / (4 * c.R * c.R) + 1e-9; // the thin-walled values' distance
+        TVerlichtingsPaalDlg d;
+        d.findChild<QLineEdit*>("EditNaam")->setText("Paal");
+        Choose(d, c.Octagon ? "RadioAchthoek" : "RadioCirkel");
+        Choose(d, "RadioGesloten");
+        // In the user's decimal separator.
+        const auto number = [](double v) { return QString::number(v).replace('.', QChar(DecimalSeparator())); };
+        Type(d, "R", number(c.R));
+        Type(d, "t", number(c.t));
+        d.accept();
+        ASSERT_EQ(d.result(), QDialog::Accepted) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+        const TSectie& s = *d.Section();
+        EXPECT_NEAR(s.GetArea(), A, 1e-9 * A);
+        for (double v : {s.GetIy(), s.GetIz()})
+            EXPECT_NEAR(v, I, thin * I);
+        for (double v : {s.GetWy(), s.GetWz()})
+            EXPECT_NEAR(v, I / outer, thin * I / outer);
+        for (double v : {s.GetIiY(), s.GetIiZ()})
+            EXPECT_NEAR(v, std::sqrt(I / A), thin * std::sqrt(I / A));
+        for (double v : {s.GetWplY(), s.GetWplZ()})
+            EXPECT_NEAR(v, Wpl, 3e-3 * Wpl);
+        EXPECT_NEAR(s.GetIT(), IT, 1e-9 * IT);
+        // A thin tube shears with half its area (Timoshenko's shear coefficient 1/2).
+        for (double v : {s.GetAVY(), s.GetAVZ()})
+            EXPECT_NEAR(v, A / 2, 1e-9 * A);
+        // The mass per length (kg/mm) and the weight per length the bar's record holds (0.01 kN/m): the
+        // wall of 1560.8 mm² of the first case is 12.25 kg/m, 0.1201 kN/m.
+        EXPECT_NEAR(s.GetG(), kDensity * A, 1e-6 * kDensity * A);
+        const double weight = kDensity * A * 1000 * kGravity / 10; // 0.01 kN/m
+        EXPECT_NEAR(RecordReal(s.ToFixedRecord(), TFixedSectionRecord::kG), weight, 1e-5 * weight);
+        EXPECT_NEAR(RecordReal(s.ToFixedRecord(), TFixedSectionRecord::kA), A, 1e-6 * A);
+    }
 }
 
 TEST_F(TVerlichtingsPaalDlgTest, APoleShownAgainComesBackUnchanged)

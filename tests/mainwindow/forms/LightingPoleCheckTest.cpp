@@ -19,6 +19,7 @@
 #include "ModalDialogWait.h"
 #include "ModelTableFixtures.h"
 #include "analysis/ResultsState.h"
+#include "base/NumberText.h"
 #include "base/Real48.h"
 #include "codes/NBN4033Norm.h"
 #include "codes/SteelCheckRun.h"
@@ -30,7 +31,11 @@
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
+#include "model/LoadMasses.h"
 #include "model/TSectie.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenLastenReeksen.h"
+#include "analysis/TResultatenReeks.h"
 
 namespace veltrik {
 namespace {
@@ -142,6 +147,96 @@ TEST_F(LightingPoleCheckTest, AnOctagonalPoleWithADoorOpeningKeepsItsCheckThroug
     Window->MenuClick("ID_13310");
     ASSERT_NE(Check(), nullptr);
     EXPECT_NEAR(Check()->GoverningRatio[13], ratio, 1e-6 * ratio);
+}
+
+// A closed octagonal pole of R 78.5, t 3 as the lighting-column dialog makes it.
+void FillTheSmallPole(QWidget* W)
+{
+    auto* d = qobject_cast<TVerlichtingsPaalDlg*>(W);
+    ASSERT_NE(d, nullptr) << "the lighting-column dialog";
+    d->findChild<QLineEdit*>("EditNaam")->setText("Mast 6.5 m");
+    d->findChild<QRadioButton*>("RadioAchthoek")->setChecked(true);
+    d->findChild<QRadioButton*>("RadioGesloten")->setChecked(true);
+    d->Field("R")->setText(QString("78") + QChar(DecimalSeparator()) + "5");
+    d->Field("t")->setText("3");
+    d->accept();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+}
+
+// The pole weighs what its wall weighs, from the dialog through the bar to the analysis, and again after a
+// save and an open. By hand: the octagon's wall 16 R t tan 22.5° = 1560.8 mm² of steel of 7850 kg/m³ is
+// 12.252 kg/m, 0.12015 kN/m; the column of 6.5 m weighs 0.7810 kN, which its foot carries under its self
+// weight alone, times the combination's factor.
+TEST_F(LightingPoleCheckTest, ThePoleWeighsWhatItsWallWeighs)
+{
+    New();
+    std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", MaterialLibraryFileName,
+                               std::filesystem::copy_options::overwrite_existing);
+    Window->MenuClick("ID_13328");
+    ASSERT_EQ(SteelCheckCode, steelcode::scNBN4033);
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, 6.5, 0);
+    Fix(1);
+    AppendBarRecord(1, 2);
+    Tq7_HalbekStaalAnalyseDlg dlg(Window.get());
+    WithModalDialog(
+        FillTheSmallPole, [&] { dlg.ButtonLichtmast->click(); }, 5000);
+    ASSERT_NE(dlg.ChosenSection(), nullptr);
+    dlg.Label10->setChecked(false);
+    dlg.Button4->click(); // "Bereken"
+    ASSERT_EQ(dlg.result(), QDialog::Accepted) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+    ASSERT_TRUE(ResultsAvailable);
+
+    const double A = 16 * 78.5 * 3 * std::tan(kPi / 8), L = 6.5;
+    const double q = 7850e-9 * A * 9.80665; // kN/m
+    EXPECT_NEAR(A, 1560.8, 0.05);
+    EXPECT_NEAR(q, 0.12015, 1e-5);
+    const auto expectWeight = [&](const char* When) {
+        SCOPED_TRACE(When);
+        ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+        EXPECT_NEAR(BarTable[1]->SectionObject->GetG(), 7850e-9 * A, 1e-6 * 7850e-9 * A); // kg/mm
+        double qs = 0, qe = 0;
+        BarSelfWeightLineLoad(1, qs, qe);
+        EXPECT_NEAR(qs, q, 1e-5 * q);
+        EXPECT_NEAR(qe, q, 1e-5 * q);
+    };
+    expectWeight("as designed");
+    // The self weight is the only load: every combination's normal force at the foot is the column's weight
+    // times the combination's factor of the self weight, 1.0 to 1.35 (not a thousand times it).
+    const TResultatenLastenReeksen& combinations = ModelResults->CombinationResults();
+    ASSERT_GE(combinations.Count(), 1);
+    for (int32_t c = 1; c <= combinations.Count(); ++c) {
+        const TResultatenReeks* series = combinations.GetSeries(c, false);
+        if (!series || !series->GetBar(1))
+            continue;
+        const double factor = -series->GetBar(1)->GetN(1) / (q * L);
+        EXPECT_GE(factor, 1.0 - 1e-6) << series->GetName();
+        EXPECT_LE(factor, 1.35 + 1e-6) << series->GetName();
+    }
+
+    const std::string file = Dir.File("mast65.hqx");
+    SaveAs(file);
+    New();
+    Open(file);
+    expectWeight("opened again");
+    EXPECT_TRUE(ResultsAvailable);
+
+    // A file saved by an earlier build holds 980.665 times the mass in the section and 980.665 times that
+    // again in the bar's record: it reads with the wall's weight.
+    BarTable[1]->SectionObject->SetG(7850e-9 * A * 980.665);
+    byteimage::PutReal48(BarTable[1]->Section.Bytes, TFixedSectionRecord::kG,
+                         DoubleToReal48(q * 100 * 980.665)); // 0.01 kN/m
+    double qs = 0, qe = 0;
+    BarSelfWeightLineLoad(1, qs, qe);
+    ASSERT_NEAR(qs, q * 980.665, 1e-3 * q * 980.665) << "the old figure, as an earlier build saved it";
+    const std::string old = Dir.File("mast65-old.hqx");
+    SaveAs(old);
+    New();
+    Open(old);
+    expectWeight("an earlier build's file");
+    // What was computed with the old weight does not come back with the file; the project counts as changed.
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_TRUE(ModelChanged);
 }
 
 // Under another check the steel design dialog offers no pole.
