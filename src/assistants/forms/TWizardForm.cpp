@@ -22,7 +22,6 @@
 #include "assistants/TSystem.h"
 #include "assistants/forms/TDlgBemerk.h"
 #include "assistants/forms/TZahlEdit.h"
-#include "base/GeneralHelpers.h"
 #include "base/LanguageFile.h"
 #include "base/forms/QtWindowTexts.h"
 #include "model/BarSectionRecord.h"
@@ -478,9 +477,14 @@ void TWizardForm::Cancel()
 {
     const std::string question = Text(kCancelQuestion, "Assistent abbrechen?");
     // The answers in the assistant's language, as the question.
-    if (MessageDlgCaptions(question, windowTitle().toStdString(), TMsgDlgType::mtConfirmation,
-                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
-                           {Text(kYesCaption, "&Ja"), Text(kNoCaption, "&Nein")}, kCancelQuestion) != mrYes)
+    TMessageRequest request;
+    request.Number = kCancelQuestion;
+    request.Text = question;
+    request.Caption = windowTitle().toStdString();
+    request.Type = TMsgDlgType::mtConfirmation;
+    request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    request.ButtonCaptions = {Text(kYesCaption, "&Ja"), Text(kNoCaption, "&Nein")};
+    if (MessageUi().Show(request) != mrYes)
         return;
     AssistantState().AssistantResult = 0;
     reject();

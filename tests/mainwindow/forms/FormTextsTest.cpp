@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -174,10 +175,12 @@
 #include "model/ListDefinition.h"
 #include "model/TCombinaties.h"
 #include "model/TPlotOptions.h"
+#include "base/ContextHelp.h"
 #include "platform/Folders.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/forms/QtHelpViewer.h"
+#include "platform/forms/QtTitleFit.h"
 #include "project/forms/THerhalendeStructuurLabelDlg.h"
 #include "report/forms/TDlgID_6001.h"
 #include "report/forms/TKoptekstDlg.h"
@@ -995,6 +998,63 @@ TEST_F(FormTextsTest, FOneInEveryWindowWithAHelpPageShowsItsPage)
     }
     viewer.Window()->hide();
     SetHelpViewer(previous);
+}
+
+// The dialogs whose titles a window manager cut ("Calculation of buck...lengths...", "Add dyna...") show
+// them whole, in English as in Dutch, with the widening the program installs.
+TEST_F(FormTextsTest, DialogsShowTheirWholeTitle)
+{
+    InstallWindowTranslation();
+    InstallTitleFit();
+    for (int language : {lngEnglish, lngDutch}) {
+        TLanguageScope scope(language);
+        for (const char* name : {"TBendingLengthForm", "TBendingLengthFormInfo", "TAddDynamicPatternForm", "steel design",
+                                 "TCombinaisonPourQuenbolForm", "TParametersMultiModaleAnalyseForm"}) {
+            SCOPED_TRACE(std::string(name) + ", language " + std::to_string(language));
+            std::unique_ptr<QWidget> window = MakeForm(name);
+            ASSERT_NE(window, nullptr);
+            window->show();
+            QApplication::processEvents();
+            EXPECT_FALSE(window->windowTitle().isEmpty());
+            EXPECT_GE(window->width(), TitleWidth(*window)) << window->windowTitle().toStdString();
+            window->hide();
+        }
+    }
+    RemoveTitleFit();
+    RemoveWindowTranslation();
+}
+
+// In French the steel design dialog shows French labels, and its French help page quotes them as the dialog
+// shows them.
+TEST_F(FormTextsTest, InFrenchTheSteelDesignDialogShowsTheLabelsItsHelpPageQuotes)
+{
+    TLanguageScope scope(lngFrench);
+    Tq7_HalbekStaalAnalyseDlg dialog;
+    TranslateWindow(&dialog);
+    std::ifstream in(ProgramFolder() + HelpFileName(lngFrench));
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t from = page.find("<h2 id=\"Section420\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string topic = page.substr(from, page.find("<h2 ", from + 1) - from);
+    EXPECT_EQ(topic.find("néerlandais"), std::string::npos);
+    const std::pair<const char*, const char*> labels[] = {
+        {"RadioButton1", "Profils actuels"},
+        {"RadioButton2", "Pour toutes les barres le profil :"},
+        {"RadioButton3", "Toutes les barres de la même classe de profils :"},
+        {"Button1", "Choisir le profil"},
+        {"RadioButton4", "Toutes dans le même profil"},
+        {"RadioButton5", "Barres alignées dans le même profil"},
+        {"SpeedButtonTest", "Combinaisons..."},
+        {"Button4", "Calculer"},
+        {"Button3", "Annuler"},
+    };
+    for (const auto& [name, french] : labels) {
+        SCOPED_TRACE(name);
+        auto* control = dialog.findChild<QAbstractButton*>(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->text().trimmed().toStdString(), french);
+        EXPECT_NE(topic.find(std::string("« ") + french + " »"), std::string::npos);
+    }
 }
 
 } // namespace
