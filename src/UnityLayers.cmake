@@ -168,7 +168,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   16 input/forms/TDlgNieuwLasten.cpp
   1 input/forms/TSoortCombinatieForm.cpp
   3 input/forms/TVerlichtingsPaalDlg.cpp
-  2 input/forms/TimeSignalForms.cpp
+  3 input/forms/TimeSignalForms.cpp
   1 library/MaterialLibraryEditing.cpp
   2 library/SectionDialogRules.cpp
   3 library/SectionDialogValues.cpp

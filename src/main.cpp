@@ -47,6 +47,7 @@
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "mainwindow/RtfReport.h"
 #include "platform/forms/QtDialogStacking.h"
+#include "platform/forms/QtTitleFit.h"
 #include "platform/forms/QtMetafile.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
@@ -134,6 +135,8 @@ int main(int argc, char* argv[])
     InstallWindowTranslation();
     // Messages and dialogs of a run open above its progress window, with the keyboard focus.
     InstallDialogStacking();
+    // Dialogs show their titles whole.
+    InstallTitleFit();
     InitPreferenceFolder();
     TQtFileDialogs fileDialogs;
     SetFileDialogs(&fileDialogs);

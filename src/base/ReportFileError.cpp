@@ -22,7 +22,14 @@ constexpr TFileErrorMessage kFileErrorMessages[] = {
     {-43, 703}, // file not found
     {-44, 705}, // volume write-protected
     {-45, 702}, // file locked
+    {2, 703},     // the run-time library's file not found
+    {100, 33857}, // read beyond the end: the file is cut short
+    {101, 706},   // write error: as a full disk
+    {106, 33858}, // a number that is not one
 };
+
+// Any other code: the sentence says that the file could not be read or written, and gives the code.
+constexpr int kOtherFileErrorText = 33859;
 
 } // namespace
 
@@ -33,7 +40,12 @@ void ReportFileError(int code)
             ShowErrorNr(m.MessageNr);
             return;
         }
-    MessageBuffer = "Error " + std::to_string(code);
+    std::string text = GetLanguageText(0, kOtherFileErrorText, CurrentLanguage);
+    if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(code));
+    else
+        text = "Error " + std::to_string(code);
+    MessageBuffer = text;
     ShowErrorNr(0);
 }
 

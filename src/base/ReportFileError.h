@@ -4,8 +4,9 @@
 namespace veltrik {
 
 // Shows the numbered message of a known file result code (directory full, disk full, input/output
-// error, end of file, file not found, write-protected volume, locked file) with ShowErrorNr; any other
-// code (the run-time library's positive input/output results among them) shows "Error " and the code.
+// error, end of file, file not found, write-protected volume, locked file, a file cut short, a number that
+// is not one) with ShowErrorNr; any other code shows a sentence that the file could not be read or written,
+// with the code.
 void ReportFileError(int code);
 
 } // namespace veltrik

@@ -213,6 +213,7 @@ constexpr int kUserLengthsKeptText = 644;
 // The command asked on an empty structure; the command's run done, for how many bars.
 constexpr int kNoBarsYetText = 1186;
 constexpr int kLengthsComputedText = 1199;
+constexpr int kLengthComputedOneBarText = 33855; // the same for one bar, in the singular
 // The sway lengths assumed equal floor loads, for want of the axial forces of an analysis.
 constexpr int kEqualFloorLoadsText = 32500;
 
@@ -377,9 +378,12 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
     // The lengths change nothing on the screen: the user who asked for them is told they are in place
     // (a member without results has said so already).
     if (asked && ok) {
-        std::string text = GetLanguageText(0, kLengthsComputedText, CurrentLanguage);
+        const int32_t bars = BarsOfChoice(Choice);
+        std::string text = bars == 1 ? GetLanguageText(0, kLengthComputedOneBarText, CurrentLanguage) : std::string();
+        if (text.empty())
+            text = GetLanguageText(0, kLengthsComputedText, CurrentLanguage);
         if (const size_t at = text.find("%d"); at != std::string::npos)
-            text.replace(at, 2, std::to_string(BarsOfChoice(Choice)));
+            text.replace(at, 2, std::to_string(bars));
         if (assumedEqualLoads)
             text += "\n" + GetLanguageText(0, kEqualFloorLoadsText, CurrentLanguage);
         Inform(kLengthsComputedText, text);

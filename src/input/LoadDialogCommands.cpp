@@ -34,6 +34,7 @@ constexpr double kVerticalBarExtent = 1e-10;
 constexpr double kEndTolerance = 1e-5;
 constexpr double kNearEnd = 0.01; // a point load this close to an end gets no load descent
 constexpr int kBarLengthText = 360;
+constexpr int kPointBeyondBarText = 33852;
 constexpr QuantityCode kLengthCode = 10001;
 constexpr int32_t kUndoNodeLoad = 18;
 constexpr int32_t kUndoBarPointLoad = 21;
@@ -197,6 +198,21 @@ TPointPlaceText ReadPointPlace(const std::string& text, double& distance, double
     }
     place = 1 / n;
     return TPointPlaceText::Fraction;
+}
+
+std::string PointDistanceBeyondBarText(const std::string& Field, const std::string& Typed)
+{
+    int32_t shortest = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (Flagged(*BarTable[b], kLoadFlag) && (shortest == 0 || BarLength(b) < BarLength(shortest)))
+            shortest = b;
+    const std::string length = shortest > 0 ? FormatQuantityShort(kLengthCode, BarLength(shortest)) : std::string();
+    const std::string unit = UnitTable[static_cast<size_t>(kLengthCode - kFirstQuantityCode)].Label;
+    std::string text = GetLanguageText(0, kPointBeyondBarText, CurrentLanguage);
+    if (text.empty())
+        text = "%s: %s %s does not lie on bar %s, which is %s %s long. Give a distance from 0 to the length of the "
+               "bar, or L/n for 1/n of each bar's length.";
+    return FormatCheckedArguments(text, {Field, Typed, unit, std::to_string(shortest), length, unit});
 }
 
 bool PointDistanceFits(double distance)

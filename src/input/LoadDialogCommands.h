@@ -41,6 +41,9 @@ enum class TPointPlaceText { Length, Fraction, FractionBelowOne, Invalid };
 TPointPlaceText ReadPointPlace(const std::string& text, double& distance, double& place);
 // A distance typed as a length must lie on every flagged bar: 0 .. ShortestFlaggedBarLength(2).
 bool PointDistanceFits(double distance);
+// Why a typed distance (Typed, in the length unit, in the field named Field) is refused: the shortest flagged
+// bar it does not lie on, with its length.
+std::string PointDistanceBeyondBarText(const std::string& Field, const std::string& Typed);
 
 // A trapezoidal line load: along global X, Y or Z (Direction 1..3) per bar length (Projection 1) or per
 // projected length (2), or, Local, perpendicular to the bar (local direction 2).

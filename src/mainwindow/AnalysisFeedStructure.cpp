@@ -10,12 +10,14 @@
 #include <exception>
 
 #include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
 #include "base/Real48.h"
 #include "mainwindow/StartupState.h"
 #include "model/BarOrientation.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/LoadMasses.h"
+#include "model/SelectionCounts.h"
 #include "model/ShapeProperties.h"
 #include "model/StructureShape.h"
 #include "model/StructureTables.h"
@@ -49,6 +51,28 @@ std::string FormatWithNumber(const std::string& Pattern, int32_t Number)
     if (at != std::string::npos)
         return Pattern.substr(0, at) + n + Pattern.substr(at + 2);
     return Pattern.empty() ? n : Pattern + " " + n;
+}
+
+// The refused bar is shown as the structure checks show theirs: it alone selected in window 1, with its end
+// nodes, visible, so that the engineer sees which bar the message names.
+void SelectRefusedBar(int32_t Bar)
+{
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        NodeTable[n]->Selected[0] = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Selected[0] = 0;
+    TBarRecord& bar = *BarTable[Bar];
+    bar.Selected[0] = 1;
+    bar.Visible = 1;
+    int32_t nodes = 0;
+    for (int32_t node : {bar.StartNode, bar.EndNode})
+        if (node >= 1 && node <= NodeCount && !NodeTable[node]->Selected[0]) {
+            NodeTable[node]->Selected[0] = 1;
+            ++nodes;
+        }
+    SelectedNodeCounts[0] = nodes;
+    SelectedBarCounts[0] = 1;
+    MainWindowLink().RedrawWindow(1);
 }
 
 void ShowBarError(int Number, const std::string& Text)
@@ -296,6 +320,7 @@ bool FeedStructure(TRekenhart& Core, TBarElementMap& Map, bool Dynamic)
         if (BarSectionName(bar) == RigidLinkSectionName)
             continue;
         if (StoredStiffnessIsZero(bar)) {
+            SelectRefusedBar(b);
             ShowBarError(MsgBarWithoutStiffness,
                          Text(MsgModelFaulty) + "\n\r" + FormatWithNumber(Text(MsgBarWithoutStiffness), b));
             valid = false;

@@ -8,7 +8,7 @@
 namespace veltrik {
 namespace {
 
-TEST(ReportFileErrorTest, KnownCodesShowTheirMessageOthersTheCode)
+TEST(ReportFileErrorTest, KnownCodesShowTheirMessageOthersASentenceWithTheCode)
 {
     ResetLanguageTable();
     LanguageTableFileName = DefaultLanguageTableFileName();
@@ -27,9 +27,13 @@ TEST(ReportFileErrorTest, KnownCodesShowTheirMessageOthersTheCode)
         {-43, 703, "The file was not found."},
         {-44, 705, nullptr},
         {-45, 702, nullptr},
-        {2, 0, "Error 2"},
-        {-40, 0, "Error -40"},
-        {0, 0, "Error 0"},
+        {2, 703, "The file was not found."},
+        // A file cut short, a number that is not one, a write that failed: each says what is wrong.
+        {100, 33857, "The file ends before its end: it is cut short or damaged. Nothing was read."},
+        {106, 33858, "The file holds a number that is not one: it is damaged or of another kind. Nothing was read."},
+        {101, 706, "The disk is full."},
+        {-40, 0, "The file could not be read or written (error -40)."},
+        {0, 0, "The file could not be read or written (error 0)."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Code);

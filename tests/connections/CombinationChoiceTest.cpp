@@ -47,6 +47,34 @@ TEST_F(CombinationChoiceTest, NinetyPercentOfTheExtremesSelectsOnlyTheGoverningC
     EXPECT_EQ(choice->CheckedCount(), 1);
 }
 
+// A node that one bar meets is headed "Bar", two or more "Bars"; without a word of its own for one bar the
+// plural stands, as before.
+TEST_F(CombinationChoiceTest, AnItemNamesOneBarInTheSingular)
+{
+    const TKneeModel k = BuildKnee();
+    SetCombinations({{"ULS 1.5", 1.5}});
+    struct TCase {
+        std::vector<int32_t> Bars;
+        const char* BarText;
+        const char* Item;
+    } cases[] = {
+        {{k.Column}, "Bar ", "Node 2  Bar 1 : ULS 1.5"},
+        {{k.Column, k.Beam}, "Bar ", "Node 2  Bars 1, 2 : ULS 1.5"},
+        {{k.Column}, "", "Node 2  Bars 1 : ULS 1.5"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Item);
+        TCombinationChoice choice;
+        auto joint = KneeJoint(k.Knee, k.Column, k.Beam);
+        choice.AddJoint(*joint);
+        choice.AddBars(c.Bars);
+        choice.AddNode(k.Knee);
+        choice.BuildItems("Node ", "Bars ", c.BarText);
+        ASSERT_EQ(choice.ItemCount(), 1);
+        EXPECT_EQ(choice.ItemText(0), c.Item);
+    }
+}
+
 TEST_F(CombinationChoiceTest, PercentagesAtTheEndsOfTheirRange)
 {
     const TKneeModel k = BuildKnee();

@@ -152,8 +152,13 @@ TEST_F(CombinationFileTest, TvcRoundTripsByteForByteAndRefusesANewerVersion)
         WriteIntegerToFile(f, FileVersion);
         WriteIntegerToFile(f, 0x7fffffff);
     }
+    ui.Clear();
     EXPECT_FALSE(ReadCombinationFile(dir.File("short.tvc"), r));
     EXPECT_EQ(r.Count(), c.Count());
+    // It says what is wrong with the file, not a bare error number.
+    ASSERT_EQ(ui.Shown.size(), 1u);
+    EXPECT_EQ(ui.Shown[0].Number, 33857);
+    EXPECT_EQ(ui.Shown[0].Text.find("Error"), std::string::npos) << ui.Shown[0].Text;
 }
 
 TEST_F(CombinationFileTest, TextFormRoundTripsUnderEuropeanAndAmericanCodes)

@@ -19,6 +19,7 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/MainFormRefresh.h"
 #include "base/LanguageTable.h"
+#include "model/SelectionCounts.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/FileState.h"
 #include "model/TCombinationGenerator.h"
@@ -462,6 +463,13 @@ TEST_F(AnalysisDriverTest, BarWithoutStiffnessStopsTheFeedWithoutARun)
     EXPECT_TRUE(Ui.WasShown(204));
     EXPECT_FALSE(ResultsAvailable);
     EXPECT_EQ(ModelResults->CombinationResults().Count(), 0);
+    // The bar the message names is the one shown selected, with its end nodes and nothing else.
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(BarTable[b]->Selected[0] != 0, b == 2) << "bar " << b;
+    const TBarRecord& bar = *BarTable[2];
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        EXPECT_EQ(NodeTable[n]->Selected[0] != 0, n == bar.StartNode || n == bar.EndNode) << "node " << n;
+    EXPECT_EQ(SelectedBarCounts[0], 1);
 }
 
 TEST_F(AnalysisDriverTest, CombinationsThatDoNotPairWithTheirSeriesLeaveBothFlagsFalse)

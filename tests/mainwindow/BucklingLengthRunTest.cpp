@@ -1644,6 +1644,39 @@ TEST_F(BucklingLengthRunTest, WithoutAxialForcesTheCommandSaysItAssumedEqualFloo
         << Ui.Shown[0].Text;
 }
 
+// The command tells for how many bars it computed the lengths, in the singular for one: all three bars of
+// the portal, or the one selected column.
+TEST_F(BucklingLengthRunTest, TheCommandCountsTheBarsItComputedInTheRightNumber)
+{
+    struct TCase {
+        int32_t Choice; // 0: every bar; else the selected ones
+        const char* English;
+    } cases[] = {
+        {0, "The buckling lengths of 3 bars have been computed"},
+        {1, "The buckling length of 1 bar has been computed"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.English);
+        BuildOneBayPortal(Hea200(), Ipe300(), H, 6.0, true);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Selected[0] = b == 1 ? 1 : 0;
+        const int32_t choice = c.Choice;
+        SetBucklingChoiceDialogHook([choice](int32_t& Choice, int32_t& Mode) {
+            Choice = choice, Mode = 1;
+            return true;
+        });
+        const int before = CurrentLanguage;
+        CurrentLanguage = lngEnglish;
+        Ui.Clear();
+        ASSERT_TRUE(RunBucklingLengthCalculation(-1, -1));
+        SetBucklingChoiceDialogHook(nullptr);
+        CurrentLanguage = before;
+        ASSERT_FALSE(Ui.Shown.empty());
+        EXPECT_EQ(Ui.Shown.back().Text.rfind(c.English, 0), 0u) << Ui.Shown.back().Text;
+        ResetStructureModel();
+    }
+}
+
 // Lengths the run computed follow the frame: a beam lengthened after its lengths were computed gets them
 // computed again before a design run checks it; lengths the engineer typed stay. Out of the plane nothing
 // changes. The note names where each bar's lengths come from.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/forms/DialogItemMaker.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/LanguageFile.h"
@@ -210,6 +211,7 @@ TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Pa
     : QDialog(Parent), FIniFileName(IniFileName.empty() ? ProgramIniFileName() : std::move(IniFileName))
 {
     setObjectName("ParametersMultiModaleAnalyseForm");
+    InstallHelpKey(this, "ParametersMultiModaleAnalyseForm");
     setWindowTitle(QString::fromUtf8("Parameters multimodale analyse"));
     TaalBox1 = new TQtTaalBox(this);
     auto* layout = new QVBoxLayout(this);

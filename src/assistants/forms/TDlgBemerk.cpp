@@ -207,13 +207,18 @@ void TDlgBemerk::OKBtnClick()
 // The assistant runs inside the program and has no help of its own: its help is the program's, at the
 // contents, in the program's language (the message for a language without help comes from the program's
 // text table, which a loaded plug-in reads from the program's folder on first need).
-void TDlgBemerk::HelpBtnClick()
+void ShowAssistantHelp(int Language)
 {
     if (LanguageTableFileName.empty()) {
         LanguageTableFileName = DefaultLanguageTableFileName();
         LoadLanguageTable();
     }
-    ShowHelpContents(HelpLanguage);
+    ShowHelpContents(Language);
+}
+
+void TDlgBemerk::HelpBtnClick()
+{
+    ShowAssistantHelp(HelpLanguage);
 }
 
 } // namespace veltrik

@@ -48,4 +48,7 @@ private:
     void AfterClipboardCopy();
 };
 
+// The help of an assistant: the program's help at its contents, in Language (the program's language number).
+void ShowAssistantHelp(int Language);
+
 } // namespace veltrik

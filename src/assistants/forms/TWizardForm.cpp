@@ -42,6 +42,7 @@ TSectionChooser& Chooser()
 constexpr int kCancelQuestion = 4;
 constexpr int kZeroLengthInput = 5;
 constexpr int kLeastValue = 6, kLargestValue = 7;
+constexpr int kYesCaption = 8, kNoCaption = 9;
 constexpr size_t kProjectLength = 100;
 constexpr size_t kIdLength = 40;
 
@@ -50,6 +51,23 @@ QPushButton* WizardButton(QWidget* owner, const char* name, const QString& capti
     QPushButton* b = WizardPushButton(owner, name, caption);
     b->setFixedSize(86, 25);
     return b;
+}
+
+// The unit label in the column right of Edit in its grid (empty when there is none).
+QString UnitBeside(const QWidget& Edit)
+{
+    const QWidget* owner = Edit.parentWidget();
+    auto* grid = owner ? qobject_cast<QGridLayout*>(owner->layout()) : nullptr;
+    if (!grid)
+        return {};
+    const int at = grid->indexOf(&Edit);
+    if (at < 0)
+        return {};
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    QLayoutItem* next = grid->itemAtPosition(row, column + columns);
+    auto* label = next ? qobject_cast<QLabel*>(next->widget()) : nullptr;
+    return label ? label->text().trimmed() : QString();
 }
 
 } // namespace
@@ -155,6 +173,7 @@ TWizardForm::TWizardForm(QWidget* parent, const QString& Name, const QString& Ca
     TaalBox1->SetTranslationFile("TaalStrAss.Txt");
 
     connect(BtnCancel, &QPushButton::clicked, this, &TWizardForm::Cancel);
+    connect(BtnHelp, &QPushButton::clicked, this, [this] { ShowAssistantHelp(GetSectionLibraryLanguage()); });
     connect(BtnZurueck, &QPushButton::clicked, this, [this] {
         if (Notebook->currentIndex() > 0)
             Notebook->setCurrentIndex(Notebook->currentIndex() - 1);
@@ -248,7 +267,10 @@ void TWizardForm::showEvent(QShowEvent* event)
                 Below ? Text(kLeastValue, "Der kleinste Wert ist %s: die Eingabe ist jetzt dieser Wert.")
                       : Text(kLargestValue, "Der größte Wert ist %s: die Eingabe ist jetzt dieser Wert.");
             const size_t at = text.find("%s");
-            const std::string value = edit->text().trimmed().toStdString();
+            std::string value = edit->text().trimmed().toStdString();
+            // The value with the unit the input shows beside it (a pitch in degrees, a length in metres).
+            if (const QString unit = UnitBeside(*edit); !unit.isEmpty())
+                value += (unit == QStringLiteral("\u00B0") ? "" : " ") + unit.toStdString();
             ShowErrorBox(at == std::string::npos ? text : text.substr(0, at) + value + text.substr(at + 2));
         });
     TaalBox1->Translate(FLanguage, std::string());
@@ -454,8 +476,15 @@ void TWizardForm::Finish()
 void TWizardForm::Cancel()
 {
     const std::string question = Text(kCancelQuestion, "Assistent abbrechen?");
-    if (ShowMessageBox(question, windowTitle().toStdString(), TMsgDlgType::mtConfirmation,
-                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, kCancelQuestion) != mrYes)
+    // The answers in the assistant's language, as the question.
+    TMessageRequest request;
+    request.Number = kCancelQuestion;
+    request.Text = question;
+    request.Caption = windowTitle().toStdString();
+    request.Type = TMsgDlgType::mtConfirmation;
+    request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    request.ButtonCaptions = {Text(kYesCaption, "&Ja"), Text(kNoCaption, "&Nein")};
+    if (MessageUi().Show(request) != mrYes)
         return;
     AssistantState().AssistantResult = 0;
     reject();

@@ -14,4 +14,11 @@ inline QLabel* NamedLabel(const char* Name, const QString& Text, QWidget* Parent
     return label;
 }
 
+// The text of the label that names Field on the screen, without its accelerator and its closing colon: the
+// label whose buddy it is, else the label before it in its row (a grid, form or row layout), else the
+// field's accessible name. Empty when nothing names it.
+QString FieldLabelText(const QWidget& Field);
+// A caption as a message quotes it: without its accelerator and its closing colon.
+QString PlainCaption(QString Text);
+
 } // namespace veltrik

@@ -18,6 +18,9 @@
 #include <map>
 
 #include "base/ControlOrdering.h"
+#include "base/LanguageTable.h"
+#include "base/forms/NamedLabel.h"
+#include "platform/Messages.h"
 #include "base/DrawingDevice.h"
 #include "base/forms/ControlTag.h"
 #include "base/forms/TRadioGroup.h"
@@ -263,6 +266,20 @@ void TMyDialog::ShowDialogItem(int itemNr)
         else if (auto* stack = qobject_cast<QStackedWidget*>(child->parentWidget()))
             stack->setCurrentWidget(child);
     }
+}
+
+void TMyDialog::ShowInvalidItem(int itemNr, int textNr)
+{
+    // As ShowErrorNr, with the field that the user must mend named before the text ("Fx: ...").
+    const QWidget* w = DialogItem(itemNr);
+    const std::string field = w ? FieldLabelText(*w).toStdString() : std::string();
+    MessageBuffer = GetLanguageText(0, textNr, CurrentLanguage);
+    if (!field.empty())
+        MessageBuffer = field + ": " + MessageBuffer;
+    constexpr int kErrorBeep = 5;
+    SystemBeep(kErrorBeep);
+    ShowMessageBox(MessageBuffer, "", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, textNr);
+    SelectDialogItemText(itemNr);
 }
 
 void TMyDialog::SelectDialogItemText(int itemNr, int /*first*/, int /*last*/)

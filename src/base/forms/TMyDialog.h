@@ -68,6 +68,9 @@ public:
     // A visible and enabled item becomes the focused control, an edit box with all its text selected.
     // First and Last are kept for the callers' sake and not used.
     virtual void SelectDialogItemText(int itemNr, int first = 0, int last = 255);
+    // The error text textNr for the item that does not hold a valid value, named by its label, and the
+    // item's text selected for mending.
+    void ShowInvalidItem(int itemNr, int textNr);
 
     void SetATItem(int itemNr, const std::string& text) override;
     void GetATItem(int itemNr, std::string& text) const override;

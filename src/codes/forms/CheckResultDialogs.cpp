@@ -674,11 +674,9 @@ void TStabilityCheckDialogBase::Behandel(int itemNr)
         break;
     case 1:
         if (!EditHoldsNumber(9) || !EditHoldsNumber(10)) {
-            ShowErrorNr(kNoValidLength);
-            SelectDialogItemText(EditHoldsNumber(9) ? 10 : 9);
+            ShowInvalidItem(EditHoldsNumber(9) ? 10 : 9, kNoValidLength);
         } else if (!EditHoldsNumber(11) || !EditHoldsNumber(21)) {
-            ShowErrorNr(kNoValidSpacing);
-            SelectDialogItemText(EditHoldsNumber(11) ? 21 : 11);
+            ShowInvalidItem(EditHoldsNumber(11) ? 21 : 11, kNoValidSpacing);
         } else {
             FApply = true;
             close = true;

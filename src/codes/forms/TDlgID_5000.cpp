@@ -195,8 +195,7 @@ bool TDlgID_5000::Validate()
 {
     int bad = 0;
     if (!checkPosReal(FirstFactorItem, kLastFactorItem, bad)) {
-        ShowErrorNr(kBadFactor);
-        SelectDialogItemText(bad);
+        ShowInvalidItem(bad, kBadFactor);
         return false;
     }
     int lastBad = 0;
@@ -204,8 +203,7 @@ bool TDlgID_5000::Validate()
         if (!checkPosReal(StrengthItem(row, 0), StrengthItem(row, kStrengths - 1), bad))
             lastBad = bad;
     if (lastBad != 0) {
-        ShowErrorNr(kBadStrength);
-        SelectDialogItemText(lastBad);
+        ShowInvalidItem(lastBad, kBadStrength);
         return false;
     }
     return true;

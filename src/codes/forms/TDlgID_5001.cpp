@@ -199,8 +199,7 @@ void TDlgID_5001::Behandel(int itemNr)
                 lastBad = item;
         }
         if (lastBad != 0) {
-            ShowErrorNr(kNotAWholeNumber);
-            SelectDialogItemText(lastBad);
+            ShowInvalidItem(lastBad, kNotAWholeNumber);
         } else {
             close = true;
             FAccepted = true;

@@ -17,6 +17,7 @@
 
 #include "base/NumberFieldText.h"
 #include "base/forms/QtWindowTexts.h"
+#include "base/LanguageTable.h"
 #include "connections/forms/ConnectionForms.h"
 #include "connections/link/ConnectionQuestions.h"
 
@@ -31,9 +32,17 @@ constexpr int kBarsText = 739;
 constexpr int kFieldNumber[6] = {1, 2, 3, 6, 5, 4};
 const char* const kLeft[6] = {"Moment  > dan", "Normaalkracht > dan ", "Dwars kracht > dan", "Moment  < dan",
                               "Normaalkracht < dan ", "Dwars kracht < dan"};
-const char* const kRight[6] = {"van het maximaal moment", "van de maximale normaalkracht",
-                               "van de maximale dwars kracht", "van het minimaal moment",
-                               "van de minimale normaalkracht", "van de minimale dwars kracht"};
+const char* const kRight[6] = {"% van het maximaal moment", "% van de maximale normaalkracht",
+                               "% van de maximale dwars kracht", "% van het minimaal moment",
+                               "% van de minimale normaalkracht", "% van de minimale dwars kracht"};
+constexpr int kOneBarText = 33856;
+
+// "Bar " for a node that one bar meets, where "Bars " stands before two or more.
+std::string OneBarText()
+{
+    return GetLanguageText(0, kOneBarText, CurrentLanguage);
+}
+
 // Room the window manager's frame takes beside the title: its buttons and margins.
 constexpr int kTitleBarRoom = 160;
 
@@ -144,7 +153,7 @@ void TCombinaisonPourQuenbolForm::AddNode(int32_t NodeNumber, int) { FChoice.Add
 void TCombinaisonPourQuenbolForm::SetSelection(const std::vector<uint8_t>& Flags)
 {
     Ready = false;
-    FChoice.BuildItems(ConnectionText(kNodeText), ConnectionText(kBarsText));
+    FChoice.BuildItems(ConnectionText(kNodeText), ConnectionText(kBarsText), OneBarText());
     FChoice.SetSelection(Flags);
     FillList();
     Ready = true;
@@ -217,7 +226,7 @@ void TCombinaisonPourQuenbolForm::Activate()
     }
     FitTitle();
     if (!FChoice.ListBuilt()) {
-        FChoice.BuildItems(ConnectionText(kNodeText), ConnectionText(kBarsText));
+        FChoice.BuildItems(ConnectionText(kNodeText), ConnectionText(kBarsText), OneBarText());
         FillList();
         ApplyCriteria();
     }

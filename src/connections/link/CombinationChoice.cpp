@@ -86,13 +86,15 @@ bool TCombinationChoice::NoMoment() const
            std::all_of(FJoints.begin(), FJoints.end(), [](const auto& j) { return MomentFreeType(j->GetNodeType()); });
 }
 
-void TCombinationChoice::BuildItems(const std::string& NodeText, const std::string& BarsText)
+void TCombinationChoice::BuildItems(const std::string& NodeText, const std::string& BarsText,
+                                    const std::string& BarText)
 {
     FSeries = UltimateSeries();
     FItems.clear();
     for (size_t a = 0; a < FNodes.size(); ++a) {
-        std::string prefix = NodeText + std::to_string(FNodes[a]) + "  " + BarsText;
         const std::vector<int32_t>& bars = a < FBars.size() ? FBars[a] : std::vector<int32_t>{};
+        const std::string& barsWord = bars.size() == 1 && !BarText.empty() ? BarText : BarsText;
+        std::string prefix = NodeText + std::to_string(FNodes[a]) + "  " + barsWord;
         for (size_t b = 0; b < bars.size(); ++b)
             prefix += std::to_string(bars[b]) + (b + 1 < bars.size() ? ", " : " : ");
         for (int32_t k : FSeries) {

@@ -35,8 +35,9 @@ public:
     bool OnlyAxial() const;
     bool NoMoment() const;
 
-    // The items: per assignment, per ultimate combination, unchecked. Text738/Text739 head each item.
-    void BuildItems(const std::string& NodeText, const std::string& BarsText);
+    // The items: per assignment, per ultimate combination, unchecked. Text738/Text739 head each item;
+    // BarText, when given, stands for Text739 before a single bar.
+    void BuildItems(const std::string& NodeText, const std::string& BarsText, const std::string& BarText = {});
     bool ListBuilt() const { return FListBuilt; }
     int ItemCount() const { return static_cast<int>(FItems.size()); }
     const std::string& ItemText(int i) const { return FItems[static_cast<size_t>(i)]; }

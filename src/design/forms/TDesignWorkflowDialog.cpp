@@ -21,6 +21,8 @@
 
 #include "analysis/EigenmodeQuestions.h"
 #include "analysis/ResultsState.h"
+#include "base/forms/NamedLabel.h"
+#include "base/FormatText.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -645,8 +647,14 @@ void TDesignWorkflowDialog::RunDesign()
 {
     // The limit applies whatever the mode: one that is not a whole number of at least 1 keeps the dialog open.
     if (Label10->isChecked() && !DeflectionLimitValid()) {
-        MessageUi().Beep();
+        constexpr int kBadDeflectionLimitText = 33860;
+        const std::string text = FormatCheckedArguments(
+            MainTextOr(kBadDeflectionLimitText, "%s 1 / %s: the limit must be a whole number of at least 1."),
+            {PlainCaption(Label10->text()).toStdString(), Edit4->text().trimmed().toStdString()});
+        ShowMessageBox(text, windowTitle().toStdString(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                       kBadDeflectionLimitText);
         Edit4->setFocus();
+        Edit4->selectAll();
         return;
     }
     if (!CheckBeforeRun())

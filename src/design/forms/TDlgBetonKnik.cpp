@@ -199,8 +199,7 @@ void TDlgBetonKnik::Behandel(int ItemNr)
         if (HoldsNumber(kEditY) && HoldsNumber(kEditZ)) {
             FMayClose = FApply = true;
         } else {
-            ShowErrorNr(kInvalidValueText);
-            SelectDialogItemText(HoldsNumber(kEditY) ? kEditZ : kEditY);
+            ShowInvalidItem(HoldsNumber(kEditY) ? kEditZ : kEditY, kInvalidValueText);
         }
         break;
     case 2:

@@ -414,8 +414,7 @@ void TDlgID_401::Behandel(int Item)
             FAccepted = true;
             FCloseAllowed = true;
         } else {
-            ShowErrorNr(kMsgNotAWholeNumber);
-            SelectDialogItemText(33);
+            ShowInvalidItem(33, kMsgNotAWholeNumber);
         }
         break;
     }

@@ -20,6 +20,7 @@
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
 #include "base/NumberFieldText.h"
 #include "base/UnitTable.h"
 #include "base/forms/DialogItemMaker.h"
@@ -392,8 +393,9 @@ void TID_700::Start()
 {
     double target = 0;
     if (!ReadNumber(Edit1->text(), target)) {
-        // Not a number: the wizard stays open for a correction.
-        MessageUi().Beep();
+        // Not a number: the wizard says which field and stays open for a correction.
+        ShowMessageBox(MessageText(mtxFieldNotANumber, {FieldLabelText(*Edit1).toStdString()}),
+                       windowTitle().toStdString(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, mtxFieldNotANumber);
         PageControl1->setCurrentIndex(0);
         Edit1->setFocus();
         return;

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "analysis/ResultsState.h"
+#include "base/forms/NamedLabel.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
@@ -446,8 +447,10 @@ bool Tq7_HalbekBetonAnalyseDlg::CheckBeforeRun()
     }
     // The grid rules divide by the step: a step that is not positive is refused like a bad number.
     if (SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
-        ShowMessageBox(MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik",
-                       TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        const std::string field = FieldLabelText(*Edit7).toStdString();
+        const std::string text = MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde.");
+        ShowMessageBox(field.empty() ? text : field + ": " + text, "Veltrik", TMsgDlgType::mtError,
+                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
         Edit7->setFocus();
         return false;
     }

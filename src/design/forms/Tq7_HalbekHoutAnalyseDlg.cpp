@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "analysis/ResultsState.h"
+#include "base/forms/NamedLabel.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/NumberText.h"
@@ -416,8 +417,10 @@ bool Tq7_HalbekHoutAnalyseDlg::CheckBeforeRun()
         return false;
     }
     if (!OnLibraryPage() && SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
-        ShowMessageBox(MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik",
-                       TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        const std::string field = FieldLabelText(*Edit7).toStdString();
+        const std::string text = MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde.");
+        ShowMessageBox(field.empty() ? text : field + ": " + text, "Veltrik", TMsgDlgType::mtError,
+                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
         Edit7->setFocus();
         return false;
     }

@@ -15,7 +15,9 @@
 #include <stdexcept>
 
 #include "analysis/ResultsState.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
+#include "base/forms/NamedLabel.h"
 #include "base/MainWindowLink.h"
 #include "codes/OptimisationParameters.h"
 #include "codes/SectionOptimiser.h"
@@ -45,6 +47,12 @@ namespace {
 
 constexpr const char* kSection = "Analysis Steel";
 constexpr int16_t kSteel = 1;
+constexpr int kNoSectionChosenText = 33853, kNoClassChosenText = 33854;
+
+std::string FieldTextOf(const QAbstractButton& Button)
+{
+    return PlainCaption(Button.text()).toStdString();
+}
 
 QString Q(const std::string& s)
 {
@@ -89,7 +97,7 @@ Tq7_HalbekStaalAnalyseDlg::~Tq7_HalbekStaalAnalyseDlg()
 }
 
 Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
-    : TDesignWorkflowDialog("q7_HalbekStaalAnalyse", kSection, parent)
+    : TDesignWorkflowDialog("q7_HalbekStaalAnalyseDlg", kSection, parent)
 {
     setWindowTitle("Berekening Staalstructuur");
     // The steel form names its deflection row Label2 / Edit2.
@@ -275,7 +283,16 @@ bool Tq7_HalbekStaalAnalyseDlg::CheckBeforeRun()
     const bool noClass = RadioButton3->isChecked() && ComboBox1->currentIndex() < 0;
     const bool noSection = RadioButton2->isChecked() && !FChosenSection;
     if (noClass || noSection) {
-        MessageUi().Beep();
+        const std::string text =
+            noClass ? FormatCheckedArguments(MainTextOr(kNoClassChosenText, "No section class has been chosen for "
+                                                                              "\"%s\" yet: choose one in the list."),
+                                             {FieldTextOf(*RadioButton3)})
+                    : FormatCheckedArguments(MainTextOr(kNoSectionChosenText,
+                                                        "No section has been chosen for \"%s\" yet: choose one with "
+                                                        "\"%s\"."),
+                                             {FieldTextOf(*RadioButton2), FieldTextOf(*Button1)});
+        ShowMessageBox(text, windowTitle().toStdString(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                       noClass ? kNoClassChosenText : kNoSectionChosenText);
         (noClass ? static_cast<QWidget*>(ComboBox1) : Button1)->setFocus();
         return false;
     }

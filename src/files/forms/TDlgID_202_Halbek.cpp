@@ -209,8 +209,7 @@ void TDlgID_202_Halbek::Behandel(int itemNr)
             FCloseAllowed = true;
             FAccepted = true;
         } else {
-            ShowErrorNr(kNotAnInteger);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kNotAnInteger);
         }
     } else if (itemNr == kCancelItem) {
         FCloseAllowed = true;

@@ -1,5 +1,7 @@
 #include "input/forms/TCombinatiesForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,6 +46,7 @@ namespace veltrik {
 namespace {
 
 constexpr int kDefaultColumnWidth = 120;
+constexpr int kLimitStateColumn = 2;
 const char* const kFormName = "CombinatiesForm";
 const char* const kGridName = "AdvStringGrid1";
 
@@ -261,6 +264,9 @@ void TCombinatiesForm::RefreshGrid()
             width = TIniFile(ini).ReadInteger("Column widths",
                                               ColumnWidthKey(k),
                                               kDefaultColumnWidth);
+        // The limit state is one of a few fixed texts: its column is never narrower than the longest of them.
+        if (k == kLimitStateColumn)
+            width = std::max(width, LimitStateColumnWidth());
         AdvStringGrid1->SetColWidth(k, width);
     }
     StatusPanels[0]->setText(QString::fromStdString(FormatIntegerText(LangText(171), c.Count())));
@@ -491,7 +497,17 @@ void TCombinatiesForm::InlezenCombinatiesExecute()
 void TCombinatiesForm::Herstelkolombreedtes1Click()
 {
     for (int k = 1; k < AdvStringGrid1->ColCount(); ++k)
-        AdvStringGrid1->SetColWidth(k, kDefaultColumnWidth);
+        AdvStringGrid1->SetColWidth(k, k == kLimitStateColumn ? std::max(kDefaultColumnWidth, LimitStateColumnWidth())
+                                                              : kDefaultColumnWidth);
+}
+
+int TCombinatiesForm::LimitStateColumnWidth() const
+{
+    constexpr int kCellPadding = 16;
+    int widest = 0;
+    for (int r = 0; r < AdvStringGrid1->RowCount(); ++r)
+        widest = std::max(widest, AdvStringGrid1->fontMetrics().horizontalAdvance(AdvStringGrid1->Cell(kLimitStateColumn, r)));
+    return widest + kCellPadding;
 }
 
 void TCombinatiesForm::keyPressEvent(QKeyEvent* event)

@@ -41,6 +41,8 @@ public:
     void InlezenCombinatiesExecute();
     void Exporteercombinatiesnaartekstbestand1Click();
     void Herstelkolombreedtes1Click();
+    // The width that shows the longest limit state of the grid whole.
+    int LimitStateColumnWidth() const;
     // Closing: rebuilds what the deletes left stale.
     void FormClose();
 

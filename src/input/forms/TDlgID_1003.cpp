@@ -11,6 +11,9 @@
 
 #include <string>
 
+#include "base/forms/DialogItemMaker.h"
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
 #include "base/MessageTexts.h"
 #include "base/NumberFieldText.h"
 #include "base/forms/NamedLabel.h"
@@ -65,12 +68,17 @@ double& FactorOf(TLoadGroupRow& r, int column)
 }
 
 // The cell is named by its load group and its column's title as the window shows it (in the chosen language).
-void RefuseInput(const QTableWidgetItem& Cell, const char* what)
+constexpr int kNotAFactorText = 33850, kNotACategoryText = 33851;
+
+void RefuseInput(const QTableWidgetItem& Cell, int Text, const char* English)
 {
     const QString column = Cell.tableWidget()->horizontalHeaderItem(Cell.column())->text();
-    ShowMessageBox("Load group " + std::to_string(Cell.row()) + ", " + column.toStdString() + ": \"" +
-                       Cell.text().toStdString() + "\" " + what + " The old value is kept.",
-                   "Veltrik", TMsgDlgType::mtError);
+    std::string text = GetLanguageText(0, Text, CurrentLanguage);
+    if (text.empty())
+        text = English;
+    ShowMessageBox(FormatCheckedArguments(text, {std::to_string(Cell.row()), column.toStdString(),
+                                                 Cell.text().toStdString()}),
+                   "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, Text);
 }
 
 } // namespace
@@ -78,6 +86,7 @@ void RefuseInput(const QTableWidgetItem& Cell, const char* what)
 TDlgID_1003::TDlgID_1003(const TLoadGroupDialogData& Data, QWidget* parent) : QDialog(parent), FData(Data)
 {
     setObjectName(kFormName);
+    InstallHelpKey(this, kFormName);
     setWindowTitle("Lastgroepen");
 
     Grid = new QTableWidget(LoadGroupTableSize, colCount, this);
@@ -198,14 +207,18 @@ void TDlgID_1003::CellChanged(QTableWidgetItem* Item)
     } else if (IsFactorColumn(c)) {
         double& value = FactorOf(r, c);
         if (!ParseLoadGroupFactor(Item->text().toStdString(), value)) {
-            RefuseInput(*Item, "is not a factor: a number that is not negative is needed.");
+            RefuseInput(*Item, kNotAFactorText,
+                        "Load group %s, %s: \"%s\" is not a factor: a number that is not negative is needed. "
+                        "The old value is kept.");
             Item->setText(NumberText(value));
         }
     } else if (c == colCategory) {
         const std::string text = Item->text().trimmed().toStdString();
         const int category = TextToInteger(text);
         if (text.empty() || !IsIntegerText(text) || category < 0 || category > kCategoryMax) {
-            RefuseInput(*Item, "is not a category: a whole number from 0 to 255 is needed.");
+            RefuseInput(*Item, kNotACategoryText,
+                        "Load group %s, %s: \"%s\" is not a category: a whole number from 0 to 255 is needed. "
+                        "The old value is kept.");
             Item->setText(QString::number(r.Category));
         } else {
             r.Category = static_cast<uint8_t>(category);

@@ -61,7 +61,9 @@ void TDlgID_1010::BuildLayout()
             };
         }
         bevelLayout->addWidget(picture);
-        AddValueRow(grid, r, bevel, 6 + r, 9 + r, units[r]);
+        // The row shows its force or moment as an arrow: the field carries its name for the messages.
+        static const char* const names[] = {"Fx", "Fy", "M"};
+        AddValueRow(grid, r, bevel, 6 + r, 9 + r, units[r])->setAccessibleName(QString::fromLatin1(names[r]));
     }
     grid->addWidget(MakeDescentButton(23), 1, 3);
     FinishLayout(nullptr, nullptr, grid, kFormName);
@@ -98,8 +100,7 @@ void TDlgID_1010::FormCreate()
 bool TDlgID_1010::ReadInput()
 {
     if (const int bad = FirstItemNotANumber(6, 8); bad != 0) {
-        ShowErrorNr(kNotANumber);
-        SelectDialogItemText(bad);
+        ShowInvalidItem(bad, kNotANumber);
         return false;
     }
     GetARItemE(6, kForceCode, FIn.Fx);

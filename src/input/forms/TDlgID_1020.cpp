@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "base/forms/NamedLabel.h"
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -23,6 +24,7 @@ constexpr int kTextGroup = 1020;
 constexpr int kCaptionText = 961;
 constexpr int kNotANumber = 129;
 constexpr int kBeepType = 5;
+constexpr int kPointBeyondBarText = 33852;
 constexpr int kLoadFlag = 2;
 constexpr double kStartMagnitude = 10;
 constexpr QuantityCode kForceCode = 10011;
@@ -108,8 +110,7 @@ bool TDlgID_1020::ReadInput()
     std::string text;
     GetATItem(8, text);
     if (text.empty() || !IsRealTextShort(text)) {
-        ShowErrorNr(kNotANumber);
-        SelectDialogItemText(8);
+        ShowInvalidItem(8, kNotANumber);
         return false;
     }
     GetLoadItem(8, FIn.Direction == 3 ? kMomentCode : kForceCode, FIn.Magnitude);
@@ -120,6 +121,8 @@ bool TDlgID_1020::ReadInput()
         if (PointDistanceFits(FIn.Distance))
             return true;
         SystemBeep(kBeepType);
+        ShowMessageBox(PointDistanceBeyondBarText(FieldLabelText(*DialogItem(9)).toStdString(), text), "",
+                       TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kPointBeyondBarText);
         SelectDialogItemText(9);
         return false;
     case TPointPlaceText::Fraction:
@@ -128,8 +131,7 @@ bool TDlgID_1020::ReadInput()
         SystemBeep(kBeepType);
         return true;
     case TPointPlaceText::Invalid:
-        SystemBeep(kBeepType);
-        SelectDialogItemText(9);
+        ShowInvalidItem(9, kNotANumber);
         return false;
     }
     return false;

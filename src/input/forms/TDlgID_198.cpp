@@ -103,8 +103,7 @@ void TDlgID_198::Behandel(int itemNr)
         result = mrCancel;
     } else if (itemNr == 1) {
         if (!checkReal(kFirstStep, kLastStep, bad)) {
-            ShowErrorNr(kNoValue);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kNoValue);
         } else {
             result = mrOk;
             for (int item = kFirstStep; item <= kLastStep && result == mrOk; ++item) {

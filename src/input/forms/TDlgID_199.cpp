@@ -91,8 +91,7 @@ void TDlgID_199::Behandel(int itemNr)
         result = mrCancel;
     } else if (itemNr == 1) {
         if (!checkReal(kFirst, kLast, bad)) {
-            ShowErrorNr(kNoValue);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kNoValue);
         } else {
             for (int i = 0; i < 3; ++i) {
                 double v = 0;

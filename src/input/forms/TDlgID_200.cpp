@@ -89,8 +89,7 @@ void TDlgID_200::Behandel(int itemNr)
     case 2: result = mrCancel; break;
     case 1:
         if (!checkReal(kEye, kEye, bad)) {
-            ShowErrorNr(kNoValue);
-            SelectDialogItemText(kEye);
+            ShowInvalidItem(kEye, kNoValue);
         } else {
             result = mrOk;
         }

@@ -105,8 +105,7 @@ void TDlgID_250::Behandel(int itemNr)
             close = true;
             FAccepted = true;
         } else {
-            ShowErrorNr(kNotANumber);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kNotANumber);
         }
     } else if (itemNr == 2) {
         close = true;

@@ -236,8 +236,7 @@ void TDlgID_251::Behandel(int itemNr)
             }
         }
         if (bad != 0) {
-            ShowErrorNr(kNotANumber);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kNotANumber);
             break;
         }
         if (TypedLengthVanishes()) {

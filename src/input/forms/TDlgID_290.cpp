@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "exchange/TWizzardConstruct.h"
@@ -28,6 +29,7 @@ constexpr int kPictureRole = Qt::UserRole + 1;
 TDlgID_290::TDlgID_290(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DlgID_290");
+    InstallHelpKey(this, "DlgID_290");
     setWindowTitle("Standaard structuren");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* tabs = new QTabWidget(this);

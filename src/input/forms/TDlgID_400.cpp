@@ -297,8 +297,7 @@ void TDlgID_400::Behandel(int itemNr)
                 bad = item;
         }
         if (bad != 0) {
-            ShowErrorNr(kNotAnInteger);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kNotAnInteger);
         } else {
             StoreFlags();
             FAccepted = true;

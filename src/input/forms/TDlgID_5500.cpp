@@ -162,8 +162,7 @@ void TDlgID_5500::Behandel(int itemNr)
                 bad = f.Item;
         }
         if (bad != 0) {
-            ShowErrorNr(kNoValue);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kNoValue);
         } else {
             result = mrOk;
         }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "platform/Messages.h"
@@ -79,6 +80,8 @@ QBoxLayout* TKindChoiceDialog::MakeCloseButtons(const char* formName)
     help->setVisible(HasHelpFor(formName, CurrentLanguage));
     connect(help, &QPushButton::clicked, this, [name = std::string(formName)] { ShowHelpFor(name, CurrentLanguage); });
     buttons->addWidget(help);
+    // F1 opens what the help button opens.
+    InstallHelpKey(this, formName);
     return buttons;
 }
 

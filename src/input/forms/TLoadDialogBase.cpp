@@ -195,8 +195,7 @@ bool TLoadDialogBase::ReadLineLoadItems(int first, double& q1, double& q2, doubl
     constexpr int kLoadFlag = 2;
     constexpr QuantityCode kLengthCode = 10001, kLineLoadCode = 10012;
     if (const int bad = FirstItemNotANumber(first, first + 3); bad != 0) {
-        ShowErrorNr(kNotANumber);
-        SelectDialogItemText(bad);
+        ShowInvalidItem(bad, kNotANumber);
         return false;
     }
     GetLoadItem(first, kLineLoadCode, q1);

@@ -120,6 +120,13 @@ TVerlichtingsPaalDlg::TVerlichtingsPaalDlg(QWidget* parent) : QDialog(parent)
     FConnected->setToolTip(
         "Type 5: een tweede ring sluit aan op de opening; tw is dan zijn straal R2, dw zijn dikte t2");
     openingLayout->addWidget(FConnected, 3, 0, 1, 2);
+    // The check takes the length of the bar it runs on as the length of the door opening.
+    auto* openingBar = new QLabel("De controle neemt de lengte van de staaf als lengte van de deuropening: maak van de "
+                                  "opening een eigen staaf, zo lang als de opening.",
+                                  openingBox);
+    openingBar->setObjectName("LabelOpeningBar");
+    openingBar->setWordWrap(true);
+    openingLayout->addWidget(openingBar, 4, 0, 1, 3);
     openingLayout->setColumnStretch(2, 1); // a wider dialog widens the box, not the space between its choices
     choices->addWidget(openingBox, 1);
     root->addLayout(choices);

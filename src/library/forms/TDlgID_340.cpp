@@ -276,8 +276,7 @@ void TDlgID_340::Behandel(int itemNr)
         switch (itemNr) {
         case kOkItem:
             if (!ValuesAreNumbers(bad)) {
-                ShowErrorNr(kMsgBadValue);
-                SelectDialogItemText(bad);
+                ShowInvalidItem(bad, kMsgBadValue);
             } else if (ValuesAreSound()) {
                 FMayClose = true;
             }

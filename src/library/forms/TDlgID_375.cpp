@@ -655,8 +655,29 @@ void TDlgID_375::ShowProperties()
         SetARItemE(f.Edit, f.Code, f.Value ? FWorkProperties.*f.Value : FWorkG);
 }
 
+bool TDlgID_375::HasNegativeDimension() const
+{
+    for (int row = 1; row <= DimensionRowCount; ++row) {
+        const int k = DimensionOfRow(FCurrentShape, row);
+        if (k != 0 && DimensionRule(FCurrentShape, k) != TDimensionRule::Any &&
+            Real48ToDouble(FWorkDimensions[static_cast<size_t>(k - 1)]) < 0)
+            return true;
+    }
+    return false;
+}
+
 void TDlgID_375::RoepBereken(bool steelPanel)
 {
+    // An outline with a negative dimension has no properties: the fields say so rather than show a negative
+    // area or inertia until OK names the dimension.
+    if (HasNegativeDimension()) {
+        for (const TPropertyField& f : kPropertyFields)
+            SetATItem(f.Edit, kNotComputed);
+        for (int item : {kAlphaYItem, kAlphaZItem, kTwmItem, kAceffItem, kWeffYItem, keNYItem, kWeffZItem, keNZItem,
+                         kShearYItem, kShearZItem})
+            SetATItem(item, kNotComputed);
+        return;
+    }
     TSectionDialogInput in;
     in.Shape = FCurrentShape;
     in.Dimensions = FWorkDimensions;
@@ -962,8 +983,7 @@ void TDlgID_375::OkClicked()
     if (!FComputeBox->isChecked()) {
         bool passed = checkPosReal(43, 51, bad) && checkPosReal(84, 84, bad) && checkReal(87, 88, bad);
         if (!passed) {
-            ShowErrorNr(kMsgBadProperty);
-            SelectDialogItemText(bad);
+            ShowInvalidItem(bad, kMsgBadProperty);
             return;
         }
     }

@@ -60,6 +60,8 @@ private:
     void DimensionEdited(int itemNr);
     // Properties.
     void RoepBereken(bool steelPanel);
+    // Whether a dimension that may not be negative is.
+    bool HasNegativeDimension() const;
     void ShowValue(int itemNr, int code, const std::optional<double>& value);
     void ShowProperties();
     void LockProperties();

@@ -22,6 +22,7 @@
 #include <exception>
 #include <string>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DialogFolder.h"
 #include "base/LanguageTable.h"
@@ -123,6 +124,7 @@ void ShowError(const std::exception& e)
 TDlgPrint_Halbek::TDlgPrint_Halbek(QWidget* parent, const TPrintSeriesList* Series) : QDialog(parent)
 {
     setObjectName("DlgPrint_Halbek");
+    InstallHelpKey(this, "DlgPrint_Halbek");
     setWindowTitle(QStringLiteral("Afdrukken berekeningsnota"));
     FSavedLoadGroup = CurrentLoadGroup;
     FQuantity = ShownResultKind >= 1 && ShownResultKind <= 22 ? ShownResultKind : 1;

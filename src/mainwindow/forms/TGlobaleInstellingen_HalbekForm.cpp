@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/LanguageTable.h"
 #include "base/forms/NamedLabel.h"
 
@@ -46,6 +47,7 @@ private:
 TGlobaleInstellingen_HalbekForm::TGlobaleInstellingen_HalbekForm(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName("GlobaleInstellingen_HalbekForm");
+    InstallHelpKey(this, "GlobaleInstellingen_HalbekForm");
     setWindowTitle("Algemene instellingen");
     auto* outer = new QVBoxLayout(this);
     auto* bevel = new QFrame(this);

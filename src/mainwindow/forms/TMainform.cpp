@@ -468,8 +468,9 @@ void TMainform::CreateMenus()
         for (const auto& [name, checked] : checks)
             if (QAction* a = Action(QString::fromStdString(name)))
                 a->setCheckable(true);
-    Action("taalkeuze3")->setEnabled(false);
-    Action("taalkeuze5")->setEnabled(false);
+    // The languages the start screen cannot choose either: their texts are not written yet.
+    for (const char* name : {"taalkeuze3", "taalkeuze5", "taalkeuze6"})
+        Action(name)->setEnabled(false);
     for (const char* name : {"ID_13401", "ID_13402", "ID_13403", "ID_13405", "ID_13406"})
         Action(name)->setEnabled(false);
     // Cut, paste and delete only beep.

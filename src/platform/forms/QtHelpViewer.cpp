@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -36,25 +37,46 @@ QString TopicHeading(const QTextDocument& Page, const QString& Topic)
     return {};
 }
 
-// Hands the help window back to the desktop when the modal dialog it belongs to closes, so that it stays
-// open (and is not taken down with the dialog).
+// Keeps the help window usable beside the modal dialogs: a modal dialog blocks every window that is not its
+// own, so the help window goes with the modal dialog shown last (the section library opened from a design
+// dialog, say), back to the one below it when that closes, and to the desktop when the last one closes (so
+// that it stays open and is not taken down with the dialog).
 class TOwnerWatch : public QObject {
 public:
     explicit TOwnerWatch(QPointer<QTextBrowser>& Browser) : FBrowser(Browser) {}
 
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
+        if (!FBrowser || !Watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(Watched);
+        if (Event->type() == QEvent::Show && widget != FBrowser && widget->isWindow() && widget->isModal() &&
+            FBrowser->isVisible() && FBrowser->parentWidget() != widget) {
+            Move(widget);
+            return false;
+        }
         const bool closing = Event->type() == QEvent::Hide || Event->type() == QEvent::DeferredDelete;
-        if (closing && FBrowser && FBrowser->parentWidget() == Watched) {
-            Watched->removeEventFilter(this);
-            const bool shown = FBrowser->isVisible();
-            const QRect where = FBrowser->geometry();
-            FBrowser->setParent(nullptr, Qt::Window);
-            FBrowser->setGeometry(where);
-            if (shown)
-                FBrowser->show();
+        if (closing && FBrowser->parentWidget() == widget) {
+            Move(nullptr);
+            // The dialog below the closed one, once the closed one has left the modal stack.
+            QTimer::singleShot(0, this, [this] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (FBrowser && FBrowser->isVisible() && modal && modal != FBrowser && !FBrowser->parentWidget())
+                    Move(modal);
+            });
         }
         return false;
+    }
+
+    // Makes Owner (nullptr: the desktop) the owner of the help window, keeping its place and whether it shows.
+    void Move(QWidget* Owner)
+    {
+        const bool shown = FBrowser->isVisible();
+        const QRect where = FBrowser->geometry();
+        FBrowser->setParent(Owner, Qt::Window);
+        FBrowser->setGeometry(where);
+        if (shown)
+            FBrowser->show();
     }
 
 private:
@@ -81,6 +103,7 @@ QTextBrowser* TQtHelpViewer::Window()
         FBrowser->setAttribute(Qt::WA_QuitOnClose, false);
         FBrowser->setOpenExternalLinks(true);
         FBrowser->resize(720, 600);
+        qApp->installEventFilter(FOwnerWatch);
     }
     return FBrowser;
 }
@@ -92,13 +115,9 @@ void TQtHelpViewer::BelongTo(QWidget* Owner)
         return;
     const bool placed = browser->testAttribute(Qt::WA_WState_ExplicitShowHide) || browser->isVisible();
     const QRect where = browser->geometry();
-    if (QWidget* previous = browser->parentWidget())
-        previous->removeEventFilter(FOwnerWatch);
     browser->setParent(Owner, Qt::Window);
     if (placed)
         browser->setGeometry(where);
-    if (Owner)
-        Owner->installEventFilter(FOwnerWatch);
 }
 
 bool TQtHelpViewer::Open(const std::string& helpFile, const QString& topic)

@@ -382,6 +382,60 @@ TEST_F(BeamwizFormTest, RemarksHelpOpensTheProgramsHelpContents)
     }
 }
 
+// The wizard's own "Help" opens the program's help at its contents in the language the program started the
+// assistant in, as the remarks dialog's does; a language without help says so.
+TEST_F(BeamwizFormTest, HelpButtonOpensTheProgramsHelpContents)
+{
+    struct TCase {
+        int32_t PluginLanguage;
+        const char* File; // empty: no help in that language
+    };
+    const TCase cases[] = {{2, "HELP_Halbek_NL.html"}, {3, "HELP_Halbek_FR.html"}, {4, ""}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.PluginLanguage);
+        TRecordingHelpViewer viewer;
+        Messages.Clear();
+        auto form = Open(c.PluginLanguage);
+        form->BtnHelp->click();
+        if (*c.File) {
+            ASSERT_EQ(viewer.Requests.size(), 1u);
+            EXPECT_EQ(viewer.Requests[0].File, ProgramFolder() + c.File);
+            EXPECT_EQ(viewer.Requests[0].Topic, "");
+            EXPECT_TRUE(Messages.Shown.empty());
+        } else {
+            EXPECT_TRUE(viewer.Requests.empty());
+            ASSERT_EQ(Messages.Shown.size(), 1u);
+        }
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+// The question before the wizard closes answers in the wizard's language, as it asks.
+TEST_F(BeamwizFormTest, TheCancelQuestionAnswersInTheWizardsLanguage)
+{
+    struct TCase {
+        int32_t PluginLanguage;
+        const char* Question;
+        const char* Yes;
+        const char* No;
+    };
+    const TCase cases[] = {{1, "Assistent abbrechen?", "&Ja", "&Nein"},
+                           {2, "Assistent afbreken?", "&Ja", "&Nee"},
+                           {4, "Cancel the wizard?", "&Yes", "&No"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.PluginLanguage);
+        Messages.Clear();
+        Messages.Answer(mrNo);
+        auto form = Open(c.PluginLanguage);
+        form->BtnCancel->click();
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_EQ(Messages.Shown[0].Text, c.Question);
+        const std::vector<std::string> captions{c.Yes, c.No};
+        EXPECT_EQ(Messages.Shown[0].ButtonCaptions, captions);
+        EXPECT_TRUE(form->isVisible()); // "No": the wizard goes on
+    }
+}
+
 TEST(AssistantScrollBoxTest, DraggedThumbSnapsToWholeSteps)
 {
     EXPECT_EQ(TMyScrollBox::SnapToIncrement(30, 13), 26);

@@ -165,9 +165,10 @@ TEST_F(FrameWizardFormsTest, PortalSaysWhenItBringsATypedValueWithinItsLimits)
         TMySpinEdit* Edit;
         const char* Typed;
         float Holds;
+        const char* Unit; // as the message writes it after the value
     } cases[] = {
-        {"pitch 0", form.Editdakhelling, "0", 1}, {"width 45 m", form.Editbreedte, "45", 30},
-        {"pitch 30", form.Editdakhelling, "30", 30}, {"pitch 1", form.Editdakhelling, "1", 1},
+        {"pitch 0", form.Editdakhelling, "0", 1, "\u00B0"}, {"width 45 m", form.Editbreedte, "45", 30, " m"},
+        {"pitch 30", form.Editdakhelling, "30", 30, ""}, {"pitch 1", form.Editdakhelling, "1", 1, ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -181,7 +182,8 @@ TEST_F(FrameWizardFormsTest, PortalSaysWhenItBringsATypedValueWithinItsLimits)
             continue;
         }
         ASSERT_EQ(Messages.Shown.size(), 1u);
-        EXPECT_NE(Messages.Shown[0].Text.find(" " + c.Edit->text().toStdString() + ":"), std::string::npos)
+        // The value with its unit: "1.00" alone would not say degrees.
+        EXPECT_NE(Messages.Shown[0].Text.find(" " + c.Edit->text().toStdString() + c.Unit + ":"), std::string::npos)
             << Messages.Shown[0].Text;
     }
     // The portal as it now stands: 1° pitch (the last case), 30 m wide.

@@ -237,7 +237,18 @@ TEST_F(SteelDialogTest, WithoutIniBerekenAtOnceLeavesTheDialogOpenAndTheModelAsI
     dlg.Button4->click();
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), 0);
-    EXPECT_EQ(Messages.Beeps, 1);
+    // Not a beep alone: the message says what is missing and where to choose it.
+    ASSERT_TRUE(Messages.WasShown(33854));
+    EXPECT_EQ(Messages.Shown.back().Text,
+              "No section class has been chosen for \"Alle staven van dezelfde profielklasse\" yet: choose one in "
+              "the list.");
+    dlg.RadioButton2->setChecked(true);
+    Messages.Clear();
+    dlg.Button4->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_TRUE(Messages.WasShown(33853));
+    EXPECT_EQ(Messages.Shown.back().Text,
+              "No section has been chosen for \"Voor alle staven profiel\" yet: choose one with \"Kies profiel\".");
     EXPECT_TRUE(Calls.empty());
     EXPECT_EQ(SectionName(1), "?");
     EXPECT_EQ(LoadBytes(), loads);
@@ -272,12 +283,15 @@ TEST_F(SteelDialogTest, ABadLimitIsRefusedAndClosingKeepsTheStoredLimit)
         dlg.ComboBox1->setCurrentIndex(0);
         for (const char* bad : {"abc", "0", "2.5"}) {
             SCOPED_TRACE(bad);
+            Messages.Clear();
             dlg.Edit4->setText(bad);
             dlg.Button4->click();
             EXPECT_TRUE(dlg.isVisible());
             EXPECT_TRUE(Calls.empty());
+            ASSERT_TRUE(Messages.WasShown(33860));
+            EXPECT_EQ(Messages.Shown.back().Text, "Maximale relatieve doorbuiging 1 / " + std::string(bad) +
+                                                      ": the limit must be a whole number of at least 1.");
         }
-        EXPECT_EQ(Messages.Beeps, 3);
         dlg.Button3->click();
     }
     EXPECT_EQ(IniValue("Doorbuiging"), "300");

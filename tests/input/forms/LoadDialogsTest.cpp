@@ -487,5 +487,60 @@ TEST_F(LoadDialogsTest, PaletteActionsOpenTheirDialogOnlyWithSomethingFlagged)
     EXPECT_EQ(BarTable[1]->LoadChain[0], nullptr);
 }
 
+// A refused field is named in the message, in the user's language, and the dialog stays open with nothing
+// added: a magnitude or a distance that is no number, a line-load distance, a node load beside its arrow,
+// and a point-load distance beyond the shortest loaded bar (4 m; lengths in cm), which names that bar and
+// its length.
+TEST_F(LoadDialogsTest, ARefusedFieldIsNamedInTheMessage)
+{
+    const int32_t bar = FlaggedBar(0, 0, 4, 0);
+    NodeTable[1]->Selected[1] = 1;
+    struct Case {
+        const char* What;
+        int Language;
+        std::function<std::unique_ptr<TMyDialog>()> Make;
+        std::vector<std::pair<int, const char*>> Typed;
+        int Message;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"point load, magnitude", lngDutch, [] { return std::make_unique<TDlgID_1020>(); }, {{8, "x"}, {9, "100"}}, 129,
+         "Grootte: Dit veld bevat geen geldige waarde."},
+        {"point load, distance no number", lngDutch, [] { return std::make_unique<TDlgID_1020>(); },
+         {{8, "5"}, {9, "abc"}}, 129, "Afstand tot uiteinde 1 (of L/n): Dit veld bevat geen geldige waarde."},
+        {"point load, distance beyond the bar", lngDutch, [] { return std::make_unique<TDlgID_1020>(); },
+         {{8, "5"}, {9, "500"}}, 33852,
+         "Afstand tot uiteinde 1 (of L/n): 500 cm ligt niet op staaf 1, die 400 cm lang is. Geef een afstand van 0 tot de "
+         "lengte van de staaf, of L/n voor 1/n van de lengte van elke staaf."},
+        {"point load, distance beyond the bar, in French", lngFrench, [] { return std::make_unique<TDlgID_1020>(); },
+         {{8, "5"}, {9, "500"}}, 33852,
+         // The dialog has no French wording: its label reads in English.
+         "Distance from end 1 (or L/n) : 500 cm ne se trouve pas sur la barre 1, longue de 400 cm. Donnez une distance de 0 "
+         "à la longueur de la barre, ou L/n pour 1/n de la longueur de chaque barre."},
+        {"line load, distance", lngDutch, [] { return std::make_unique<TDlgID_1022_Halbek>(); },
+         {{8, "-3"}, {10, "100"}, {11, "x"}}, 129, "Afstand tot uiteinde 2: Dit veld bevat geen geldige waarde."},
+        {"node load, beside its arrow", lngDutch, [] { return std::make_unique<TDlgID_1010>(); }, {{7, "x"}}, 129,
+         "Fy: Dit veld bevat geen geldige waarde."},
+        {"node load, in French", lngFrench, [] { return std::make_unique<TDlgID_1010>(); }, {{6, "x"}}, 129,
+         "Fx: Ce champ ne contient pas de valeur valable."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        CurrentLanguage = c.Language;
+        Messages.Clear();
+        std::unique_ptr<TMyDialog> d = c.Make();
+        d->show();
+        for (const auto& [item, text] : c.Typed)
+            Type(d.get(), item, text);
+        Click(d.get(), 1);
+        ASSERT_TRUE(Messages.WasShown(c.Message));
+        EXPECT_EQ(Messages.Shown.back().Text, c.Text);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(BarTable[bar]->LoadChain[0], nullptr);
+        EXPECT_EQ(NodeTable[1]->LoadChain[0], nullptr);
+    }
+    CurrentLanguage = lngDutch;
+}
+
 } // namespace
 } // namespace veltrik

@@ -150,7 +150,7 @@ TEST_F(CommandStatesTest, DesignKeysFollowTheBarsDrawnAndSayWhyWhileGrey)
     std::string opened;
     WithDialog([&](QWidget* d) { opened = d ? d->objectName().toStdString() : std::string(); },
                [this] { PressInView(Qt::Key_F3); });
-    EXPECT_EQ(opened, "q7_HalbekStaalAnalyse") << AllShown();
+    EXPECT_EQ(opened, "q7_HalbekStaalAnalyseDlg") << AllShown();
     PressInView(Qt::Key_F2);
     EXPECT_EQ(Shown(Said(kNoConcreteText)), 1) << AllShown();
 

@@ -130,7 +130,7 @@ protected:
         for (int32_t b = 1; b <= BarCount; ++b)
             BarTable[b]->BucklingLengthY = BarTable[b]->BucklingLengthZ = -1.0;
         Messages.Shown.clear();
-        RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
+        RunDesign("ButtonAna01", "q7_HalbekStaalAnalyseDlg", true);
         for (const auto& m : Messages.Shown)
             EXPECT_TRUE(m.Number == kDeflectionExceeded) << "message " << m.Number << ": " << m.Text;
         ASSERT_TRUE(ResultsAvailable);
@@ -161,7 +161,7 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfTwoSimplySupportedBeamsS
 {
     BuildTwoBeams(kSteelSection);
     Messages.Shown.clear();
-    RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
+    RunDesign("ButtonAna01", "q7_HalbekStaalAnalyseDlg", true);
     ExpectNoMessage();
     ASSERT_TRUE(ResultsAvailable);
     ExpectSimplySupportedLengths();

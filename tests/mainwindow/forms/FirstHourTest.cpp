@@ -771,7 +771,7 @@ protected:
         WithDialog(
             [&](QWidget* d) {
                 ASSERT_NE(d, nullptr) << "no design dialog";
-                ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyse");
+                ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyseDlg");
                 d->findChild<QRadioButton*>("RadioButton2")->click();
                 test::TDialogDriver choice([&](QWidget& c) {
                     test::PickSection(c, "StaalBox", Group, Section);
@@ -2462,7 +2462,7 @@ TEST_F(FirstHourTest, ABeamTakesIpe300FromTheLibraryInTheSteelDesignDialog)
     WithDialog(
         [&](QWidget* d) {
             ASSERT_NE(d, nullptr);
-            ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyse");
+            ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyseDlg");
             d->findChild<QRadioButton*>("RadioButton2")->click();
             test::TDialogDriver choice([&](QWidget& c) {
                 for (int i = 0; i < c.findChild<QListWidget*>("CheckListBox1")->count(); ++i)

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QAbstractButton>
 #include <QTableWidget>
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -172,7 +175,12 @@
 #include "model/ListDefinition.h"
 #include "model/TCombinaties.h"
 #include "model/TPlotOptions.h"
+#include "base/ContextHelp.h"
 #include "platform/Folders.h"
+#include "platform/HelpViewer.h"
+#include "platform/Messages.h"
+#include "platform/forms/QtHelpViewer.h"
+#include "platform/forms/QtTitleFit.h"
 #include "project/forms/THerhalendeStructuurLabelDlg.h"
 #include "report/forms/TDlgID_6001.h"
 #include "report/forms/TKoptekstDlg.h"
@@ -901,6 +909,151 @@ TEST_F(FormTextsTest, NoWindowShowsAWordThatNoLanguageFileReaches)
         TranslateWindow(w.get());
         for (const std::string& t : UnnamedTexts(w.get()))
             EXPECT_TRUE(sameInEveryLanguage.count(t)) << form.Name << " shows \"" << t << "\" on a control without a name";
+    }
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// The window that Forms() makes under Name.
+std::unique_ptr<QWidget> MakeForm(const std::string& Name)
+{
+    for (const TFormCase& c : Forms())
+        if (Name == c.Name)
+            return c.Make();
+    return nullptr;
+}
+
+// F1 in every window whose page the help holds shows that page in the help window the program installs;
+// a window without a page of its own shows the contents. The key goes to the window's first field, or to
+// the window itself.
+TEST_F(FormTextsTest, FOneInEveryWindowWithAHelpPageShowsItsPage)
+{
+    TQtHelpViewer viewer;
+    IHelpViewer* previous = SetHelpViewer(&viewer);
+    struct TCase {
+        const char* Form;
+        const char* Topic; // "Section1": the top of the contents
+    };
+    const TCase cases[] = {
+        {"TGlobaleInstellingen_HalbekForm", "790"},
+        {"print", "Section700"},
+        {"TRamingDlg", "Section150"},
+        {"TdlghqxCopy", "Section160"},
+        {"THerhalendeStructuurLabelDlg", "Section170"},
+        {"TDlgID_198", "Section190"},
+        {"TDlgID_400", "Section210"},
+        {"TDlgID_270", "Section270"},
+        {"TDlgID_290", "Section280"},
+        {"supports", "Section290"},
+        {"TDlgID_302_Halbek", "Section300"},
+        {"TDlgID_250", "Section320"},
+        {"TDlgID_251", "Section320"},
+        {"TDlgID_1010", "Section350"},
+        {"TDlgID_1020", "Section360"},
+        {"TDlgID_1022_Halbek", "Section370"},
+        {"TDlgLastenDaling", "Section400"},
+        {"steel design", "Section420"},
+        {"Tq7_HalbekHoutAnalyseDlg", "Section430"},
+        {"Tq7_HalbekBetonAnalyseDlg", "Section440"},
+        {"TWapeningsDlg", "Section440"},
+        {"TDlgID_401", "Section470"},
+        {"TDlgID_402", "Section470"},
+        {"TDlgID_202_Halbek", "Section800"},
+        {"TWindGeneratorForm", "Section830"},
+        {"TTerrainEurope", "Section830"},
+        {"TWindInternPressureEurocodeForm", "Section830"},
+        {"TSnowGeneratorECForm", "Section840"},
+        {"TSnowGeneratorNLForm", "Section100"},
+        {"TWapeningsSchets", "Section155"},
+        // Windows without a page of their own.
+        {"load groups", "Section1"},
+        {"TParametersMultiModaleAnalyseForm", "Section1"},
+        {"combinations", "Section1"},
+    };
+    for (int language : {lngDutch, lngFrench}) {
+        TLanguageScope scope(language);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Form) + ", language " + std::to_string(language));
+            std::unique_ptr<QWidget> window = MakeForm(c.Form);
+            ASSERT_NE(window, nullptr);
+            TRecordingMessageUi messages;
+            viewer.Window()->hide();
+            viewer.Window()->setWindowTitle(QString());
+            window->show();
+            QApplication::processEvents();
+            QWidget* target = window->findChild<QLineEdit*>();
+            if (!target || !target->isVisible())
+                target = window.get();
+            QTest::keyClick(target, Qt::Key_F1);
+            EXPECT_TRUE(viewer.Window()->isVisible()) << "no help window";
+            EXPECT_FALSE(viewer.Window()->windowTitle().isEmpty());
+            EXPECT_EQ(viewer.Window()->source().fragment().toStdString(), c.Topic);
+            EXPECT_TRUE(messages.Shown.empty()) << messages.Shown.front().Text;
+            window->hide();
+        }
+    }
+    viewer.Window()->hide();
+    SetHelpViewer(previous);
+}
+
+// The dialogs whose titles a window manager cut ("Calculation of buck...lengths...", "Add dyna...") show
+// them whole, in English as in Dutch, with the widening the program installs.
+TEST_F(FormTextsTest, DialogsShowTheirWholeTitle)
+{
+    InstallWindowTranslation();
+    InstallTitleFit();
+    for (int language : {lngEnglish, lngDutch}) {
+        TLanguageScope scope(language);
+        for (const char* name : {"TBendingLengthForm", "TBendingLengthFormInfo", "TAddDynamicPatternForm", "steel design",
+                                 "TCombinaisonPourQuenbolForm", "TParametersMultiModaleAnalyseForm"}) {
+            SCOPED_TRACE(std::string(name) + ", language " + std::to_string(language));
+            std::unique_ptr<QWidget> window = MakeForm(name);
+            ASSERT_NE(window, nullptr);
+            window->show();
+            QApplication::processEvents();
+            EXPECT_FALSE(window->windowTitle().isEmpty());
+            EXPECT_GE(window->width(), TitleWidth(*window)) << window->windowTitle().toStdString();
+            window->hide();
+        }
+    }
+    RemoveTitleFit();
+    RemoveWindowTranslation();
+}
+
+// In French the steel design dialog shows French labels, and its French help page quotes them as the dialog
+// shows them.
+TEST_F(FormTextsTest, InFrenchTheSteelDesignDialogShowsTheLabelsItsHelpPageQuotes)
+{
+    TLanguageScope scope(lngFrench);
+    Tq7_HalbekStaalAnalyseDlg dialog;
+    TranslateWindow(&dialog);
+    std::ifstream in(ProgramFolder() + HelpFileName(lngFrench));
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t from = page.find("<h2 id=\"Section420\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string topic = page.substr(from, page.find("<h2 ", from + 1) - from);
+    EXPECT_EQ(topic.find("néerlandais"), std::string::npos);
+    const std::pair<const char*, const char*> labels[] = {
+        {"RadioButton1", "Profils actuels"},
+        {"RadioButton2", "Pour toutes les barres le profil :"},
+        {"RadioButton3", "Toutes les barres de la même classe de profils :"},
+        {"Button1", "Choisir le profil"},
+        {"RadioButton4", "Toutes dans le même profil"},
+        {"RadioButton5", "Barres alignées dans le même profil"},
+        {"SpeedButtonTest", "Combinaisons..."},
+        {"Button4", "Calculer"},
+        {"Button3", "Annuler"},
+    };
+    for (const auto& [name, french] : labels) {
+        SCOPED_TRACE(name);
+        auto* control = dialog.findChild<QAbstractButton*>(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->text().trimmed().toStdString(), french);
+        EXPECT_NE(topic.find(std::string("« ") + french + " »"), std::string::npos);
     }
 }
 

@@ -130,6 +130,7 @@ TEST_F(HelpPagesTest, TheTopicOfAWindowIsHeadedByItsCaption)
         {"DlgID_202_Halbek", "Eenheden en aantal decimalen", "Unités et nombre de décimales"},
         {"TerrainEurope", "Terreinparameters", "Terrain parameters"},
         {"WapeningsDlg", "Wapeningskeuze", "Choice of reinforcement"},
+        {"q7_HalbekStaalAnalyseDlg", "Berekening Staalstructuur", "Calcul d'une structure en acier"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Window);

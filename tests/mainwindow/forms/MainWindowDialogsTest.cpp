@@ -38,6 +38,7 @@
 #include "mainwindow/forms/TGlobaleInstellingen_HalbekForm.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TRamingDlg.h"
+#include "mainwindow/forms/TSplash.h"
 #include "mainwindow/forms/TVersionInfoDlg.h"
 #include "model/FileState.h"
 #include "model/LoadGroupUserInput.h"
@@ -130,6 +131,23 @@ protected:
     std::unique_ptr<TMainform> Window;
     TRecordingMessageUi Messages;
 };
+
+// The language menu offers the languages the start screen offers, each by the same caption: the ones whose
+// texts are not written yet (German, Spanish, Polish) are greyed in both.
+TEST_F(MainWindowDialogs, TheLanguageMenuAndTheStartScreenOfferTheSameLanguages)
+{
+    TSplash splash;
+    for (int language = 1; language <= 6; ++language) {
+        SCOPED_TRACE(language);
+        QAction* item = Window->Action(QString("taalkeuze%1").arg(language));
+        QRadioButton* button = splash.LanguageButtons[language - 1];
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(item->text(), button->text());
+        EXPECT_EQ(item->isEnabled(), button->isEnabled());
+        EXPECT_EQ(item->isEnabled(), language == lngDutch || language == lngFrench || language == lngEnglish);
+    }
+}
 
 TEST_F(MainWindowDialogs, GeneralSettingsKeepTheOldSnapDistanceWhenTheNewOneIsNoWholeNumber)
 {

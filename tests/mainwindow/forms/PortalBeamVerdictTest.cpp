@@ -211,7 +211,7 @@ TEST_F(PortalBeamVerdictTest, TheMemberCheckAndTheDesignRunFailTheBeamOnLateralT
     WithModalDialog(
         [](QWidget* d) {
             ASSERT_NE(d, nullptr);
-            ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyse");
+            ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyseDlg");
             d->findChild<QRadioButton*>("RadioButton1")->click();
             d->findChild<QPushButton*>("Button4")->click(); // "Bereken"
         },

@@ -75,5 +75,50 @@ TEST(QtHelpViewerTest, HelpAskedFromAModalDialogIsItsOwnAndOutlivesIt)
     }
 }
 
+// A modal dialog opened on top of the one that asked for the help (the section library from a design dialog)
+// blocks that one and all it owns: the open help goes with the dialog on top, so that it can still be
+// scrolled and followed, and back to the one below when that closes.
+TEST(QtHelpViewerTest, OpenHelpGoesWithTheModalDialogOnTop)
+{
+    test::TTempFolder folder;
+    WritePage(folder);
+    TQtHelpViewer viewer;
+    QDialog first;
+    first.setWindowModality(Qt::ApplicationModal);
+    first.show();
+    ASSERT_TRUE(viewer.ShowTopic(folder.File("help.html"), "Section360"));
+    const QPointer<QTextBrowser> help = viewer.Window();
+    ASSERT_EQ(help->parentWidget(), &first);
+
+    QDialog second(&first);
+    second.setWindowModality(Qt::ApplicationModal);
+    second.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &second);
+    EXPECT_EQ(help->parentWidget(), &second);
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->source().fragment(), "Section360");
+
+    second.hide();
+    QApplication::processEvents();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_EQ(help->parentWidget(), &first);
+    EXPECT_TRUE(help->isVisible());
+
+    first.hide();
+    QApplication::processEvents();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(help->isVisible());
+
+    // A hidden help window stays where it is when a dialog shows.
+    help->hide();
+    QDialog third;
+    third.setWindowModality(Qt::ApplicationModal);
+    third.show();
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    third.hide();
+}
+
 } // namespace
 } // namespace veltrik
