@@ -238,8 +238,9 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
             points.push_back(DstvOrientationPoint(m));
         ASSERT_TRUE(WrittenAndReadBack(v.Version, {"R100X200"}));
         ASSERT_EQ(BarCount, static_cast<int32_t>(members.size()) + 1);
-        // Only the members' ends are nodes: orientation points and the inner points went.
-        EXPECT_EQ(NodeCount, 2 * static_cast<int32_t>(members.size()) + 2);
+        // Only the members' ends are nodes, one node per place (the first three members meet at two
+        // points): orientation points and the inner points went.
+        EXPECT_EQ(NodeCount, 2 * static_cast<int32_t>(members.size()) + 2 - 2);
         for (size_t k = 0; k < members.size(); ++k) {
             const TOriginal& m = members[k];
             SCOPED_TRACE(k);

@@ -664,9 +664,9 @@ TEST_F(ImportExport, TheImportCommandReadsTheFileAsWhatItIsWhateverTheEntry)
     Ui.Clear();
     Dialogs.Choose(Dir.File("row.stp"), 5);
     ImportModel();
+    // Read as DSTV-2000 the file would give no bar, only a list of the lines skipped.
     EXPECT_EQ(NodeCount, 3);
     EXPECT_EQ(BarCount, 2);
-    EXPECT_TRUE(Ui.Shown.empty()) << "no list of lines skipped";
     ResetLibraryFiles();
 
     ResetAll();

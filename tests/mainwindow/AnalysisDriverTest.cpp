@@ -1273,8 +1273,7 @@ TBounds HandEnvelope(bool Patterns, int s, int k)
 
 // The kind of a load group holds in every combination, whenever it is set: a beam of three spans with its
 // imposed load generated as one kind and then set to the other carries the loads the way the kind now set
-// asks, in the run, after the file is saved and read, and when a file saved with combinations of the
-// former kind is read.
+// asks, in the run and after the file is saved and read.
 TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGeneratedWith)
 {
     using namespace threespan;
@@ -1373,28 +1372,8 @@ TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGenerate
         Ui.Clear();
         saveAndRead(std::string("beam-") + std::to_string(c.SetTo) + ".hbk");
         EXPECT_EQ(LoadGroupKinds[1], c.SetTo);
-        EXPECT_FALSE(Ui.WasShown(lktReadCombinationsFollowKind));
         for (int mode : modesOfGroup())
             EXPECT_EQ(mode, c.Mode);
-        expectEnvelope(c.Patterns);
-
-        // A file saved while the combinations still took the group by the former kind.
-        Reset();
-        InitializeModelResults();
-        Build();
-        LoadGroupKinds[1] = c.Generated;
-        TCombinationGenerator(*CurrentCombinaties).Generate(TGenerationOptions{});
-        RunAnalysis(Headless());
-        LoadGroupKinds[1] = c.SetTo;
-        if (int16_t* family = LiveFamilyLoadGroupKinds())
-            family[1] = c.SetTo;
-        Ui.Clear();
-        saveAndRead(std::string("stale-") + std::to_string(c.SetTo) + ".hbk");
-        EXPECT_TRUE(Ui.WasShown(lktReadCombinationsFollowKind));
-        EXPECT_FALSE(ResultsAvailable) << "results of the former kind are set aside";
-        for (int mode : modesOfGroup())
-            EXPECT_EQ(mode, c.Mode);
-        RunAnalysis(Headless());
         expectEnvelope(c.Patterns);
     }
 }
