@@ -23,7 +23,6 @@
 #include "files/ReinforcementData.h"
 #include "files/ReportSettings.h"
 #include "files/ResultsBlock.h"
-#include "model/LoadGroupCoverage.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/LightingPoleSection.h"
@@ -256,12 +255,8 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
     bool resultsPresent = false;
     bool readResults = true;
     bool inStep = true;
-    // Combinations saved while they took a load group otherwise than its kind (a kind set after the
-    // combinations were made) follow the kind now; the results computed with them do not stand.
-    std::vector<int32_t> kindsFollowed;
     if (V > kObjectBlocksAbove) {
         ReadCombinationsBlock(F, V);
-        kindsFollowed = CurrentCombinaties->ApplyLoadGroupKinds();
         if (F.Remaining() > 0) {
             const int32_t object = ReadModelObjectBlock(F, V);
             if (object == kObjectMaterialVersion)
@@ -282,8 +277,7 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
     // Results whose values no result can take are damaged: the block was read whole, so what lies behind
     // it stays in step, but the structure opens without them and without the design results built on them.
     const bool damagedResults = Results && !Results->ValuesFitStoredForm();
-    const bool staleResults = !kindsFollowed.empty() && Results != nullptr;
-    if (damagedResults || staleResults)
+    if (damagedResults)
         Results.reset();
     if (V > kSettingsBlockAbove)
         Instellingen->ReadFromFile(F, V);
@@ -303,7 +297,7 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
         CenterViewsOnNodes();
     if (V > kMemberChecksAbove)
         ReadDesignData(F, V, resultsPresent, Design);
-    if (damagedResults || valuesTaken || staleResults) {
+    if (damagedResults || valuesTaken) {
         MemberChecksDone = false;
         ReinforcementDesignDone = false;
         DiscardReadReinforcementData();
@@ -312,9 +306,6 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
         ShowMessageBox(ReaderText(rtDamagedResults, {F.FileName()}), "Veltrik",
                        TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, rtDamagedResults);
     }
-    if (!kindsFollowed.empty())
-        ShowMessageBox(LoadGroupKindText(lktReadCombinationsFollowKind, {F.FileName(), LoadGroupNameList(kindsFollowed)}),
-                       "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, lktReadCombinationsFollowKind);
     return inStep ? TReadOutcome::Complete : TReadOutcome::Incomplete;
 }
 

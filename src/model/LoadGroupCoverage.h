@@ -21,11 +21,9 @@ bool SelfWeightActs();
 // The groups by their names, separated by commas, for a message.
 std::string LoadGroupNameList(const std::vector<int32_t>& Groups);
 
-// What the program says when the combinations follow a load group's kind. %s: the groups (and for a file
-// read, the file first).
+// What the program says when the combinations follow a load group's kind. %s: the groups.
 enum TLoadGroupKindText : int {
     lktCombinationsFollowKind = 33600,
-    lktReadCombinationsFollowKind = 33601,
     lktGenerateForKind = 33602,
 };
 std::string LoadGroupKindText(int Number, const std::vector<std::string>& Arguments);

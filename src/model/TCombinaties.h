@@ -108,9 +108,11 @@ public:
     // favourable one being the load-group table's minimum of the combination's limit state; kind 3 the
     // loads one at a time. Other kinds, and a combination whose byte of the group asks for a seismic,
     // dynamic or moving-load run, are left alone. True when a combination changed or was added.
-    bool ApplyLoadGroupKind(int32_t Group, int16_t Kind);
-    // ApplyLoadGroupKind for every load group by its kind in LoadGroupKinds; the groups whose
-    // combinations changed.
+    // With CodeMadeOnly only the combinations the program made (a generated name, a load group's own
+    // combination) are brought in line: the engineer's own keep how they take each group.
+    bool ApplyLoadGroupKind(int32_t Group, int16_t Kind, bool CodeMadeOnly = false);
+    // ApplyLoadGroupKind for every load group by its kind in LoadGroupKinds, over the combinations the
+    // program made; the groups whose combinations changed.
     std::vector<int32_t> ApplyLoadGroupKinds();
     // The kinds ApplyLoadGroupKind brings the combinations in line with.
     static bool IsStaticLoadGroupKind(int16_t Kind) { return (Kind >= 1 && Kind <= 3) || Kind == 8; }

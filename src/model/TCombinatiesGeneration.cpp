@@ -155,7 +155,7 @@ bool TCombinaties::IsEmptyCombination(const TCombinatie& Comb) const
     return true;
 }
 
-bool TCombinaties::ApplyLoadGroupKind(int32_t Group, int16_t Kind)
+bool TCombinaties::ApplyLoadGroupKind(int32_t Group, int16_t Kind, bool CodeMadeOnly)
 {
     if (Group < 0 || Group >= LoadGroupTableSize)
         return false;
@@ -169,25 +169,35 @@ bool TCombinaties::ApplyLoadGroupKind(int32_t Group, int16_t Kind)
         TCombinatie* K = StaticCombinations[i].get();
         if (!K)
             continue;
+        const bool codeMade = K->Kind == ckLoadGroup ? IsOwnLoadGroupCombination(*K)
+                                                     : K->Kind != ckVector && GeneratedCombinationNumber(K->Name) > 0;
+        if (CodeMadeOnly && !codeMade)
+            continue;
         uint8_t& mode = K->GroupModes[g];
         if (mode != gmWhole && mode != gmPattern && mode != gmSeparate)
             continue;
+        // Where the group has no factor its byte takes no part: the analysis sets it to the group's mode
+        // in every combination (and the file keeps it so).
+        const bool active = std::fabs(K->MaxFactor[g]) > kActiveTolerance;
+        if (!active)
+            continue;
         const uint8_t modeBefore = mode;
         const double maxBefore = K->MaxFactor[g], minBefore = K->MinFactor[g];
-        const bool active = std::fabs(K->MaxFactor[g]) > kActiveTolerance;
+        // A byte the factors do not bear out (a pattern of two equal factors, which the analysis may set in
+        // every combination of a group) stays as it is: it changes nothing the run does.
+        const bool twoFactors = K->MaxFactor[g] != K->MinFactor[g];
         if (together) {
-            mode = gmWhole;
             // Whole at the unfavourable factor, and the favourable value beside it as a combination of
             // its own, as the generation makes the two (a pattern held both in one combination).
-            if (K->MaxFactor[g] != K->MinFactor[g]) {
+            if ((mode == gmPattern || mode == gmSeparate) && twoFactors) {
                 const double favourable = K->MinFactor[g];
+                mode = gmWhole;
                 K->MinFactor[g] = K->MaxFactor[g];
                 auto variant = std::make_unique<TCombinatie>();
                 variant->Assign(*K);
                 variant->MaxFactor[g] = variant->MinFactor[g] = favourable;
                 variant->Name = VariantName(*this, *K);
-                const bool acts = active && Acts(*K, g);
-                if (acts && !IsEmptyCombination(*variant) && !DuplicateExists(variant.get(), 0)) {
+                if (Acts(*K, g) && !IsEmptyCombination(*variant) && !DuplicateExists(variant.get(), 0)) {
                     MakeNameUnique(*variant);
                     StaticCombinations.insert(StaticCombinations.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               std::move(variant));
@@ -195,13 +205,13 @@ bool TCombinaties::ApplyLoadGroupKind(int32_t Group, int16_t Kind)
                     changed = true;
                 }
             }
-        } else if (!active) {
-            mode = gmWhole;
         } else if (Kind == kKindPattern) {
-            if (K->MaxFactor[g] == K->MinFactor[g])
+            if (!twoFactors)
                 K->MinFactor[g] = FavourableFactor(*K, Group);
-            mode = K->MaxFactor[g] != K->MinFactor[g] ? gmPattern : gmWhole;
-        } else {
+            // One at a time becomes the pattern; a whole group with two factors of the engineer's stays.
+            if (K->MaxFactor[g] != K->MinFactor[g] && (mode == gmSeparate || (mode == gmWhole && !twoFactors)))
+                mode = gmPattern;
+        } else if (mode != gmSeparate) {
             K->MinFactor[g] = 0.0;
             mode = gmSeparate;
         }
@@ -214,7 +224,7 @@ std::vector<int32_t> TCombinaties::ApplyLoadGroupKinds()
 {
     std::vector<int32_t> groups;
     for (int32_t g = 0; g < LoadGroupTableSize; ++g)
-        if (ApplyLoadGroupKind(g, LoadGroupKinds[g]))
+        if (ApplyLoadGroupKind(g, LoadGroupKinds[g], true))
             groups.push_back(g);
     return groups;
 }

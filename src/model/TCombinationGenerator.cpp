@@ -677,9 +677,14 @@ int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag,
         if (TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get())
             for (double& psi : K->PsiFactor)
                 psi = std::fabs(psi);
+    // (A structure without any load keeps its set: the limit states are still there to be enveloped.)
+    bool someLoadActs = false;
+    for (int32_t i = o + 1; i <= o + v && !someLoadActs; ++i)
+        if (const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get())
+            someLoadActs = !C.IsEmptyCombination(*K);
     for (int32_t i = o + v; i >= o + 1; --i) {
         const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
-        if (!K || C.DuplicateExists(K, i) || C.IsEmptyCombination(*K)) {
+        if (!K || C.DuplicateExists(K, i) || (someLoadActs && C.IsEmptyCombination(*K))) {
             C.DeleteCombination(i);
             --v;
         }

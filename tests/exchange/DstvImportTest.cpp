@@ -17,6 +17,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
+#include "exchange/DxfImport.h"
 #include "exchange/dstv/DstvExport.h"
 #include "library/LibraryFiles.h"
 #include "model/BarGeometry.h"
@@ -237,8 +238,9 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
             points.push_back(DstvOrientationPoint(m));
         ASSERT_TRUE(WrittenAndReadBack(v.Version, {"R100X200"}));
         ASSERT_EQ(BarCount, static_cast<int32_t>(members.size()) + 1);
-        // Only the members' ends are nodes: orientation points and the inner points went.
-        EXPECT_EQ(NodeCount, 2 * static_cast<int32_t>(members.size()) + 2);
+        // Only the members' ends are nodes, one node per place (the first three members meet at two
+        // points): orientation points and the inner points went.
+        EXPECT_EQ(NodeCount, 2 * static_cast<int32_t>(members.size()) + 2 - 2);
         for (size_t k = 0; k < members.size(); ++k) {
             const TOriginal& m = members[k];
             SCOPED_TRACE(k);
@@ -868,6 +870,96 @@ TEST_F(DstvImportTest, QuotedNamesAreOneField)
     ASSERT_TRUE(Import(TDstvVersion::Dstv99, text));
     ASSERT_EQ(BarCount, 1);
     EXPECT_EQ(SectionName(1), "O'NEIL, 1");
+}
+
+} // namespace
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// A file of the open model imported into it, per version: its points take the structure's nodes at their
+// place and its elements merge into the structure's bars, so the frame stays one frame on its supports,
+// and the message says so. Imported into the structure's left column alone, the rest of the frame joins
+// that column at its nodes.
+TEST_F(DstvImportTest, AFrameImportedIntoTheOpenModelIsJoinedToItAtItsNodes)
+{
+    const struct {
+        TDstvVersion Version;
+        const char* Name;
+    } versions[] = {{TDstvVersion::StepSteel, "STEPSTEEL"}, {TDstvVersion::Dstv99, "DSTV-99"},
+                    {TDstvVersion::Dstv2000, "DSTV-2000"}};
+    // A portal of 6 m by 4 m: its feet fixed.
+    const auto buildPortal = [](bool Whole) {
+        ResetStructureModel();
+        MemberGroupCounter() = 0;
+        const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, 4, 0);
+        for (const int32_t n : {a})
+            for (int k = 0; k < 6; ++k)
+                NodeTable[n]->Support[k] = SupportRestrained;
+        int32_t bar = 0;
+        AddBar(a, b, 0, bar, false);
+        if (!Whole)
+            return;
+        const int32_t c = AddModelNode(6, 4, 0), d = AddModelNode(6, 0, 0);
+        for (int k = 0; k < 6; ++k)
+            NodeTable[d]->Support[k] = SupportRestrained;
+        AddBar(b, c, 0, bar, false);
+        AddBar(c, d, 0, bar, false);
+        for (int32_t k = 1; k <= BarCount; ++k) {
+            BarTable[k]->MemberNumber = k;
+            GiveSection(k, "HEA", "200", 4);
+        }
+        MemberGroupCounter() = static_cast<int16_t>(BarCount);
+    };
+    const auto oneNodePerPlace = [] {
+        for (int32_t i = 1; i <= NodeCount; ++i)
+            for (int32_t j = i + 1; j <= NodeCount; ++j)
+                if (Distance3D(NodePoint(i), NodePoint(j)) < 1e-6)
+                    return false;
+        return true;
+    };
+    const std::string joined =
+        FormatCheckedArguments(GetLanguageText(0, ImportNodesJoinedText, CurrentLanguage), {"%s"});
+    ASSERT_NE(joined.find("%s"), std::string::npos);
+    for (const auto& v : versions) {
+        SCOPED_TRACE(v.Name);
+        buildPortal(true);
+        const std::string text = v.Version == TDstvVersion::StepSteel ? StepSteelFileText("portal.stp")
+                                 : v.Version == TDstvVersion::Dstv99  ? Dstv99FileText("portal.stp")
+                                                                      : Dstv2000FileText("portal.stp", "2026-12-17T09:00:00");
+        struct TCase {
+            const char* Name;
+            bool Whole;
+            int32_t Joined;
+        };
+        for (const TCase c : {TCase{"into the whole portal", true, 4}, TCase{"into its left column", false, 2}}) {
+            SCOPED_TRACE(c.Name);
+            buildPortal(c.Whole);
+            TRecordingMessageUi messages;
+            ASSERT_TRUE(Import(v.Version, text, "portal.stp"));
+            EXPECT_EQ(NodeCount, 4);
+            EXPECT_EQ(BarCount, 3);
+            EXPECT_TRUE(oneNodePerPlace());
+            for (const auto& [p, q] : {std::pair<TVector3, TVector3>{{0, 0, 0}, {0, 4, 0}},
+                                       {{0, 4, 0}, {6, 4, 0}}, {{6, 4, 0}, {6, 0, 0}}})
+                EXPECT_NE(BarBetween(p, q), 0);
+            // The left foot keeps its support and is the column's end: the frame stands on it.
+            EXPECT_EQ(NodeTable[1]->Support[1], SupportRestrained);
+            EXPECT_EQ(BarTable[1]->StartNode == 1 || BarTable[1]->EndNode == 1, true);
+            const std::string said = FormatCheckedArguments(GetLanguageText(0, ImportNodesJoinedText, CurrentLanguage),
+                                                            {std::to_string(c.Joined)});
+            bool told = false;
+            for (const TMessageRequest& m : messages.Shown)
+                told = told || m.Text.find(said) != std::string::npos;
+            EXPECT_TRUE(told);
+            // The structure's own bars that the file's elements merged into are named.
+            bool merged = false;
+            for (const TMessageRequest& m : messages.Shown)
+                merged = merged || m.Text.find(GetLanguageText(3122, 7, CurrentLanguage)) != std::string::npos;
+            EXPECT_TRUE(merged);
+        }
+    }
 }
 
 } // namespace

@@ -683,8 +683,8 @@ TEST_F(XmlModelImportTest, ARigidLinkIsARoundBarAndALinkedNodePair)
     ASSERT_EQ(AnalyseModel->LinkedNodePairCount(), 1);
     EXPECT_EQ(AnalyseModel->GetLinkedNodePair(1).Node1, 1);
     EXPECT_EQ(AnalyseModel->GetLinkedNodePair(1).Node2, 2);
-    // The second bar keeps its section; position 0 clears the eccentricity the file gave.
-    EXPECT_EQ(byteimage::GetShortString(BarTable[2]->Section.Bytes, F::kName, F::kNameLength), "100");
+    // The second bar keeps its section, by its whole name; position 0 clears the eccentricity the file gave.
+    EXPECT_EQ(byteimage::GetShortString(BarTable[2]->Section.Bytes, F::kName, F::kNameLength), "R 100");
     EXPECT_EQ(BarTable[2]->EccentricityY, 0.0);
 }
 

@@ -600,3 +600,86 @@ TEST_F(ImportExport, TheThreeDstvVersionsAreWrittenByTheExportCommand)
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// The import reads a file as what it is where its header or its extension says so, whatever entry of the
+// list was chosen; where neither says anything the entry stands.
+TEST_F(ImportExport, AFileIsReadAsTheFormatItsHeaderOrItsExtensionNames)
+{
+    const std::string dstv99 = "ISO-10303-21;      /* Version DSTV99 */\r\n\r\nHEADER;\r\n"
+                               "FILE_DESCRIPTION('DSTV-99','1');\r\nFILE_SCHEMA('PSS_1_99');\r\nENDSEC;\r\nDATA;\r\n";
+    const std::string dstv2000 = "ISO-10303-21;      /* Version DSTV2000 */\r\n\r\nHEADER;\r\n"
+                                 "FILE_DESCRIPTION(('DSTV-2000'),'2;1');\r\nFILE_SCHEMA(('PSS_2000_04'));\r\n"
+                                 "ENDSEC;\r\nDATA;\r\n";
+    const std::string otherSchema = "ISO-10303-21;\r\nHEADER;\r\nFILE_SCHEMA(('OTHER'));\r\nENDSEC;\r\nDATA;\r\n"
+                                    "#1=NODE(1,'a',$,(0.,0.,0.));\r\n";
+    struct TCase {
+        const char* Name;
+        std::string File, Text;
+        int Chosen, Read;
+    };
+    const TCase cases[] = {
+        {"an XML model under the DXF entry", "model.mvf", "<?xml version=\"1.0\"?><Project/>", 1, 2},
+        {"an XML model with a byte order mark, any name", "model.txt", "\xEF\xBB\xBF <Project/>", 5, 2},
+        {"a drawing under the XML entry", "plan.txt", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n", 2, 1},
+        {"a drawing opening with a comment", "plan", "999\nmade by hand\n  0\nSECTION\n", 6, 1},
+        {"DSTV-99 under the DSTV-2000 entry", "frame.stp", dstv99, 5, 4},
+        {"DSTV-2000 under the DSTV-99 entry", "frame.stp", dstv2000, 4, 5},
+        {"DSTV-2000 under the DXF entry", "frame.dxf", dstv2000, 1, 5},
+        {"STEPSTEEL under the DSTV-99 entry", "frame.stp", "STEPSTEEL-START;\r\n\r\nHEADER;\r\n", 4, 3},
+        {"another schema keeps the DSTV entry chosen", "frame.stp", otherSchema, 4, 4},
+        {"a .stp file saying nothing, under the DXF entry", "frame.stp", "no DSTV file\r\n", 1, 3},
+        {"a legacy file under the DXF entry", "old.vqe", std::string("\x64\0\2\0\0\0", 6), 1, 6},
+        {"a drawing by its extension", "plan.DXF", "nonsense", 2, 1},
+        {"nothing said: the entry chosen", "notes.txt", "hello", 5, 5},
+        {"an empty file: the entry chosen", "empty.mvf", "", 3, 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::WriteAll(Dir.File(c.File), c.Text);
+        EXPECT_EQ(ImportFormatOfFile(Dir.File(c.File), c.Chosen), c.Read);
+        fs::remove(Dir.File(c.File));
+    }
+    EXPECT_EQ(ImportFormatOfFile(Dir.File("missing.dxf"), 2), 2) << "the reader chosen says it cannot read it";
+}
+
+// The engineer's path: File > Import of a DSTV-99 file with the DSTV-2000 entry of the list, and of an XML
+// model with the DXF entry, reads each file as what it is.
+TEST_F(ImportExport, TheImportCommandReadsTheFileAsWhatItIsWhateverTheEntry)
+{
+    ResetAll();
+    fs::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Dir.File("MatBib.tvm"));
+    MaterialLibraryFileName = Dir.File("MatBib.tvm");
+    test::AddRowToLiveModel(3, 0);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->MemberNumber = b;
+    MemberGroupCounter() = static_cast<int16_t>(BarCount);
+    Dialogs.Choose(Dir.File("row.stp"), 4);
+    ExportModel();
+    ASSERT_TRUE(fs::exists(Dir.File("row.stp")));
+
+    ResetAll();
+    Ui.Clear();
+    Dialogs.Choose(Dir.File("row.stp"), 5);
+    ImportModel();
+    // Read as DSTV-2000 the file would give no bar, only a list of the lines skipped.
+    EXPECT_EQ(NodeCount, 3);
+    EXPECT_EQ(BarCount, 2);
+    ResetLibraryFiles();
+
+    ResetAll();
+    test::WriteAll(Dir.File("model.mvf"),
+                   "<Project><Models><Model><structure><points>"
+                   "<Point><Coord3D><X>0</X><Y>0</Y><Z>0</Z></Coord3D></Point>"
+                   "<Point><Coord3D><X>5</X><Y>0</Y><Z>0</Z></Coord3D></Point>"
+                   "</points><bars><Bar><PB>1</PB><PE>2</PE></Bar></bars></structure></Model></Models></Project>");
+    Dialogs.Choose(Dir.File("model.mvf"), 1);
+    ImportModel();
+    EXPECT_EQ(NodeCount, 2);
+    EXPECT_EQ(BarCount, 1);
+}
+
+} // namespace
+} // namespace veltrik

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ModelTableFixtures.h"
+#include "base/Real48.h"
+#include "model/ByteImage.h"
+#include "model/TableEditing.h"
 #include "analysis/ResultsState.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
@@ -24,6 +28,11 @@ TEST(CombinationCommands, DefaultSetReplacesTheStaticCombinationsAndDiscardsResu
     LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
     LoadGroupTable[0].Psi0 = LoadGroupTable[0].Psi1 = LoadGroupTable[0].Psi2 = 1.0;
     LoadGroupKinds[0] = 1;
+    // A bar that weighs something: the self weight acts in the combinations made.
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    byteimage::PutReal48(BarTable[test::AppendBarRecord(1, 2)]->Section.Bytes, TFixedSectionRecord::kG,
+                         DoubleToReal48(100.0));
     auto old = std::make_unique<TCombinatie>();
     old->Name = "old";
     CurrentCombinaties->AddCombination(std::move(old), false, false, false);

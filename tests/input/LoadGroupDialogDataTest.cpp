@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ModelTableFixtures.h"
+#include "base/Real48.h"
+#include "model/ByteImage.h"
+#include "model/TableEditing.h"
 #include "EditingFixtures.h"
 #include "EnglishTexts.h"
 #include "analysis/ResultsState.h"
@@ -207,6 +211,11 @@ TEST_F(LoadGroupDialogDataTest, RegenerationKeepsACombinationMadeByHandWithItsFa
     LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
     LoadGroupTable[0].Psi0 = LoadGroupTable[0].Psi1 = LoadGroupTable[0].Psi2 = 1.0;
     LoadGroupKinds[0] = 1;
+    // A bar that weighs something: the self weight acts in the combinations made.
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    byteimage::PutReal48(BarTable[test::AppendBarRecord(1, 2)]->Section.Bytes, TFixedSectionRecord::kG,
+                         DoubleToReal48(100.0));
     RegenerateDefaultCombinations();
     const int32_t generated = CurrentCombinaties->Count();
     ASSERT_GT(generated, 0);
@@ -258,6 +267,11 @@ TEST_F(LoadGroupDialogDataTest, RegenerationReplacesTheGeneratedSetWhateverLangu
     LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
     LoadGroupTable[0].Psi0 = LoadGroupTable[0].Psi1 = LoadGroupTable[0].Psi2 = 1.0;
     LoadGroupKinds[0] = 1;
+    // A bar that weighs something: the self weight acts in the combinations made.
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    byteimage::PutReal48(BarTable[test::AppendBarRecord(1, 2)]->Section.Bytes, TFixedSectionRecord::kG,
+                         DoubleToReal48(100.0));
     RegenerateDefaultCombinations();
     std::vector<std::string> names;
     for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)

@@ -1293,12 +1293,12 @@ namespace threespan {
 
 // A beam of three equal spans of 6 m on four supports, weightless, with 10 kN/m on every span in one
 // imposed load group ("Imposed load", EN 1990: 1.5 unfavourable, 0 favourable).
-constexpr double L = 6.0, q = 10.0, gammaQ = 1.5;
+constexpr double Span = 6.0, q = 10.0, gammaQ = 1.5;
 
 void Build()
 {
     for (int k = 0; k < 4; ++k)
-        AddModelNode(L * k, 0, 0);
+        AddModelNode(Span * k, 0, 0);
     Fix(1, false);
     for (int n = 2; n <= 4; ++n)
         for (int k : {1, 2})
@@ -1317,13 +1317,13 @@ void Build()
 }
 
 // The sagging moment (kNm) at x in span s (0..2) with span loads w (kN/m): the three-moment equation for
-// equal spans and a constant EI, ends pinned: M(i-1) + 4 M(i) + M(i+1) = -(w left + w right) L^2 / 4 at the
+// equal spans and a constant EI, ends pinned: M(i-1) + 4 M(i) + M(i+1) = -(w left + w right) Span^2 / 4 at the
 // two inner supports; then the span's own parabola between its end moments.
 double HandMoment(const std::array<double, 3>& w, int s, double x)
 {
-    const double r1 = -(w[0] + w[1]) * L * L / 4, r2 = -(w[1] + w[2]) * L * L / 4;
+    const double r1 = -(w[0] + w[1]) * Span * Span / 4, r2 = -(w[1] + w[2]) * Span * Span / 4;
     const double M[4] = {0.0, (4 * r1 - r2) / 15, (4 * r2 - r1) / 15, 0.0};
-    return w[static_cast<size_t>(s)] * x * (L - x) / 2 + M[s] * (1 - x / L) + M[s + 1] * x / L;
+    return w[static_cast<size_t>(s)] * x * (Span - x) / 2 + M[s] * (1 - x / Span) + M[s + 1] * x / Span;
 }
 
 struct TBounds {
@@ -1335,7 +1335,7 @@ struct TBounds {
 TBounds HandEnvelope(bool Patterns, int s, int k)
 {
     TBounds b;
-    const double x = L * (k - 1) / 10, w = gammaQ * q;
+    const double x = Span * (k - 1) / 10, w = gammaQ * q;
     for (int p = Patterns ? 0 : 7; p < 8; ++p) {
         const std::array<double, 3> loads{p & 1 ? w : 0.0, p & 2 ? w : 0.0, p & 4 ? w : 0.0};
         const double m = HandMoment(loads, s, x);
@@ -1349,8 +1349,7 @@ TBounds HandEnvelope(bool Patterns, int s, int k)
 
 // The kind of a load group holds in every combination, whenever it is set: a beam of three spans with its
 // imposed load generated as one kind and then set to the other carries the loads the way the kind now set
-// asks, in the run, after the file is saved and read, and when a file saved with combinations of the
-// former kind is read.
+// asks, in the run and after the file is saved and read.
 TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGeneratedWith)
 {
     using namespace threespan;
@@ -1360,7 +1359,7 @@ TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGenerate
     ASSERT_NEAR(HandEnvelope(false, 0, 11).Least, -54.0, 1e-9);
     ASSERT_NEAR(HandEnvelope(true, 0, 11).Least, -63.0, 1e-9);
     double endSpan = 0;
-    for (double x = 0; x <= L; x += 1e-4)
+    for (double x = 0; x <= Span; x += 1e-4)
         endSpan = std::max(endSpan, HandMoment({15, 0, 15}, 0, x));
     ASSERT_NEAR(endSpan, 54.7, 0.05);
 
@@ -1449,28 +1448,8 @@ TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGenerate
         Ui.Clear();
         saveAndRead(std::string("beam-") + std::to_string(c.SetTo) + ".hbk");
         EXPECT_EQ(LoadGroupKinds[1], c.SetTo);
-        EXPECT_FALSE(Ui.WasShown(lktReadCombinationsFollowKind));
         for (int mode : modesOfGroup())
             EXPECT_EQ(mode, c.Mode);
-        expectEnvelope(c.Patterns);
-
-        // A file saved while the combinations still took the group by the former kind.
-        Reset();
-        InitializeModelResults();
-        Build();
-        LoadGroupKinds[1] = c.Generated;
-        TCombinationGenerator(*CurrentCombinaties).Generate(TGenerationOptions{});
-        RunAnalysis(Headless());
-        LoadGroupKinds[1] = c.SetTo;
-        if (int16_t* family = LiveFamilyLoadGroupKinds())
-            family[1] = c.SetTo;
-        Ui.Clear();
-        saveAndRead(std::string("stale-") + std::to_string(c.SetTo) + ".hbk");
-        EXPECT_TRUE(Ui.WasShown(lktReadCombinationsFollowKind));
-        EXPECT_FALSE(ResultsAvailable) << "results of the former kind are set aside";
-        for (int mode : modesOfGroup())
-            EXPECT_EQ(mode, c.Mode);
-        RunAnalysis(Headless());
         expectEnvelope(c.Patterns);
     }
 }

@@ -369,7 +369,7 @@ TEST_F(CombinationsTest, AKindSetTakesTheGroupInEveryCombinationAsTheGenerationW
         uint8_t Code;
         bool Changed;
         TGroupState After;
-        int32_t Count;        // static combinations afterwards
+        int32_t Count;        // static combinations afterwards, the one standing beside it not counted
     };
     const uint8_t U = ckUltimate, S = ckServiceability, F = lsFundamental, Ch = lsCharacteristic;
     const TCase cases[] = {
@@ -378,7 +378,7 @@ TEST_F(CombinationsTest, AKindSetTakesTheGroupInEveryCombinationAsTheGenerationW
         {"the favourable value alone acts nothing: no combination beside it", 1, U, F, {1.5, 0.0, gmPattern}, 0.0,
          false, 0, true, {1.5, 1.5, gmWhole}, 1},
         {"the favourable value stands already", 1, U, F, {1.5, 0.0, gmPattern}, 1.0, true, 0, true,
-         {1.5, 1.5, gmWhole}, 2},
+         {1.5, 1.5, gmWhole}, 1},
         {"one at a time set to always together", 1, U, F, {1.5, 0.0, gmSeparate}, 1.0, false, 0, true,
          {1.5, 1.5, gmWhole}, 2},
         {"fire kind is whole as well", 8, U, F, {1.5, 0.0, gmPattern}, 1.0, false, 0, true, {1.5, 1.5, gmWhole}, 2},
@@ -390,9 +390,17 @@ TEST_F(CombinationsTest, AKindSetTakesTheGroupInEveryCombinationAsTheGenerationW
         {"a minimum equal to the factor leaves it whole", 2, U, F, {0.1, 0.1, gmWhole}, 0.0, false, 0, false,
          {0.1, 0.1, gmWhole}, 1},
         {"a combination without the group", 2, U, F, {0.0, 0.0, gmWhole}, 1.0, false, 0, false, {0.0, 0.0, gmWhole}, 1},
-        {"a stale pattern byte of a group without factor goes", 1, U, F, {0.0, 0.0, gmPattern}, 1.0, false, 0, true,
-         {0.0, 0.0, gmWhole}, 1},
+        {"the byte of a group without factor is the analysis' own", 1, U, F, {0.0, 0.0, gmPattern}, 1.0, false, 0,
+         false, {0.0, 0.0, gmPattern}, 1},
         {"one load at a time", 3, U, F, {1.5, 1.5, gmWhole}, 0.0, false, 0, true, {1.5, 0.0, gmSeparate}, 1},
+        {"one at a time set to all combinations", 2, U, F, {1.5, 0.0, gmSeparate}, 0.0, false, 0, true,
+         {1.5, 0.0, gmPattern}, 1},
+        {"a pattern byte on two equal factors is no pattern to undo", 1, U, F, {1.5, 1.5, gmPattern}, 0.0, false, 0,
+         false, {1.5, 1.5, gmPattern}, 1},
+        {"nor one to make where the minimum is the factor", 2, U, F, {0.1, 0.1, gmPattern}, 0.0, false, 0, false,
+         {0.1, 0.1, gmPattern}, 1},
+        {"whole with two factors is the engineer's: the run takes the greater", 1, U, F, {1.5, 0.5, gmWhole}, 0.0,
+         false, 0, false, {1.5, 0.5, gmWhole}, 1},
         {"a seismic byte is the multimodal run's", 1, U, F, {1.0, 0.0, gmSeismic}, 0.0, false, 0, false,
          {1.0, 0.0, gmSeismic}, 1},
         {"a mass kind is no static kind", 5, U, F, {1.5, 0.0, gmPattern}, 0.0, false, 0, false,
@@ -446,7 +454,7 @@ TEST_F(CombinationsTest, AKindSetTakesTheGroupInEveryCombinationAsTheGenerationW
     SteelCodeId = code;
 }
 
-TEST_F(CombinationsTest, EveryGroupFollowsItsKindAndTheGroupsThatChangedAreNamed)
+TEST_F(CombinationsTest, EveryGroupFollowsItsKindInTheGeneratedCombinationsAndTheGroupsThatChangedAreNamed)
 {
     LoadNode(1);
     LoadNode(2);
@@ -458,8 +466,15 @@ TEST_F(CombinationsTest, EveryGroupFollowsItsKindAndTheGroupsThatChangedAreNamed
     K->MaxFactor[2] = 1.5, K->MinFactor[2] = 1.5;                              // made whole: stale
     K->MaxFactor[3] = 1.5, K->MinFactor[3] = 0.0, K->GroupModes[3] = gmPattern; // a pattern: as it is
     C.AddCombination(std::move(K), false, false, false);
+    // The engineer's own combination (a name of the engineer's) keeps how it takes the groups.
+    auto own = Make("Floors one by one", 1.35);
+    own->MaxFactor[2] = own->MinFactor[2] = 1.5;
+    own->MaxFactor[1] = 1.5, own->MinFactor[1] = 0.0, own->GroupModes[1] = gmSeparate;
+    C.AddCombination(std::move(own), false, false, false);
     EXPECT_EQ(C.ApplyLoadGroupKinds(), std::vector<int32_t>{2});
     EXPECT_EQ(C.GetCombination(1)->GroupModes[2], gmPattern);
+    EXPECT_EQ(C.GetCombination(2)->GroupModes[2], gmWhole);
+    EXPECT_EQ(C.GetCombination(2)->GroupModes[1], gmSeparate);
     EXPECT_TRUE(C.ApplyLoadGroupKinds().empty());
 }
 

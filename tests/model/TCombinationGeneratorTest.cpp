@@ -10,6 +10,8 @@
 
 #include "ModelFixture.h"
 #include "base/LanguageTable.h"
+#include "base/Real48.h"
+#include "model/ByteImage.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ResultCaptions.h"
@@ -33,6 +35,8 @@ protected:
         FOldSeismic = SeismicCode;
         SteelCodeId = 0;
         AddLine(3);
+        // The bars weigh something: a combination of the permanent actions alone carries their weight.
+        byteimage::PutReal48(BarTable[1]->Section.Bytes, TFixedSectionRecord::kG, DoubleToReal48(100.0));
     }
     void TearDown() override
     {

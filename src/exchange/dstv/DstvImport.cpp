@@ -941,7 +941,9 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     std::optional<EDstvRefused> refused;
     try {
         reader.Run(ReadDstvText(FileName));
-        if (NodeCount == nodesBefore && BarCount == barsBefore)
+        // A file whose frame lies wholly on the structure's adds nothing, and says where it met it.
+        const bool met = reader.FNodesJoined > 0 || !reader.FStructureBarsMet.empty();
+        if (NodeCount == nodesBefore && BarCount == barsBefore && !met)
             refused = EDstvRefused{itNothingToImport, ""};
     } catch (const EDstvRefused& e) {
         refused = e;

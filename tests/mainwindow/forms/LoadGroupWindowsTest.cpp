@@ -474,3 +474,58 @@ TEST_F(NamedCombinations, GeneratedCombinationsAreNamedInTheLanguageInForce)
 
 } // namespace
 } // namespace veltrik
+
+#include "model/LoadGroupCoverage.h"
+#include "model/TCombinationGenerator.h"
+
+namespace veltrik {
+namespace {
+using namespace test;
+
+// The kind set in the load-group dialog holds in the combinations made before: "always together" set to
+// "all combinations" patterns the group in every combination that has it, says so, and the undo of the
+// dialog's step takes the combinations back with the kind.
+TEST_F(LoadGroupWindows, AKindSetInTheDialogHoldsInTheCombinationsMadeBefore)
+{
+    AddRowToLiveModel(3, 0.0);
+    LoadNodeInGroup(2, 1);
+    LoadNodeInGroup(3, 1);
+    LoadGroupKinds[1] = 1;
+    LastCC& q = LoadGroupTable[1];
+    q.GammaUnfavourable = 1.5, q.GammaFavourable = 0.0, q.ServiceFactor = 1.0, q.ExtraFactor = 0.0;
+    TCombinationGenerator(*CurrentCombinaties).Generate(TGenerationOptions{});
+    const auto modes = [] {
+        std::vector<int> m;
+        for (const auto& c : CurrentCombinaties->StaticCombinations)
+            if (c && c->Kind != ckLoadGroup && std::fabs(c->MaxFactor[1]) > 1e-5)
+                m.push_back(c->GroupModes[1]);
+        return m;
+    };
+    ASSERT_FALSE(modes().empty());
+    for (int m : modes())
+        ASSERT_EQ(m, gmWhole);
+
+    bool shown = false;
+    WhenShown([&shown](QWidget* w) {
+        auto* d = qobject_cast<TDlgID_1003*>(w);
+        ASSERT_NE(d, nullptr);
+        shown = true;
+        ChooseKind(*d, 1, 2);
+        d->OKButton->click();
+    });
+    Messages.Clear();
+    Window->findChild<QToolButton*>("LoadGroupsButton")->click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(LoadGroupKinds[1], 2);
+    EXPECT_TRUE(Messages.WasShown(lktCombinationsFollowKind));
+    for (int m : modes())
+        EXPECT_EQ(m, gmPattern);
+
+    TakeUndoStep();
+    EXPECT_EQ(LoadGroupKinds[1], 1);
+    for (int m : modes())
+        EXPECT_EQ(m, gmWhole);
+}
+
+} // namespace
+} // namespace veltrik
