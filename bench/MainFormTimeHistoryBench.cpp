@@ -48,6 +48,7 @@
 #include "platform/RunMonitor.h"
 #include "platform/forms/QtRunMonitor.h"
 #include "project/TGeometryCollection.h"
+#include "views/ProgramWindows.h"
 #include "OffscreenApplication.h"
 
 namespace {
