@@ -27,7 +27,7 @@ struct TDynamicRunContext {
 
 // The samples a period a time history takes of every mode it follows, at the least: fewer miss the peaks
 // of a mode between the steps.
-constexpr double StepsPerModePeriod = 10;
+constexpr double StepsPerModePeriod = 20;
 
 // The longest time step that samples a mode of Frequency (Hz) StepsPerModePeriod times a period: that
 // fraction of its period rounded down to one significant digit. 0 when Frequency is not above 0.

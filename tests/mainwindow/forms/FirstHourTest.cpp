@@ -1889,7 +1889,7 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
 }
 
 // The dynamic example run as the analysis dialog offers it (all six modes, its duration and its time step
-// of 0.0008 s, which the run shortens to 0.0002 s to follow the fastest mode of 349 Hz) against the
+// of 0.0008 s, which the run shortens to 0.0001 s to follow the fastest mode of 349 Hz) against the
 // superposition of the same six modes by hand (each an undamped oscillator under the steps of the time
 // function; with all the frame's modes that is the frame itself): at every step looked at, each foot's Rx,
 // Ry and Mz within 2 % of the largest the hand gives for it. Held, the ramp's feet take 5.0 / 5.0 kN,
@@ -2001,9 +2001,9 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
         const char* Said; // in the time-integration question
         bool HoldsPeaks;
     } cases[] = {
-        {"offered", nullptr, 0.0002,
-         "The time step is 0.0002 s: a tenth of the period of the fastest mode (mode 6, 349", true},
-        {"typed", "0.0008", 0.0008, "The time step of 0.0008 s samples mode 4, 5, 6 (261", false},
+        {"offered", nullptr, 0.0001,
+         "The time step is 0.0001 s: a twentieth of the period of the fastest mode (mode 6, 349", true},
+        {"typed", "0.0008", 0.0008, "349.0 Hz) fewer than twenty times a period", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
