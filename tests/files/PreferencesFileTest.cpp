@@ -416,9 +416,9 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     EXPECT_EQ(Prefs.WindowPos[0][0], 125);
     EXPECT_EQ(Prefs.WindowPos[0][1], 101);
 
-    // Every program window opens in its normal state.
+    // The structure windows open maximised, the whole work area for the structure; the others normal.
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(Prefs.WindowStates[k], 0) << "window " << k;
+        EXPECT_EQ(Prefs.WindowStates[k], k == 1 ? 2 : 0) << "window " << k;
 
     // Full false keeps the model's load groups.
     LoadGroupTable[3].Psi0 = 0.123;
@@ -435,7 +435,7 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
 // the report and the project file never show an empty one (families 3, 7, 8 and 9 name their first groups
 // after their own code's load kinds).
 // The page header and footer the engineer made stay through a reset of the preferences, with or without the
-// model's load groups; the window states come back normal. A first start heads the pages with the date, the
+// model's load groups. A first start heads the pages with the date, the
 // project's file and the page number.
 TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
 {
@@ -461,7 +461,6 @@ TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
             }
         AdvancedHeaderLines = {"Bureau Steen", "Project 12"};
         UseAdvancedHeader = true;
-        Prefs.WindowStates[1] = 2;
         SetPreferenceDefaults(full);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
@@ -473,7 +472,6 @@ TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
         }
         EXPECT_EQ(AdvancedHeaderLines, (std::vector<std::string>{"Bureau Steen", "Project 12"}));
         EXPECT_TRUE(UseAdvancedHeader);
-        EXPECT_EQ(Prefs.WindowStates[1], 0) << "the structure windows open normal";
     }
     AdvancedHeaderLines.clear();
     UseAdvancedHeader = false;

@@ -2,6 +2,7 @@
 // known, and the model as it was afterwards.
 
 #include "AnalysisDriverFixture.h"
+#include "EnglishTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -1665,12 +1666,12 @@ TEST_F(BucklingLengthRunTest, TheCommandCountsTheBarsItComputedInTheRightNumber)
             Choice = choice, Mode = 1;
             return true;
         });
-        const int before = CurrentLanguage;
-        CurrentLanguage = lngEnglish;
-        Ui.Clear();
-        ASSERT_TRUE(RunBucklingLengthCalculation(-1, -1));
+        {
+            const test::TEnglishTexts english;
+            Ui.Clear();
+            ASSERT_TRUE(RunBucklingLengthCalculation(-1, -1));
+        }
         SetBucklingChoiceDialogHook(nullptr);
-        CurrentLanguage = before;
         ASSERT_FALSE(Ui.Shown.empty());
         EXPECT_EQ(Ui.Shown.back().Text.rfind(c.English, 0), 0u) << Ui.Shown.back().Text;
         ResetStructureModel();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -196,7 +198,12 @@ TEST_F(CheckResultSizeTest, OkWithAnEditedLengthAsksOnceAndRunsTheRecheckOnce)
             EXPECT_EQ(f->result(), QDialog::Accepted);
         }
         SetRecheckBarHook(previous);
-        EXPECT_EQ(messages.Shown.size(), row.Grouped ? 1u : 0u);
+        // The notice that a code knows no grade of the bar's steel comes once a process, to whichever test
+        // checks that code first: it is no question about the lengths.
+        const auto questions = std::count_if(messages.Shown.begin(), messages.Shown.end(), [](const auto& m) {
+            return m.Text.rfind("<28950>", 0) != 0;
+        });
+        EXPECT_EQ(questions, row.Grouped ? 1 : 0);
         const std::vector<int32_t> expected =
             row.Grouped ? std::vector<int32_t>{FBar, FBar, twice} : std::vector<int32_t>{FBar};
         EXPECT_EQ(rechecked, expected);

@@ -193,12 +193,13 @@ TEST_F(OptimisationForms, StartStoresTheSettingsOnlyAfterARoundThatChangedSometh
     EXPECT_EQ(confirmations, 1);
     EXPECT_EQ(OptimisationParameters.TargetPercent, 92.5);
     EXPECT_FALSE(OptimisationParameters.ReplaceAutomatically);
-    // A target that is no number leaves the wizard open.
+    // A target that is no number leaves the wizard open and says so.
     TID_700 again;
     again.Edit1->setText("abc");
+    const size_t shown = Messages.Shown.size();
     again.Start();
     EXPECT_EQ(again.result(), 0);
-    EXPECT_EQ(Messages.Beeps, 1);
+    EXPECT_EQ(Messages.Shown.size(), shown + 1);
 }
 
 // The target the wizard takes lies above 0 % and at most at the spinner's 200 %: a target of 0 or below

@@ -506,6 +506,10 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
             sub->showMaximized();
         QApplication::processEvents();
+        // The structure fitted to the window (an example opens at the zoom it was saved with).
+        View()->setFocus();
+        QTest::keyClick(View(), Qt::Key_Home);
+        QApplication::processEvents();
         QToolButton* button = ResultButton(c.Button);
         ASSERT_TRUE(button && button->isEnabled()) << c.Button;
         QTest::mouseClick(button, Qt::LeftButton);
