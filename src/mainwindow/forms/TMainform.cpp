@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <tuple>
 
@@ -1333,15 +1334,24 @@ bool StoredViewShowsStructure(int View)
     ProjectView(View);
     const TRect& R = WindowRects[static_cast<size_t>(View)];
     const int v = View - 1;
+    bool inside = false;
+    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
     for (int32_t n = 1; n <= NodeCount; ++n) {
         const TNodeRecord* node = NodeTable[n];
         if (!node->Visible)
             continue;
         const int32_t x = node->ScreenPoint[v][0], y = node->ScreenPoint[v][1];
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
         if (x >= R.Left && x < R.Right && y >= R.Top && y < R.Bottom)
-            return true;
+            inside = true;
     }
-    return NodeCount == 0;
+    if (NodeCount == 0)
+        return true;
+    // A zoom kept for a much smaller window shows the structure as a speck in this one: such a view is fitted.
+    constexpr int32_t kSmallestShare = 4;
+    const bool readable = (right - left) * kSmallestShare >= R.Right - R.Left ||
+                          (bottom - top) * kSmallestShare >= R.Bottom - R.Top;
+    return inside && readable;
 }
 
 } // namespace
