@@ -67,6 +67,20 @@ void SwapShownExtras(TSavedAnalysisState::TShownExtras& e)
     std::swap(e.CheckPlaces, SteelDesign.CheckPlaces);
 }
 
+// The live flags that tell what the results hold and what is shown, kept with a saved state.
+void KeepLiveFlags(TSavedAnalysisState& s)
+{
+    s.Available = ResultsAvailable;
+    s.CheckAvailable = CheckResultsAvailable;
+    s.SecondOrder = ResultsSecondOrder;
+    s.Checked = MemberChecksDone;
+    s.Reinforced = ReinforcementDesignDone;
+    s.Changed = ModelChanged;
+    s.ResultKind = ShownResultKind;
+    s.Combination = ShownCombination;
+    s.SwayEnabled = SteelDesignSettings.SwayEnabled;
+}
+
 } // namespace
 
 TSavedAnalysisStatePtr TakeAnalysisState()
@@ -74,15 +88,7 @@ TSavedAnalysisStatePtr TakeAnalysisState()
     TSavedAnalysisStatePtr s(new TSavedAnalysisState);
     s->Results = ModelResults;
     s->Buffers.TakeLive();
-    s->Available = ResultsAvailable;
-    s->CheckAvailable = CheckResultsAvailable;
-    s->SecondOrder = ResultsSecondOrder;
-    s->Checked = MemberChecksDone;
-    s->Reinforced = ReinforcementDesignDone;
-    s->Changed = ModelChanged;
-    s->ResultKind = ShownResultKind;
-    s->Combination = ShownCombination;
-    s->SwayEnabled = SteelDesignSettings.SwayEnabled;
+    KeepLiveFlags(*s);
     // The analyses of the run publish into a container of their own; the saved one is put back.
     ModelResults = std::make_shared<TResultaten>();
     MemberChecksDone = false;
@@ -129,15 +135,7 @@ TSavedAnalysisStatePtr CopyAnalysisState()
             return nullptr;
         s->ShowAgain = CurrentResultSeries && !s->Buffers.Shown;
     }
-    s->Available = ResultsAvailable;
-    s->CheckAvailable = CheckResultsAvailable;
-    s->SecondOrder = ResultsSecondOrder;
-    s->Checked = MemberChecksDone;
-    s->Reinforced = ReinforcementDesignDone;
-    s->Changed = ModelChanged;
-    s->ResultKind = ShownResultKind;
-    s->Combination = ShownCombination;
-    s->SwayEnabled = SteelDesignSettings.SwayEnabled;
+    KeepLiveFlags(*s);
     s->Shown = CopyShownExtras();
     return s;
 }
