@@ -3,7 +3,10 @@
 // size that makes writes fail as a full disk does, even for the system administrator (who may write
 // into read-only folders).
 
+#include <array>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +27,29 @@ inline void WriteAll(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The portal fixtures written by an earlier build: their combinations take the imposed load (group 2, of
+// kind 2, all combinations) whole, as that build generated them, so a read brings them in line with the
+// kind and sets their results aside. A copy whose stored kind arrays give group 2 kind 1 (always together,
+// what those combinations take) is read as it stands, results and all: Count gets the number of arrays
+// changed.
+inline std::string WithImposedLoadAlwaysTogether(const std::string& Bytes, int* Count = nullptr)
+{
+    std::array<int16_t, 51> stored{}, together{};
+    stored.fill(1);
+    together.fill(1);
+    stored[2] = 2;
+    std::string from(sizeof stored, '\0'), to(sizeof together, '\0');
+    std::memcpy(from.data(), stored.data(), sizeof stored);
+    std::memcpy(to.data(), together.data(), sizeof together);
+    std::string b = Bytes;
+    int n = 0;
+    for (size_t at = b.find(from); at != std::string::npos; at = b.find(from, at + to.size()), ++n)
+        b.replace(at, to.size(), to);
+    if (Count)
+        *Count = n;
+    return b;
 }
 
 inline std::set<std::string> FilesIn(const std::string& folder)

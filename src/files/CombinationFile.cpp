@@ -1,6 +1,7 @@
 #include "files/CombinationFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "base/ReportFileError.h"
 #include "files/ModelBlock.h"
 #include "model/CombinationTextForm.h"
+#include "model/LoadGroupCoverage.h"
 #include "model/TCombinaties.h"
 #include "platform/AtomicFile.h"
 #include "platform/Messages.h"
@@ -25,6 +27,18 @@ namespace {
 void RefuseNewer()
 {
     ShowMessageBox(NewerCombinationFileMessage, "Veltrik", TMsgDlgType::mtError);
+}
+
+// Combinations the program made elsewhere take each load group as its kind in this project says, as the
+// ones made here do (the analysis takes one way per group over all combinations); the engineer is told.
+void FollowKinds(const std::string& Path, TCombinaties& Read)
+{
+    const std::vector<int32_t> groups = Read.ApplyLoadGroupKinds();
+    if (groups.empty())
+        return;
+    ShowMessageBox(LoadGroupKindText(lktCombinationFileFollowsKind,
+                                     {std::filesystem::path(Path).filename().string(), LoadGroupNameList(groups)}),
+                   "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, lktCombinationFileFollowsKind);
 }
 
 } // namespace
@@ -66,6 +80,7 @@ bool ReadCombinationFile(const std::string& Path, TCombinaties& Combinations)
         ReportFileError(e.ErrorCode);
         return false;
     }
+    FollowKinds(Path, read);
     Combinations.Assign(read);
     return true;
 }
@@ -95,6 +110,7 @@ bool ReadCombinationText(const std::string& Path, TCombinaties& Combinations, co
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
         return false;
     }
+    FollowKinds(Path, read);
     Combinations.Assign(read);
     return true;
 }

@@ -219,7 +219,7 @@ void ReadDesignData(BlockFile& F, int32_t V, bool resultsPresent, TReadMemberChe
 // Steps 2 to 10 of a read, into the live tables (the caller has set the old model aside). The results
 // read are handed back in Results, for the caller to make live once the whole block was read.
 TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::unique_ptr<TResultaten>& Results,
-                              TReadMemberChecks& Design)
+                              TReadMemberChecks& Design, TKindsFollowedOnRead& KindsFollowed)
 {
     std::array<uint8_t, kHeaderZeroBytes> header{};
     ReadBlockChecked(F, kHeaderZeroBytes, header.data());
@@ -283,6 +283,16 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
         Instellingen->ReadFromFile(F, V);
     if (resultsPresent && V > kDampingRatiosAbove)
         ReadDampingRatios(F);
+    // Combinations the program made while a load group had another kind (a kind set after they were made, in
+    // a build that left them so) take the group as its kind says, as the analysis is asked to. The results
+    // read with them were computed with the former combinations: they no longer stand, and neither do the
+    // design results built on them. A file whose combinations follow the kinds is read as it stands.
+    KindsFollowed.Groups = CurrentCombinaties ? CurrentCombinaties->ApplyLoadGroupKinds() : std::vector<int32_t>{};
+    const bool staleResults = !KindsFollowed.Groups.empty() && Results != nullptr;
+    if (staleResults) {
+        KindsFollowed.ResultsSetAside = Results->HoldsAnyResults();
+        Results.reset();
+    }
     // Bars that took the library's material values on the engineer's word no longer have the results
     // computed with the file's values: the structure opens without them, and counts as changed.
     // So do results computed with the weight that poles of the lighting-column dialog had in earlier
@@ -297,7 +307,7 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
         CenterViewsOnNodes();
     if (V > kMemberChecksAbove)
         ReadDesignData(F, V, resultsPresent, Design);
-    if (damagedResults || valuesTaken) {
+    if (damagedResults || valuesTaken || staleResults) {
         MemberChecksDone = false;
         ReinforcementDesignDone = false;
         DiscardReadReinforcementData();
@@ -353,8 +363,9 @@ void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject)
         WriteReinforcementData(F);
 }
 
-TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
+TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText, TKindsFollowedOnRead* KindsFollowed)
 {
+    TKindsFollowedOnRead followed;
     ModelJustRead = true;
     const int64_t start = F.Position();
     // What was wrong goes to the caller's own message when it asks for it, so the user sees one message.
@@ -371,7 +382,7 @@ TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
     {
         TLiveModelSnapshot snapshot;
         try {
-            outcome = ReadBlockContent(F, snapshot, results, design);
+            outcome = ReadBlockContent(F, snapshot, results, design, followed);
         } catch (const EInOutError& e) {
             // A block that ends before its data, or counts more than the file holds: cut or damaged.
             return fail(e.ErrorCode == kReadBeyondEndOfFile ? ReaderText(rtCutShort, {F.FileName()}) : e.what());
@@ -396,7 +407,7 @@ TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
         SetMaterialVersionRetry(true);
         TModelBlockStatus status;
         try {
-            status = ReadModelBlock(F, FailureText);
+            status = ReadModelBlock(F, FailureText, KindsFollowed);
         } catch (...) {
             SetMaterialVersionRetry(false);
             throw;
@@ -404,6 +415,8 @@ TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
         SetMaterialVersionRetry(false);
         return status;
     }
+    if (KindsFollowed)
+        *KindsFollowed = std::move(followed);
     PutReadConcreteSettingsInForce();
     InstallReadResults(std::move(results));
     InstallMemberChecks(MemberChecksDone ? &design : nullptr);

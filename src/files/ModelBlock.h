@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/FileState.h"
 
@@ -40,9 +41,19 @@ bool ReportWriteError(int32_t Code);
 // results with the block; InProject leaves out the print settings (a project keeps its own). A failed
 // write raises EInOutError; what was written stays in the file.
 void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject);
+// What a read changed in the combinations of the block: the load groups whose kind combinations the program
+// had made for another kind did not follow (they follow it now), and whether results read with them were set
+// aside for it.
+struct TKindsFollowedOnRead {
+    std::vector<int32_t> Groups;
+    bool ResultsSetAside = false;
+};
+
 // Reads one block from the current position of F into the live structure (see TModelBlockStatus). A
 // refused block is reported with a message; with FailureText, its text is handed back there instead, for a
-// caller that reports the failure in a message of its own.
-TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText = nullptr);
+// caller that reports the failure in a message of its own. With KindsFollowed, what the read brought in line
+// with the load groups' kinds is handed back there (the caller says so); without it nothing is said.
+TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText = nullptr,
+                                 TKindsFollowedOnRead* KindsFollowed = nullptr);
 
 } // namespace veltrik

@@ -85,8 +85,9 @@ void ReadNamedProject(TOpenKind Kind)
     MaterialValuesTakenOnRead = false;
     const TProjectReadResult result = ReadProjectContainer(F, false, false);
     work.Keep();
-    // Bars that took the library's material values are no longer what the file holds.
-    ModelChanged = MaterialValuesTakenOnRead;
+    // Bars that took the library's material values, and combinations brought in line with their load
+    // groups' kinds, are no longer what the file holds.
+    ModelChanged = MaterialValuesTakenOnRead || CombinationsFollowedKindsOnRead;
     FileMenuLink().SetSaveItemEnabled(ModelChanged);
     HasFileName = true;
     if (Kind == TOpenKind::Current)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LoadGroupCoverage.h"
 #include "model/LoadGroupUserInput.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -279,8 +281,49 @@ void WriteProjectContainerFile(const std::string& Path, bool WithResults)
     F.Close();
 }
 
+bool CombinationsFollowedKindsOnRead = false;
+
+namespace {
+
+// What the read of a project brought in line with the load groups' kinds, over its structures.
+struct TKindsFollowedInProject {
+    std::vector<std::string> Structures;
+    std::vector<int32_t> Groups;
+    bool ResultsSetAside = false;
+
+    void Add(const std::string& Structure, const TKindsFollowedOnRead& Followed)
+    {
+        if (Followed.Groups.empty())
+            return;
+        Structures.push_back("\"" + Structure + "\"");
+        for (int32_t g : Followed.Groups)
+            if (std::find(Groups.begin(), Groups.end(), g) == Groups.end())
+                Groups.push_back(g);
+        ResultsSetAside = ResultsSetAside || Followed.ResultsSetAside;
+    }
+    // One message for the whole file, in the user's language.
+    void Tell(const std::string& FileName) const
+    {
+        if (Structures.empty())
+            return;
+        std::vector<int32_t> groups = Groups;
+        std::sort(groups.begin(), groups.end());
+        std::string structures;
+        for (const std::string& s : Structures)
+            structures += (structures.empty() ? "" : ", ") + s;
+        const int number = ResultsSetAside ? lktReadCombinationsFollowKind : lktReadCombinationsFollowKindNoResults;
+        ShowMessageBox(LoadGroupKindText(number, {structures, std::filesystem::path(FileName).filename().string(),
+                                                  LoadGroupNameList(groups)}),
+                       "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, number);
+    }
+};
+
+} // namespace
+
 TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly)
 {
+    CombinationsFollowedKindsOnRead = false;
+    TKindsFollowedInProject kindsFollowed;
     std::optional<TPreviewReadScope> preview;
     if (PreviewOnly)
         preview.emplace();
@@ -326,17 +369,22 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
                 project.AddStructure(DefaultStructureName(i));
             // The open commands show what was wrong in their one message about the failed read.
             std::string failure;
-            const TModelBlockStatus status = ReadModelBlock(F, &failure);
+            TKindsFollowedOnRead followed;
+            const TModelBlockStatus status = ReadModelBlock(F, &failure, &followed);
             if (status == TModelBlockStatus::Failed)
                 throw EModelBlockError(failure);
             MainWindowLink().ProjectAllViews();
             if (status == TModelBlockStatus::Incomplete) {
                 // The file position behind the block is unknown: nothing more can be read in step.
                 result = TProjectReadResult::Incomplete;
+                if (project.ActiveGeometry())
+                    kindsFollowed.Add(project.ActiveGeometry()->GetName(), followed);
                 discarded = AfterStructureRead(V, NoRecalculation, *progress) || discarded;
                 break;
             }
             ReadStructureTail(F, V, PreviewOnly);
+            if (project.ActiveGeometry())
+                kindsFollowed.Add(project.ActiveGeometry()->GetName(), followed);
             discarded = AfterStructureRead(V, NoRecalculation, *progress) || discarded;
             // A large structure takes a while to read and to take into the project: the window gets its
             // events between the two, with the structure whole.
@@ -382,6 +430,10 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
     if (discarded && !NoRecalculation)
         ShowMessageBox(GetLanguageText(0, kResultsDiscardedText, CurrentLanguage), "Veltrik",
                        TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kResultsDiscardedText);
+    if (!PreviewOnly) {
+        CombinationsFollowedKindsOnRead = !kindsFollowed.Structures.empty();
+        kindsFollowed.Tell(F.FileName());
+    }
     // The defaults of the mode would put the code family's first code in force (a project checked to
     // another code of the family would reopen under a code it was not checked to) and the family's grades
     // and factors: the code and what goes with it stay as the file holds them.

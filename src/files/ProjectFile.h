@@ -26,6 +26,10 @@ enum class TProjectReadResult {
                 // project holds the structures up to that one and the print block was not read
 };
 
+// Set by ReadProjectContainer when combinations of a structure read did not follow their load groups' kinds and
+// were brought in line (said once, after the read): the project no longer is what the file holds.
+extern bool CombinationsFollowedKindsOnRead;
+
 // Writes the whole project at the current position of F (open for writing). A failed write raises
 // EInOutError; the structure that was active is live again either way.
 void WriteProjectContainer(BlockFile& F, bool WithResults);

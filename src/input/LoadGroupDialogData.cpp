@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
@@ -18,6 +19,7 @@
 #include "model/TCombinationGenerator.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "project/ProjectLoadGroupKinds.h"
 #include "project/TGeometryCollection.h"
 #include "base/LanguageTable.h"
 
@@ -59,27 +61,45 @@ bool ChangesResults(const TLoadGroupDialogData& A, const TLoadGroupDialogData& B
     return false;
 }
 
-// A kind the engineer sets holds in every combination: the combinations take each group whose kind
-// changed as the generation takes that kind, and say so. Where they could not be brought in line (a
-// seismic, dynamic or moving-load group, a code whose rules set the factors by load type) the program
-// offers to generate the combinations by code again.
+// A kind the engineer sets holds in every combination, in every structure of the project (the load groups
+// are the project's): the combinations take each group whose kind changed as the generation takes that kind,
+// and say so. Where they could not be brought in line (a seismic, dynamic or moving-load group, a code whose
+// rules set the factors by load type) the program offers to generate the combinations by code again.
 void FollowKindsInCombinations(const TLoadGroupDialogData& Before, const TLoadGroupDialogData& After)
 {
-    if (!CurrentCombinaties || CurrentCombinaties->Count() == 0)
+    std::vector<int32_t> changedKinds;
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+        if (After.Rows[g].Kind != Before.Rows[g].Kind)
+            changedKinds.push_back(g);
+    if (changedKinds.empty())
         return;
-    TCombinaties& C = *CurrentCombinaties;
-    std::vector<int32_t> followed, former;
-    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
-        const int16_t kind = After.Rows[g].Kind;
-        if (kind == Before.Rows[g].Kind)
-            continue;
-        const bool brought = C.ApplyLoadGroupKind(g, kind);
-        if (brought)
-            followed.push_back(g);
-        bool otherModes = false;
-        if (C.GroupActs(g, &otherModes) && (otherModes || !brought))
-            former.push_back(g);
+    std::vector<int32_t> followed, former, formerStructures;
+    TGeometryCollection* project = FindGeometryCollection();
+    const int32_t live = project && project->ActiveIndex() >= 1 ? project->ActiveIndex() : 1;
+    if (CurrentCombinaties && CurrentCombinaties->Count() > 0) {
+        TCombinaties& C = *CurrentCombinaties;
+        for (int32_t g : changedKinds) {
+            const bool brought = C.ApplyLoadGroupKind(g, After.Rows[g].Kind);
+            if (brought)
+                followed.push_back(g);
+            bool otherModes = false;
+            if (C.GroupActs(g, &otherModes) && (otherModes || !brought)) {
+                former.push_back(g);
+                if (formerStructures.empty())
+                    formerStructures.push_back(live);
+            }
+        }
     }
+    const TOtherStructuresKinds others = FollowKindsInOtherStructures(changedKinds, false);
+    const auto merge = [](std::vector<int32_t>& Into, const std::vector<int32_t>& From) {
+        for (int32_t v : From)
+            if (std::find(Into.begin(), Into.end(), v) == Into.end())
+                Into.push_back(v);
+        std::sort(Into.begin(), Into.end());
+    };
+    merge(followed, others.Followed);
+    merge(former, others.Former);
+    merge(formerStructures, others.FormerStructures);
     if (!followed.empty())
         ShowMessageBox(LoadGroupKindText(lktCombinationsFollowKind, {LoadGroupNameList(followed)}), "Veltrik",
                        TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, lktCombinationsFollowKind);
@@ -94,7 +114,7 @@ void FollowKindsInCombinations(const TLoadGroupDialogData& Before, const TLoadGr
     question.ButtonCaptions = {GetLanguageText(0, MsgAnswerYes, CurrentLanguage),
                                GetLanguageText(0, MsgAnswerNo, CurrentLanguage)};
     if (MessageUi().Show(question) == mrYes)
-        TCombinationGenerator(C).RemakeCodeMadeCombinations();
+        RemakeCodeMadeCombinationsIn(formerStructures);
 }
 
 } // namespace

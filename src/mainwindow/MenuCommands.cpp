@@ -1,7 +1,10 @@
 #include "mainwindow/MenuCommands.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "analysis/ResultsState.h"
 #include "base/FormatText.h"
@@ -38,6 +41,7 @@
 #include "model/ByteImage.h"
 #include "model/DesignTypes.h"
 #include "model/EditBookkeeping.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -47,6 +51,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "platform/RunMonitor.h"
+#include "project/ProjectLoadGroupKinds.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
 #include "mainwindow/ReportCommands.h"
@@ -389,7 +394,18 @@ void EditCommand(int32_t Item)
                 DiscardResults(0, -1);
             else if (!keepDesign)
                 ClearDesignResults(true);
+            // The load groups are the project's: the kinds a load-group step gives back hold in the
+            // combinations of the other structures too, as they do in the live one's.
+            const bool loadGroups = std::abs(UndoActionCode) == kLoadGroupsUndoAction;
+            const std::vector<int16_t> kindsBefore(std::begin(LoadGroupKinds), std::end(LoadGroupKinds));
             TakeUndoStep();
+            if (loadGroups) {
+                std::vector<int32_t> changedKinds;
+                for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+                    if (kindsBefore[static_cast<size_t>(g)] != LoadGroupKinds[g])
+                        changedKinds.push_back(g);
+                FollowKindsInOtherStructures(changedKinds, false);
+            }
             if (keepResults) {
                 // The reinforcement records came back with the model; without their design they go.
                 if (!keepDesign && AnalyseModel)

@@ -25,6 +25,11 @@ std::string LoadGroupNameList(const std::vector<int32_t>& Groups);
 enum TLoadGroupKindText : int {
     lktCombinationsFollowKind = 33600,
     lktGenerateForKind = 33602,
+    // A project read: %s the structures, the file, the groups; with the results read set aside or without.
+    lktReadCombinationsFollowKind = 33960,
+    lktReadCombinationsFollowKindNoResults = 33961,
+    // A combination file read: %s the file, the groups.
+    lktCombinationFileFollowsKind = 33962,
 };
 std::string LoadGroupKindText(int Number, const std::vector<std::string>& Arguments);
 

@@ -795,10 +795,15 @@ bool LiveEnvelopesKnowPeaks()
 // The envelopes' peaks follow the load-group masses as a tagged element. The analysed portal of the fixture
 // opens with them; an element cut short, one for another number of structures and one whose first count
 // runs past the file open the project with its results all the same, the envelopes with their stations
-// alone (nothing half taken).
+// alone (nothing half taken). The fixture's combinations take its imposed load whole, as made while the group
+// was of another kind: the copy read gives the group that kind, so that the file's results stand.
 TEST_F(ProjectFile, TheEnvelopePeaksElementIsTakenWholeOrNotAtAll)
 {
-    const std::string fixture = std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx";
+    const std::string fixture = Dir.File("portal-reanalysed.hqx");
+    int kindArrays = 0;
+    WriteAll(fixture, test::WithImposedLoadAlwaysTogether(
+                          ReadAll(std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx"), &kindArrays));
+    ASSERT_GT(kindArrays, 0);
     ASSERT_EQ(ReadProject(fixture), TProjectReadResult::Read);
     ASSERT_TRUE(ResultsAvailable);
     EXPECT_TRUE(LiveEnvelopesKnowPeaks());

@@ -1345,6 +1345,35 @@ TBounds HandEnvelope(bool Patterns, int s, int k)
     return b;
 }
 
+// The ultimate envelope of the run at every station of the three spans against the hand values.
+void ExpectEnvelope(bool Patterns)
+{
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenReeks* uls = ModelResults->LimitStateResults().FindEnvelope(ckUltimate, lsFundamental);
+    ASSERT_NE(uls, nullptr);
+    // Which moment the beam bends in, and its sign, from the middle of the first span.
+    const TResultatenStaaf* first = uls->GetBarMax(1) ? uls->GetBarMax(1) : uls->GetBar(1);
+    ASSERT_NE(first, nullptr);
+    const bool y = std::fabs(first->GetMy(6)) > std::fabs(first->GetMz(6));
+    const auto moment = [y](const TResultatenStaaf* b, int k) { return y ? b->GetMy(k) : b->GetMz(k); };
+    const TResultatenStaaf* a = uls->GetBar(1);
+    const TResultatenStaaf* z = uls->GetBarMax(1) ? uls->GetBarMax(1) : a;
+    const double sign = std::fabs(moment(a, 6)) > std::fabs(moment(z, 6)) ? (moment(a, 6) > 0 ? 1 : -1)
+                                                                          : (moment(z, 6) > 0 ? 1 : -1);
+    for (int s = 0; s < 3; ++s) {
+        const TResultatenStaaf* least = uls->GetBar(s + 1);
+        const TResultatenStaaf* most = uls->GetBarMax(s + 1) ? uls->GetBarMax(s + 1) : least;
+        ASSERT_NE(least, nullptr);
+        for (int k = 1; k <= 11; ++k) {
+            SCOPED_TRACE("span " + std::to_string(s + 1) + " station " + std::to_string(k));
+            const TBounds hand = HandEnvelope(Patterns, s, k);
+            const double m1 = sign * moment(least, k), m2 = sign * moment(most, k);
+            EXPECT_NEAR(std::min(m1, m2), hand.Least, 0.01);
+            EXPECT_NEAR(std::max(m1, m2), hand.Most, 0.01);
+        }
+    }
+}
+
 } // namespace threespan
 
 // The kind of a load group holds in every combination, whenever it is set: a beam of three spans with its
@@ -1363,33 +1392,7 @@ TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGenerate
         endSpan = std::max(endSpan, HandMoment({15, 0, 15}, 0, x));
     ASSERT_NEAR(endSpan, 54.7, 0.05);
 
-    // The ultimate envelope of the run at every station of the three spans against the hand values.
-    const auto expectEnvelope = [](bool Patterns) {
-        ASSERT_TRUE(ResultsAvailable);
-        const TResultatenReeks* uls = ModelResults->LimitStateResults().FindEnvelope(ckUltimate, lsFundamental);
-        ASSERT_NE(uls, nullptr);
-        // Which moment the beam bends in, and its sign, from the middle of the first span.
-        const TResultatenStaaf* first = uls->GetBarMax(1) ? uls->GetBarMax(1) : uls->GetBar(1);
-        ASSERT_NE(first, nullptr);
-        const bool y = std::fabs(first->GetMy(6)) > std::fabs(first->GetMz(6));
-        const auto moment = [y](const TResultatenStaaf* b, int k) { return y ? b->GetMy(k) : b->GetMz(k); };
-        const TResultatenStaaf* a = uls->GetBar(1);
-        const TResultatenStaaf* z = uls->GetBarMax(1) ? uls->GetBarMax(1) : a;
-        const double sign = std::fabs(moment(a, 6)) > std::fabs(moment(z, 6)) ? (moment(a, 6) > 0 ? 1 : -1)
-                                                                              : (moment(z, 6) > 0 ? 1 : -1);
-        for (int s = 0; s < 3; ++s) {
-            const TResultatenStaaf* least = uls->GetBar(s + 1);
-            const TResultatenStaaf* most = uls->GetBarMax(s + 1) ? uls->GetBarMax(s + 1) : least;
-            ASSERT_NE(least, nullptr);
-            for (int k = 1; k <= 11; ++k) {
-                SCOPED_TRACE("span " + std::to_string(s + 1) + " station " + std::to_string(k));
-                const TBounds hand = HandEnvelope(Patterns, s, k);
-                const double m1 = sign * moment(least, k), m2 = sign * moment(most, k);
-                EXPECT_NEAR(std::min(m1, m2), hand.Least, 0.01);
-                EXPECT_NEAR(std::max(m1, m2), hand.Most, 0.01);
-            }
-        }
-    };
+    const auto expectEnvelope = [](bool Patterns) { ExpectEnvelope(Patterns); };
     const auto modesOfGroup = [] {
         std::vector<int> modes;
         for (const auto& c : CurrentCombinaties->StaticCombinations)
@@ -1451,6 +1454,233 @@ TEST_F(AnalysisDriverTest, TheKindOfALoadGroupHoldsInTheRunWhateverItWasGenerate
         for (int mode : modesOfGroup())
             EXPECT_EQ(mode, c.Mode);
         expectEnvelope(c.Patterns);
+    }
+}
+
+} // namespace veltrik::test
+
+#include <filesystem>
+
+#include "FileTestHelpers.h"
+#include "files/CombinationFile.h"
+#include "files/OpenCommands.h"
+#include "files/TKeptProject.h"
+#include "model/UndoSnapshot.h"
+#include "platform/PreferenceFolder.h"
+
+namespace veltrik::test {
+
+namespace threespan {
+
+// The modes of the imposed load in the combinations that give it a factor (its own combination aside).
+std::vector<int> ModesOfGroup()
+{
+    std::vector<int> modes;
+    for (const auto& c : CurrentCombinaties->StaticCombinations)
+        if (c && c->Kind != ckLoadGroup && c->MaxFactor[1] != 0.0)
+            modes.push_back(c->GroupModes[1]);
+    return modes;
+}
+
+int TimesShown(const TRecordingMessageUi& Ui, int Number)
+{
+    return static_cast<int>(std::count_if(Ui.Shown.begin(), Ui.Shown.end(),
+                                          [Number](const TMessageRequest& m) { return m.Number == Number; }));
+}
+
+// The beam with its combinations made for kind Made (the kind the file keeps, in the table of the code
+// family in force, as the load-group dialog sets it).
+void BuildMadeFor(int16_t Made)
+{
+    Build();
+    LoadGroupKinds[1] = Made;
+    if (int16_t* family = LiveFamilyLoadGroupKinds())
+        family[1] = Made;
+    TCombinationGenerator(*CurrentCombinaties).Generate(TGenerationOptions{});
+}
+
+// The kind set to Now the way a build did that left the combinations as they were.
+void SetKindLeavingTheCombinations(int16_t Now)
+{
+    LoadGroupKinds[1] = Now;
+    if (int16_t* family = LiveFamilyLoadGroupKinds())
+        family[1] = Now;
+}
+
+} // namespace threespan
+
+// Combinations made for a load group's former kind and kept so in a file (or a combination file) take the
+// group as its kind says whichever way they are read; the engineer is told once, the results read with them
+// are set aside and F9 gives the envelope of the kind. A file whose combinations follow the kinds is read as
+// it stands, results and all, and written again bit for bit.
+TEST_F(AnalysisDriverTest, CombinationsReadWithAFormerKindFollowTheKindOnEveryReadingPath)
+{
+    using namespace threespan;
+    enum TPath { ProjectRead, OpenCommand, SwapFile, KeptProject, CombinationFile };
+    struct TCase {
+        const char* Name;
+        TPath Path;
+        int16_t Made, Now;
+        bool Patterns;
+        int Mode;
+    };
+    const TCase cases[] = {
+        {"read, made together, now all combinations", ProjectRead, 1, 2, true, gmPattern},
+        {"read, made all combinations, now together", ProjectRead, 2, 1, false, gmWhole},
+        {"open, made together, now all combinations", OpenCommand, 1, 2, true, gmPattern},
+        {"open, made all combinations, now together", OpenCommand, 2, 1, false, gmWhole},
+        {"swap file, made together, now all combinations", SwapFile, 1, 2, true, gmPattern},
+        {"kept project, made together, now all combinations", KeptProject, 1, 2, true, gmPattern},
+        {"combination file, made together, now all combinations", CombinationFile, 1, 2, true, gmPattern},
+        {"combination file, made all combinations, now together", CombinationFile, 2, 1, false, gmWhole},
+    };
+    const std::string savedFolder = PreferenceFolder;
+    PreferenceFolder = Folder.Path;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        BuildMadeFor(c.Made);
+        RunAnalysis(Headless());
+        SetKindLeavingTheCombinations(c.Now);
+        ASSERT_TRUE(ResultsAvailable);
+        const std::string path = Folder.File("stale.hqx");
+        int message = lktReadCombinationsFollowKind;
+        Ui.Clear();
+        switch (c.Path) {
+        case ProjectRead: {
+            WriteProjectContainerFile(path, true);
+            FreeProjectStructures();
+            ResetStructureModel();
+            InitProjectStructures();
+            ResultsAvailable = false;
+            BlockFile F;
+            F.OpenRead(path);
+            ReadProjectContainer(F, true, false);
+            F.Close();
+            break;
+        }
+        case OpenCommand:
+            WriteProjectContainerFile(path, true);
+            ASSERT_TRUE(LoadProjectFile(path));
+            EXPECT_TRUE(ModelChanged) << "the project is no longer what the file holds";
+            break;
+        case SwapFile:
+            WriteProjectContainerFile(SwapFileName(), true);
+            RestoreProjectFromSwapFile(path);
+            break;
+        case KeptProject: {
+            TKeptProject kept;
+            kept.Restore(path);
+            break;
+        }
+        case CombinationFile:
+            message = lktCombinationFileFollowsKind;
+            SaveCombinationFile(Folder.File("stale.tvc"), *CurrentCombinaties);
+            ASSERT_TRUE(ReadCombinationFile(Folder.File("stale.tvc"), *CurrentCombinaties));
+            DiscardResults(1, -1); // as the combinations window does after a read
+            break;
+        }
+        EXPECT_EQ(TimesShown(Ui, message), 1);
+        EXPECT_EQ(LoadGroupKinds[1], c.Now);
+        EXPECT_FALSE(ResultsAvailable) << "results of the former combinations are set aside";
+        EXPECT_FALSE(MemberChecksDone);
+        const std::vector<int> modes = ModesOfGroup();
+        ASSERT_FALSE(modes.empty());
+        for (int mode : modes)
+            EXPECT_EQ(mode, c.Mode);
+        RunAnalysis(Headless());
+        ExpectEnvelope(c.Patterns);
+    }
+
+    // A file whose combinations follow the kinds: read as it stands, without a word, and written again bit for
+    // bit, results and all.
+    for (int16_t kind : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE(kind);
+        Reset();
+        InitializeModelResults();
+        BuildMadeFor(kind);
+        RunAnalysis(Headless());
+        const std::string path = Folder.File("in-line.hqx"), again = Folder.File("again.hqx");
+        WriteProjectContainerFile(path, true);
+        Ui.Clear();
+        ASSERT_TRUE(LoadProjectFile(path));
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        EXPECT_TRUE(ResultsAvailable);
+        EXPECT_FALSE(ModelChanged);
+        ExpectEnvelope(kind == 2);
+        WriteProjectContainerFile(again, true);
+        EXPECT_TRUE(ReadAll(path) == ReadAll(again));
+    }
+    std::error_code ec;
+    std::filesystem::remove(SwapFileName(), ec);
+    PreferenceFolder = savedFolder;
+}
+
+// The load groups are the project's: a kind set in the load-group dialog with either structure live holds in
+// the combinations of both, the other structure's results computed with the former combinations go, and F9
+// there gives the envelope of the kind. Undo gives both structures the former kind back.
+TEST_F(AnalysisDriverTest, AKindSetInTheDialogHoldsInEveryStructureOfTheProject)
+{
+    using namespace threespan;
+    struct TCase {
+        const char* Name;
+        int32_t Live;
+        int16_t Made, SetTo;
+        int Mode, FormerMode;
+    };
+    const TCase cases[] = {
+        {"first live, together to all combinations", 1, 1, 2, gmPattern, gmWhole},
+        {"second live, together to all combinations", 2, 1, 2, gmPattern, gmWhole},
+        {"first live, all combinations to together", 1, 2, 1, gmWhole, gmPattern},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        TGeometryCollection& project = GetGeometryCollection();
+        BuildMadeFor(c.Made);
+        RunAnalysis(Headless());
+        project.AddStructure("Structure 2");
+        project.SwitchTo(2, false);
+        BuildMadeFor(c.Made);
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        project.SwitchTo(c.Live, false);
+        const int32_t other = 3 - c.Live;
+
+        Ui.Clear();
+        UndoActionCode = 0;
+        TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+        d.Rows[1].Kind = c.SetTo;
+        ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+        EXPECT_EQ(TimesShown(Ui, lktCombinationsFollowKind), 1);
+        EXPECT_FALSE(Ui.WasShown(lktGenerateForKind));
+        for (int mode : ModesOfGroup())
+            EXPECT_EQ(mode, c.Mode);
+
+        project.SwitchTo(other, false);
+        EXPECT_EQ(LoadGroupKinds[1], c.SetTo);
+        EXPECT_FALSE(ResultsAvailable) << "computed with the former combinations";
+        const std::vector<int> modes = ModesOfGroup();
+        ASSERT_FALSE(modes.empty());
+        for (int mode : modes)
+            EXPECT_EQ(mode, c.Mode);
+        RunAnalysis(Headless());
+        ExpectEnvelope(c.SetTo == 2);
+
+        // Undo in the structure where the kind was set: the former kind, in both structures.
+        project.SwitchTo(c.Live, false);
+        ExecuteMenuCommand(130, 1); // Edit > Undo
+        EXPECT_EQ(LoadGroupKinds[1], c.Made);
+        for (int mode : ModesOfGroup())
+            EXPECT_EQ(mode, c.FormerMode);
+        project.SwitchTo(other, false);
+        for (int mode : ModesOfGroup())
+            EXPECT_EQ(mode, c.FormerMode);
+        RunAnalysis(Headless());
+        ExpectEnvelope(c.Made == 2);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include "base/UnitTable.h"
 #include "design/SteelTimberDesignRun.h"
 #include "model/FileState.h"
+#include "model/LoadGroupCoverage.h"
 #include "model/ShownResults.h"
 #include "model/TPlotOptions.h"
 #include "platform/RecordingCanvas.h"
@@ -255,7 +257,9 @@ TEST_F(SpatialFrameAnalysisTest, AHorizontalLSavesAndReadsBackWithItsResults)
 // it was shipped then, analysed again and saved, gives what the program wrote for the same steps before (both
 // fixtures were written so, by the program of that time). What is copied is compared byte for byte: the file
 // without its results, and the size of the file with them; the computed results within rounding, since their
-// last bits follow the processor and its BLAS kernels.
+// last bits follow the processor and its BLAS kernels. Both files take the imposed load whole in combinations
+// made while its group was of another kind: read as they stand they would follow the kind and set their
+// results aside, so what is compared are copies that give the group the kind its combinations were made with.
 TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesWhatItSavedBefore)
 {
     // The file carries the code defaults and the default load-group tables, named from the language table:
@@ -266,11 +270,19 @@ TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesWhatItSavedBefore)
     LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
     ASSERT_TRUE(LoadLanguageTable());
     ResetNationalCodeDefaults();
-    const std::string before = std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx";
+    const std::string before = Folder.File("portal-reanalysed.hqx"), shipped = Folder.File("portal-before-spatial.hqx");
+    int kindArrays = 0;
+    WriteAll(before, WithImposedLoadAlwaysTogether(ReadAll(std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx"),
+                                                   &kindArrays));
+    ASSERT_GT(kindArrays, 0);
+    WriteAll(shipped, WithImposedLoadAlwaysTogether(
+                          ReadAll(std::string(VELTRIK_FIXTURES) + "/portal-before-spatial.hqx"), &kindArrays));
+    ASSERT_GT(kindArrays, 0);
     const std::string path = Folder.File("portal.hqx"), bare = Folder.File("portal-bare.hqx"),
                       beforeBare = Folder.File("before-bare.hqx");
-    ReadProject(std::string(VELTRIK_FIXTURES) + "/portal-before-spatial.hqx");
+    ReadProject(shipped);
     ASSERT_EQ(NodeCount, 6);
+    ASSERT_EQ(LoadGroupKinds[2], 1);
     RunAnalysis(Headless());
     ASSERT_TRUE(ResultsAvailable);
     TResultaten analysed;
@@ -286,6 +298,81 @@ TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesWhatItSavedBefore)
     CurrentLanguage = savedLanguage;
     EXPECT_TRUE(ReadAll(bare) == ReadAll(beforeBare));
     ExpectSameStaticResults(*ModelResults, analysed);
+}
+
+// The portal fixture as it stands: its generated combinations take the imposed load (group 2, kind 2, all
+// combinations) whole. Read, they take it load by load as its kind asks; the engineer is told once, the
+// results read with the former combinations are set aside, and F9 gives an ultimate envelope that holds the
+// one of the whole load (every beam loaded is one of the patterns) and reaches beyond it where one beam
+// loaded alone governs.
+TEST_F(SpatialFrameAnalysisTest, ThePortalSavedWithCombinationsOfTheFormerKindOpensWithThemFollowingTheKind)
+{
+    const std::string fixture = std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx";
+    const std::string together = Folder.File("together.hqx");
+    WriteAll(together, WithImposedLoadAlwaysTogether(ReadAll(fixture)));
+    struct TEnvelope {
+        std::vector<double> Least, Most;
+    };
+    // The ultimate envelope of the moments of the two beams (bars 4 and 5), both components, every station.
+    const auto envelope = [] {
+        TEnvelope e;
+        const TResultatenReeks* uls = ModelResults->LimitStateResults().FindEnvelope(ckUltimate, lsFundamental);
+        EXPECT_NE(uls, nullptr);
+        if (!uls)
+            return e;
+        for (int32_t bar : {4, 5}) {
+            const TResultatenStaaf* least = uls->GetBar(bar);
+            const TResultatenStaaf* most = uls->GetBarMax(bar) ? uls->GetBarMax(bar) : least;
+            EXPECT_NE(least, nullptr);
+            if (!least)
+                continue;
+            for (int k = 1; k <= 11; ++k) {
+                e.Least.push_back(std::min({least->GetMy(k), most->GetMy(k), least->GetMz(k), most->GetMz(k)}));
+                e.Most.push_back(std::max({least->GetMy(k), most->GetMy(k), least->GetMz(k), most->GetMz(k)}));
+            }
+        }
+        return e;
+    };
+
+    Ui.Clear();
+    ReadProject(together);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(Ui.Shown.empty());
+    const TEnvelope whole = envelope();
+
+    Ui.Clear();
+    ReadProject(fixture);
+    int told = 0;
+    for (const auto& m : Ui.Shown)
+        told += m.Number == lktReadCombinationsFollowKind ? 1 : 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(Ui.TextWasShown("\"Imposed load\""));
+    EXPECT_FALSE(ResultsAvailable);
+    int patterned = 0;
+    for (const auto& c : CurrentCombinaties->StaticCombinations) {
+        if (!c || c->MaxFactor[2] == 0.0)
+            continue;
+        SCOPED_TRACE(c->Name);
+        // Each load at the unfavourable or the favourable factor of the combination's limit state.
+        EXPECT_EQ(c->GroupModes[2], gmPattern);
+        EXPECT_LT(c->MinFactor[2], c->MaxFactor[2]);
+        ++patterned;
+    }
+    EXPECT_GT(patterned, 1);
+
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    const TEnvelope patterns = envelope();
+    ASSERT_EQ(patterns.Least.size(), whole.Least.size());
+    ASSERT_FALSE(whole.Least.empty());
+    double wider = 0.0;
+    for (size_t i = 0; i < whole.Least.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(patterns.Least[i], whole.Least[i] + 1e-6);
+        EXPECT_GE(patterns.Most[i], whole.Most[i] - 1e-6);
+        wider = std::max({wider, whole.Least[i] - patterns.Least[i], patterns.Most[i] - whole.Most[i]});
+    }
+    EXPECT_GT(wider, 1.0) << "one beam loaded alone governs somewhere (kNm)";
 }
 
 // A space frame on four fixed feet, loads in X, Y and Z at the top, a node moment and the self-weight of
