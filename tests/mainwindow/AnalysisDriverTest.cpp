@@ -1516,7 +1516,7 @@ void SetKindLeavingTheCombinations(int16_t Now)
 TEST_F(AnalysisDriverTest, CombinationsReadWithAFormerKindFollowTheKindOnEveryReadingPath)
 {
     using namespace threespan;
-    enum TPath { ProjectRead, OpenCommand, SwapFile, KeptProject, CombinationFile };
+    enum TPath { ProjectRead, OpenCommand, SwapFile, KeptProject, CombinationFile, CombinationText };
     struct TCase {
         const char* Name;
         TPath Path;
@@ -1533,6 +1533,7 @@ TEST_F(AnalysisDriverTest, CombinationsReadWithAFormerKindFollowTheKindOnEveryRe
         {"kept project, made together, now all combinations", KeptProject, 1, 2, true, gmPattern},
         {"combination file, made together, now all combinations", CombinationFile, 1, 2, true, gmPattern},
         {"combination file, made all combinations, now together", CombinationFile, 2, 1, false, gmWhole},
+        {"combination text, made together, now all combinations", CombinationText, 1, 2, true, gmPattern},
     };
     const std::string savedFolder = PreferenceFolder;
     PreferenceFolder = Folder.Path;
@@ -1579,6 +1580,12 @@ TEST_F(AnalysisDriverTest, CombinationsReadWithAFormerKindFollowTheKindOnEveryRe
             SaveCombinationFile(Folder.File("stale.tvc"), *CurrentCombinaties);
             ASSERT_TRUE(ReadCombinationFile(Folder.File("stale.tvc"), *CurrentCombinaties));
             DiscardResults(1, -1); // as the combinations window does after a read
+            break;
+        case CombinationText:
+            message = lktCombinationFileFollowsKind;
+            SaveCombinationText(Folder.File("stale.txt"), *CurrentCombinaties, {0, 1});
+            ASSERT_TRUE(ReadCombinationText(Folder.File("stale.txt"), *CurrentCombinaties, {0, 1}));
+            DiscardResults(1, -1);
             break;
         }
         EXPECT_EQ(TimesShown(Ui, message), 1);

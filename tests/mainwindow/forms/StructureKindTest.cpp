@@ -268,9 +268,14 @@ TEST_F(StructureKindTest, AProjectOpenedKeepsItsResultsUnlessItsUltimateFactorsL
         OpenExampleCopy("portal.hqx");
         ASSERT_TRUE(ResultsAvailable);
         const uint8_t kind = c.Serviceability ? ckServiceability : ckUltimate;
+        // The combinations edited are named as the engineer's own: one the program made that takes the self
+        // weight (always together) otherwise than its kind would be brought in line on reading, and say so,
+        // before the factor test looks at it.
+        char own = 'A';
         for (const auto& comb : CurrentCombinaties->StaticCombinations) {
             if (!comb || comb->Kind != kind)
                 continue;
+            comb->Name = std::string("Own ") + own++;
             comb->MaxFactor[0] = c.Max;
             comb->MinFactor[0] = c.Min;
             comb->PsiFactor[0] = c.Psi;
