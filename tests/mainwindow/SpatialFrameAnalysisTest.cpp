@@ -307,6 +307,10 @@ TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesWhatItSavedBefore)
 // loaded alone governs.
 TEST_F(SpatialFrameAnalysisTest, ThePortalSavedWithCombinationsOfTheFormerKindOpensWithThemFollowingTheKind)
 {
+    // The fixture's combinations bear the Dutch names the program generated them with: they are known as
+    // generated in every language of the text table, as the program has it loaded.
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
     const std::string fixture = std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx";
     const std::string together = Folder.File("together.hqx");
     WriteAll(together, WithImposedLoadAlwaysTogether(ReadAll(fixture)));
