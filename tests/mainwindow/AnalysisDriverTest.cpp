@@ -1910,12 +1910,14 @@ TEST_F(AnalysisDriverTest, ABracedFrameSetToAlwaysTogetherCarriesTheWholeGroupIn
 // "Generate by code again" and the run that makes the program's combinations again for a loaded group that no
 // combination held take the options the engineer chose in the generation dialog: combinations made by EN 1990
 // (6.10a) and (6.10b) with xi 0.85 or 0.9 come back so, not by (6.10). What is made equals what the dialog's
-// generation makes with those options.
+// generation makes with those options, on either path.
 TEST_F(AnalysisDriverTest, CombinationsMadeAgainByCodeKeepTheOptionsTheEngineerChose)
 {
     using namespace threespan;
+    enum TPath { RunWithALoadedGroupLeftOut, GenerateAgainForAKind };
     struct TCase {
         const char* Name;
+        TPath Path;
         int32_t Eq;
         double Ksi;
     };
@@ -1929,12 +1931,26 @@ TEST_F(AnalysisDriverTest, CombinationsMadeAgainByCodeKeepTheOptionsTheEngineerC
         std::sort(f.begin(), f.end());
         return f;
     };
-    for (const TCase c : {TCase{"(6.10a) and (6.10b), xi 0.85", 1, 0.85}, TCase{"(6.10a) and (6.10b), xi 0.9", 1, 0.9},
-                          TCase{"(6.10)", 0, 0.85}}) {
+    const TCase cases[] = {
+        {"F9, (6.10a) and (6.10b), xi 0.85", RunWithALoadedGroupLeftOut, 1, 0.85},
+        {"F9, (6.10a) and (6.10b), xi 0.9", RunWithALoadedGroupLeftOut, 1, 0.9},
+        {"F9, (6.10)", RunWithALoadedGroupLeftOut, 0, 0.85},
+        {"a kind set, generated again, (6.10a) and (6.10b), xi 0.9", GenerateAgainForAKind, 1, 0.9},
+        {"a kind set, generated again, (6.10)", GenerateAgainForAKind, 0, 0.85},
+    };
+    for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Reset();
         InitializeModelResults();
         Build();
+        SetKindLeavingTheCombinations(1);
+        // A wind load in a second group.
+        LoadGroupTable[2].SetName("Wind");
+        LoadGroupTable[2].GammaUnfavourable = 1.5, LoadGroupTable[2].GammaFavourable = 0.0;
+        LoadGroupTable[2].ServiceFactor = 1.0, LoadGroupTable[2].ExtraFactor = 0.0;
+        LoadGroupTable[2].Psi0 = 0.6, LoadGroupTable[2].Psi1 = 0.2, LoadGroupTable[2].Psi2 = 0.0;
+        if (c.Path == GenerateAgainForAKind)
+            AddBarLoad(2, 2, 'Y', 0, 0, 2.0, 2.0);
         // The dialog's choices, kept as the dialog keeps them.
         TGenerationDialogSettings chosen;
         chosen.Eq = c.Eq;
@@ -1942,16 +1958,22 @@ TEST_F(AnalysisDriverTest, CombinationsMadeAgainByCodeKeepTheOptionsTheEngineerC
         SaveGenerationSettings(PreferenceFolder + ProgramIniName, chosen, true);
         ASSERT_TRUE(GenerationEquationsOffered());
         GenerateCombinationsCommand(GenerationOptionsFrom(chosen, true));
-        // A wind load in a group that no combination holds yet.
-        LoadGroupTable[2].SetName("Wind");
-        LoadGroupTable[2].GammaUnfavourable = 1.5, LoadGroupTable[2].GammaFavourable = 0.0;
-        LoadGroupTable[2].ServiceFactor = 1.0, LoadGroupTable[2].ExtraFactor = 0.0;
-        LoadGroupTable[2].Psi0 = 0.6, LoadGroupTable[2].Psi1 = 0.2, LoadGroupTable[2].Psi2 = 0.0;
-        AddBarLoad(2, 2, 'Y', 0, 0, 2.0, 2.0);
         Ui.Clear();
-        RunAnalysis(Headless()); // F9
-        EXPECT_TRUE(Ui.WasShown(mtxLoadGroupsRemade));
-        ASSERT_TRUE(ResultsAvailable);
+        if (c.Path == RunWithALoadedGroupLeftOut) {
+            // The wind load put in after the combinations were made: no combination holds its group.
+            AddBarLoad(2, 2, 'Y', 0, 0, 2.0, 2.0);
+            RunAnalysis(Headless()); // F9
+            EXPECT_TRUE(Ui.WasShown(mtxLoadGroupsRemade));
+            ASSERT_TRUE(ResultsAvailable);
+        } else {
+            // The imposed load made seismic: the combinations cannot take it so, and the program offers to
+            // generate them again.
+            TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+            d.Rows[1].Kind = 4;
+            Ui.Answer(mrYes);
+            ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+            EXPECT_TRUE(Ui.WasShown(lktGenerateForKind));
+        }
 
         TCombinaties fresh;
         TCombinationGenerator(fresh).Generate(GenerationOptionsFrom(chosen, true));
@@ -1963,6 +1985,7 @@ TEST_F(AnalysisDriverTest, CombinationsMadeAgainByCodeKeepTheOptionsTheEngineerC
             std::any_of(made.begin(), made.end(), [&](const auto& f) { return std::fabs(f[0] - c.Ksi * 1.35) < 1e-9; });
         EXPECT_EQ(reduced, c.Eq == 1);
     }
+    SetKindLeavingTheCombinations(1);
 }
 
 } // namespace veltrik::test
