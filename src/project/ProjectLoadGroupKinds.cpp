@@ -233,7 +233,6 @@ void SetAsideResultsWithLoadGroupStep()
     SetUndoStepExtra(
         project ? project->ActiveGeometry() : nullptr,
         [step] {
-            TStructureSide& live = step->Structures[static_cast<size_t>(LiveIndex() - 1)];
             StepToFollow() = step;
             if (!step->Carried()) {
                 // They no longer belong to the model on the other side: they go for good.
@@ -244,7 +243,7 @@ void SetAsideResultsWithLoadGroupStep()
                 return;
             }
             step->Pending = TLoadGroupStep::TFollow::Exchange;
-            ExchangeLive(live);
+            ExchangeLive(step->Structures[static_cast<size_t>(LiveIndex() - 1)]);
         },
         [step] { return step->Carried(); });
 }

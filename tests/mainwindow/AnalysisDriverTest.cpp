@@ -1714,20 +1714,22 @@ TEST_F(AnalysisDriverTest, ALoadGroupChangeSetsAsideTheResultsOfEveryStructureIn
         bool Results = false, Checks = false;
         bool operator==(const TLedger&) const = default;
     };
+    // What happens between OK and Undo.
+    enum TMeanwhile { Nothing, TheOtherShown, TheOtherAnalysed, AStructureAdded };
     struct TCase {
         const char* Name;
         int32_t Live;
         std::function<void(TLoadGroupRow&)> Change;
-        bool LookAtTheOther;  // the other structure shown between OK and Undo
-        bool AnalyseTheOther; // and analysed there
+        TMeanwhile Meanwhile;
     };
+    const auto factor = [](TLoadGroupRow& r) { r.Factors[0] = 1.35; };
     const TCase cases[] = {
-        {"unfavourable factor, first live", 1, [](TLoadGroupRow& r) { r.Factors[0] = 1.35; }, false, false},
-        {"mass factor, second live", 2, [](TLoadGroupRow& r) { r.MassFactor = 0.5; }, false, false},
-        {"kind, first live, the other shown meanwhile", 1, [](TLoadGroupRow& r) { r.Kind = 2; }, true, false},
-        {"switched off, second live", 2, [](TLoadGroupRow& r) { r.SwitchedOff = true; }, false, false},
-        {"factor, the other analysed again meanwhile", 1, [](TLoadGroupRow& r) { r.Factors[0] = 1.35; }, true,
-         true},
+        {"unfavourable factor, first live", 1, factor, Nothing},
+        {"mass factor, second live", 2, [](TLoadGroupRow& r) { r.MassFactor = 0.5; }, Nothing},
+        {"kind, first live, the other shown meanwhile", 1, [](TLoadGroupRow& r) { r.Kind = 2; }, TheOtherShown},
+        {"switched off, second live", 2, [](TLoadGroupRow& r) { r.SwitchedOff = true; }, Nothing},
+        {"factor, the other analysed again meanwhile", 1, factor, TheOtherAnalysed},
+        {"factor, second live, a third structure added meanwhile", 2, factor, AStructureAdded},
     };
     const TLedger none{false, false}, both{true, true};
     for (const TCase& c : cases) {
@@ -1762,18 +1764,25 @@ TEST_F(AnalysisDriverTest, ALoadGroupChangeSetsAsideTheResultsOfEveryStructureIn
         EXPECT_EQ(ledger(c.Live), none) << "after OK, live";
         EXPECT_EQ(ledger(other), none) << "after OK, the other structure: computed with the former load groups";
 
-        if (c.LookAtTheOther) {
+        if (c.Meanwhile == TheOtherShown || c.Meanwhile == TheOtherAnalysed) {
             project.SwitchTo(other, false);
-            if (c.AnalyseTheOther) {
+            if (c.Meanwhile == TheOtherAnalysed) {
                 RunAnalysis(Headless());
                 ASSERT_TRUE(ResultsAvailable);
             }
             project.SwitchTo(c.Live, false);
         }
+        if (c.Meanwhile == AStructureAdded) {
+            project.AddStructure("Structure 3");
+            project.SwitchTo(c.Live, false);
+        }
         ExecuteMenuCommand(130, 1); // Edit > Undo
-        if (c.AnalyseTheOther) {
+        if (c.Meanwhile == TheOtherAnalysed || c.Meanwhile == AStructureAdded) {
+            // The results no longer belong to the project on the other side of the step: nothing comes back,
+            // and what was computed with the factor undone goes.
+            EXPECT_EQ(LoadGroupTable[1].GammaUnfavourable, gammaQ);
             EXPECT_EQ(ledger(c.Live), none) << "after Undo, live";
-            EXPECT_EQ(ledger(other), none) << "after Undo, the other structure: computed with the factor undone";
+            EXPECT_EQ(ledger(other), none) << "after Undo, the other structure";
             continue;
         }
         EXPECT_EQ(ledger(c.Live), both) << "after Undo, live";
