@@ -285,4 +285,14 @@ bool FollowLoadGroupStepInOtherStructures()
     return false;
 }
 
+void DiscardResultsOfEveryStructure()
+{
+    const auto discard = [](int32_t) {
+        if (HoldsResults())
+            DiscardResults(kDiscardWithMasses, -1);
+    };
+    VisitOtherStructures(discard);
+    discard(LiveIndex());
+}
+
 } // namespace veltrik

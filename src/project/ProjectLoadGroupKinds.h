@@ -49,4 +49,10 @@ void SettleLoadGroupStep();
 // back as they did there).
 bool FollowLoadGroupStepInOtherStructures();
 
+// The load groups' factors changed by a command without an undo step of its own (another building type in the
+// general settings, the code's factors put back with the default combinations): no structure keeps results
+// and checks computed with the former factors (the masses of the dynamic runs take psi2 from them as well).
+// A structure without results keeps its model untouched. Nothing is said.
+void DiscardResultsOfEveryStructure();
+
 } // namespace veltrik

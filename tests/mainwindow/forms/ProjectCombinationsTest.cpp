@@ -36,9 +36,11 @@
 #include "input/forms/DialogDriving.h"
 #include "input/forms/TDlgID_1003.h"
 #include "mainwindow/EigenmodeRuns.h"
+#include "mainwindow/forms/TGlobaleInstellingen_HalbekForm.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "model/FileState.h"
 #include "model/LoadGroupFlags.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -373,8 +375,6 @@ TEST_F(ProjectCombinationsTest, AFactorSetInTheLoadGroupDialogSetsAsideTheResult
 {
     OpenExampleCopy("portal.hqx");
     TGeometryCollection& project = GetGeometryCollection();
-    Analyse();
-    ASSERT_TRUE(ResultsAvailable) << ShownTexts();
     Window->Button("ToolButton31")->click();
     QApplication::processEvents();
     ASSERT_EQ(project.ActiveIndex(), 2);
@@ -387,6 +387,8 @@ TEST_F(ProjectCombinationsTest, AFactorSetInTheLoadGroupDialogSetsAsideTheResult
     ASSERT_TRUE(MemberChecksDone) << ShownTexts();
     SwitchTo(1);
     ASSERT_EQ(project.ActiveIndex(), 1);
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable) << ShownTexts();
 
     struct TLedger {
         bool Results = false, Checks = false;
@@ -436,6 +438,72 @@ TEST_F(ProjectCombinationsTest, AFactorSetInTheLoadGroupDialogSetsAsideTheResult
     EXPECT_EQ(ledger(), before) << "after Undo";
     Window->MenuClick("ID_13001"); // Redo
     EXPECT_EQ(ledger(), none) << "after Redo";
+}
+
+// The load groups' factors are the project's whichever command sets them. Another building type chosen in the
+// general settings, or the code's factors put back when the default combinations are made in structure 1 after
+// a factor was typed, leave no structure with results or checks computed with the former factors. The general
+// settings confirmed with the building type as it was change no factor: every structure keeps its results.
+TEST_F(ProjectCombinationsTest, FactorsSetAnewOutsideTheLoadGroupDialogLeaveNoStructureWithTheFormerResults)
+{
+    enum TCommand { AnotherBuildingType, TheSameBuildingType, DefaultCombinationsAfterATypedFactor };
+    struct TCase {
+        const char* Name;
+        TCommand Command;
+        bool Kept;
+    };
+    const TCase cases[] = {
+        {"general settings, another building type", AnotherBuildingType, false},
+        {"general settings, the same building type", TheSameBuildingType, true},
+        {"default combinations made after a typed factor", DefaultCombinationsAfterATypedFactor, false},
+    };
+    TGeometryCollection& project = GetGeometryCollection();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false;
+        OpenExampleCopy("portal.hqx");
+        Window->Button("ToolButton31")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(project.ActiveIndex(), 2);
+        AddTheAssistantsBeam();
+        Window->MenuClick("strad3");
+        Window->MenuClick("Strad30");
+        ExecuteStructureAction(project.ActiveWindow(), "MaakCombinaties");
+        if (c.Command == DefaultCombinationsAfterATypedFactor) {
+            TLoadGroupTableFactors typed = TakeLoadGroupFactors();
+            typed[2][0] = 1.45; // the imposed load's unfavourable factor, off the code's
+            RestoreLoadGroupFactors(typed);
+        }
+        DesignInSteel();
+        ASSERT_TRUE(ResultsAvailable && MemberChecksDone) << ShownTexts();
+        SwitchTo(1);
+        Analyse();
+        ASSERT_TRUE(ResultsAvailable) << ShownTexts();
+        const TLoadGroupTableFactors before = TakeLoadGroupFactors();
+
+        if (c.Command == DefaultCombinationsAfterATypedFactor) {
+            ExecuteStructureAction(project.ActiveWindow(), "MaakCombinaties");
+        } else {
+            WithDialog(
+                [&c](QWidget* w) {
+                    auto* d = qobject_cast<TGlobaleInstellingen_HalbekForm*>(w);
+                    ASSERT_NE(d, nullptr);
+                    // Category E (storage) has psi factors of its own (EN 1990 table A1.1); from E, category A.
+                    constexpr int kStorage = 3;
+                    if (c.Command == AnotherBuildingType)
+                        d->ComboBox1->setCurrentIndex(d->ComboBox1->currentIndex() == kStorage ? 0 : kStorage);
+                    d->findChild<QPushButton*>("Button1")->click();
+                },
+                [&] { Window->MenuClick("Globaleinstellingen1"); });
+        }
+        EXPECT_EQ(TakeLoadGroupFactors() == before, c.Kept);
+        // Each structure's results and checks, as the engineer finds them when he makes it live.
+        SwitchTo(2);
+        EXPECT_EQ(ResultsAvailable, c.Kept) << "structure 2";
+        EXPECT_EQ(MemberChecksDone, c.Kept) << "structure 2";
+        SwitchTo(1);
+        EXPECT_EQ(ResultsAvailable, c.Kept) << "structure 1";
+    }
 }
 
 // File > New after a project with two structures, typed and generated combinations, results and the results
