@@ -43,7 +43,7 @@ void RemakeCodeMadeCombinationsIn(const std::vector<int32_t>& Structures, const 
 void SetAsideResultsWithLoadGroupStep();
 // The command has ended: from here on the step exchanges them.
 void SettleLoadGroupStep();
-// After the live structure's load-group step was taken (by undo or redo; the live structure's part is done in
+// After the live structure's load-group step was taken (by undo or redo; the live structure's own share is done in
 // the step): the other structures follow, with their kept combinations and results or without results. True
 // when every structure got the combinations of the step's other side back (they then follow the kinds given
 // back as they did there).
