@@ -98,7 +98,8 @@ TGenerationOptions KeptGenerationOptions()
 {
     if (PreferenceFolder.empty())
         return {};
-    return GenerationOptionsFrom(LoadGenerationSettings(PreferenceFolder + ProgramIniName), GenerationEquationsOffered());
+    return GenerationOptionsFrom(LoadGenerationSettings(PreferenceFolder + ProgramIniName),
+                                 GenerationEquationsOffered());
 }
 
 } // namespace veltrik

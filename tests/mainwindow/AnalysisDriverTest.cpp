@@ -1835,12 +1835,12 @@ void Build()
     const auto hinge = [](int32_t Bar, int End) {
         BarTable[Bar]->BendingReleaseY[End] = BarTable[Bar]->BendingReleaseZ[End] = 0.0;
     };
-    AddBar(1, 2);                 // 1 left column
-    hinge(AddBar(2, 3), 0);       // 2 beam, hinged onto the left head
-    AddBar(3, 4);                 // 3 beam
-    AddBar(4, 6);                 // 4 cantilever
-    hinge(AddBar(5, 4), 1);       // 5 right column, hinged under the beam
-    hinge(AddBar(1, 4), 1);       // 6 brace
+    AddBar(1, 2);           // 1 left column
+    hinge(AddBar(2, 3), 0); // 2 beam, hinged onto the left head
+    AddBar(3, 4);           // 3 beam
+    AddBar(4, 6);           // 4 cantilever
+    hinge(AddBar(5, 4), 1); // 5 right column, hinged under the beam
+    hinge(AddBar(1, 4), 1); // 6 brace
     for (int32_t b : {2, 3, 4})
         AddBarLoad(b, 1, 'Y', 0, 0, q, q);
     LastCC& g = LoadGroupTable[0];
