@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "model/NationalCodeDefaults.h"
+#include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 
 namespace veltrik {
@@ -85,6 +87,19 @@ TGenerationOptions GenerationOptionsFrom(const TGenerationDialogSettings& d, boo
     o.EqFlag = EquationPanelShown && d.Eq == 1 ? 1 : 0;
     o.Ksi = EquationPanelShown ? d.Ksi : kDefaultKsi;
     return o;
+}
+
+bool GenerationEquationsOffered()
+{
+    return SteelCodeId == 0 || SteelCodeId == 10;
+}
+
+TGenerationOptions KeptGenerationOptions()
+{
+    if (PreferenceFolder.empty())
+        return {};
+    return GenerationOptionsFrom(LoadGenerationSettings(PreferenceFolder + ProgramIniName),
+                                 GenerationEquationsOffered());
 }
 
 } // namespace veltrik

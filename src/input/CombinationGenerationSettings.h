@@ -43,5 +43,11 @@ TGenerationInputError CheckGenerationInput(const std::string& PsiK, const std::s
 
 // The options the generator receives from the dialog's choices.
 TGenerationOptions GenerationOptionsFrom(const TGenerationDialogSettings& Settings, bool EquationPanelShown);
+// The dialog offers the choice of the EN 1990 equations (and xi) under the Eurocode codes (0 and 10) only.
+bool GenerationEquationsOffered();
+// The options the engineer last chose in the dialog (kept in the program's ini file in the preference
+// folder), as the dialog would hand them over under the code in force now: the program makes its
+// combinations again by code with these. The defaults without a preference folder.
+TGenerationOptions KeptGenerationOptions();
 
 } // namespace veltrik

@@ -8,6 +8,7 @@
 
 #include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
+#include "input/CombinationGenerationSettings.h"
 #include "model/FileState.h"
 #include "model/LoadGroupCoverage.h"
 #include "model/LoadGroupFlags.h"
@@ -114,7 +115,7 @@ void FollowKindsInCombinations(const TLoadGroupDialogData& Before, const TLoadGr
     question.ButtonCaptions = {GetLanguageText(0, MsgAnswerYes, CurrentLanguage),
                                GetLanguageText(0, MsgAnswerNo, CurrentLanguage)};
     if (MessageUi().Show(question) == mrYes)
-        RemakeCodeMadeCombinationsIn(formerStructures);
+        RemakeCodeMadeCombinationsIn(formerStructures, KeptGenerationOptions());
 }
 
 } // namespace
@@ -202,6 +203,11 @@ bool ApplyLoadGroupDialogData(const TLoadGroupDialogData& Data)
 
     UndoActionCode = kLoadGroupsUndoAction;
     SaveUndoSnapshot();
+    // The load groups are the project's: what the results rest on changes for every structure, and the
+    // results of every structure go with the step.
+    const bool changesResults = ChangesResults(before, after);
+    if (changesResults)
+        SetAsideResultsWithLoadGroupStep();
 
     LastCC* family = LiveFamilyLoadGroupTable();
     int16_t* familyKinds = LiveFamilyLoadGroupKinds();
@@ -237,8 +243,10 @@ bool ApplyLoadGroupDialogData(const TLoadGroupDialogData& Data)
     }
 
     MarkModelChanged();
-    if (ChangesResults(before, after))
+    if (changesResults) {
         DiscardResults(kDiscardWithMasses, -1);
+        SettleLoadGroupStep();
+    }
     MainWindowLink().UpdateControls();
     return true;
 }

@@ -27,6 +27,7 @@
 #include "files/ProjectReadServices.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
+#include "input/CombinationGenerationSettings.h"
 #include "mainwindow/AnalysisDriverDynamic.h"
 #include "mainwindow/AnalysisFeed.h"
 #include "mainwindow/AnalysisRunChecks.h"
@@ -130,7 +131,7 @@ bool CoverLoadedGroups(TCombinaties& Combinations)
     const std::vector<int32_t> left = LoadGroupsLeftOut(Combinations);
     if (left.empty())
         return false;
-    const bool remade = TCombinationGenerator(Combinations).RemakeCodeMadeCombinations();
+    const bool remade = TCombinationGenerator(Combinations).RemakeCodeMadeCombinations(KeptGenerationOptions());
     const std::vector<int32_t> still = remade ? LoadGroupsLeftOut(Combinations) : left;
     if (still.empty())
         ShowMessageBox(MessageText(mtxLoadGroupsRemade, {LoadGroupNameList(left)}), "Veltrik",

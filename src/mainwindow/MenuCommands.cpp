@@ -399,7 +399,9 @@ void EditCommand(int32_t Item)
             const bool loadGroups = std::abs(UndoActionCode) == kLoadGroupsUndoAction;
             const std::vector<int16_t> kindsBefore(std::begin(LoadGroupKinds), std::end(LoadGroupKinds));
             TakeUndoStep();
-            if (loadGroups) {
+            // So do the results the step gives back or takes away; where the other structures got their
+            // combinations back with them, those follow the kinds as they did before.
+            if (loadGroups && !FollowLoadGroupStepInOtherStructures()) {
                 std::vector<int32_t> changedKinds;
                 for (int32_t g = 0; g < LoadGroupTableSize; ++g)
                     if (kindsBefore[static_cast<size_t>(g)] != LoadGroupKinds[g])

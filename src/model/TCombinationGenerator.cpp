@@ -779,11 +779,13 @@ bool TCombinationGenerator::RegenerateDefault()
     return deleted;
 }
 
-bool TCombinationGenerator::RemakeCodeMadeCombinations()
+bool TCombinationGenerator::RemakeCodeMadeCombinations(const TGenerationOptions& Chosen)
 {
     bool loadGroupCombinations = false, generated = false;
-    TGenerationOptions o;
-    o.Fundamental = o.Characteristic = o.QuasiPermanent = false;
+    // The equations, xi and the NEN factors the engineer chose: combinations made by (6.10a) and (6.10b) are
+    // made again so, not by (6.10).
+    TGenerationOptions o = Chosen;
+    o.Fundamental = o.Characteristic = o.Frequent = o.QuasiPermanent = o.Seismic = false;
     for (const auto& c : C.StaticCombinations) {
         if (!c)
             continue;
@@ -805,7 +807,7 @@ bool TCombinationGenerator::RemakeCodeMadeCombinations()
     std::vector<std::unique_ptr<TCombinatie>> before = std::move(C.StaticCombinations);
     C.StaticCombinations.clear();
     C.AddLoadGroupCombinations();
-    // The limit states the code made before, by the code in force, as the design runs make them.
+    // The limit states the code made before, by the code in force.
     if (generated && IsAmericanCode())
         GenerateAmericanRules(o);
     else if (generated)

@@ -61,10 +61,11 @@ public:
     // there were go first. True when combinations were deleted.
     bool RegenerateDefault();
     // The combinations the program made by code made again for the load groups as they are now: the
-    // load-group combinations, and the limit states that had combinations with a generated name, as
-    // RegenerateDefault makes them. Every other combination stays, without a question. False when no
-    // combination was made by code (nothing changes then).
-    bool RemakeCodeMadeCombinations();
+    // load-group combinations, and the limit states that had combinations with a generated name, with the
+    // options the engineer chose for the generation (Chosen: the equations of EN 1990 and xi, the factors of
+    // NEN 6702; its limit states are not taken). Every other combination stays, without a question. False
+    // when no combination was made by code (nothing changes then).
+    bool RemakeCodeMadeCombinations(const TGenerationOptions& Chosen = TGenerationOptions{});
 
 private:
     void Report(const std::string& text, int position);

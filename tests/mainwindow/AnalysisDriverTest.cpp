@@ -1692,3 +1692,309 @@ TEST_F(AnalysisDriverTest, AKindSetInTheDialogHoldsInEveryStructureOfTheProject)
 }
 
 } // namespace veltrik::test
+
+#include <functional>
+
+#include "input/CombinationCommands.h"
+#include "input/CombinationGenerationSettings.h"
+#include "model/ShownResults.h"
+
+namespace veltrik::test {
+
+// The load groups are the project's: a change of what the results rest on (a factor, a mass factor, a kind, a
+// group switched off) in the load-group dialog sets aside the results and checks of every structure, the one
+// that is not live as well as the live one. Undo gives both of them back, with the combinations they were
+// computed for (the envelope of before, to the hand values); Redo sets them aside again. Results computed after
+// the change (the other structure analysed again meanwhile) rest on the load groups that Undo takes away: they
+// go, and nothing is given back.
+TEST_F(AnalysisDriverTest, ALoadGroupChangeSetsAsideTheResultsOfEveryStructureInOneUndoStep)
+{
+    using namespace threespan;
+    struct TLedger {
+        bool Results = false, Checks = false;
+        bool operator==(const TLedger&) const = default;
+    };
+    // What happens between OK and Undo.
+    enum TMeanwhile { Nothing, TheOtherShown, TheOtherAnalysed, AStructureAdded };
+    struct TCase {
+        const char* Name;
+        int32_t Live;
+        std::function<void(TLoadGroupRow&)> Change;
+        TMeanwhile Meanwhile;
+    };
+    const auto factor = [](TLoadGroupRow& r) { r.Factors[0] = 1.35; };
+    const TCase cases[] = {
+        {"unfavourable factor, first live", 1, factor, Nothing},
+        {"mass factor, second live", 2, [](TLoadGroupRow& r) { r.MassFactor = 0.5; }, Nothing},
+        {"kind, first live, the other shown meanwhile", 1, [](TLoadGroupRow& r) { r.Kind = 2; }, TheOtherShown},
+        {"switched off, second live", 2, [](TLoadGroupRow& r) { r.SwitchedOff = true; }, Nothing},
+        {"factor, the other analysed again meanwhile", 1, factor, TheOtherAnalysed},
+        {"factor, second live, a third structure added meanwhile", 2, factor, AStructureAdded},
+    };
+    const TLedger none{false, false}, both{true, true};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        TGeometryCollection& project = GetGeometryCollection();
+        BuildMadeFor(1);
+        RunAnalysis(Headless());
+        MemberChecksDone = true; // as a check run leaves it
+        project.AddStructure("Structure 2");
+        BuildMadeFor(1);
+        RunAnalysis(Headless());
+        MemberChecksDone = true;
+        project.SwitchTo(c.Live, false);
+        const int32_t other = 3 - c.Live;
+        const size_t combinations = CurrentCombinaties->StaticCombinations.size();
+        // The ledger of structure S: results and checks, as the project holds them.
+        const auto ledger = [&project](int32_t S) {
+            if (S == project.ActiveIndex())
+                return TLedger{ResultsAvailable, MemberChecksDone};
+            const TGeometry* g = project.GetGeometry(S);
+            return TLedger{g->HasResults(), g->HasMemberCheckResults()};
+        };
+        ASSERT_EQ(ledger(1), both);
+        ASSERT_EQ(ledger(2), both);
+
+        UndoActionCode = 0;
+        TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+        c.Change(d.Rows[1]);
+        ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+        EXPECT_EQ(ledger(c.Live), none) << "after OK, live";
+        EXPECT_EQ(ledger(other), none) << "after OK, the other structure: computed with the former load groups";
+
+        if (c.Meanwhile == TheOtherShown || c.Meanwhile == TheOtherAnalysed) {
+            project.SwitchTo(other, false);
+            if (c.Meanwhile == TheOtherAnalysed) {
+                RunAnalysis(Headless());
+                ASSERT_TRUE(ResultsAvailable);
+            }
+            project.SwitchTo(c.Live, false);
+        }
+        if (c.Meanwhile == AStructureAdded) {
+            project.AddStructure("Structure 3");
+            project.SwitchTo(c.Live, false);
+        }
+        ExecuteMenuCommand(130, 1); // Edit > Undo
+        if (c.Meanwhile == TheOtherAnalysed || c.Meanwhile == AStructureAdded) {
+            // The results no longer belong to the project on the other side of the step: nothing comes back,
+            // and what was computed with the factor undone goes.
+            EXPECT_EQ(LoadGroupTable[1].GammaUnfavourable, gammaQ);
+            EXPECT_EQ(ledger(c.Live), none) << "after Undo, live";
+            EXPECT_EQ(ledger(other), none) << "after Undo, the other structure";
+            continue;
+        }
+        EXPECT_EQ(ledger(c.Live), both) << "after Undo, live";
+        EXPECT_EQ(ledger(other), both) << "after Undo, the other structure";
+        for (int32_t s : {other, c.Live}) {
+            SCOPED_TRACE("structure " + std::to_string(s));
+            project.SwitchTo(s, false);
+            EXPECT_EQ(CurrentCombinaties->StaticCombinations.size(), combinations);
+            for (int mode : ModesOfGroup())
+                EXPECT_EQ(mode, gmWhole);
+            ExpectEnvelope(false);
+        }
+
+        ExecuteMenuCommand(130, 1); // Edit > Redo
+        EXPECT_EQ(ledger(c.Live), none) << "after Redo, live";
+        EXPECT_EQ(ledger(other), none) << "after Redo, the other structure";
+        ExecuteMenuCommand(130, 1); // Edit > Undo again
+        EXPECT_EQ(ledger(c.Live), both) << "after Undo again, live";
+        EXPECT_EQ(ledger(other), both) << "after Undo again, the other structure";
+        ExpectEnvelope(false);
+    }
+}
+
+namespace braced {
+
+// A braced frame of one bay: columns of 4 m on fixed feet at x = 0 (node 1) and x = 6 m (node 5), a beam of
+// 6 m hinged onto both column heads and running on to a cantilever of 2 m (node 6), and a brace from the left
+// foot to the right head, hinged there. Weightless; 10 kN/m over the whole beam, each bar's load one item of
+// the imposed load group ("Imposed load", EN 1990: 1.5 unfavourable, 0 favourable). The beam is hinged to the
+// left column, so the left column carries the beam's left reaction whatever the stiffnesses: moments about
+// the right head, (30 x 4.5 + 30 x 1.5 - 20 x 1) / 6 = 160 / 6 kN with every load; 180 / 6 kN with the span
+// alone (the cantilever unloaded), which a pattern of the loads gives.
+constexpr double q = 10.0, Span = 6.0, Cantilever = 2.0;
+constexpr double WholeGroupReaction = 160.0 / 6.0; // kN
+constexpr double TotalLoad = q * (Span + Cantilever);
+// The run stiffens each hinge to a rotational spring of almost nothing and holds the freedoms nothing holds
+// with springs of its own: a force is held to a hundredth of a kN.
+constexpr double kHandTolerance = 0.01;
+
+void Build()
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, 4, 0);
+    AddModelNode(Span / 2, 4, 0);
+    AddModelNode(Span, 4, 0);
+    AddModelNode(Span, 0, 0);
+    AddModelNode(Span + Cantilever, 4, 0);
+    Fix(1);
+    Fix(5);
+    const auto hinge = [](int32_t Bar, int End) {
+        BarTable[Bar]->BendingReleaseY[End] = BarTable[Bar]->BendingReleaseZ[End] = 0.0;
+    };
+    AddBar(1, 2);           // 1 left column
+    hinge(AddBar(2, 3), 0); // 2 beam, hinged onto the left head
+    AddBar(3, 4);           // 3 beam
+    AddBar(4, 6);           // 4 cantilever
+    hinge(AddBar(5, 4), 1); // 5 right column, hinged under the beam
+    hinge(AddBar(1, 4), 1); // 6 brace
+    for (int32_t b : {2, 3, 4})
+        AddBarLoad(b, 1, 'Y', 0, 0, q, q);
+    LastCC& g = LoadGroupTable[0];
+    g.GammaUnfavourable = 1.35, g.GammaFavourable = 1.0, g.ServiceFactor = 1.0, g.ExtraFactor = 1.0;
+    LastCC& e = LoadGroupTable[1];
+    e.SetName("Imposed load");
+    e.GammaUnfavourable = 1.5, e.GammaFavourable = 0.0, e.ServiceFactor = 1.0, e.ExtraFactor = 0.0;
+    e.Psi0 = 0.7, e.Psi1 = 0.5, e.Psi2 = 0.3;
+    SteelCodeId = 0;
+}
+
+double Magnitude(double A, double B)
+{
+    return std::hypot(A, B);
+}
+
+} // namespace braced
+
+// The braced frame whose imposed load was made as "all combinations" (each load at either factor) and then set
+// to "always together" in the load-group dialog: after F9 every combination is one load case of the whole group,
+// not a pattern. The left column carries the whole group's reaction at the combination's factor (the factor
+// read from the sum of the vertical reactions: every load of the group at it), 40 kN in the fundamental
+// combination where a pattern would give 45 kN, and the forces at the left head balance (the column's axial
+// force is the beam's shear there, and the other way round).
+TEST_F(AnalysisDriverTest, ABracedFrameSetToAlwaysTogetherCarriesTheWholeGroupInTheLeftColumn)
+{
+    using namespace braced;
+    ASSERT_NEAR(WholeGroupReaction, (30 * 4.5 + 30 * 1.5 - 20 * 1) / Span, 1e-12);
+    Build();
+    LoadGroupKinds[1] = 2;
+    if (int16_t* family = LiveFamilyLoadGroupKinds())
+        family[1] = 2;
+    TCombinationGenerator(*CurrentCombinaties).Generate(TGenerationOptions{});
+    TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+    d.Rows[1].Kind = 1;
+    ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+    Ui.Clear();
+    RunAnalysis(Headless()); // F9
+    ASSERT_TRUE(ResultsAvailable);
+
+    const int32_t count = ModelResults->CombinationResults().Count();
+    ASSERT_GT(count, 0);
+    bool fundamental = false;
+    for (int32_t i = 1; i <= count; ++i) {
+        const TResultatenReeks& series = CombinationSeriesOf(i);
+        SCOPED_TRACE(series.GetName());
+        const TResultatenStaaf* column = series.GetBar(1);
+        const TResultatenStaaf* beam = series.GetBar(2);
+        ASSERT_NE(column, nullptr);
+        ASSERT_NE(beam, nullptr);
+        EXPECT_EQ(series.GetBarMax(1), nullptr) << "one load case, not a pattern's bounds";
+        const TResultatenKnoop* left = series.GetNode(1);
+        const TResultatenKnoop* right = series.GetNode(5);
+        if (!left || !right) {
+            // The weightless frame's own combination of the self weight: nothing acts.
+            EXPECT_NEAR(column->GetN(1), 0.0, 1e-9);
+            continue;
+        }
+        // The factor the group acts with: the vertical reactions carry every load at it.
+        const double factor = std::fabs(left->GetReactionY() + right->GetReactionY()) / TotalLoad;
+        EXPECT_NEAR(std::fabs(column->GetN(1)), factor * WholeGroupReaction, kHandTolerance);
+        EXPECT_NEAR(std::fabs(column->GetN(11)), factor * WholeGroupReaction, kHandTolerance);
+        // At the left head: the column's axial force against the beam's shear, the column's shear against
+        // the beam's axial force; the hinge leaves the beam no moment there.
+        EXPECT_NEAR(std::fabs(column->GetN(11)), Magnitude(beam->GetVy(1), beam->GetVz(1)), 1e-6);
+        EXPECT_NEAR(Magnitude(column->GetVy(11), column->GetVz(11)), std::fabs(beam->GetN(1)), 1e-6);
+        EXPECT_NEAR(Magnitude(beam->GetMy(1), beam->GetMz(1)), 0.0, 1e-6);
+        if (std::fabs(factor - 1.5) < 1e-3) {
+            fundamental = true;
+            EXPECT_NEAR(std::fabs(column->GetN(1)), 40.0, kHandTolerance);
+        }
+    }
+    EXPECT_TRUE(fundamental) << "a combination with the whole group at 1.5";
+}
+
+// "Generate by code again" and the run that makes the program's combinations again for a loaded group that no
+// combination held take the options the engineer chose in the generation dialog: combinations made by EN 1990
+// (6.10a) and (6.10b) with xi 0.85 or 0.9 come back so, not by (6.10). What is made equals what the dialog's
+// generation makes with those options, on either path.
+TEST_F(AnalysisDriverTest, CombinationsMadeAgainByCodeKeepTheOptionsTheEngineerChose)
+{
+    using namespace threespan;
+    enum TPath { RunWithALoadedGroupLeftOut, GenerateAgainForAKind };
+    struct TCase {
+        const char* Name;
+        TPath Path;
+        int32_t Eq;
+        double Ksi;
+    };
+    // The factors of every fundamental combination, in order.
+    const auto fundamentals = [](const TCombinaties& C) {
+        std::vector<std::array<double, 6>> f;
+        for (const auto& k : C.StaticCombinations)
+            if (k && k->Kind == ckUltimate && k->LimitState == lsFundamental)
+                f.push_back({k->MaxFactor[0], k->MaxFactor[1], k->MaxFactor[2], k->MinFactor[1], k->MinFactor[2],
+                             k->PsiFactor[2]});
+        std::sort(f.begin(), f.end());
+        return f;
+    };
+    const TCase cases[] = {
+        {"F9, (6.10a) and (6.10b), xi 0.85", RunWithALoadedGroupLeftOut, 1, 0.85},
+        {"F9, (6.10a) and (6.10b), xi 0.9", RunWithALoadedGroupLeftOut, 1, 0.9},
+        {"F9, (6.10)", RunWithALoadedGroupLeftOut, 0, 0.85},
+        {"a kind set, generated again, (6.10a) and (6.10b), xi 0.9", GenerateAgainForAKind, 1, 0.9},
+        {"a kind set, generated again, (6.10)", GenerateAgainForAKind, 0, 0.85},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        Build();
+        SetKindLeavingTheCombinations(1);
+        // A wind load in a second group.
+        LoadGroupTable[2].SetName("Wind");
+        LoadGroupTable[2].GammaUnfavourable = 1.5, LoadGroupTable[2].GammaFavourable = 0.0;
+        LoadGroupTable[2].ServiceFactor = 1.0, LoadGroupTable[2].ExtraFactor = 0.0;
+        LoadGroupTable[2].Psi0 = 0.6, LoadGroupTable[2].Psi1 = 0.2, LoadGroupTable[2].Psi2 = 0.0;
+        if (c.Path == GenerateAgainForAKind)
+            AddBarLoad(2, 2, 'Y', 0, 0, 2.0, 2.0);
+        // The dialog's choices, kept as the dialog keeps them.
+        TGenerationDialogSettings chosen;
+        chosen.Eq = c.Eq;
+        chosen.Ksi = c.Ksi;
+        SaveGenerationSettings(PreferenceFolder + ProgramIniName, chosen, true);
+        ASSERT_TRUE(GenerationEquationsOffered());
+        GenerateCombinationsCommand(GenerationOptionsFrom(chosen, true));
+        Ui.Clear();
+        if (c.Path == RunWithALoadedGroupLeftOut) {
+            // The wind load put in after the combinations were made: no combination holds its group.
+            AddBarLoad(2, 2, 'Y', 0, 0, 2.0, 2.0);
+            RunAnalysis(Headless()); // F9
+            EXPECT_TRUE(Ui.WasShown(mtxLoadGroupsRemade));
+            ASSERT_TRUE(ResultsAvailable);
+        } else {
+            // The imposed load made seismic: the combinations cannot take it so, and the program offers to
+            // generate them again.
+            TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+            d.Rows[1].Kind = 4;
+            Ui.Answer(mrYes);
+            ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+            EXPECT_TRUE(Ui.WasShown(lktGenerateForKind));
+        }
+
+        TCombinaties fresh;
+        TCombinationGenerator(fresh).Generate(GenerationOptionsFrom(chosen, true));
+        const auto made = fundamentals(*CurrentCombinaties), expected = fundamentals(fresh);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(made, expected);
+        // Under (6.10b) the permanent actions carry xi x 1.35 where a variable action leads.
+        const bool reduced =
+            std::any_of(made.begin(), made.end(), [&](const auto& f) { return std::fabs(f[0] - c.Ksi * 1.35) < 1e-9; });
+        EXPECT_EQ(reduced, c.Eq == 1);
+    }
+    SetKindLeavingTheCombinations(1);
+}
+
+} // namespace veltrik::test

@@ -130,7 +130,7 @@ TSoortCombinatieForm::TSoortCombinatieForm(QWidget* parent, std::string IniFileN
 
 bool TSoortCombinatieForm::EquationPanelShown() const
 {
-    return SteelCodeId == 0 || SteelCodeId == 10;
+    return GenerationEquationsOffered();
 }
 
 void TSoortCombinatieForm::TransferToWindow(const TGenerationDialogSettings& s)

@@ -42,6 +42,7 @@
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "project/ProjectLoadGroupKinds.h"
 #include "project/TGeometryCollection.h"
 #include "report/TScreensettings.h"
 #include "views/ProgramWindows.h"
@@ -380,6 +381,12 @@ void TMainform::Globaleinstellingen1Click()
             RestoreLoadGroupFactors(keptFactors);
             if (AnalyseModel)
                 AnalyseModel->LoadGroupPairs().Assign(keptPairs);
+        }
+        // The factors are the project's: set anew, they hold for every structure, and no structure keeps
+        // results computed with the former ones.
+        if (TakeLoadGroupFactors() != keptFactors) {
+            DiscardResultsOfEveryStructure();
+            MarkModelChanged();
         }
     }
     RedrawAllWindows();

@@ -60,6 +60,7 @@
 #include "model/TableRemoval.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "project/ProjectLoadGroupKinds.h"
 #include "project/StructureActions.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
@@ -708,9 +709,14 @@ void InstallStructureWindowActions(TMainform* Main)
     SetStructureActionHandler("MaakCombinaties", [](TStructureW*) {
         // The code factors go back to the family's; names, kinds, flags and masses are the engineer's.
         const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
+        const TLoadGroupTableFactors factors = TakeLoadGroupFactors();
         ResetLoadGroupDefaults();
         FileMenuLink().InitLoadGroupDefaults();
         RestoreLoadGroupUserInput(kept);
+        // The factors are the project's: put back to the code's, they hold for every structure, and no
+        // structure keeps results computed with the former ones.
+        if (TakeLoadGroupFactors() != factors)
+            DiscardResultsOfEveryStructure();
         RegenerateDefaultCombinations();
         MainWindowLink().UpdateControls();
     });

@@ -29,13 +29,18 @@
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenGrenstoestanden.h"
+#include "analysis/TResultatenKnoop.h"
+#include "analysis/TResultatenReeks.h"
 #include "base/forms/WindowForms.h"
 #include "exchange/TWizzardConstruct.h"
 #include "input/forms/DialogDriving.h"
+#include "input/forms/TDlgID_1003.h"
 #include "mainwindow/EigenmodeRuns.h"
+#include "mainwindow/forms/TGlobaleInstellingen_HalbekForm.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "model/FileState.h"
 #include "model/LoadGroupFlags.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -359,6 +364,146 @@ TEST_F(ProjectCombinationsTest, EveryStructureKeepsItsCombinationsThroughEditsSt
         ASSERT_TRUE(ResultsAvailable);
         EXPECT_EQ(ModelResults->CombinationResults().Count(), static_cast<int32_t>(expected[0].size()));
     });
+}
+
+// The load groups are the project's. The engineer has the portal analysed in structure 1 and the assistant's
+// beam analysed and checked in steel in structure 2, goes back to structure 1 and sets the imposed load's
+// unfavourable factor in the load-group dialog: structure 2's results and checks, computed with the former
+// factor, go with structure 1's results. Ctrl+Z in structure 1 gives both structures theirs back as they were
+// (the same reactions), with the checks; Redo sets them aside again.
+TEST_F(ProjectCombinationsTest, AFactorSetInTheLoadGroupDialogSetsAsideTheResultsOfEveryStructure)
+{
+    OpenExampleCopy("portal.hqx");
+    TGeometryCollection& project = GetGeometryCollection();
+    Window->Button("ToolButton31")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(project.ActiveIndex(), 2);
+    AddTheAssistantsBeam();
+    Window->MenuClick("strad3");
+    Window->MenuClick("Strad30");
+    ExecuteStructureAction(project.ActiveWindow(), "MaakCombinaties");
+    DesignInSteel();
+    ASSERT_TRUE(ResultsAvailable) << ShownTexts();
+    ASSERT_TRUE(MemberChecksDone) << ShownTexts();
+    SwitchTo(1);
+    ASSERT_EQ(project.ActiveIndex(), 1);
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable) << ShownTexts();
+
+    struct TLedger {
+        bool Results = false, Checks = false;
+        double Reaction = 0.0; // the vertical reactions of the first combination
+        bool operator==(const TLedger&) const = default;
+    };
+    // Each structure's results and checks, as the engineer finds them when he makes it live.
+    const auto ledger = [&] {
+        std::vector<TLedger> all;
+        for (int32_t s : {2, 1}) {
+            SwitchTo(s);
+            TLedger l{ResultsAvailable, MemberChecksDone, 0.0};
+            const TResultatenReeks* first =
+                ResultsAvailable ? ModelResults->CombinationResults().GetSeries(1, false) : nullptr;
+            for (int32_t n = 1; first && n <= NodeCount; ++n)
+                if (const TResultatenKnoop* node = first->GetNode(n))
+                    l.Reaction += node->GetReactionY();
+            all.push_back(l);
+        }
+        return all;
+    };
+    const std::vector<TLedger> before = ledger();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_TRUE(before[0].Results && before[0].Checks) << "structure 2";
+    EXPECT_TRUE(before[1].Results) << "structure 1";
+    EXPECT_NE(before[0].Reaction, 0.0);
+    EXPECT_NE(before[1].Reaction, 0.0);
+    const std::vector<TLedger> none(2);
+
+    // The imposed load (group 2) at 1.35 instead of 1.5, with structure 1 live.
+    bool shown = false;
+    WithDialog(
+        [&shown](QWidget* w) {
+            auto* d = qobject_cast<TDlgID_1003*>(w);
+            ASSERT_NE(d, nullptr);
+            shown = true;
+            d->Grid->item(2, TDlgID_1003::colFirstFactor)->setText("1.35");
+            d->OKButton->click();
+        },
+        [&] { Window->findChild<QToolButton*>("LoadGroupsButton")->click(); });
+    ASSERT_TRUE(shown);
+    EXPECT_DOUBLE_EQ(LoadGroupTable[2].GammaUnfavourable, 1.35);
+    EXPECT_EQ(ledger(), none) << "after OK";
+
+    Window->MenuClick("ID_13001"); // Ctrl+Z, structure 1 live
+    EXPECT_DOUBLE_EQ(LoadGroupTable[2].GammaUnfavourable, 1.5);
+    EXPECT_EQ(ledger(), before) << "after Undo";
+    Window->MenuClick("ID_13001"); // Redo
+    EXPECT_EQ(ledger(), none) << "after Redo";
+}
+
+// The load groups' factors are the project's whichever command sets them. Another building type chosen in the
+// general settings, or the code's factors put back when the default combinations are made in structure 1 after
+// a factor was typed, leave no structure with results or checks computed with the former factors. The general
+// settings confirmed with the building type as it was change no factor: every structure keeps its results.
+TEST_F(ProjectCombinationsTest, FactorsSetAnewOutsideTheLoadGroupDialogLeaveNoStructureWithTheFormerResults)
+{
+    enum TCommand { AnotherBuildingType, TheSameBuildingType, DefaultCombinationsAfterATypedFactor };
+    struct TCase {
+        const char* Name;
+        TCommand Command;
+        bool Kept;
+    };
+    const TCase cases[] = {
+        {"general settings, another building type", AnotherBuildingType, false},
+        {"general settings, the same building type", TheSameBuildingType, true},
+        {"default combinations made after a typed factor", DefaultCombinationsAfterATypedFactor, false},
+    };
+    TGeometryCollection& project = GetGeometryCollection();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false;
+        OpenExampleCopy("portal.hqx");
+        Window->Button("ToolButton31")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(project.ActiveIndex(), 2);
+        AddTheAssistantsBeam();
+        Window->MenuClick("strad3");
+        Window->MenuClick("Strad30");
+        ExecuteStructureAction(project.ActiveWindow(), "MaakCombinaties");
+        if (c.Command == DefaultCombinationsAfterATypedFactor) {
+            TLoadGroupTableFactors typed = TakeLoadGroupFactors();
+            typed[2][0] = 1.45; // the imposed load's unfavourable factor, off the code's
+            RestoreLoadGroupFactors(typed);
+        }
+        DesignInSteel();
+        ASSERT_TRUE(ResultsAvailable && MemberChecksDone) << ShownTexts();
+        SwitchTo(1);
+        Analyse();
+        ASSERT_TRUE(ResultsAvailable) << ShownTexts();
+        const TLoadGroupTableFactors before = TakeLoadGroupFactors();
+
+        if (c.Command == DefaultCombinationsAfterATypedFactor) {
+            ExecuteStructureAction(project.ActiveWindow(), "MaakCombinaties");
+        } else {
+            WithDialog(
+                [&c](QWidget* w) {
+                    auto* d = qobject_cast<TGlobaleInstellingen_HalbekForm*>(w);
+                    ASSERT_NE(d, nullptr);
+                    // Category E (storage) has psi factors of its own (EN 1990 table A1.1); from E, category A.
+                    constexpr int kStorage = 3;
+                    if (c.Command == AnotherBuildingType)
+                        d->ComboBox1->setCurrentIndex(d->ComboBox1->currentIndex() == kStorage ? 0 : kStorage);
+                    d->findChild<QPushButton*>("Button1")->click();
+                },
+                [&] { Window->MenuClick("Globaleinstellingen1"); });
+        }
+        EXPECT_EQ(TakeLoadGroupFactors() == before, c.Kept);
+        // Each structure's results and checks, as the engineer finds them when he makes it live.
+        SwitchTo(2);
+        EXPECT_EQ(ResultsAvailable, c.Kept) << "structure 2";
+        EXPECT_EQ(MemberChecksDone, c.Kept) << "structure 2";
+        SwitchTo(1);
+        EXPECT_EQ(ResultsAvailable, c.Kept) << "structure 1";
+    }
 }
 
 // File > New after a project with two structures, typed and generated combinations, results and the results
