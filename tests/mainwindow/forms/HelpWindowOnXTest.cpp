@@ -1,22 +1,46 @@
 // The help window of the program as a user meets it on an X11 desktop: the program started in Dutch on its
 // own X server (with a window manager when one is installed), keys sent from outside by xdotool, windows
 // found by their titles and the screen read back. Skipped, with the reason, where Xvfb or xdotool is missing.
+// The help beside the section library runs in a program of its own on the desktop: this test program again,
+// on the X platform, running the tests HelpBesideModalDialogsOnX.* (which skip anywhere else), so that it can
+// see where the dialogs' controls and the page's links are while the window manager and xdotool act on them.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TestEnvironment.h"
 #include "XDesktop.h"
+#include "base/LanguageTable.h"
+#include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "platform/Folders.h"
+#include "platform/HelpViewer.h"
+#include "platform/forms/QtDialogStacking.h"
+#include "platform/forms/QtHelpViewer.h"
 
 namespace veltrik {
 namespace {
@@ -144,6 +168,233 @@ TEST(HelpWindowOnX, F1OpensTheContentsAndInADialogItsOwnPage)
             maximised.save(shots + "/help-4-maximised.png");
     }
     EXPECT_TRUE(desktop.ProgramRuns());
+}
+
+// ---- On the X desktop: the help of a dialog beside the section library the dialog opens. ---------------
+
+// Set in the environment of the program the outer test starts on its X desktop.
+constexpr char kHelpOnXDesktop[] = "VELTRIK_HELP_BESIDE_DIALOGS_ON_X";
+
+// xdotool with these arguments, acting on the X server as the user's mouse and keys do.
+void XTool(const QStringList& Arguments)
+{
+    QProcess::execute(QStandardPaths::findExecutable("xdotool"), Arguments);
+}
+
+// Lets the program work until Done holds or Ms have passed; whether it holds.
+bool WorkUntil(const std::function<bool()>& Done, int Ms = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!Done()) {
+        if (clock.elapsed() > Ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool Exposed(const QWidget* W)
+{
+    return W && W->isVisible() && W->windowHandle() && W->windowHandle()->isExposed();
+}
+
+// The window manager asked to make W the active window; whether the program took it as its active window
+// (a window blocked by a modal dialog hands the activation on to that dialog).
+bool ActivatedByTheWindowManager(QWidget* W)
+{
+    XTool({"windowactivate", QString::number(W->windowHandle()->winId())});
+    return WorkUntil([W] { return QApplication::activeWindow() == W; }, 10000);
+}
+
+// A left click of the X pointer at Local in W.
+void ClickIn(QWidget* W, QPoint Local)
+{
+    const QPoint at = W->mapToGlobal(Local);
+    XTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    XTool({"click", "1"});
+}
+
+// A link of the page shown whole in the browser's view: its target and its middle in the view.
+bool LinkInView(const QTextBrowser& Browser, QString& Target, QPoint& At)
+{
+    const QRect view = Browser.viewport()->rect().adjusted(0, 10, 0, -10);
+    for (QTextBlock block = Browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QString href = f.charFormat().anchorHref();
+            if (!f.charFormat().isAnchor() || !href.startsWith('#') || href.mid(1) == Browser.source().fragment())
+                continue;
+            QTextCursor from(Browser.document()), to(Browser.document());
+            from.setPosition(f.position());
+            to.setPosition(f.position() + f.length());
+            const QRect first = Browser.cursorRect(from), last = Browser.cursorRect(to);
+            if (first.top() != last.top() || !view.contains(first.center()) || !view.contains(last.center()))
+                continue;
+            Target = href.mid(1);
+            At = QPoint((first.left() + last.left()) / 2, first.center().y());
+            return true;
+        }
+    return false;
+}
+
+// The screen as the server shows it, for a look by eye (with VELTRIK_SCREENSHOT_DIR naming a folder).
+void SaveScreen(const char* Name)
+{
+    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(QString("%1/%2.png").arg(folder, Name));
+}
+
+// The program as it runs on the desktop: the help viewer, the stacking of dialogs, the section library
+// beside the program, in Dutch.
+class HelpBesideModalDialogsOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet(kHelpOnXDesktop))
+            GTEST_SKIP() << "runs on the X desktop that HelpWindowOnX.TheHelpOfADialogCanBeUsedWhileTheSectionLibraryIsOpen starts";
+        FFolder = ProgramFolder();
+        SetProgramFolder(std::filesystem::path(VELTRIK_PROFBANK).parent_path().string() + "/");
+        FPreviousHelp = SetHelpViewer(&Help);
+        InstallDialogStacking();
+        FLanguage = CurrentLanguage;
+        CurrentLanguage = lngDutch;
+    }
+    void TearDown() override
+    {
+        if (!qEnvironmentVariableIsSet(kHelpOnXDesktop))
+            return;
+        CurrentLanguage = FLanguage;
+        RemoveDialogStacking();
+        SetHelpViewer(FPreviousHelp);
+        SetProgramFolder(FFolder);
+    }
+
+    TQtHelpViewer Help;
+
+private:
+    std::string FFolder;
+    IHelpViewer* FPreviousHelp = nullptr;
+    int FLanguage = 0;
+};
+
+// F1 in the steel design dialog opens its page; "Kies profiel" then opens the section library, a modal dialog
+// of its own above the design dialog. While the library is open, the help window takes the activation the
+// window manager gives it, its page scrolls by the keys and the mouse wheel, and a click on a link follows it;
+// once the library is closed, the page still scrolls beside the design dialog, and once that closes, the help
+// stays open.
+TEST_F(HelpBesideModalDialogsOnX, TheHelpOfTheSteelDesignDialogCanBeUsedWhileTheSectionLibraryIsOpen)
+{
+    Tq7_HalbekStaalAnalyseDlg dialog;
+    struct TSeen {
+        bool Opened = false, LibraryShown = false, Activated = false, Keys = false, Wheel = false, Link = false,
+             AfterLibrary = false;
+        QString Target;
+    } seen;
+    QPointer<QTextBrowser> help;
+    const auto scrolled = [&help](int Before) { return help && help->verticalScrollBar()->value() != Before; };
+
+    // Back in the design dialog once the library has closed: the help goes with the dialog again.
+    const auto afterLibrary = [&] {
+        if (help && WorkUntil([&] { return help->parentWidget() == &dialog && Exposed(help); })) {
+            help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum() / 2);
+            const int before = help->verticalScrollBar()->value();
+            if (ActivatedByTheWindowManager(help)) {
+                XTool({"key", "Next"});
+                seen.AfterLibrary = WorkUntil([&] { return scrolled(before); }, 5000);
+            }
+        }
+        dialog.reject();
+    };
+    // The section library, once it shows.
+    QTimer library;
+    QObject::connect(&library, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != "DLLKeuzeSectieForm" || !Exposed(modal))
+            return;
+        library.stop();
+        seen.LibraryShown = true;
+        help = Help.Window();
+        if (WorkUntil([&help] { return Exposed(help); })) {
+            seen.Activated = ActivatedByTheWindowManager(help);
+            int before = help->verticalScrollBar()->value();
+            XTool({"key", "Prior"});
+            seen.Keys = WorkUntil([&] { return scrolled(before); }, 5000);
+            before = help->verticalScrollBar()->value();
+            const QPoint at = help->viewport()->mapToGlobal(help->viewport()->rect().center());
+            XTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+            XTool({"click", "5"}); // the wheel turned down
+            seen.Wheel = WorkUntil([&] { return scrolled(before); }, 5000);
+            QPoint link;
+            if (LinkInView(*help, seen.Target, link)) {
+                ClickIn(help->viewport(), link);
+                seen.Link = WorkUntil([&] { return help->source().fragment() == seen.Target; }, 5000);
+            }
+            SaveScreen("help-beside-the-section-library");
+        }
+        QTimer::singleShot(0, &dialog, afterLibrary);
+        if (auto* cancel = modal->findChild<QPushButton*>("BitBtn2"))
+            cancel->click();
+    });
+    // A library that never shows ends the test instead of holding it.
+    QTimer::singleShot(90000, &dialog, [&] {
+        if (seen.LibraryShown)
+            return;
+        library.stop();
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &dialog)
+            modal->close();
+        dialog.reject();
+    });
+
+    QTimer::singleShot(0, &dialog, [&] {
+        if (!WorkUntil([&dialog] { return Exposed(&dialog) && QApplication::activeWindow() == &dialog; })) {
+            ADD_FAILURE() << "the design dialog did not come up with the focus";
+            dialog.reject();
+            return;
+        }
+        XTool({"key", "F1"});
+        seen.Opened = WorkUntil([this] { return Exposed(Help.Window()); }) &&
+                      Help.Window()->source().fragment() == "Section420";
+        SaveScreen("help-beside-the-steel-design-dialog");
+        library.start(50);
+        ClickIn(dialog.Button1, dialog.Button1->rect().center());
+    });
+    dialog.exec();
+
+    EXPECT_TRUE(seen.Opened) << "F1 in the design dialog did not open its page";
+    ASSERT_TRUE(seen.LibraryShown) << "\"Kies profiel\" did not open the section library";
+    EXPECT_TRUE(seen.Activated) << "the help window could not be activated beside the section library";
+    EXPECT_TRUE(seen.Keys) << "the help window took no keys beside the section library";
+    EXPECT_TRUE(seen.Wheel) << "the help window took no mouse wheel beside the section library";
+    EXPECT_TRUE(seen.Link) << "a click on the link to " << seen.Target.toStdString() << " was not followed";
+    EXPECT_TRUE(seen.AfterLibrary) << "the help window took no keys beside the design dialog after the library";
+    ASSERT_FALSE(help.isNull()) << "the help window went with the dialogs";
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+}
+
+// ---- Outside: the X desktop. -----------------------------------------------------------------------------
+
+TEST(HelpWindowOnX, TheHelpOfADialogCanBeUsedWhileTheSectionLibraryIsOpen)
+{
+    if (qEnvironmentVariableIsSet(kHelpOnXDesktop))
+        GTEST_SKIP() << "already on the X desktop";
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed: the test on a real X desktop cannot run";
+    test::TTempFolder home;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(home.File("config"))));
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    ASSERT_TRUE(desktop.HasWindowManager()) << "the window manager did not take over the screen within 90 s";
+    QProcessEnvironment extra;
+    extra.insert(kHelpOnXDesktop, "1");
+    desktop.StartProgram({"--gtest_filter=HelpBesideModalDialogsOnX.*"}, QCoreApplication::applicationFilePath(),
+                         extra);
+    EXPECT_EQ(desktop.WaitForProgram(300000), 0) << "the help on the X desktop failed (its output is above)";
 }
 
 } // namespace
