@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWindow>
 
 namespace veltrik {
 
@@ -35,6 +36,25 @@ QString TopicHeading(const QTextDocument& Page, const QString& Topic)
                 return block.text().trimmed();
     }
     return {};
+}
+
+bool StaysOnTop(const QWidget& Window)
+{
+    return (Window.windowFlags() & Qt::WindowStaysOnTopHint) ||
+           (Window.windowHandle() && (Window.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+}
+
+// The flags of the help window that Owner (nullptr: none) owns. A window that stays on top of the others (the
+// plot-data and standard-structure dialogs, and a box above them, which goes on top with them) would cover
+// the help it asked for: its help stays on top with it.
+Qt::WindowFlags HelpWindowFlags(const QWidget* Owner)
+{
+    constexpr int kDeepestOwners = 64;
+    int depth = 0;
+    for (const QWidget* w = Owner; w && depth < kDeepestOwners; w = w->parentWidget(), ++depth)
+        if (StaysOnTop(*w->window()))
+            return Qt::Window | Qt::WindowStaysOnTopHint;
+    return Qt::Window;
 }
 
 // Keeps the help window usable beside the modal dialogs: a modal dialog blocks every window that is not its
@@ -73,7 +93,7 @@ public:
     {
         const bool shown = FBrowser->isVisible();
         const QRect where = FBrowser->geometry();
-        FBrowser->setParent(Owner, Qt::Window);
+        FBrowser->setParent(Owner, HelpWindowFlags(Owner));
         FBrowser->setGeometry(where);
         if (shown)
             FBrowser->show();
@@ -115,7 +135,7 @@ void TQtHelpViewer::BelongTo(QWidget* Owner)
         return;
     const bool placed = browser->testAttribute(Qt::WA_WState_ExplicitShowHide) || browser->isVisible();
     const QRect where = browser->geometry();
-    browser->setParent(Owner, Qt::Window);
+    browser->setParent(Owner, HelpWindowFlags(Owner));
     if (placed)
         browser->setGeometry(where);
 }

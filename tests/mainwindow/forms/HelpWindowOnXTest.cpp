@@ -32,11 +32,15 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TestEnvironment.h"
 #include "XDesktop.h"
 #include "base/LanguageTable.h"
+#include "design/forms/TDlgID_401.h"
+#include "files/ProjectTestSupport.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "model/TPlotOptions.h"
 #include "platform/Folders.h"
 #include "platform/HelpViewer.h"
 #include "platform/forms/QtDialogStacking.h"
@@ -250,27 +254,27 @@ void SaveScreen(const char* Name)
 
 // The program as it runs on the desktop: the help viewer, the stacking of dialogs, the section library
 // beside the program, in Dutch.
-class HelpBesideModalDialogsOnX : public ::testing::Test {
+class HelpBesideModalDialogsOnX : public test::TProjectFixture {
 protected:
     void SetUp() override
     {
         if (!qEnvironmentVariableIsSet(kHelpOnXDesktop))
-            GTEST_SKIP() << "runs on the X desktop that HelpWindowOnX.TheHelpOfADialogCanBeUsedWhileTheSectionLibraryIsOpen starts";
+            GTEST_SKIP() << "runs on the X desktop that HelpWindowOnX.TheHelpOfADialogCanBeUsedBesideTheModalDialogs starts";
+        TProjectFixture::SetUp();
         FFolder = ProgramFolder();
         SetProgramFolder(std::filesystem::path(VELTRIK_PROFBANK).parent_path().string() + "/");
         FPreviousHelp = SetHelpViewer(&Help);
         InstallDialogStacking();
-        FLanguage = CurrentLanguage;
         CurrentLanguage = lngDutch;
     }
     void TearDown() override
     {
         if (!qEnvironmentVariableIsSet(kHelpOnXDesktop))
             return;
-        CurrentLanguage = FLanguage;
         RemoveDialogStacking();
         SetHelpViewer(FPreviousHelp);
         SetProgramFolder(FFolder);
+        TProjectFixture::TearDown();
     }
 
     TQtHelpViewer Help;
@@ -278,7 +282,6 @@ protected:
 private:
     std::string FFolder;
     IHelpViewer* FPreviousHelp = nullptr;
-    int FLanguage = 0;
 };
 
 // F1 in the steel design dialog opens its page; "Kies profiel" then opens the section library, a modal dialog
@@ -376,9 +379,60 @@ TEST_F(HelpBesideModalDialogsOnX, TheHelpOfTheSteelDesignDialogCanBeUsedWhileThe
     EXPECT_EQ(help->parentWidget(), nullptr);
 }
 
+// The X windows of the program's windows as the window manager stacks them, the lowest first.
+std::vector<unsigned long> WindowManagerStacking()
+{
+    QProcess xprop;
+    xprop.start(QStandardPaths::findExecutable("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QString text = QString::fromUtf8(xprop.readAllStandardOutput());
+    std::vector<unsigned long> ids;
+    const qsizetype hash = text.indexOf('#');
+    if (hash < 0)
+        return ids;
+    for (const QString& id : text.mid(hash + 1).split(',', Qt::SkipEmptyParts))
+        ids.push_back(id.trimmed().toULong(nullptr, 0));
+    return ids;
+}
+
+// Whether the window manager stacks Upper above Lower.
+bool StackedAbove(const QWidget* Upper, const QWidget* Lower)
+{
+    const std::vector<unsigned long> stacking = WindowManagerStacking();
+    const auto place = [&stacking](const QWidget* w) {
+        return std::find(stacking.begin(), stacking.end(), static_cast<unsigned long>(w->windowHandle()->winId())) -
+               stacking.begin();
+    };
+    const auto upper = place(Upper), lower = place(Lower);
+    return upper < static_cast<std::ptrdiff_t>(stacking.size()) && lower < upper;
+}
+
+// The plot-data dialog stays on top of the other windows: F1 in it opens its page above it, where it can be
+// read, not under it.
+TEST_F(HelpBesideModalDialogsOnX, TheHelpOfADialogThatStaysOnTopOpensAboveIt)
+{
+    TPlotOptions options;
+    TDlgID_401 dialog(options);
+    bool opened = false, above = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (WorkUntil([&dialog] { return Exposed(&dialog) && QApplication::activeWindow() == &dialog; })) {
+            XTool({"key", "F1"});
+            QTextBrowser* help = Help.Window();
+            opened = WorkUntil([help] { return Exposed(help); }) && help->source().fragment() == "Section470";
+            above = opened && WorkUntil([&] { return StackedAbove(help, &dialog); }, 10000);
+            SaveScreen("help-above-the-plot-data-dialog");
+        }
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(opened) << "F1 in the plot-data dialog did not open its page";
+    EXPECT_TRUE(above) << "the help opened under the dialog that asked for it";
+}
+
 // ---- Outside: the X desktop. -----------------------------------------------------------------------------
 
-TEST(HelpWindowOnX, TheHelpOfADialogCanBeUsedWhileTheSectionLibraryIsOpen)
+TEST(HelpWindowOnX, TheHelpOfADialogCanBeUsedBesideTheModalDialogs)
 {
     if (qEnvironmentVariableIsSet(kHelpOnXDesktop))
         GTEST_SKIP() << "already on the X desktop";
