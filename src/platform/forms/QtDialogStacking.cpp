@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 namespace veltrik {
 
 namespace {
+
+// The property that marks a window that goes with the dialogs.
+constexpr char kGoesWithTheDialogs[] = "GoesWithTheDialogs";
 
 // What a modal window had of its own before it was put above a floating window.
 struct TOwnStacking {
@@ -211,7 +215,7 @@ void RemoveDialogStacking()
 
 bool FloatsAboveOtherWindows(const QWidget* Window)
 {
-    if (!IsOrdinaryWindow(Window) || !Window->isVisible())
+    if (!IsOrdinaryWindow(Window) || !Window->isVisible() || Window->property(kGoesWithTheDialogs).toBool())
         return false;
     if (FlagsInForce(Window) & Qt::WindowStaysOnTopHint)
         return true;
@@ -225,6 +229,11 @@ bool FloatsAboveOtherWindows(const QWidget* Window)
     default:
         return false;
     }
+}
+
+void LetGoWithTheDialogs(QWidget* Window)
+{
+    Window->setProperty(kGoesWithTheDialogs, true);
 }
 
 QWidget* DialogOwnerWindow()

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "platform/forms/QtDialogStacking.h"
+
 namespace veltrik {
 
 namespace {
@@ -122,6 +124,8 @@ QTextBrowser* TQtHelpViewer::Window()
         // An open help window does not keep the program running once its main window is closed.
         FBrowser->setAttribute(Qt::WA_QuitOnClose, false);
         FBrowser->setOpenExternalLinks(true);
+        // It goes with the modal dialogs itself (see TOwnerWatch): the stacking of dialogs leaves it out.
+        LetGoWithTheDialogs(FBrowser);
         FBrowser->resize(720, 600);
         qApp->installEventFilter(FOwnerWatch);
     }

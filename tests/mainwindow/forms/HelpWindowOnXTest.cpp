@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -45,6 +47,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/forms/QtDialogStacking.h"
 #include "platform/forms/QtHelpViewer.h"
+#include "platform/forms/QtMessageUi.h"
 
 namespace veltrik {
 namespace {
@@ -264,6 +267,7 @@ protected:
         FFolder = ProgramFolder();
         SetProgramFolder(std::filesystem::path(VELTRIK_PROFBANK).parent_path().string() + "/");
         FPreviousHelp = SetHelpViewer(&Help);
+        FPreviousMessages = SetMessageUi(&FMessages);
         InstallDialogStacking();
         CurrentLanguage = lngDutch;
     }
@@ -272,6 +276,7 @@ protected:
         if (!qEnvironmentVariableIsSet(kHelpOnXDesktop))
             return;
         RemoveDialogStacking();
+        SetMessageUi(FPreviousMessages);
         SetHelpViewer(FPreviousHelp);
         SetProgramFolder(FFolder);
         TProjectFixture::TearDown();
@@ -282,6 +287,8 @@ protected:
 private:
     std::string FFolder;
     IHelpViewer* FPreviousHelp = nullptr;
+    TQtMessageUi FMessages;
+    IMessageUi* FPreviousMessages = nullptr;
 };
 
 // F1 in the steel design dialog opens its page; "Kies profiel" then opens the section library, a modal dialog
@@ -408,26 +415,84 @@ bool StackedAbove(const QWidget* Upper, const QWidget* Lower)
     return upper < static_cast<std::ptrdiff_t>(stacking.size()) && lower < upper;
 }
 
+// The shown message box of the program, if any.
+QMessageBox* ShownBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
 // The plot-data dialog stays on top of the other windows: F1 in it opens its page above it, where it can be
-// read, not under it.
+// read, not under it. A refusal the dialog then shows (a number of screen points that is no whole number)
+// comes above the dialog with the help beside it, and is answered by the key; the help stays open above the
+// dialog.
 TEST_F(HelpBesideModalDialogsOnX, TheHelpOfADialogThatStaysOnTopOpensAboveIt)
 {
     TPlotOptions options;
     TDlgID_401 dialog(options);
-    bool opened = false, above = false;
+    QTextBrowser* help = Help.Window();
+    bool opened = false, above = false, refused = false, helpBesideTheBox = false, answered = false,
+         stillAbove = false;
+    // Once the box is answered: the help above the dialog still.
+    const auto afterTheBox = [&] {
+        answered = WorkUntil([] { return !ShownBox(); }, 10000);
+        if (QMessageBox* left = ShownBox())
+            left->reject();
+        stillAbove = answered && WorkUntil([&] { return Exposed(help) && StackedAbove(help, &dialog); }, 10000);
+        dialog.reject();
+    };
+    // The refusal, once it shows (it waits for its answer inside the click on OK).
+    QTimer refusal;
+    QObject::connect(&refusal, &QTimer::timeout, [&] {
+        QMessageBox* box = ShownBox();
+        if (!Exposed(box))
+            return;
+        refusal.stop();
+        refused = true;
+        helpBesideTheBox = WorkUntil([&] { return Exposed(help) && StackedAbove(box, &dialog); }, 10000);
+        SaveScreen("help-beside-a-refusal-of-the-plot-data-dialog");
+        if (ActivatedByTheWindowManager(box))
+            XTool({"key", "Return"});
+        QTimer::singleShot(0, &dialog, afterTheBox);
+    });
     QTimer::singleShot(0, &dialog, [&] {
-        if (WorkUntil([&dialog] { return Exposed(&dialog) && QApplication::activeWindow() == &dialog; })) {
-            XTool({"key", "F1"});
-            QTextBrowser* help = Help.Window();
-            opened = WorkUntil([help] { return Exposed(help); }) && help->source().fragment() == "Section470";
-            above = opened && WorkUntil([&] { return StackedAbove(help, &dialog); }, 10000);
-            SaveScreen("help-above-the-plot-data-dialog");
+        if (!WorkUntil([&dialog] { return Exposed(&dialog) && QApplication::activeWindow() == &dialog; })) {
+            dialog.reject();
+            return;
         }
+        XTool({"key", "F1"});
+        opened = WorkUntil([help] { return Exposed(help); }) && help->source().fragment() == "Section470";
+        above = opened && WorkUntil([&] { return StackedAbove(help, &dialog); }, 10000);
+        SaveScreen("help-above-the-plot-data-dialog");
+        auto* points = dialog.findChild<QLineEdit*>(DialogItemName(33));
+        auto* ok = dialog.findChild<QPushButton*>(DialogItemName(1));
+        if (!points || !ok || !ActivatedByTheWindowManager(&dialog)) {
+            dialog.reject();
+            return;
+        }
+        ClickIn(points, points->rect().center());
+        XTool({"key", "ctrl+a"});
+        XTool({"type", "abc"});
+        WorkUntil([points] { return points->text() == "abc"; }, 5000);
+        refusal.start(50);
+        ClickIn(ok, ok->rect().center());
+    });
+    // A dialog that does not end by itself ends the test instead of holding it.
+    QTimer::singleShot(120000, &dialog, [&] {
+        refusal.stop();
+        if (QMessageBox* box = ShownBox())
+            box->reject();
         dialog.reject();
     });
     dialog.exec();
     EXPECT_TRUE(opened) << "F1 in the plot-data dialog did not open its page";
     EXPECT_TRUE(above) << "the help opened under the dialog that asked for it";
+    EXPECT_TRUE(refused) << "no refusal of a number of screen points that is no whole number";
+    EXPECT_TRUE(helpBesideTheBox) << "the refusal or the help did not show above the dialog";
+    EXPECT_TRUE(answered) << "the Return key did not answer the refusal";
+    EXPECT_TRUE(stillAbove) << "the help did not stay open above the dialog after the refusal";
 }
 
 // ---- Outside: the X desktop. -----------------------------------------------------------------------------

@@ -142,7 +142,9 @@ TEST(QtHelpViewerTest, TheHelpOfADialogThatStaysOnTopStaysOnTopWithIt)
     EXPECT_TRUE(help->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(help->isVisible());
 
-    QDialog box(&onTop);
+    // A box belongs to the window the message layer gives it: the dialog, never the help above it.
+    ASSERT_EQ(DialogOwnerWindow(), &onTop);
+    QDialog box(DialogOwnerWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     QApplication::processEvents();
