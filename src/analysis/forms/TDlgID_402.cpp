@@ -157,6 +157,8 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
 
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(MakeHelpToolButton(this, objectName().toStdString()));
+    // F1 opens what "?" opens.
+    InstallHelpKey(this, objectName().toStdString());
     buttons->addStretch();
     auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
     ok->setObjectName(DialogItemName(1));

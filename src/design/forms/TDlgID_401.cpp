@@ -204,6 +204,8 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
 
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(MakeHelpToolButton(this, objectName().toStdString()));
+    // F1 opens what "?" opens.
+    InstallHelpKey(this, objectName().toStdString());
     FSpeedButton1 = new QToolButton(this);
     FSpeedButton1->setObjectName("SpeedButton1");
     FSpeedButton1->setText("L/n ?");

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/DialogItems.h"
+#include "base/forms/DialogItemMaker.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -51,6 +52,8 @@ TDlgID_302_Halbek::TDlgID_302_Halbek(QWidget* parent) : TKindChoiceDialog(parent
     main->addLayout(row);
     main->addLayout(MakeCloseButtons());
     main->setSizeConstraint(QLayout::SetFixedSize);
+    // Only the supports dialog shows a help button; F1 opens the hinges' own page all the same.
+    InstallHelpKey(this, objectName().toStdString());
 
     DialogTextItems = MakeDialogItemSet({0, 1, 2});
     SetTaalStrings(kTextGroup);

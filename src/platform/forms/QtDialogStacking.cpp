@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 namespace veltrik {
 
 namespace {
+
+// The property that marks a window that goes with the dialogs.
+constexpr char kGoesWithTheDialogs[] = "GoesWithTheDialogs";
 
 // What a modal window had of its own before it was put above a floating window.
 struct TOwnStacking {
@@ -79,7 +83,28 @@ std::vector<QWidget*> VisibleWindowsOldestFirst()
     return windows;
 }
 
-// While a floating window is up: the newest visible floating or modal window other than Except.
+// Whether Window belongs to Owner, directly or through its own owners (the help window of a modal dialog
+// does). A window never goes above one it owns: the two would each stack above the other.
+bool BelongsTo(const QWidget* Window, const QWidget* Owner)
+{
+    constexpr int kDeepestOwners = 64; // a bound, should the owners ever go round in a circle
+    int depth = 0;
+    for (const QWidget* w = Window->parentWidget(); w && depth < kDeepestOwners; w = w->parentWidget(), ++depth)
+        if (w == Owner)
+            return true;
+    const QWindow* owner = Owner->windowHandle();
+    if (!owner || !Window->windowHandle())
+        return false;
+    depth = 0;
+    for (const QWindow* w = Window->windowHandle()->transientParent(); w && depth < kDeepestOwners;
+         w = w->transientParent(), ++depth)
+        if (w == owner)
+            return true;
+    return false;
+}
+
+// While a floating window is up: the newest visible floating or modal window other than Except and the
+// windows Except owns.
 QWidget* NewestOwner(const QWidget* Except)
 {
     const std::vector<QWidget*> windows = VisibleWindowsOldestFirst();
@@ -88,7 +113,7 @@ QWidget* NewestOwner(const QWidget* Except)
     if (!floating)
         return nullptr;
     for (auto at = windows.rbegin(); at != windows.rend(); ++at)
-        if (*at != Except && (FloatsAboveOtherWindows(*at) || IsModalWindow(*at)))
+        if (*at != Except && (FloatsAboveOtherWindows(*at) || IsModalWindow(*at)) && !(Except && BelongsTo(*at, Except)))
             return *at;
     return nullptr;
 }
@@ -190,7 +215,7 @@ void RemoveDialogStacking()
 
 bool FloatsAboveOtherWindows(const QWidget* Window)
 {
-    if (!IsOrdinaryWindow(Window) || !Window->isVisible())
+    if (!IsOrdinaryWindow(Window) || !Window->isVisible() || Window->property(kGoesWithTheDialogs).toBool())
         return false;
     if (FlagsInForce(Window) & Qt::WindowStaysOnTopHint)
         return true;
@@ -204,6 +229,11 @@ bool FloatsAboveOtherWindows(const QWidget* Window)
     default:
         return false;
     }
+}
+
+void LetGoWithTheDialogs(QWidget* Window)
+{
+    Window->setProperty(kGoesWithTheDialogs, true);
 }
 
 QWidget* DialogOwnerWindow()

@@ -18,8 +18,13 @@ void RemoveDialogStacking();
 
 // A visible window that floats above the program's ordinary windows: one that stays on top, or a
 // dialog or tool window without an owner of its own (the window managers keep those above every
-// window of their program).
+// window of their program). A window that goes with the dialogs never does.
 bool FloatsAboveOtherWindows(const QWidget* Window);
+
+// Marks Window as one that goes with the modal dialogs of its own accord, owned by the dialog on top and
+// staying on top with it (the help window): it is no window of its own to put dialogs above, and no message
+// box becomes its own (the two would each own the other).
+void LetGoWithTheDialogs(QWidget* Window);
 
 // The window a new message box or question belongs to: while a floating window is up, the newest
 // visible floating or modal window; otherwise the modal window on top, else the active window while it

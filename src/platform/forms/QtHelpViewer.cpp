@@ -9,6 +9,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWindow>
+
+#include "platform/forms/QtDialogStacking.h"
 
 namespace veltrik {
 
@@ -35,6 +38,25 @@ QString TopicHeading(const QTextDocument& Page, const QString& Topic)
                 return block.text().trimmed();
     }
     return {};
+}
+
+bool StaysOnTop(const QWidget& Window)
+{
+    return (Window.windowFlags() & Qt::WindowStaysOnTopHint) ||
+           (Window.windowHandle() && (Window.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+}
+
+// The flags of the help window that Owner (nullptr: none) owns. A window that stays on top of the others (the
+// plot-data and standard-structure dialogs, and a box above them, which goes on top with them) would cover
+// the help it asked for: its help stays on top with it.
+Qt::WindowFlags HelpWindowFlags(const QWidget* Owner)
+{
+    constexpr int kDeepestOwners = 64;
+    int depth = 0;
+    for (const QWidget* w = Owner; w && depth < kDeepestOwners; w = w->parentWidget(), ++depth)
+        if (StaysOnTop(*w->window()))
+            return Qt::Window | Qt::WindowStaysOnTopHint;
+    return Qt::Window;
 }
 
 // Keeps the help window usable beside the modal dialogs: a modal dialog blocks every window that is not its
@@ -73,7 +95,7 @@ public:
     {
         const bool shown = FBrowser->isVisible();
         const QRect where = FBrowser->geometry();
-        FBrowser->setParent(Owner, Qt::Window);
+        FBrowser->setParent(Owner, HelpWindowFlags(Owner));
         FBrowser->setGeometry(where);
         if (shown)
             FBrowser->show();
@@ -102,6 +124,8 @@ QTextBrowser* TQtHelpViewer::Window()
         // An open help window does not keep the program running once its main window is closed.
         FBrowser->setAttribute(Qt::WA_QuitOnClose, false);
         FBrowser->setOpenExternalLinks(true);
+        // It goes with the modal dialogs itself (see TOwnerWatch): the stacking of dialogs leaves it out.
+        LetGoWithTheDialogs(FBrowser);
         FBrowser->resize(720, 600);
         qApp->installEventFilter(FOwnerWatch);
     }
@@ -115,7 +139,7 @@ void TQtHelpViewer::BelongTo(QWidget* Owner)
         return;
     const bool placed = browser->testAttribute(Qt::WA_WState_ExplicitShowHide) || browser->isVisible();
     const QRect where = browser->geometry();
-    browser->setParent(Owner, Qt::Window);
+    browser->setParent(Owner, HelpWindowFlags(Owner));
     if (placed)
         browser->setGeometry(where);
 }

@@ -2,7 +2,8 @@
 // The help viewer of the program: one help window with a browser of the HTML help pages, opened at the
 // topic's anchor. A topic that the page does not hold counts as a failure, so that the caller says so.
 // Opened from a modal dialog, the help window belongs to that dialog while it is open, so that it can be
-// read, scrolled and followed beside it; when the dialog closes, the help window stays open on its own.
+// read, scrolled and followed beside it (and stays on top with a dialog that stays on top of the other
+// windows); when the dialog closes, the help window stays open on its own.
 
 #include <QPointer>
 #include <QTextBrowser>

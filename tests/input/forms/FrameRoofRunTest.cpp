@@ -5,12 +5,18 @@
 
 #include "AssistantRunDriver.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "base/LanguageTable.h"
 #include "exchange/TWizzardConstruct.h"
@@ -250,6 +256,84 @@ TEST_F(FrameRoofRunTest, EveryAssistantsFrameAnalysesAtOnceAndItsBarsHaveMembers
         EXPECT_TRUE(ResultsAvailable);
         for (const auto& m : Ui.Shown)
             ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+    }
+}
+
+// The help window a plug-in shows: its page's file name and the topic it is opened at ("#" alone: the
+// contents); empty when none shows.
+std::string ShownHelp()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->objectName() == "HelpWindow" && b->isVisible())
+            return (QFileInfo(b->source().toLocalFile()).fileName() + "#" + b->source().fragment()).toStdString();
+    return {};
+}
+
+// Every assistant's own "Help", in its plug-in as the program runs it, opens the program's help file of the
+// language the program runs in, at its contents; in a language without help it says so in a box of its own.
+// The two-post frame hides its "Help". The help window closes with the run, before the plug-in goes.
+TEST_F(FrameRoofRunTest, EveryAssistantsHelpOpensTheProgramsHelpInTheProgramsLanguage)
+{
+    struct TRow {
+        const char* Plugin;
+        const char* Form;
+        bool ShowsHelp;
+    };
+    const TRow rows[] = {
+        {"beamwiz.so", "BeamwizForm", true},   {"rigidwiz.so", "RigidwizForm", true},
+        {"trusswiz.so", "TrusswizForm", true}, {"roofwiz.so", "RoofwizForm", true},
+        {"pitchwiz.so", "PitchwizForm", true}, {"archwiz.so", "ArchwizForm", true},
+        {"postwiz.so", "AssZweiRahmForm", false},
+    };
+    struct TLanguageCase {
+        int Language;
+        const char* Shown;   // empty: no help in that language
+        const char* Message; // what is said instead, in that language
+    };
+    const TLanguageCase languages[] = {{1, "HELP_Halbek_NL.html#", ""},
+                                       {2, "HELP_Halbek_FR.html#", ""},
+                                       {4, "", "The help pages exist in Dutch and French only"}};
+    for (const TRow& row : rows) {
+        for (const TLanguageCase& language : languages) {
+            SCOPED_TRACE(std::string(row.Plugin) + ", language " + std::to_string(language.Language));
+            CurrentLanguage = language.Language;
+            struct TSeen {
+                bool HelpShown = false;
+                std::string Help, Message;
+            };
+            auto seen = std::make_shared<TSeen>();
+            ActInWizard(row.Form, [seen](QWidget* w) {
+                auto* help = w->findChild<QPushButton*>("BtnHelp");
+                seen->HelpShown = help && help->isVisible();
+                if (seen->HelpShown) {
+                    // The box that says there is no help waits for its answer inside the click.
+                    QTimer::singleShot(100, w, [seen] {
+                        for (QWidget* t : QApplication::topLevelWidgets())
+                            if (auto* box = qobject_cast<QMessageBox*>(t); box && box->isVisible()) {
+                                seen->Message = box->text().toStdString();
+                                box->accept();
+                            }
+                    });
+                    help->click();
+                    seen->Help = ShownHelp();
+                }
+                w->findChild<QPushButton*>("BtnEnde")->click();
+            });
+            TWizzardConstruct run;
+            ASSERT_TRUE(run.RunAssistant(row.Plugin));
+            EXPECT_EQ(seen->HelpShown, row.ShowsHelp);
+            if (!row.ShowsHelp)
+                continue;
+            EXPECT_EQ(seen->Help, language.Shown);
+            if (*language.Message)
+                EXPECT_NE(seen->Message.find(language.Message), std::string::npos) << seen->Message;
+            else
+                EXPECT_EQ(seen->Message, "");
+            EXPECT_EQ(ShownHelp(), "") << "the plug-in's help window outlived the run";
+            for (const auto& m : Ui.Shown)
+                ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+            Ui.Shown.clear();
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <cctype>
@@ -965,10 +966,15 @@ TEST_F(FormTextsTest, FOneInEveryWindowWithAHelpPageShowsItsPage)
         {"TWindInternPressureEurocodeForm", "Section830"},
         {"TSnowGeneratorNLForm", "Section100"},
         {"TWapeningsSchets", "Section155"},
+        {"TDlgID_302_Halbek", "Section300"},
+        {"TDlgID_401", "Section470"},
+        {"TDlgID_402", "Section470"},
+        {"TSnowGeneratorBForm", "Section840"},
         // Windows without a page of their own.
         {"load groups", "Section1"},
         {"TParametersMultiModaleAnalyseForm", "Section1"},
         {"combinations", "Section1"},
+        {"TSnowGeneratorECForm", "Section1"},
     };
     for (int language : {lngDutch, lngFrench}) {
         TLanguageScope scope(language);
@@ -992,6 +998,39 @@ TEST_F(FormTextsTest, FOneInEveryWindowWithAHelpPageShowsItsPage)
             window->hide();
         }
     }
+    viewer.Window()->hide();
+    SetHelpViewer(previous);
+}
+
+// The sweep behind the table above: every window that the help's topic table names by its window name shows
+// that topic on F1, whatever folder it comes from, so that a window with a page never falls back to nothing.
+TEST_F(FormTextsTest, FOneInEveryWindowOfTheTopicTableShowsItsTopic)
+{
+    TQtHelpViewer viewer;
+    IHelpViewer* previous = SetHelpViewer(&viewer);
+    TLanguageScope scope(lngDutch);
+    int swept = 0;
+    for (const TFormCase& form : Forms()) {
+        std::unique_ptr<QWidget> window = form.Make();
+        std::string topic;
+        GetHelpSection(window->objectName().toStdString(), topic);
+        if (topic.empty())
+            continue;
+        SCOPED_TRACE(form.Name);
+        ++swept;
+        TRecordingMessageUi messages;
+        viewer.Window()->hide();
+        viewer.Window()->setSource(QUrl());
+        window->show();
+        QApplication::processEvents();
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        EXPECT_TRUE(viewer.Window()->isVisible()) << "F1 opened no help";
+        EXPECT_EQ(viewer.Window()->source().fragment().toStdString(), topic);
+        EXPECT_TRUE(messages.Shown.empty()) << messages.Shown.front().Text;
+        window->hide();
+    }
+    // The windows of the table that the forms above make (the check results of one bar are made elsewhere).
+    EXPECT_GE(swept, 30);
     viewer.Window()->hide();
     SetHelpViewer(previous);
 }

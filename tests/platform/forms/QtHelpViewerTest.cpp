@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QWindow>
 
 #include <fstream>
 #include <functional>
 
 #include "TestEnvironment.h"
+#include "platform/forms/QtDialogStacking.h"
 
 namespace veltrik {
 namespace {
@@ -118,6 +120,51 @@ TEST(QtHelpViewerTest, OpenHelpGoesWithTheModalDialogOnTop)
     third.show();
     EXPECT_EQ(help->parentWidget(), nullptr);
     third.hide();
+}
+
+// A dialog that stays on top of the other windows (the plot data, the standard structures) would cover the
+// help it asks for: the help stays on top with it while it belongs to it, and on its own again once it is
+// closed. A box that the dialog shows then takes the help, with the stacking of dialogs above floating windows
+// in force, without either window going above the other in a circle.
+TEST(QtHelpViewerTest, TheHelpOfADialogThatStaysOnTopStaysOnTopWithIt)
+{
+    test::TTempFolder folder;
+    WritePage(folder);
+    InstallDialogStacking();
+    TQtHelpViewer viewer;
+    QDialog onTop;
+    onTop.setWindowFlag(Qt::WindowStaysOnTopHint);
+    onTop.setWindowModality(Qt::ApplicationModal);
+    onTop.show();
+    ASSERT_TRUE(viewer.ShowTopic(folder.File("help.html"), "Section360"));
+    const QPointer<QTextBrowser> help = viewer.Window();
+    EXPECT_EQ(help->parentWidget(), &onTop);
+    EXPECT_TRUE(help->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(help->isVisible());
+
+    // A box belongs to the window the message layer gives it: the dialog, never the help above it.
+    ASSERT_EQ(DialogOwnerWindow(), &onTop);
+    QDialog box(DialogOwnerWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_EQ(help->parentWidget(), &box);
+    EXPECT_TRUE(help->windowFlags() & Qt::WindowStaysOnTopHint) << "the box above the dialog stays on top too";
+    ASSERT_TRUE(box.windowHandle() && help->windowHandle());
+    EXPECT_NE(box.windowHandle()->transientParent(), help->windowHandle()) << "the box went above its own help";
+    EXPECT_EQ(help->windowHandle()->transientParent(), box.windowHandle());
+
+    box.hide();
+    QApplication::processEvents();
+    EXPECT_EQ(help->parentWidget(), &onTop);
+    onTop.hide();
+    QApplication::processEvents();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_FALSE(help->windowFlags() & Qt::WindowStaysOnTopHint) << "the help stays on top on its own";
+    EXPECT_TRUE(help->isVisible());
+    RemoveDialogStacking();
 }
 
 } // namespace
