@@ -487,16 +487,34 @@ TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t)>
         return out;
     }
     const TEigenmodeQuestionsOnce askOnce;
+    // Every other bar keeps the lengths it has. The run still takes in every member: a column's sway length
+    // depends on whether the others of its storey lean on it, which a run of some members cannot tell.
+    struct TLengths {
+        double Y, Z;
+        int32_t Basis;
+    };
+    std::vector<TLengths> had(static_cast<size_t>(BarCount) + 1);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        had[static_cast<size_t>(b)] = {BarTable[b]->BucklingLengthY, BarTable[b]->BucklingLengthZ, BarTable[b]->LengthBasis};
     {
-        // As the concrete design dialog computes them: unbraced, first order, the supports relaxed; the
-        // run's own form shows the progress. The results the engineer had stay his.
+        // As the concrete design dialog computes them: every bar, unbraced, first order, the supports
+        // relaxed; the run's own form shows the progress. The results the engineer had stay his.
         const TKeptResults kept;
         TLengthsRunScope scope;
-        scope.SelectionMode = 1;
-        scope.Bars = bars;
         scope.RelaxSupports = true;
         bool assumedEqualLoads = false;
         RunLengthsOnScope(scope, 1, assumedEqualLoads);
+    }
+    std::vector<bool> target(static_cast<size_t>(BarCount) + 1, false);
+    for (const int32_t b : bars)
+        target[static_cast<size_t>(b)] = true;
+    for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) < had.size(); ++b) {
+        if (target[static_cast<size_t>(b)])
+            continue;
+        const TLengths& l = had[static_cast<size_t>(b)];
+        BarTable[b]->BucklingLengthY = l.Y;
+        BarTable[b]->BucklingLengthZ = l.Z;
+        BarTable[b]->LengthBasis = l.Basis;
     }
     // The lengths now follow the results the design takes.
     RememberLengthsFingerprint();

@@ -44,8 +44,8 @@ struct TUnsetColumnLengths {
 };
 // On a structure not called braced, computes the buckling lengths in the plane of the upright bars for which
 // IsConcreteColumn holds and nobody set that length, as the concrete design dialog computes them (unbraced,
-// first order, supports relaxed), and marks them computed; the results, checks and design the engineer had
-// stay. A structure out of the plane XY keeps them and lists the columns with a length about either axis
+// first order, supports relaxed, every member taken in), and marks them computed; every other bar keeps its
+// lengths, and the results, checks and design the engineer had stay. A structure out of the plane XY keeps them and lists the columns with a length about either axis
 // nobody set. A braced one keeps them: held against sway, the system length is on the safe side.
 TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t Bar)>& IsConcreteColumn);
 // Tells the engineer which lengths were computed (texts 33980, 33983) and which columns kept their system
