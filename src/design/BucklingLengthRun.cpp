@@ -335,12 +335,11 @@ int32_t NodeSupportKind(const std::array<double, 6>& Support)
 
 namespace {
 
-// Which bars a run reaches and how it works: the bars of a selection mode of TBendingLength (with the bars
-// given for mode 1); the node supports relaxed as for a design run; progress in the caller's dialog (possibly
+// Which bars a run reaches and how it works: the bars of a selection mode of TBendingLength (0 all, -1 the
+// selected ones); the node supports relaxed as for a design run; progress in the caller's dialog (possibly
 // none) or in the run's own form.
 struct TLengthsRunScope {
     int32_t SelectionMode = 0;
-    std::vector<int32_t> Bars;
     bool RelaxSupports = false;
     bool CallersDialog = false;
     ICalculationDialog* Dialog = nullptr;
@@ -365,8 +364,6 @@ bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& Assume
         if (!run.RunMemberAnalysis(true, false, Scope.RelaxSupports))
             supports.PutBack();
         run.SetSelectionMode(Scope.SelectionMode);
-        for (const int32_t b : Scope.Bars)
-            run.AddBar(b);
         ok = run.Run(Mode, true, true, Scope.CallersDialog, Scope.Dialog, false);
         AssumedEqualLoads = run.AssumedEqualFloorLoads();
     }

@@ -15,6 +15,7 @@
 #include "design/BucklingLengthRun.h"
 #include "design/ReinforcementDesignRun.h"
 #include "base/UnitTable.h"
+#include "model/MemberLength.h"
 #include "design/FrameCriticalLoad.h"
 #include "base/LanguageTable.h"
 #include "codes/TCheckNorm.h"
@@ -1809,7 +1810,7 @@ TEST_F(BucklingLengthRunTest, ADesignRunComputesOnlyTheColumnLengthsNobodySet)
         EXPECT_EQ(Ui.Shown[0].Number, c.Message);
         const std::string& text = Ui.Shown[0].Text;
         for (const int32_t b : c.Message == 33980 ? c.Computed : c.Kept) {
-            EXPECT_NE(text.find("Bar " + std::to_string(b) + ": system length " + FormatQuantity(10001, H)),
+            EXPECT_NE(text.find("Bar " + std::to_string(b) + ": system length " + FormatQuantity(10001, MemberLength(b, 1, 0))),
                       std::string::npos)
                 << text;
             if (c.Message == 33980)
