@@ -399,12 +399,13 @@ void TCheckNorm::SetBucklingLengths(double NewLy, double NewLz)
     if (NewLy == Ly && NewLz == Lz)
         return;
     MarkModelChanged();
+    const bool changedY = NewLy != Ly, changedZ = NewLz != Lz;
     Ly = NewLy;
     Lz = NewLz;
     BarTable[BarNo]->BucklingLengthY = Ly / 1000.0;
     BarTable[BarNo]->BucklingLengthZ = Lz / 1000.0;
     // Lengths the engineer set are his own: the design runs no longer compute them again.
-    BarTable[BarNo]->LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
+    BarTable[BarNo]->LengthBasis = WithEnteredLengths(BarTable[BarNo]->LengthBasis, changedY, changedZ);
 }
 
 void TCheckNorm::SetLateralBucklingLength(double NewLg)

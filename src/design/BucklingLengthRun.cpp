@@ -11,18 +11,23 @@
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/UnitTable.h"
 #include "design/DesignResults.h"
+#include "design/FrameCriticalLoad.h"
+#include "design/SavedAnalysisState.h"
 #include "design/TBendingLength.h"
 #include "model/BarGeometry.h"
+#include "model/ComputedLengths.h"
+#include "model/FileState.h"
 #include "model/MemberLength.h"
 #include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
 #include "platform/Messages.h"
-#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -328,6 +333,202 @@ int32_t NodeSupportKind(const std::array<double, 6>& Support)
     return 3;
 }
 
+namespace {
+
+// Which bars a run reaches and how it works: the bars of a selection mode of TBendingLength (0 all, -1 the
+// selected ones); the node supports relaxed as for a design run; progress in the caller's dialog (possibly
+// none) or in the run's own form.
+struct TLengthsRunScope {
+    int32_t SelectionMode = 0;
+    bool RelaxSupports = false;
+    bool CallersDialog = false;
+    ICalculationDialog* Dialog = nullptr;
+};
+
+// The lengths of the bars in Scope for structure kind Mode, as the command and the design dialogs compute
+// them: a preliminary analysis for the axial forces, then the member runs. False when a member's analysis
+// gave no results. The structure check has passed.
+bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& AssumedEqualLoads)
+{
+    TRelaxedSupports supports;
+    if (Scope.RelaxSupports)
+        supports.Relax();
+    bool ok = true;
+    {
+        TBendingLength run;
+        run.UseCallerDialog(nullptr);
+        // What fails only with the relaxed supports is no fault of the engineer's model, and the solver
+        // does not say so: the run goes on with the supports as the engineer gave them, whose analyses
+        // tell what is wrong with the model itself. The lengths out of the plane are the engineer's: a
+        // failed preliminary analysis leaves them too.
+        if (!run.RunMemberAnalysis(true, false, Scope.RelaxSupports))
+            supports.PutBack();
+        run.SetSelectionMode(Scope.SelectionMode);
+        ok = run.Run(Mode, true, true, Scope.CallersDialog, Scope.Dialog, false);
+        AssumedEqualLoads = run.AssumedEqualFloorLoads();
+    }
+    supports.PutBack();
+    ClearDesignResults(false);
+    RememberLengthsFingerprint();
+    return ok;
+}
+
+// The results the engineer had, set aside while a run publishes its own analyses, and back however it ends.
+class TKeptResults {
+public:
+    TKeptResults() : FKept(TakeAnalysisState()) {}
+    ~TKeptResults() { PutBackAnalysisState(std::move(FKept)); }
+    TKeptResults(const TKeptResults&) = delete;
+    TKeptResults& operator=(const TKeptResults&) = delete;
+
+private:
+    TSavedAnalysisStatePtr FKept;
+};
+
+// Language texts of the reinforcement command's lengths: computed for columns that had none; kept as the
+// system length where none could be computed, for a structure out of the plane XY or for a member whose
+// analysis failed.
+constexpr int kColumnLengthsComputedText = 33980;
+constexpr int kSpatialColumnLengthsText = 33981;
+constexpr int kColumnLengthsNotComputedText = 33982;
+constexpr int kColumnLengthLineText = 33983; // a bar with its system length and its computed length
+constexpr int kColumnLineText = 33984;       // a bar with its system length
+constexpr QuantityCode kLength = 10001;
+
+bool IsUpright(int32_t Bar, bool InPlaneXY)
+{
+    const TBarRecord& bar = *BarTable[Bar];
+    if (bar.StartNode < 1 || bar.StartNode > NodeCount || bar.EndNode < 1 || bar.EndNode > NodeCount)
+        return false;
+    const TNodeRecord& a = *NodeTable[bar.StartNode];
+    const TNodeRecord& b = *NodeTable[bar.EndNode];
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = InPlaneXY ? 0.0 : b.Z - a.Z;
+    return std::fabs(dy) > std::sqrt(dx * dx + dz * dz);
+}
+
+// The lines of the bars in the message: the bar, its system length and, for lengths computed, the length.
+std::string ColumnLines(const std::vector<int32_t>& Bars, bool WithLength)
+{
+    // A long list names the first columns and how many more there are.
+    constexpr size_t kShownBars = 20;
+    const std::string& label = UnitTable[1].Label;
+    const std::string unit = " " + (label.empty() ? std::string("m") : label);
+    const std::string line = GetLanguageText(0, WithLength ? kColumnLengthLineText : kColumnLineText, CurrentLanguage);
+    std::string lines;
+    for (size_t i = 0; i < Bars.size() && i < kShownBars; ++i) {
+        const int32_t b = Bars[i];
+        const TBarRecord& bar = *BarTable[b];
+        const double l0 = TPlaneFrameBuckling::InPlaneAxis(b) == 0 ? bar.BucklingLengthY : bar.BucklingLengthZ;
+        lines += "\n" + FormatCheckedArguments(line, {std::to_string(b), FormatQuantity(kLength, MemberLength(b, 1, 0)) + unit,
+                                                        FormatQuantity(kLength, l0) + unit});
+    }
+    if (Bars.size() > kShownBars)
+        lines += "\n... (+" + std::to_string(Bars.size() - kShownBars) + ")";
+    return lines;
+}
+
+void TellColumns(int Number, const std::vector<int32_t>& Bars, bool WithLength)
+{
+    if (Bars.empty())
+        return;
+    const std::string text = GetLanguageText(0, Number, CurrentLanguage) + "\n" + ColumnLines(Bars, WithLength);
+    ShowMessageBox(text, "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, Number);
+}
+
+} // namespace
+
+bool BucklingLengthSetByNobody(int32_t Bar, int Axis)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return false;
+    const TBarRecord& bar = *BarTable[Bar];
+    const double value = Axis == 0 ? bar.BucklingLengthY : bar.BucklingLengthZ;
+    // Bits 0 and 1: the factor refers to the member, a choice of the engineer's.
+    const int32_t marks = (Axis == 0 ? 1 : 2) | (Axis == 0 ? EnteredLengthY : EnteredLengthZ) | ComputedInPlaneLength;
+    return (value == -1.0 || value == 0.0) && (bar.LengthBasis & marks) == 0;
+}
+
+bool StructureCalledBraced()
+{
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int32_t basis = BarTable[b]->LengthBasis;
+        if ((basis & ComputedInPlaneLength) && (basis & ComputedBracedLength))
+            return true;
+    }
+    return false;
+}
+
+TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t)>& IsConcreteColumn)
+{
+    TUnsetColumnLengths out;
+    if (StructureLeavesPlaneXY()) {
+        // The member runs see a plane frame only: the engineer is told which columns take their system
+        // length about an axis nobody gave a length for.
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (IsUpright(b, false) && IsConcreteColumn(b) &&
+                (BucklingLengthSetByNobody(b, 0) || BucklingLengthSetByNobody(b, 1)))
+                out.Kept.push_back(b);
+        return out;
+    }
+    // Held against sway, a column buckles over no more than its system length: that length is on the safe side.
+    if (StructureCalledBraced())
+        return out;
+    std::vector<int32_t> bars;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (IsUpright(b, true) && IsConcreteColumn(b) && BucklingLengthSetByNobody(b, TPlaneFrameBuckling::InPlaneAxis(b)))
+            bars.push_back(b);
+    if (bars.empty())
+        return out;
+    if (!StructuresPass()) {
+        out.Kept = bars;
+        return out;
+    }
+    const TEigenmodeQuestionsOnce askOnce;
+    // Every other bar keeps the lengths it has. The run still takes in every member: a column's sway length
+    // depends on whether the others of its storey lean on it, which a run of some members cannot tell.
+    struct TLengths {
+        double Y, Z;
+        int32_t Basis;
+    };
+    std::vector<TLengths> had(static_cast<size_t>(BarCount) + 1);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        had[static_cast<size_t>(b)] = {BarTable[b]->BucklingLengthY, BarTable[b]->BucklingLengthZ, BarTable[b]->LengthBasis};
+    {
+        // As the concrete design dialog computes them: every bar, unbraced, first order, the supports
+        // relaxed; the run's own form shows the progress. The results the engineer had stay his.
+        const TKeptResults kept;
+        TLengthsRunScope scope;
+        scope.RelaxSupports = true;
+        bool assumedEqualLoads = false;
+        RunLengthsOnScope(scope, 1, assumedEqualLoads);
+    }
+    std::vector<bool> target(static_cast<size_t>(BarCount) + 1, false);
+    for (const int32_t b : bars)
+        target[static_cast<size_t>(b)] = true;
+    for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) < had.size(); ++b) {
+        if (target[static_cast<size_t>(b)])
+            continue;
+        const TLengths& l = had[static_cast<size_t>(b)];
+        BarTable[b]->BucklingLengthY = l.Y;
+        BarTable[b]->BucklingLengthZ = l.Z;
+        BarTable[b]->LengthBasis = l.Basis;
+    }
+    // The lengths now follow the results the design takes.
+    RememberLengthsFingerprint();
+    for (const int32_t b : bars)
+        (BarTable[b]->LengthBasis & ComputedInPlaneLength ? out.Computed : out.Kept).push_back(b);
+    if (!out.Computed.empty())
+        MarkModelChanged();
+    return out;
+}
+
+void TellUnsetColumnLengths(const TUnsetColumnLengths& Lengths)
+{
+    TellColumns(kColumnLengthsComputedText, Lengths.Computed, true);
+    TellColumns(StructureLeavesPlaneXY() ? kSpatialColumnLengthsText : kColumnLengthsNotComputedText, Lengths.Kept,
+                false);
+}
+
 bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignRun, ICalculationDialog* Dialog)
 {
     const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
@@ -344,33 +545,15 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
         if (!ChoiceDialog() || !ChoiceDialog()(Choice, Mode))
             return false;
     }
+    TLengthsRunScope scope;
+    scope.SelectionMode = -Choice;
+    scope.RelaxSupports = FromDesignRun;
+    scope.CallersDialog = FromDesignRun;
+    scope.Dialog = Dialog;
     if (!StructuresPass())
         return false;
-    TRelaxedSupports supports;
-    if (FromDesignRun)
-        supports.Relax();
-    bool ok = true;
-    bool preliminaryFailed = false;
     bool assumedEqualLoads = false;
-    {
-        TBendingLength run;
-        run.UseCallerDialog(nullptr);
-        // What fails only with the relaxed supports is no fault of the engineer's model, and the solver
-        // does not say so: the run goes on with the supports as the engineer gave them, whose analyses
-        // tell what is wrong with the model itself.
-        if (!run.RunMemberAnalysis(true, false, FromDesignRun)) {
-            preliminaryFailed = true;
-            supports.PutBack();
-        }
-        run.SetSelectionMode(-Choice);
-        ok = run.Run(Mode, true, true, FromDesignRun, Dialog, false);
-        assumedEqualLoads = run.AssumedEqualFloorLoads();
-    }
-    supports.PutBack();
-    // The lengths out of the plane are the engineer's: a failed preliminary analysis leaves them too.
-    (void)preliminaryFailed;
-    ClearDesignResults(false);
-    RememberLengthsFingerprint();
+    const bool ok = RunLengthsOnScope(scope, Mode, assumedEqualLoads);
     if (!FromDesignRun) {
         MainWindowLink().RedrawWindow(1);
         MainWindowLink().RedrawWindow(3);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace veltrik {
 
@@ -26,6 +27,30 @@ bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz);
 // of structure each was computed for, when the frame or the axial forces of the results changed since the
 // last run: true when it ran. The design runs call it before they check.
 bool RefreshComputedBucklingLengths();
+
+// Whether nobody set the buckling length of Bar about its local axis Axis (0 y, 1 z): it holds the -1 (or 0)
+// of a new bar, the system length, and no run computed it and the engineer gave none.
+bool BucklingLengthSetByNobody(int32_t Bar, int Axis);
+
+// Whether the last buckling-length run called the structure braced: some bar's length in the plane was
+// computed for a braced structure.
+bool StructureCalledBraced();
+
+// The concrete columns of a design run whose buckling length in the plane nobody set: computed, and those
+// that keep their system length (for want of a plane frame or of a member analysis).
+struct TUnsetColumnLengths {
+    std::vector<int32_t> Computed;
+    std::vector<int32_t> Kept;
+};
+// On a structure not called braced, computes the buckling lengths in the plane of the upright bars for which
+// IsConcreteColumn holds and nobody set that length, as the concrete design dialog computes them (unbraced,
+// first order, supports relaxed, every member taken in), and marks them computed; every other bar keeps its
+// lengths, and the results, checks and design the engineer had stay. A structure out of the plane XY keeps them and lists the columns with a length about either axis
+// nobody set. A braced one keeps them: held against sway, the system length is on the safe side.
+TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t Bar)>& IsConcreteColumn);
+// Tells the engineer which lengths were computed (texts 33980, 33983) and which columns kept their system
+// length (33981 out of the plane XY, 33982 where a member analysis failed; 33984); nothing for empty lists.
+void TellUnsetColumnLengths(const TUnsetColumnLengths& Lengths);
 
 // A stand-in for the computation, for tests of the dialogs that show its lengths (empty: none).
 using TBarBucklingLengthsHook = std::function<bool(int32_t Bar, double& Ly, double& Lz)>;

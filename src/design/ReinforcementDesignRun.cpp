@@ -454,7 +454,7 @@ IReinforcementCore* SetReinforcementCore(IReinforcementCore* Installed)
     return Installed;
 }
 
-void CalculateReinforcement(IDesignRunProgress* ProgressOwner)
+void CalculateReinforcement(IDesignRunProgress* ProgressOwner, TUnsetColumnLengths* UnsetLengths)
 {
     const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
     if (ReinforcementDesignDone) {
@@ -486,6 +486,10 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner)
     }
     // Lengths the buckling-length run computed follow the frame and the axial forces the design takes.
     RefreshComputedBucklingLengths();
+    // A column of a sway frame buckles over more than its system length: where nobody gave its length, the
+    // length the concrete design dialog would compute is taken, not the -1 of a new bar.
+    if (UnsetLengths)
+        *UnsetLengths = ComputeUnsetColumnLengths(IsDesignableConcreteBar);
     const int32_t count = CountDesignableBars();
     for (int32_t b = 1; b <= BarCount; ++b)
         if (IsConcrete(b) && Shape(BarTable[b]->Section) == kPolygon) {
@@ -500,6 +504,8 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner)
     else if (count < 0)
         ShowTooManyFreedomsDialog(true);
     RefreshAtEnd();
+    if (UnsetLengths)
+        TellUnsetColumnLengths(*UnsetLengths);
 }
 
 } // namespace veltrik

@@ -13,7 +13,12 @@ struct TFixedSectionRecord;
 // The run. ProgressOwner nullptr: the run shows its own window (dialog 5025) and starts a missing
 // analysis as the menu does; otherwise the progress goes to the caller's window. A run while the results
 // of an earlier one stand (ReinforcementDesignDone) only beeps.
-void CalculateReinforcement(IDesignRunProgress* ProgressOwner = nullptr);
+// UnsetLengths (the reinforcement command, which no design dialog's length run precedes): the designable
+// concrete columns whose buckling length in the plane nobody set have it computed before the design, as
+// the concrete design dialog computes it, and the engineer is told after the design; what was computed and
+// what was kept is written there.
+struct TUnsetColumnLengths;
+void CalculateReinforcement(IDesignRunProgress* ProgressOwner = nullptr, TUnsetColumnLengths* UnsetLengths = nullptr);
 
 // Makes the bars' reinforcement records from the design when the design stands but the records do not
 // hold one for every bar (the design run alone does not make them, and a change of the model takes them

@@ -1282,6 +1282,7 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
             TBarRecord& bar = *BarTable[e.Bar];
             (y ? bar.BucklingLengthY : bar.BucklingLengthZ) = length;
             bar.LengthBasis |= ComputedInPlaneLength;
+            bar.LengthBasis &= ~(y ? EnteredLengthY : EnteredLengthZ);
             if (Mode == 2)
                 bar.LengthBasis |= ComputedBracedLength;
             else

@@ -339,6 +339,10 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
         throw EModelBlockError(ReaderText(rtNewerVersion, {F.FileName(), std::to_string(V)}));
     // A count the file cannot hold is a damaged file: refused before anything is read.
     CheckReadCount(F, N, kMinStructureRecordBytes);
+    // A project holds one structure at least: a container of none is no project (a packed project file read
+    // without unpacking it starts with zeros), and reading it would leave an empty project as if read.
+    if (N < 1)
+        throw EModelBlockError(ReaderText(rtWrongDocument, {F.FileName()}));
     if (PreviewOnly)
         N = std::min(N, 1);
     bool capped = false;

@@ -5,6 +5,7 @@
 
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
+#include "design/BucklingLengthRun.h"
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
 #include "input/CombinationCommands.h"
@@ -143,7 +144,11 @@ void RunReinforcementCommand()
             AnalyseModel->ClearReinforcementRecords();
     }
     changed = MakeCodeCombinationsWhenMissing() || changed;
-    CalculateReinforcement();
+    // The columns' buckling lengths nobody set are computed as the concrete design dialog computes them;
+    // the step gives back the lengths they had.
+    TUnsetColumnLengths lengths;
+    CalculateReinforcement(nullptr, &lengths);
+    changed = changed || !lengths.Computed.empty();
     // The records are the design turned into bars; a change of the model took the old ones away, and a
     // record that no run filled must never be drawn or edited.
     if (ReinforcementDesignDone && ResultsAvailable && AnalyseModel) {

@@ -30,15 +30,7 @@ protected:
     // The shipped spatial frame (HEA 200 columns, IPE 300 beams), analysed (F9) and checked (F3).
     void OpenCheckedSpatialFrame()
     {
-        ResetNationalCodeDefaults();
-        FreeProjectStructures();
-        ResetStructureModel();
-        InitProjectStructures();
-        ResultsAvailable = false;
-        BlockFile F;
-        F.OpenRead(std::string(VELTRIK_DATA) + "/examples/spatial-frame.hqx");
-        ReadProjectContainer(F, true, false);
-        F.Close();
+        OpenExample("spatial-frame.hqx");
         ASSERT_EQ(BarCount, 42);
         AnalyseAndCheck();
     }
@@ -148,15 +140,7 @@ TEST_F(StructureOptimisationRunTest, AFreshAnalysisAndCheckOfTheResultHoldsTheTa
 TEST_F(StructureOptimisationRunTest, TheSummaryNamesEveryBarTheFullCheckFindsAboveTheTarget)
 {
     TEnglishTexts english;
-    ResetNationalCodeDefaults();
-    FreeProjectStructures();
-    ResetStructureModel();
-    InitProjectStructures();
-    ResultsAvailable = false;
-    BlockFile F;
-    F.OpenRead(std::string(VELTRIK_DATA) + "/examples/spatial-frame.hqx");
-    ReadProjectContainer(F, true, false);
-    F.Close();
+    OpenExample("spatial-frame.hqx");
     AnalyseAndCheck();
     TOptimisationRunRequest request;
     request.Criterion = ocSection;
@@ -255,6 +239,22 @@ TEST(OptimisationSummary, ChangesGroupedBySectionsAndTheBarsAboveTheTarget)
         outcome.Criterion = c.Criterion;
         outcome.OverTarget = {{4, 2.63, 0.8, 2.63}, {9, 1.21, 1.21, 0.9}};
         EXPECT_EQ(OptimisationSummaryText(outcome, 1.0), c.Expected);
+    }
+}
+
+// The shipped examples open in the fixture as the Open command opens them, the packed ones unpacked: the
+// three-storey frame (packed) is analysed without a word, as is the spatial frame (bare).
+TEST_F(StructureOptimisationRunTest, TheFixtureAnalysesTheShippedExamplesPackedOrNot)
+{
+    for (const char* name : {"three-storey-frame.hqx", "spatial-frame.hqx"}) {
+        SCOPED_TRACE(name);
+        Ui.Shown.clear();
+        OpenExample(name);
+        EXPECT_GT(BarCount, 0);
+        RunAnalysis(Headless());
+        EXPECT_TRUE(ResultsAvailable);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "message " << m.Number << ": " << m.Text;
     }
 }
 

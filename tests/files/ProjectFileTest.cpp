@@ -604,6 +604,29 @@ TEST_F(ProjectFile, ANewerContainerIsRefusedByItsVersion)
     EXPECT_EQ(NodeCount, 0);
 }
 
+// A container that declares no structure is no project: refused before anything is read, with the file
+// named, rather than read as an empty project. A packed project file read without unpacking starts so.
+TEST_F(ProjectFile, AContainerWithoutAStructureIsRefused)
+{
+    std::string none = ReadAll(WriteHandBuilt("g.hqx", 107, 1, 1));
+    const int32_t zero = 0;
+    std::memcpy(none.data() + 4, &zero, 4);
+    const std::string packed = ReadAll(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+    for (const auto& [name, bytes] : {std::pair{"none.hqx", none}, std::pair{"packed.hqx", packed}}) {
+        SCOPED_TRACE(name);
+        WriteAll(Dir.File(name), bytes);
+        EmptyProject();
+        try {
+            ReadProject(Dir.File(name));
+            ADD_FAILURE() << "a container without a structure was read";
+        } catch (const EModelBlockError& e) {
+            EXPECT_EQ(std::string(e.what()), ReaderText(rtWrongDocument, {Dir.File(name)}));
+        }
+        EXPECT_EQ(GetGeometryCollection().Count(), 1);
+        EXPECT_EQ(NodeCount, 0);
+    }
+}
+
 // The concrete settings typed in and the reinforcement a design run required come back from the file
 // after saves with structure switches between them; a reopened project writes the same bytes again.
 TEST_F(ProjectFile, ConcreteSettingsAndReinforcementSurviveSwitchesSavesAndAnOpen)

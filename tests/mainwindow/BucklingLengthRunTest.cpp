@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "design/BucklingLengthRun.h"
+#include "design/ReinforcementDesignRun.h"
+#include "base/UnitTable.h"
+#include "model/MemberLength.h"
 #include "design/FrameCriticalLoad.h"
 #include "base/LanguageTable.h"
 #include "codes/TCheckNorm.h"
@@ -1720,6 +1723,102 @@ TEST_F(BucklingLengthRunTest, ComputedLengthsFollowTheFrameAndTypedOnesStay)
     // A braced run marks its lengths as braced ones, and so says the note.
     ASSERT_TRUE(RunBucklingLengthCalculation(0, 2, false, nullptr));
     EXPECT_EQ(BucklingLengthSourceText(1), GetLanguageText(0, 32502, CurrentLanguage));
+}
+
+// Which concrete columns a design run computes the buckling length in the plane of, on a portal of two
+// concrete columns (300x300) and a steel beam on clamped feet: only those whose length nobody set, and only
+// where the structure is not called braced and lies in the plane XY; out of the plane the engineer is told
+// which columns keep their system length, and where a length is computed he is told it and its value.
+TEST_F(BucklingLengthRunTest, ADesignRunComputesOnlyTheColumnLengthsNobodySet)
+{
+    TEnglishTexts english;
+    TTestSection concrete;
+    concrete.Name = "300x300";
+    concrete.Shape = 1;
+    concrete.Dims[0] = concrete.Dims[1] = 300;
+    concrete.A = 90000, concrete.Iy = concrete.Iz = 6.75e8, concrete.It = 1.141e9, concrete.Wy = concrete.Wz = 4.5e6;
+    concrete.E = 3.3e7;
+    struct TCase {
+        const char* Name;
+        std::function<void()> Change; // what the engineer did to the portal
+        std::vector<int32_t> Computed, Kept;
+        int Message; // 0: none
+    };
+    const TCase cases[] = {
+        {"nobody set them", [] {}, {1, 3}, {}, 33980},
+        {"the engineer gave one 100 % of its system length",
+         [] { BarTable[1]->LengthBasis = WithEnteredLengths(BarTable[1]->LengthBasis, true, false); }, {3}, {}, 33980},
+        {"the engineer gave one as a length", [] { BarTable[1]->BucklingLengthY = 5.0; }, {3}, {}, 33980},
+        {"the engineer gave one as a factor on its member", [] { BarTable[1]->LengthBasis |= 1; }, {3}, {}, 33980},
+        {"one given out of the plane only",
+         [] { BarTable[1]->LengthBasis = WithEnteredLengths(BarTable[1]->LengthBasis, false, true); }, {1, 3}, {}, 33980},
+        {"a run computed one", [] { BarTable[1]->BucklingLengthY = 9.0, BarTable[1]->LengthBasis |= ComputedInPlaneLength; },
+         {3}, {}, 33980},
+        {"the last run called the structure braced",
+         [] {
+             BarTable[2]->BucklingLengthY = 6.0;
+             BarTable[2]->LengthBasis |= ComputedInPlaneLength | ComputedBracedLength;
+         },
+         {}, {}, 0},
+        {"a node out of the plane XY", [] { NodeTable[3]->Z = 0.5; }, {}, {1, 3}, 33981},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        AddCombination("G", {{1, 1.0}});
+        const int32_t n1 = AddModelNode(0, 0, 0), n2 = AddModelNode(0, H, 0), n3 = AddModelNode(6, H, 0),
+                      n4 = AddModelNode(6, 0, 0);
+        Fix(n1);
+        Fix(n4);
+        for (const auto& [a, b] : {std::pair{n1, n2}, std::pair{n2, n3}, std::pair{n4, n3}}) {
+            const int32_t bar = AddBar(a, b, a == n2 ? Ipe300() : concrete);
+            if (a != n2)
+                byteimage::Put(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                               kMaterialConcrete);
+        }
+        MakeStructure2D();
+        AddBarLoad(2, 1, 'Y', 0, 0, 20, 20);
+        c.Change();
+        std::vector<std::pair<double, int32_t>> had;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            had.push_back({BarTable[b]->BucklingLengthY, BarTable[b]->LengthBasis});
+        Ui.Shown.clear();
+
+        const TUnsetColumnLengths lengths = ComputeUnsetColumnLengths(IsDesignableConcreteBar);
+        EXPECT_EQ(lengths.Computed, c.Computed);
+        EXPECT_EQ(lengths.Kept, c.Kept);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "the computation itself says nothing: " << m.Number << " " << m.Text;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            const bool computed = std::count(c.Computed.begin(), c.Computed.end(), b) > 0;
+            if (computed) {
+                // A clamped portal sways: each column over more than its height, less than twice it.
+                EXPECT_GT(BarTable[b]->BucklingLengthY, H) << "bar " << b;
+                EXPECT_LT(BarTable[b]->BucklingLengthY, 2 * H) << "bar " << b;
+                EXPECT_TRUE(BarTable[b]->LengthBasis & ComputedInPlaneLength) << "bar " << b;
+                continue;
+            }
+            EXPECT_EQ(BarTable[b]->BucklingLengthY, had[static_cast<size_t>(b - 1)].first) << "bar " << b;
+            EXPECT_EQ(BarTable[b]->LengthBasis, had[static_cast<size_t>(b - 1)].second) << "bar " << b;
+        }
+
+        TellUnsetColumnLengths(lengths);
+        ASSERT_EQ(Ui.Shown.size(), c.Message ? 1u : 0u);
+        if (!c.Message)
+            continue;
+        EXPECT_EQ(Ui.Shown[0].Number, c.Message);
+        const std::string& text = Ui.Shown[0].Text;
+        for (const int32_t b : c.Message == 33980 ? c.Computed : c.Kept) {
+            EXPECT_NE(text.find("Bar " + std::to_string(b) + ": system length " + FormatQuantity(10001, MemberLength(b, 1, 0))),
+                      std::string::npos)
+                << text;
+            if (c.Message == 33980)
+                EXPECT_NE(text.find("buckling length " + FormatQuantity(10001, BarTable[b]->BucklingLengthY)),
+                          std::string::npos)
+                    << text;
+        }
+    }
 }
 
 TEST(NodeSupportKind, FromTheSupportsInThePlane)

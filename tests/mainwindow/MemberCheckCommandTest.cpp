@@ -23,6 +23,7 @@
 #include "files/ProjectFile.h"
 #include "files/ProjectReadProgress.h"
 #include "model/BarReinforcement.h"
+#include "model/ComputedLengths.h"
 #include "model/ConcreteStrength.h"
 #include "model/TAnalyseModel.h"
 
@@ -75,6 +76,9 @@ protected:
             byteimage::Put(s.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind, int16_t{2});
             byteimage::PutReal48(s.Bytes, TFixedSectionRecord::kDimensions, DoubleToReal48(300));
             byteimage::PutReal48(s.Bytes, TFixedSectionRecord::kDimensions + 6, DoubleToReal48(500));
+            // The engineer gave the columns their system lengths: F2 designs with them and computes none
+            // (there is no analysis here to compute them with).
+            BarTable[b]->LengthBasis = WithEnteredLengths(BarTable[b]->LengthBasis, true, true);
         }
         ReinforcementDesignDone = false;
         ResultsAvailable = true;

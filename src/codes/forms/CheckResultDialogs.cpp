@@ -614,7 +614,8 @@ void TStabilityCheckDialogBase::WriteLengthsToBar(const TLengths& lengths)
 {
     TBarRecord& bar = *BarTable[FBar];
     // A length the engineer changed is his own: the design runs no longer compute it again.
-    const bool typed = bar.BucklingLengthY != lengths.Value[0] || bar.BucklingLengthZ != lengths.Value[1];
+    const bool typedY = bar.BucklingLengthY != lengths.Value[0];
+    const bool typedZ = bar.BucklingLengthZ != lengths.Value[1];
     bar.BucklingLengthY = lengths.Value[0];
     bar.BucklingLengthZ = lengths.Value[1];
     bar.LateralLengthPositive = lengths.Value[2];
@@ -622,8 +623,7 @@ void TStabilityCheckDialogBase::WriteLengthsToBar(const TLengths& lengths)
     // Bits 0..3 of the length options are the four kinds; the other bits stay the bar's.
     const int32_t bits = bar.LengthBasis;
     bar.LengthBasis = (bits & ~0xF) | (lengths.Bits & 0xF);
-    if (typed)
-        bar.LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
+    bar.LengthBasis = WithEnteredLengths(bar.LengthBasis, typedY, typedZ);
     if (FEndFactors) {
         bar.LateralFactorK = lengths.K;
         bar.LateralFactorKw = lengths.Kw;

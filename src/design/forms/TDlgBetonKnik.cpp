@@ -242,8 +242,7 @@ void TDlgBetonKnik::done(int Result)
         int32_t mask = bar.LengthBasis;
         StoreEdits(ly, lz, mask);
         // A length the engineer changed is his own: the design runs no longer compute it again.
-        if (ly != bar.BucklingLengthY || lz != bar.BucklingLengthZ)
-            mask &= ~(ComputedInPlaneLength | ComputedBracedLength);
+        mask = WithEnteredLengths(mask, ly != bar.BucklingLengthY, lz != bar.BucklingLengthZ);
         bar.BucklingLengthY = ly;
         bar.BucklingLengthZ = lz;
         bar.LengthBasis = mask;

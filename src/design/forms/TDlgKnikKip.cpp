@@ -279,8 +279,7 @@ bool TDlgKnikKip::ApplyToBars()
             StoredLength(bar, k) = way == 0 ? typed : -typed / 100;
             SetOptionBit(bar.LengthBasis, k + 1, way == 2);
             // A buckling length the engineer gave is his own: the design runs no longer compute it again.
-            if (k < 2)
-                bar.LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
+            bar.LengthBasis = WithEnteredLengths(bar.LengthBasis, k == 0, k == 1);
         }
     }
     return true;

@@ -26,6 +26,7 @@
 #include "design/forms/TDlgBetonKnik.h"
 #include "design/forms/TDlgKnikKip.h"
 #include "design/forms/TID_700.h"
+#include "model/ComputedLengths.h"
 #include "model/MemberLength.h"
 #include "model/OptionBits.h"
 #include "model/StructureModel.h"
@@ -217,6 +218,59 @@ TEST_F(BucklingLengthDialogsTest, ConcreteDialogShowsAStoredZeroAsPercentAndCanc
     }
     EXPECT_EQ(BarTable[2]->BucklingLengthY, 0.0);
     SetBarBucklingLengthsHook(previous);
+}
+
+// A buckling length the engineer gives is his, also at 100 % of the system length, which reads as the -1 of
+// a bar whose length nobody set: the dialog marks it, so that F2 keeps it rather than compute it. OK with
+// the length as shown gives nothing and marks nothing.
+TEST_F(BucklingLengthDialogsTest, ALengthTheEngineerGivesIsHisEvenAtTheSystemLength)
+{
+    struct TCase {
+        const char* Name;
+        double Before;      // the bar's length about y before the dialog
+        const char* Typed;  // the percentage typed, or nullptr: OK as shown
+        std::function<void(const char*)> Give;
+    };
+    const auto lengthsDialog = [](const char* Typed) {
+        TDlgKnikKip f;
+        f.SetTargetBar(1);
+        f.LoadFromBars();
+        f.show();
+        ASSERT_TRUE(f.Radio[0][1]->isChecked()) << "a factor shows as a percentage of the system length";
+        if (Typed) {
+            QTest::mouseClick(f.Radio[0][1], Qt::LeftButton);
+            f.Edit[0][1]->setText(Typed);
+        }
+        f.ApplyToBars();
+    };
+    const auto concreteDialog = [](const char* Typed) {
+        TDlgBetonKnik f(1);
+        f.show();
+        auto* y = f.findChild<QLineEdit*>("ID_9");
+        ASSERT_NE(y, nullptr);
+        if (Typed)
+            y->setText(Typed);
+        QTest::mouseClick(f.findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+    };
+    const TCase cases[] = {
+        {"the lengths dialog, 100 % typed over 100 %", -1.0, "100", lengthsDialog},
+        {"the lengths dialog, from 70 % to 100 %", -0.7, "100", lengthsDialog},
+        {"the lengths dialog, OK as shown", -1.0, nullptr, lengthsDialog},
+        {"the concrete bar's dialog, from 70 % to 100 %", -0.7, "100", concreteDialog},
+        {"the concrete bar's dialog, OK as shown", -1.0, nullptr, concreteDialog},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BarTable[1]->BucklingLengthY = c.Before;
+        BarTable[1]->LengthBasis = 0;
+        const bool setBefore = !BucklingLengthSetByNobody(1, 0);
+        c.Give(c.Typed);
+        EXPECT_EQ(BarTable[1]->BucklingLengthY, c.Typed ? -1.0 : c.Before);
+        EXPECT_EQ(BarTable[1]->LengthBasis & EnteredLengthY, c.Typed ? EnteredLengthY : 0);
+        EXPECT_EQ(BarTable[1]->LengthBasis & EnteredLengthZ, 0) << "the other length was not given";
+        EXPECT_EQ(!BucklingLengthSetByNobody(1, 0), c.Typed != nullptr || setBefore);
+    }
 }
 
 // The concrete bar's dialog speaks the chosen language: its caption, the captions before the section and

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -35,7 +37,9 @@
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "input/CombinationCommands.h"
 #include "model/ByteImage.h"
+#include "model/ComputedLengths.h"
 #include "base/UnitTable.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
@@ -167,6 +171,63 @@ protected:
         ASSERT_EQ(CurrentCombinaties->CountFundamental(), 0);
         ModelChanged = false;
     }
+    // A concrete frame of three storeys of 3.5 m and two bays of 5 m on clamped feet, as the multi-storey
+    // assistant gives it: columns R C30/37 300x300 (bars 1-9, storey by storey from the left), beams 300x400
+    // (bars 10-15), 30 kN/m imposed on the floors and 20 kN/m on the roof. Unbraced: nothing holds its floors.
+    void BuildConcreteFrame()
+    {
+        ModelChanged = false;
+        Window->MenuClick("ID_12901");
+        int32_t node[4][3] = {};
+        for (int l = 0; l < 4; ++l)
+            for (int c = 0; c < 3; ++c)
+                node[l][c] = AddModelNode(5.0 * c, 3.5 * l, 0);
+        for (int c = 0; c < 3; ++c)
+            Fix(node[0][c]);
+        const TFixedSectionRecord column = WalkSection("R C30/37", "300x300");
+        const TFixedSectionRecord beam = WalkSection("R C30/37", "300x400");
+        for (int l = 1; l < 4; ++l)
+            for (int c = 0; c < 3; ++c)
+                BarTable[AppendBarRecord(node[l - 1][c], node[l][c])]->Section = column;
+        for (int l = 1; l < 4; ++l)
+            for (int c = 0; c < 2; ++c) {
+                const int32_t b = AppendBarRecord(node[l][c], node[l][c + 1]);
+                BarTable[b]->Section = beam;
+                const double q = l == 3 ? 20.0 : 30.0;
+                AddBarLoad(b, 2, 'y', 0, 0, q, q);
+            }
+        AnalyseModel->RebuildSectionUsage(true);
+        // The code's combinations, as a design run makes them: every run below takes the same axial forces.
+        RegenerateDefaultCombinations();
+        ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+        ModelChanged = false;
+    }
+    // The lengths dialog of the selected bars (Analysis menu), the in-plane length about y given in Way
+    // (1 a length in cm, 2 a percentage of the system length) as Text, confirmed.
+    void GiveLengthInPlane(int32_t Bar, int Way, const char* Text)
+    {
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Selected[0] = b == Bar;
+        SelectedBarCounts[0] = 1;
+        QAction* lengths = Window->findChild<QAction*>("KnikKiplengtes1");
+        ASSERT_NE(lengths, nullptr);
+        WithModalDialog(
+            [Way, Text](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                const std::string way = std::to_string(Way);
+                auto* radio = d->findChild<QRadioButton*>(QString::fromStdString("KnikYRadio" + way));
+                auto* edit = d->findChild<QLineEdit*>(Way == 1 ? "KnikYEdit" : QString::fromStdString("KnikYEdit" + way));
+                ASSERT_NE(radio, nullptr);
+                ASSERT_NE(edit, nullptr);
+                radio->click();
+                edit->setText(Text);
+                QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+            },
+            [lengths] { lengths->trigger(); }, 3000);
+        QApplication::processEvents();
+        BarTable[Bar]->Selected[0] = 0;
+        SelectedBarCounts[0] = 0;
+    }
     // A menu command, every dialog it opens (the analysis type, a question) confirmed.
     void Command(const char* Item)
     {
@@ -211,22 +272,29 @@ TEST_F(DesignRunUndoWalkTest, EachDesignRunIsOneStepAndTakesAwayAnOlderRedo)
     EXPECT_EQ(CurrentCombinaties->CountFundamental(), 0);
     EXPECT_EQ(WalkFacts(), drawn) << "and brings back no old section";
 
-    // F2 likewise: one step, no redo left, the reinforcement of the columns designed.
+    // F2 likewise: one step, no redo left, the reinforcement of the columns designed with the buckling
+    // lengths in the plane that nobody had set computed (the frame sways); nothing else changes.
     Command("ID_13305");
     EXPECT_GT(CurrentCombinaties->CountFundamental(), 0);
     ASSERT_TRUE(ReinforcementDesignDone);
     EXPECT_EQ(UndoActionCode, kUndoReinforcementDesign);
-    EXPECT_EQ(WalkFacts(), drawn);
+    const std::vector<std::string> designed = WalkFacts();
+    ASSERT_EQ(designed.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const bool column = i >= static_cast<size_t>(NodeCount) && i < static_cast<size_t>(NodeCount) + 6;
+        EXPECT_EQ(designed[i] != drawn[i], column) << designed[i];
+    }
     const int32_t withCode = CurrentCombinaties->Count();
     Undo();
     EXPECT_FALSE(ReinforcementDesignDone);
     EXPECT_FALSE(ResultsAvailable) << "the model before F2 had no results";
     EXPECT_EQ(CurrentCombinaties->Count(), byGroup);
+    EXPECT_EQ(WalkFacts(), drawn) << "and the lengths the columns had";
     // The redo gives the combinations back, with the results and the design F2 made.
     Undo();
     EXPECT_EQ(UndoActionCode, kUndoReinforcementDesign);
     EXPECT_EQ(CurrentCombinaties->Count(), withCode);
-    EXPECT_EQ(WalkFacts(), drawn);
+    EXPECT_EQ(WalkFacts(), designed);
     EXPECT_TRUE(ResultsAvailable);
     EXPECT_TRUE(ReinforcementDesignDone);
 }
@@ -458,6 +526,87 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryDesignRunGiveBackItsResultsAndCh
     }
     Tq7_HalbekStaalAnalyseDlg::SetChooseSection({});
     TID_700::SetConfirmation({});
+}
+
+// EN 1992-1-1 (5.16), a member of a sway frame: l0 / l = max(sqrt(1 + 10 k1 k2 / (k1 + k2)),
+// (1 + k1 / (1 + k1)) (1 + k2 / (1 + k2))).
+double SwayFactor516(double k1, double k2)
+{
+    return std::max(std::sqrt(1 + 10 * k1 * k2 / (k1 + k2)), (1 + k1 / (1 + k1)) * (1 + k2 / (1 + k2)));
+}
+
+// F2 on a fresh unbraced concrete frame designs its columns with the buckling lengths the concrete design
+// dialog would compute, not with l0 = L of lengths nobody set: it computes them first and says so; the
+// lengths the engineer gave stay (100 % of the system length included, which reads as a new bar's -1);
+// the one Undo of F2 gives the lengths back; the buckling-length command on the frame gives the same lengths.
+// The top-storey columns against EN 1992-1-1 (5.16), k of their joints with the beams in double curvature
+// and the column below sharing them at the floor, k = (sum of Ic / h) / sum(6 Ib / Lb) (all C30/37):
+//   Ic / h = 6.75e8 / 3.5 = 1.929e8, 6 Ib / Lb = 6 x 1.6e9 / 5 = 1.92e9 (mm3);
+//   outer: k_roof = 0.1004, k_floor = 0.2009: l0 = 3.5 x 1.2921 = 4.52 m;
+//   inner: k_roof = 0.0502, k_floor = 0.1004: l0 = 3.5 x 1.1554 = 4.04 m.
+TEST_F(DesignRunUndoWalkTest, F2OnASwayFrameComputesTheColumnLengthsNobodySetAndKeepsTheEngineers)
+{
+    const double kRoofOuter = (6.75e8 / 3.5) / (6 * 1.6e9 / 5);
+    const double outer = 3.5 * SwayFactor516(2 * kRoofOuter, kRoofOuter);
+    const double inner = 3.5 * SwayFactor516(kRoofOuter, kRoofOuter / 2);
+    ASSERT_NEAR(outer, 4.52, 0.005);
+    ASSERT_NEAR(inner, 4.04, 0.005);
+
+    BuildConcreteFrame();
+    constexpr int32_t kHundredPercent = 2, kGivenLength = 3; // the engineer's columns
+    GiveLengthInPlane(kHundredPercent, 2, "100");
+    GiveLengthInPlane(kGivenLength, 1, "420"); // cm
+    ASSERT_EQ(BarTable[kHundredPercent]->BucklingLengthY, -1.0) << "100 % reads as a new bar's length";
+    ASSERT_NEAR(BarTable[kGivenLength]->BucklingLengthY, 4.2, 1e-12);
+    const std::vector<std::string> before = WalkFacts();
+    std::vector<int32_t> basisBefore;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        basisBefore.push_back(BarTable[b]->LengthBasis);
+
+    Messages.Shown.clear();
+    Command("ID_13305");
+    ASSERT_TRUE(ReinforcementDesignDone);
+    EXPECT_EQ(UndoActionCode, kUndoReinforcementDesign);
+    EXPECT_TRUE(Messages.WasShown(33980)) << "F2 says it computed the lengths";
+    EXPECT_FALSE(Messages.WasShown(33981));
+    EXPECT_FALSE(Messages.WasShown(33982));
+    EXPECT_EQ(BarTable[kHundredPercent]->BucklingLengthY, -1.0);
+    EXPECT_NEAR(BarTable[kGivenLength]->BucklingLengthY, 4.2, 1e-12);
+    std::vector<double> f2(10, 0.0);
+    for (int32_t b = 1; b <= 9; ++b) {
+        SCOPED_TRACE(b);
+        f2[static_cast<size_t>(b)] = BarTable[b]->BucklingLengthY;
+        if (b == kHundredPercent || b == kGivenLength)
+            continue;
+        EXPECT_TRUE(BarTable[b]->LengthBasis & ComputedInPlaneLength);
+        EXPECT_GE(BarTable[b]->BucklingLengthY, 3.5) << "a sway column buckles over at least its height";
+    }
+    for (int32_t b = 10; b <= 15; ++b)
+        EXPECT_EQ(BarTable[b]->BucklingLengthY, -1.0) << "beam " << b << " keeps its length";
+    EXPECT_NEAR(BarTable[7]->BucklingLengthY, outer, 0.03 * outer);
+    EXPECT_NEAR(BarTable[9]->BucklingLengthY, outer, 0.03 * outer);
+    EXPECT_NEAR(BarTable[8]->BucklingLengthY, inner, 0.03 * inner);
+    const std::vector<std::string> afterF2 = WalkFacts();
+
+    Undo();
+    EXPECT_FALSE(ReinforcementDesignDone);
+    EXPECT_EQ(WalkFacts(), before) << "Undo gives back the lengths the columns had";
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(BarTable[b]->LengthBasis, basisBefore[static_cast<size_t>(b - 1)]) << "bar " << b;
+    Undo(); // the redo
+    EXPECT_EQ(WalkFacts(), afterF2);
+    Undo();
+    ASSERT_EQ(WalkFacts(), before);
+
+    // The buckling-length command (all bars, unbraced) on the frame as it was: the lengths F2 computed.
+    Messages.Shown.clear();
+    Command("ID_13316");
+    EXPECT_TRUE(Messages.WasShown(1199)) << "the command ran";
+    for (int32_t b = 1; b <= 9; ++b)
+        if (b != kHundredPercent && b != kGivenLength) {
+            EXPECT_NEAR(BarTable[b]->BucklingLengthY, f2[static_cast<size_t>(b)], 0.005 * f2[static_cast<size_t>(b)])
+                << "column " << b;
+        }
 }
 
 // A command that keeps the results (new buckling lengths clear the checks only), taken back: the analysis
