@@ -35,6 +35,7 @@
 #include "model/BarGeometry.h"
 #include "model/BarReinforcement.h"
 #include "model/ByteImage.h"
+#include "model/ComputedLengths.h"
 #include "model/ConcreteStrength.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
@@ -964,7 +965,8 @@ TEST_F(StructureWindowEditingTest, TheViewsMenuSetsTheBucklingLengthsOfTheSelect
         EXPECT_DOUBLE_EQ(BarTable[b]->BucklingLengthY, selected ? -0.7 : inPlane[b - 1]);
         EXPECT_DOUBLE_EQ(BarTable[b]->BucklingLengthZ, outOfPlane[b - 1]);
         EXPECT_DOUBLE_EQ(BarTable[b]->LateralLengthPositive, -1.0);
-        EXPECT_EQ(BarTable[b]->LengthBasis, 0);
+        // The in-plane length of the chosen bars is the engineer's now: no run computes it over again.
+        EXPECT_EQ(BarTable[b]->LengthBasis, selected ? EnteredLengthY : 0);
     }
     EXPECT_FALSE(MemberChecksDone);
     EXPECT_TRUE(ModelChanged);
