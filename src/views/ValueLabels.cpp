@@ -28,6 +28,8 @@
 
 namespace veltrik {
 
+std::vector<TWrittenValueLabel>* WrittenValueLabels = nullptr;
+
 namespace {
 
 // Products of world coordinates (m²) closer than this are equal.
@@ -433,6 +435,8 @@ void DrawPendingValueLabels()
         }
         DrawTextCentredBoth(false, centre.X, centre.Y, l.Text, false);
         written.push_back({box, l.Text});
+        if (WrittenValueLabels)
+            WrittenValueLabels->push_back({l.Text, l.Base, box, TextLineHeight});
     }
     g_PendingLabels.clear();
 }
