@@ -221,9 +221,13 @@ public:
         return free;
     }
 
-    // The segment A-B passes through no box of the group.
-    bool LineClearOfBoxes(TPoint A, TPoint B) const
+    // The segment A-B passes through no box of the group (with TextsOnly: of a text).
+    bool LineClearOfBoxes(TPoint A, TPoint B, bool TextsOnly = false) const
     {
+        const auto crosses = [&](int32_t index) {
+            return index >= 0 && (!TextsOnly || FTextBox[static_cast<size_t>(index)]) &&
+                   Crosses(FBoxes[static_cast<size_t>(index)], A, B);
+        };
         bool clear = true;
         ForPieces(A, B, [&](const TRect& piece) {
             const int32_t x0 = CellOf(piece.Left), x1 = CellOf(piece.Right), y0 = CellOf(piece.Top),
@@ -232,13 +236,13 @@ public:
                 for (int32_t cx = x0; cx <= x1 && clear; ++cx)
                     if (const auto it = FCells.find(Key(cx, cy)); it != FCells.end())
                         for (int32_t index : it->second)
-                            if (index >= 0 && Crosses(FBoxes[static_cast<size_t>(index)], A, B)) {
+                            if (crosses(index)) {
                                 clear = false;
                                 break;
                             }
         });
         for (int32_t index : FEverywhere)
-            if (clear && index >= 0 && Crosses(FBoxes[static_cast<size_t>(index)], A, B))
+            if (clear && crosses(index))
                 clear = false;
         return clear;
     }
@@ -552,6 +556,12 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
                             b.Bottom <= Inside.Bottom);
     };
     const auto free = [&](const TRect& b) { return !PlacedValueTexts || PlacedValueTexts->Free(b); };
+    // Where the block stands off, the line that ties it to the anchor crosses no other text.
+    const auto tieClear = [&](const TRect& b) {
+        const TPoint near{std::clamp(Anchor.X, b.Left, b.Right), std::clamp(Anchor.Y, b.Top, b.Bottom)};
+        return !PlacedValueTexts || std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) <= lineHeight ||
+               PlacedValueTexts->LineClearOfBoxes(Anchor, near, true);
+    };
     double base = std::atan2(static_cast<double>(Anchor.Y - Away.Y), static_cast<double>(Anchor.X - Away.X));
     if (Anchor.X == Away.X && Anchor.Y == Away.Y)
         base = kPi / 2; // below
@@ -560,8 +570,8 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
         const double c = std::cos(A), s = std::sin(A);
         return TPoint{Anchor.X + RoundHalfEven(c * (R + width / 2.0)), Anchor.Y + RoundHalfEven(s * (R + height / 2.0))};
     };
-    TRect chosen{}, clearOfTexts{};
-    bool found = false, fallback = false, textsFree = false;
+    TRect chosen{}, clearOfTexts{}, freeTiedAcross{};
+    bool found = false, fallback = false, textsFree = false, freeFound = false;
     for (int32_t ring = 0; ring <= kMostRings && !found; ++ring) {
         const int32_t r = 2 + ring * kRingStep;
         for (int k = 0; k <= 2 * kAngleSteps && !found; ++k) {
@@ -578,11 +588,23 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
                 clearOfTexts = box; // the nearest inside over no other text, should nothing be free
                 textsFree = true;
             }
-            if (free(box)) {
+            if (!free(box))
+                continue;
+            if (tieClear(box)) {
                 chosen = box;
                 found = true;
+            } else if (!freeFound) {
+                freeTiedAcross = box; // free, but its tie would cross another text
+                freeFound = true;
             }
         }
+    }
+    // A free place whose tie would cross another block stands untied: its lines name their nodes.
+    bool tied = true;
+    if (!found && freeFound) {
+        chosen = freeTiedAcross;
+        found = true;
+        tied = false;
     }
     // Where the window has no free room for the block (a printed page shrinks the drawing, not its texts),
     // it may cross a line, but not stand over another block: numbers written over numbers are misread.
@@ -600,7 +622,7 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
         PlacedValueTexts->AddBox(chosen, true);
     // The nearest point of the box to the anchor: a line from there when the block stands off.
     const TPoint near{std::clamp(Anchor.X, chosen.Left, chosen.Right), std::clamp(Anchor.Y, chosen.Top, chosen.Bottom)};
-    if (std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) > lineHeight) {
+    if (tied && std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) > lineHeight) {
         const TColor colour = CurrentColour();
         DevSetColor(clSilver);
         DevMoveTo(Anchor.X, Anchor.Y);

@@ -519,7 +519,7 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         {"spatial frame, bending moments, plan", "spatial-frame.hqx", nullptr, nullptr, 9, 5},
         {"spatial frame, bending moments, back", "spatial-frame.hqx", nullptr, nullptr, 9, 4},
         {"spatial frame, bending moments, below", "spatial-frame.hqx", nullptr, nullptr, 9, 6},
-        {"spatial frame, reactions, front", "spatial-frame.hqx", nullptr, nullptr, 12, 3, true},
+        {"spatial frame, reactions, front", "spatial-frame.hqx", nullptr, nullptr, 12, 3},
         {"spatial frame, normal forces, front", "spatial-frame.hqx", nullptr, nullptr, 7, 3},
         {"portal, displacements x coloured", "portal.hqx", nullptr, nullptr, 4},
         {"portal, the stability check", "portal.hqx", nullptr, nullptr, 21},
