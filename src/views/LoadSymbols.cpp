@@ -39,7 +39,7 @@ constexpr int kLoadValuesOption = 39;
 constexpr int kFireBitmap = 178;
 // How far a value text may move off the place it was meant for and still be read as its point's, in lines of
 // text: further out it would be taken for a neighbour's.
-constexpr double kFarthestValueLines = 4.0;
+constexpr double kFarthestValueLines = 6.0;
 
 TVector3 Add(const TVector3& a, const TVector3& b)
 {

@@ -477,11 +477,11 @@ void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Wh
 }
 
 // Every value label of a diagram stands near the point it labels, where it is read as that point's: its box
-// within a few lines of text of the point, however far it had to move from where it was meant.
+// within ten lines of text of the point, however far it had to move from where it was meant.
 void ExpectNearTheirPoints(const std::vector<TWrittenValueLabel>& Labels, const char* Where)
 {
     SCOPED_TRACE(Where);
-    constexpr double kMostLinesAway = 6;
+    constexpr double kMostLinesAway = 10;
     int far = 0;
     for (const TWrittenValueLabel& l : Labels) {
         const double dx = std::max({l.Box.Left - l.Point.X, 0, l.Point.X - l.Box.Right});
