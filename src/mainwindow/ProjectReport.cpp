@@ -744,18 +744,24 @@ void DrawMemberGroupSketchOnPage(int32_t& Y, int32_t& Extent, int32_t& Group, in
 void PrintReinforcementSketches(TReportRun& run, int32_t Rows)
 {
     const int32_t LH = run.TitleHeight;
-    if (run.PagePosition > 0) {
-        run.PagePosition = 0;
-        BeginReportPage(true);
-    }
-    DevSetOrigin(-ReportLeftMargin, -ReportTopMargin);
-    DrawReportTitleBand(GetLanguageText(0, kSketchTitleText, CurrentLanguage), LH);
-    DevSetOrigin(-ReportLeftMargin + 50, -(2 * LH + ReportTopMargin));
     int32_t Y = 0, X = 720;
     // The sketches are those of the sketch window, with page breaks; a test may put its own drawer in.
-    const TSketchDrawer draw = ReportSectionHooks().DrawReinforcementSketch
-                                   ? ReportSectionHooks().DrawReinforcementSketch
-                                   : TSketchDrawer(DrawMemberGroupSketchOnPage);
+    const bool ownDrawer = !ReportSectionHooks().DrawReinforcementSketch;
+    const TSketchDrawer draw = ownDrawer ? TSketchDrawer(DrawMemberGroupSketchOnPage)
+                                         : ReportSectionHooks().DrawReinforcementSketch;
+    // The heading comes on a page of its own with the first group that has a sketch: a project without a
+    // designed concrete bar gets no heading over nothing, nor a page for it.
+    bool titled = false;
+    const auto title = [&] {
+        titled = true;
+        if (run.PagePosition > 0) {
+            run.PagePosition = 0;
+            BeginReportPage(true);
+        }
+        DevSetOrigin(-ReportLeftMargin, -ReportTopMargin);
+        DrawReportTitleBand(GetLanguageText(0, kSketchTitleText, CurrentLanguage), LH);
+        DevSetOrigin(-ReportLeftMargin + 50, -(2 * LH + ReportTopMargin));
+    };
     for (int32_t i = 1; i <= run.Project.Count(); ++i) {
         if (!StructureChosen(run.R.ProjectOptions, i))
             continue;
@@ -784,9 +790,12 @@ void PrintReinforcementSketches(TReportRun& run, int32_t Rows)
                 }
                 SetUpViewTransform(1);
                 ProjectView(1);
+                if (!titled && (!ownDrawer || MemberGroupHasSketch(g, run.R.SketchOption)))
+                    title();
                 int32_t group = g;
-                draw(Y, X, group, run.PagePosition, Rows, ReportLeftMargin, ReportTopMargin, ReportLineHeight, LH,
-                     width, run.R.SketchOption, i);
+                if (titled)
+                    draw(Y, X, group, run.PagePosition, Rows, ReportLeftMargin, ReportTopMargin, ReportLineHeight,
+                         LH, width, run.R.SketchOption, i);
             } catch (...) {
                 SetViewProjectionType(1, savedType);
                 SetUpViewTransform(1);

@@ -97,7 +97,51 @@ std::string StructureName(int32_t StructureIndex)
     return g ? g->GetName() : std::string();
 }
 
+bool DesignedConcrete(int32_t Bar)
+{
+    return MaterialKind(*BarTable[Bar]) == kConcrete && ReinforcementDesignDone;
+}
+
+// The sets of identical bars of member group Group, each in its drawing order, with the longest bar's length
+// and the sum of the lengths.
+std::vector<TSketchSet> CollectSketchSets(int32_t Group, bool SelectedOnly, double& Longest, double& LengthSum)
+{
+    std::vector<TSketchSet> sets;
+    Longest = LengthSum = 0;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!Qualifies(b, Group, SelectedOnly))
+            continue;
+        const std::array<double, 4> extents = ExtentsOf(b);
+        const TReinforcementRecord rec = RecordOf(b);
+        const int32_t found = FindSketchSet(rec, extents, sets);
+        if (found == 0)
+            sets.push_back({extents, rec, {b}});
+        else
+            sets[static_cast<size_t>(found - 1)].Bars.push_back(b);
+        const double L = BarLength(b);
+        Longest = std::max(Longest, L);
+        LengthSum += L;
+    }
+    for (TSketchSet& s : sets)
+        if (s.Bars.size() >= 2)
+            s.Bars = OrderSketchSet(s.Bars);
+    return sets;
+}
+
 } // namespace
+
+bool MemberGroupHasSketch(int32_t Group, bool SelectedOnly)
+{
+    double longest = 0, lengthSum = 0;
+    const std::vector<TSketchSet> sets = CollectSketchSets(Group, SelectedOnly, longest, lengthSum);
+    // As PrintMemberGroupReinforcement draws: every concrete bar with a valid reinforcement, and the title
+    // and length alone where the group's first bar is concrete without one.
+    for (const TSketchSet& set : sets)
+        for (int32_t b : set.Bars)
+            if (DesignedConcrete(b) && BarReinforcementResults().IsBarReinforcementValid(b))
+                return true;
+    return !sets.empty() && !sets.front().Bars.empty() && DesignedConcrete(sets.front().Bars.front());
+}
 
 int32_t FindSketchSet(const TReinforcementRecord& Rec, const std::array<double, 4>& Extents,
                       const std::vector<TSketchSet>& Sets)
@@ -194,27 +238,9 @@ void PrintMemberGroupReinforcement(int32_t& Y, int32_t& Extent, int32_t& Group, 
     canvas->SetFontColor(clBlack);
     const int32_t LH = std::max(1, LineHeight);
 
-    // 1. Collecting the sets.
-    std::vector<TSketchSet> sets;
+    // 1. Collecting the sets; 2. ordering.
     double longest = 0, lengthSum = 0;
-    for (int32_t b = 1; b <= BarCount; ++b) {
-        if (!Qualifies(b, Group, SelectedOnly))
-            continue;
-        const std::array<double, 4> extents = ExtentsOf(b);
-        const TReinforcementRecord rec = RecordOf(b);
-        const int32_t found = FindSketchSet(rec, extents, sets);
-        if (found == 0)
-            sets.push_back({extents, rec, {b}});
-        else
-            sets[static_cast<size_t>(found - 1)].Bars.push_back(b);
-        const double L = BarLength(b);
-        longest = std::max(longest, L);
-        lengthSum += L;
-    }
-    // 2. Ordering.
-    for (TSketchSet& s : sets)
-        if (s.Bars.size() >= 2)
-            s.Bars = OrderSketchSet(s.Bars);
+    const std::vector<TSketchSet> sets = CollectSketchSets(Group, SelectedOnly, longest, lengthSum);
 
     // 3. The height the output needs.
     auto H_of = [](const TSketchSet& s) { return Round(kSketchScale * (s.Extents[3] - s.Extents[1])); };
@@ -266,7 +292,7 @@ void PrintMemberGroupReinforcement(int32_t& Y, int32_t& Extent, int32_t& Group, 
             if (firstOfAll)
                 title = StructureName(StructureIndex) + ": " + GetLanguageText(0, kGroupText, CurrentLanguage) +
                         " " + std::to_string(Group);
-            const bool concrete = MaterialKind(*BarTable[b]) == kConcrete && ReinforcementDesignDone;
+            const bool concrete = DesignedConcrete(b);
             const bool valid = concrete && BarReinforcementResults().IsBarReinforcementValid(b);
             if (valid) {
                 if (firstOfSet) {

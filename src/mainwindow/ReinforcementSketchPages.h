@@ -29,6 +29,10 @@ void PrintMemberGroupReinforcement(int32_t& Y, int32_t& Extent, int32_t& Group, 
                                    int32_t HeaderHalfHeight, ICanvas& Canvas, double WeightFactor, bool SelectedOnly,
                                    int32_t StructureIndex, bool Paginate);
 
+// Whether PrintMemberGroupReinforcement draws anything for member group Group of the live structure (a
+// concrete bar of it is designed): a heading over its sketches is not left standing over nothing.
+bool MemberGroupHasSketch(int32_t Group, bool SelectedOnly);
+
 // 1-based index of the first set with exactly these extents, the same sixteen counts and stirrup spacing and
 // a second value within 1e-5; 0 when none.
 int32_t FindSketchSet(const TReinforcementRecord& Rec, const std::array<double, 4>& Extents,

@@ -139,6 +139,11 @@ void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, i
         r.Bottom = std::min(std::max(r.Bottom, ColourLegendBox().Bottom + kClipStrip), r.Top + room);
     // The margin the window keeps on the screen, so that the page shows what the window shows.
     LayoutViewArea(view, 0, TextLineHeight, true);
+    // The page shrinks the drawing of a wide window, not its texts: the labels of the results get the room
+    // of the page below the drawing too, so that they can stand apart and near their points. The drawing
+    // keeps its place and scale.
+    if (view == 3 && !design && ResultsAvailable)
+        r.Bottom = r.Top + room;
     TStructureViewPass pass;
     pass.View = view;
     pass.OnScreen = false;

@@ -30,6 +30,7 @@ namespace {
 constexpr int32_t kBandGap = 50;
 // The line under the combinations table that names the dynamic combinations left out of it.
 constexpr int kDynamicCombinationsNoteText = 32704;
+constexpr int kEstimateTitleText = 617; // "Material estimate"
 constexpr double kNoLength = 1e-5;
 constexpr int kLengthCode = 10001, kLineLoadCode = 10012, kSurfaceLoadCode = 10015, kUnitWeightCode = 10023,
               kWeightCode = 10026;
@@ -561,8 +562,19 @@ void PrintMaterialSummary(int32_t /*Structure*/, int32_t& PagePosition, const st
                 table.Widths[c] = std::max(table.Widths[c], DevTextWidth(row[c]) + 5);
         PrintBandedTable(table, PagePosition, Capacity, LeftMargin, TopMargin, LineHeight);
     }
-    // One line for each structure left out, below the tables, continued on further lines where it is wider
-    // than the print area.
+    // One line for each structure left out, under the estimate's own heading (not under the last table's, nor
+    // under none), continued on further lines where it is wider than the print area.
+    if (!leftOut.empty()) {
+        if (PagePosition > Capacity - 4) {
+            PagePosition = 1;
+            BeginReportPage(true);
+        }
+        if (!first)
+            PagePosition += 2; // a gap of two lines below the last table
+        DevSetOrigin(-LeftMargin, -TopMargin - PagePosition * LineHeight);
+        DrawReportTitleBand(Text(kEstimateTitleText), BandLineHeight);
+        PagePosition += 2;
+    }
     for (const std::string& note : leftOut)
         for (const std::string& line : LinesWithinWidth(note, ReportPageWidth)) {
             if (PagePosition > Capacity - 1) {

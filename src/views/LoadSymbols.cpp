@@ -37,6 +37,9 @@ constexpr double kVanishingMoment = 1e-5;
 constexpr double kVanishingScale = 1e-20;
 constexpr int kLoadValuesOption = 39;
 constexpr int kFireBitmap = 178;
+// How far a value text may move off the place it was meant for and still be read as its point's, in lines of
+// text: further out it would be taken for a neighbour's.
+constexpr double kFarthestValueLines = 6.0;
 
 TVector3 Add(const TVector3& a, const TVector3& b)
 {
@@ -165,9 +168,11 @@ public:
                                                Box.Right <= Inside.Right && Box.Bottom <= Inside.Bottom);
     }
 
-    void AddBox(const TRect& Box)
+    // Text: the box of a text laid out (else of a symbol kept clear of).
+    void AddBox(const TRect& Box, bool Text = false)
     {
         FBoxes.push_back(Box);
+        FTextBox.push_back(Text);
         const int32_t index = static_cast<int32_t>(FBoxes.size()) - 1;
         if (!ForCells(Box, [&](std::vector<int32_t>& cell) { cell.push_back(index); }))
             FEverywhere.push_back(index);
@@ -188,13 +193,17 @@ public:
             });
         });
     }
-    // Box covers no box and crosses no line of the group, and with Bounded stays inside the bound.
-    bool Free(const TRect& Box, bool Bounded = false) const
+    // Box covers no box and crosses no line of the group, and with Bounded stays inside the bound; with
+    // TextsOnly it only covers no text (it may cross a line or a symbol).
+    bool Free(const TRect& Box, bool Bounded = false, bool TextsOnly = false) const
     {
         if (Bounded && !Within(Box))
             return false;
+        const auto hits = [&](int32_t index) {
+            return (!TextsOnly || (index >= 0 && FTextBox[static_cast<size_t>(index)])) && Hits(Box, index);
+        };
         for (int32_t index : FEverywhere)
-            if (Hits(Box, index))
+            if (hits(index))
                 return false;
         bool free = true;
         const int32_t x0 = CellOf(Box.Left), x1 = CellOf(Box.Right), y0 = CellOf(Box.Top), y1 = CellOf(Box.Bottom);
@@ -204,7 +213,7 @@ public:
                 if (it == FCells.end())
                     continue;
                 for (int32_t index : it->second)
-                    if (Hits(Box, index)) {
+                    if (hits(index)) {
                         free = false;
                         break;
                     }
@@ -212,9 +221,13 @@ public:
         return free;
     }
 
-    // The segment A-B passes through no box of the group.
-    bool LineClearOfBoxes(TPoint A, TPoint B) const
+    // The segment A-B passes through no box of the group (with TextsOnly: of a text).
+    bool LineClearOfBoxes(TPoint A, TPoint B, bool TextsOnly = false) const
     {
+        const auto crosses = [&](int32_t index) {
+            return index >= 0 && (!TextsOnly || FTextBox[static_cast<size_t>(index)]) &&
+                   Crosses(FBoxes[static_cast<size_t>(index)], A, B);
+        };
         bool clear = true;
         ForPieces(A, B, [&](const TRect& piece) {
             const int32_t x0 = CellOf(piece.Left), x1 = CellOf(piece.Right), y0 = CellOf(piece.Top),
@@ -223,13 +236,13 @@ public:
                 for (int32_t cx = x0; cx <= x1 && clear; ++cx)
                     if (const auto it = FCells.find(Key(cx, cy)); it != FCells.end())
                         for (int32_t index : it->second)
-                            if (index >= 0 && Crosses(FBoxes[static_cast<size_t>(index)], A, B)) {
+                            if (crosses(index)) {
                                 clear = false;
                                 break;
                             }
         });
         for (int32_t index : FEverywhere)
-            if (clear && index >= 0 && Crosses(FBoxes[static_cast<size_t>(index)], A, B))
+            if (clear && crosses(index))
                 clear = false;
         return clear;
     }
@@ -277,6 +290,7 @@ private:
     static constexpr int64_t kMostCellsAcross = 64;
 
     std::vector<TRect> FBoxes;
+    std::vector<bool> FTextBox; // per box: a text's
     std::vector<std::pair<TPoint, TPoint>> FLines;
     std::vector<int32_t> FEverywhere; // what is compared with every box: long lines, huge boxes
     std::unordered_map<uint64_t, std::vector<int32_t>> FCells;
@@ -303,6 +317,12 @@ TRect ValueBox(const std::string& S, TPoint Centre)
 // end-on (Tip on Base) moves its text down. The text is then laid out. False (nothing to draw) when the same
 // text was laid out for the same place before: the symbols of two supports that coincide on the screen with
 // equal values show one text.
+//
+// A text stays near its point, where it is still read as that point's: the rings reach a few text lines out.
+// Where nothing is free that near (a dense frame seen in 3D, bars crossing everywhere), the text takes the
+// nearest place that covers no other text, over a line if it must: two numbers written over each other are
+// misread, a number over a line is not. Only where even that is missing does it go further out, tied to its
+// point by a line.
 bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, bool Tied = false,
                      bool* TieClear = nullptr)
 {
@@ -312,7 +332,10 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
     if (!group.Remember(S, Centre))
         return false;
     constexpr double kStep = 2.0;    // pixels per ring
-    constexpr int kMostSteps = 2000; // far beyond any picture: a free place is found long before
+    constexpr int kMostSteps = 2000; // far beyond any picture: a place free of texts is found long before
+    const int nearSteps =
+        std::clamp(static_cast<int>(std::ceil(kFarthestValueLines * std::max<int32_t>(TextLineHeight, 1) / kStep)), 1,
+                   kMostSteps);
     double ux = Base.X - Tip.X, uy = Base.Y - Tip.Y;
     const double len = std::sqrt(ux * ux + uy * uy);
     if (len < 0.5) {
@@ -327,10 +350,10 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
     const bool bounded = group.Within(ValueBox(S, Centre)) || group.Within({Base.X, Base.Y, Base.X + 1, Base.Y + 1});
     // A tied text that moves off is tied to Base by a line to its box: the line crosses no other text where
     // a place allows it.
-    bool tieClear = Tied;
+    bool tieClear = false, textsOnly = false;
     const auto free = [&](TPoint at) {
         const TRect box = ValueBox(S, at);
-        if (!group.Free(box, bounded))
+        if (!group.Free(box, bounded, textsOnly))
             return false;
         if (!tieClear || std::abs(at.X - Centre.X) + std::abs(at.Y - Centre.Y) <= TextLineHeight)
             return true;
@@ -342,15 +365,24 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
     };
     TPoint at = Centre;
     bool found = free(at);
-    if (TieClear)
-        *TieClear = true;
     // The rest of each ring, in 16 steps round it, after the five preferred places.
     constexpr int kRoundSteps = 16;
-    for (int pass = 0; pass < (Tied ? 2 : 1) && !found; ++pass) {
-        tieClear = Tied && pass == 0;
-        if (TieClear)
-            *TieClear = tieClear;
-        for (int i = 1; i <= kMostSteps && !found && group.Budget != 0; ++i) {
+    // Near the point: free of everything with a tie clear of the other texts, then with any tie; then near
+    // the point clear of the other texts only; then further out, clear of the other texts.
+    struct TPass {
+        bool TieClear, TextsOnly;
+        int Steps;
+    };
+    const TPass passes[] = {{true, false, nearSteps}, {false, false, nearSteps}, {false, true, nearSteps},
+                            {false, true, kMostSteps}};
+    for (const TPass& pass : passes) {
+        if (found)
+            break;
+        if (pass.TieClear && !Tied)
+            continue;
+        tieClear = Tied && pass.TieClear;
+        textsOnly = pass.TextsOnly;
+        for (int i = 1; i <= pass.Steps && !found && group.Budget != 0; ++i) {
             const double d = i * kStep;
             // Outwards first; then across the line, on the near side before the far one; then round.
             for (int k = 0; k < 5 + kRoundSteps && !found; ++k) {
@@ -371,7 +403,11 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
             }
         }
     }
-    group.AddBox(ValueBox(S, at));
+    // The tie's line crosses no other text, or none is needed.
+    if (TieClear)
+        *TieClear = Tied && (std::abs(at.X - Centre.X) + std::abs(at.Y - Centre.Y) <= TextLineHeight ||
+                             group.LineClearOfBoxes(Base, ValueTieEnd(Base, ValueBox(S, at))));
+    group.AddBox(ValueBox(S, at), true);
     Centre = at;
     return true;
 }
@@ -520,6 +556,12 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
                             b.Bottom <= Inside.Bottom);
     };
     const auto free = [&](const TRect& b) { return !PlacedValueTexts || PlacedValueTexts->Free(b); };
+    // Where the block stands off, the line that ties it to the anchor crosses no other text.
+    const auto tieClear = [&](const TRect& b) {
+        const TPoint near{std::clamp(Anchor.X, b.Left, b.Right), std::clamp(Anchor.Y, b.Top, b.Bottom)};
+        return !PlacedValueTexts || std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) <= lineHeight ||
+               PlacedValueTexts->LineClearOfBoxes(Anchor, near, true);
+    };
     double base = std::atan2(static_cast<double>(Anchor.Y - Away.Y), static_cast<double>(Anchor.X - Away.X));
     if (Anchor.X == Away.X && Anchor.Y == Away.Y)
         base = kPi / 2; // below
@@ -528,8 +570,8 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
         const double c = std::cos(A), s = std::sin(A);
         return TPoint{Anchor.X + RoundHalfEven(c * (R + width / 2.0)), Anchor.Y + RoundHalfEven(s * (R + height / 2.0))};
     };
-    TRect chosen{};
-    bool found = false, fallback = false;
+    TRect chosen{}, clearOfTexts{}, freeTiedAcross{};
+    bool found = false, fallback = false, textsFree = false, freeFound = false;
     for (int32_t ring = 0; ring <= kMostRings && !found; ++ring) {
         const int32_t r = 2 + ring * kRingStep;
         for (int k = 0; k <= 2 * kAngleSteps && !found; ++k) {
@@ -542,12 +584,32 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
                 chosen = box; // the nearest place inside, should nothing be free
                 fallback = true;
             }
-            if (free(box)) {
+            if (!textsFree && PlacedValueTexts && PlacedValueTexts->Free(box, false, true)) {
+                clearOfTexts = box; // the nearest inside over no other text, should nothing be free
+                textsFree = true;
+            }
+            if (!free(box))
+                continue;
+            if (tieClear(box)) {
                 chosen = box;
                 found = true;
+            } else if (!freeFound) {
+                freeTiedAcross = box; // free, but its tie would cross another text
+                freeFound = true;
             }
         }
     }
+    // A free place whose tie would cross another block stands untied: its lines name their nodes.
+    bool tied = true;
+    if (!found && freeFound) {
+        chosen = freeTiedAcross;
+        found = true;
+        tied = false;
+    }
+    // Where the window has no free room for the block (a printed page shrinks the drawing, not its texts),
+    // it may cross a line, but not stand over another block: numbers written over numbers are misread.
+    if (!found && textsFree)
+        chosen = clearOfTexts;
     if (!fallback) {
         chosen = boxAt(centreAt(2, base));
         if (bounded) { // pushed back inside the window
@@ -557,10 +619,10 @@ void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint
         }
     }
     if (PlacedValueTexts)
-        PlacedValueTexts->AddBox(chosen);
+        PlacedValueTexts->AddBox(chosen, true);
     // The nearest point of the box to the anchor: a line from there when the block stands off.
     const TPoint near{std::clamp(Anchor.X, chosen.Left, chosen.Right), std::clamp(Anchor.Y, chosen.Top, chosen.Bottom)};
-    if (std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) > lineHeight) {
+    if (tied && std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) > lineHeight) {
         const TColor colour = CurrentColour();
         DevSetColor(clSilver);
         DevMoveTo(Anchor.X, Anchor.Y);

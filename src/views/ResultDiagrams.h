@@ -52,6 +52,18 @@ public:
 };
 extern IResultMarkerSink* ResultMarkers; // set by DrawStructureView for its pass
 
+// A value label of a diagram as it was written: its text, the point of the diagram it labels, the box it
+// took and the height of a line of text then (drawing units). A label is read as its point's only near it.
+struct TWrittenValueLabel {
+    std::string Text;
+    TPoint Point;
+    TRect Box;
+    int32_t LineHeight = 0;
+};
+// While set, every diagram drawn adds its value labels here, for a reader of the drawing that must know
+// which point each label stands for.
+extern std::vector<TWrittenValueLabel>* WrittenValueLabels;
+
 // The settings entry of a result kind.
 struct TResultPlotEntry {
     int16_t ResultSet = 0;

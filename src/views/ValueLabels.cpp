@@ -28,6 +28,8 @@
 
 namespace veltrik {
 
+std::vector<TWrittenValueLabel>* WrittenValueLabels = nullptr;
+
 namespace {
 
 // Products of world coordinates (m²) closer than this are equal.
@@ -402,8 +404,24 @@ void DrawPendingValueLabels()
         layout.KeepClearOf(box);
     if (DiagramColouring)
         layout.KeepClearOf(ColourLegendBox());
-    std::vector<std::pair<TRect, std::string>> written;
+    // The labels written, sorted into square cells of the picture by their boxes: a large frame writes tens
+    // of thousands, and each is compared with those near it only.
+    std::vector<std::pair<TRect, const std::string*>> written;
     written.reserve(g_PendingLabels.size());
+    std::unordered_map<uint64_t, std::vector<size_t>> writtenCells;
+    constexpr int32_t kCell = 64; // pixels
+    const auto cellOf = [](int32_t v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); };
+    const auto forCells = [&](const TRect& box, const auto& each) {
+        const int32_t x1 = cellOf(box.Right), y1 = cellOf(box.Bottom);
+        // A box of many cells (a label far off the picture) is compared in its corner cell only.
+        if (int64_t(x1) - cellOf(box.Left) > 16 || int64_t(y1) - cellOf(box.Top) > 16)
+            return each((uint64_t(uint32_t(cellOf(box.Left))) << 32) | uint32_t(cellOf(box.Top)));
+        for (int32_t cy = cellOf(box.Top); cy <= y1; ++cy)
+            for (int32_t cx = cellOf(box.Left); cx <= x1; ++cx)
+                if (each((uint64_t(uint32_t(cx)) << 32) | uint32_t(cy)))
+                    return true;
+        return false;
+    };
     const int32_t halfLine = TextLineHeight / 2;
     for (const TPendingLabel& l : g_PendingLabels) {
         const int32_t halfWidth = DevTextWidth(l.Text) / 2 + 1;
@@ -411,11 +429,17 @@ void DrawPendingValueLabels()
             return TRect{c.X - halfWidth, c.Y - halfLine - 1, c.X + halfWidth, c.Y + halfLine + 1};
         };
         const TRect meant = boxAt(l.Centre);
-        const auto repeated = std::find_if(written.begin(), written.end(), [&](const auto& w) {
-            return w.second == l.Text && w.first.Left < meant.Right && meant.Left < w.first.Right &&
-                   w.first.Top < meant.Bottom && meant.Top < w.first.Bottom;
+        const bool repeated = forCells(meant, [&](uint64_t key) {
+            const auto it = writtenCells.find(key);
+            if (it == writtenCells.end())
+                return false;
+            return std::any_of(it->second.begin(), it->second.end(), [&](size_t i) {
+                const TRect& w = written[i].first;
+                return w.Left < meant.Right && meant.Left < w.Right && w.Top < meant.Bottom && meant.Top < w.Bottom &&
+                       *written[i].second == l.Text;
+            });
         });
-        if (repeated != written.end())
+        if (repeated)
             continue;
         TPoint centre = l.Centre;
         bool tieClear = false;
@@ -432,7 +456,13 @@ void DrawPendingValueLabels()
             layout.KeepClearOfLine(l.Base, near);
         }
         DrawTextCentredBoth(false, centre.X, centre.Y, l.Text, false);
-        written.push_back({box, l.Text});
+        written.push_back({box, &l.Text});
+        forCells(box, [&](uint64_t key) {
+            writtenCells[key].push_back(written.size() - 1);
+            return false;
+        });
+        if (WrittenValueLabels)
+            WrittenValueLabels->push_back({l.Text, l.Base, box, TextLineHeight});
     }
     g_PendingLabels.clear();
 }

@@ -572,3 +572,101 @@ TEST_F(SketchSheet, TheCalculationReportWritesItsDesignSectionsInOrder)
 
 } // namespace
 } // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+TFixedSectionRecord SteelBeam()
+{
+    TSectie s;
+    s.SetGroupName("HEA");
+    s.SetName("HEA 200");
+    s.SetShape(shape::kRectangle);
+    s.SetDimension(1, 200);
+    s.SetDimension(2, 190);
+    s.GetMaterial().SetKind(1);
+    s.SetSteelGrade(1);
+    return s.ToFixedRecord();
+}
+
+// A member group has a sketch exactly when drawing it draws something: a heading over its sketches is never
+// left over nothing. Concrete bars designed with and without a solution, a steel bar before a concrete one
+// without, steel alone and concrete before its design.
+TEST_F(SketchPages, AGroupHasASketchExactlyWhenItsDrawingDrawsOne)
+{
+    struct TCase {
+        const char* Name;
+        bool FirstSteel, SecondSteel;
+        std::vector<int32_t> Invalid;
+        bool Designed;
+        bool Sketch;
+    };
+    const TCase cases[] = {
+        {"concrete, designed", false, false, {}, true, true},
+        {"concrete without a solution", false, false, {1, 2}, true, true},
+        {"steel, then concrete with a solution", true, false, {}, true, true},
+        {"steel, then concrete without one", true, false, {2}, true, false},
+        {"steel alone", true, true, {}, true, false},
+        {"concrete not yet designed", false, false, {}, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeProjectStructures();
+        InitProjectStructures();
+        ClearSketchOutlines();
+        Log.clear();
+        Bar({0, 100}, {400, 100}, 0, 0, 0, 4, 0, 0, Record(150), c.FirstSteel ? SteelBeam() : Concrete(300, 500));
+        Bar({0, 200}, {400, 200}, 0, 1, 0, 4, 1, 0, Record(200), c.SecondSteel ? SteelBeam() : Concrete(300, 400));
+        Valid.Invalid = c.Invalid;
+        ReinforcementDesignDone = c.Designed;
+        EXPECT_EQ(MemberGroupHasSketch(1, false), c.Sketch);
+        int32_t Y = 0, Extent = 0;
+        Run(Y, Extent);
+        EXPECT_EQ(Y > 0 || !Log.empty(), c.Sketch) << "what the drawing drew";
+        EXPECT_FALSE(MemberGroupHasSketch(2, false)) << "a group without bars";
+    }
+}
+
+} // namespace
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// The printed report heads the reinforcement sketches when a chosen structure has a designed concrete bar,
+// and never over nothing: the same project with steel bars only prints neither the heading nor a page for it.
+TEST_F(SketchSheet, ThePrintedReportHeadsTheSketchesOnlyOverASketch)
+{
+    for (const bool concrete : {true, false}) {
+        SCOPED_TRACE(concrete ? "concrete" : "steel");
+        FreeProjectStructures();
+        InitProjectStructures();
+        ClearSketchOutlines();
+        ReinforcementDesignDone = true; // both structures designed
+        Log.clear();
+        const TFixedSectionRecord section = concrete ? Concrete(300, 500) : SteelBeam();
+        Bar({0, 0}, {100, 0}, 0, 0, 0, 4, 0, 0, Record(150), section);
+        GetGeometryCollection().AddStructure("B");
+        Bar({0, 0}, {100, 0}, 0, 0, 0, 4, 0, 0, Record(150), section);
+        TProjectReportRequest request;
+        request.Mode = ReportModeSketches;
+        request.SketchesWanted = true;
+        request.ProjectOptions.StructureSelection = {1, 1};
+        TRecordingCanvas page;
+        int32_t state = 0;
+        const int32_t pages = ReportPageCounter;
+        PrintProjectReport(state, request, page, 600, 4960, 7016);
+        size_t headings = 0;
+        for (const TCanvasCall& c : page.Calls)
+            if (c.Text == GetLanguageText(0, 953, CurrentLanguage))
+                ++headings;
+        EXPECT_EQ(headings, concrete ? 1u : 0u);
+        EXPECT_EQ(Log.empty(), !concrete);
+        if (!concrete)
+            EXPECT_LE(ReportPageCounter - pages, 1) << "no page begun for the sketches";
+        EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    }
+}
+
+} // namespace
+} // namespace veltrik::test

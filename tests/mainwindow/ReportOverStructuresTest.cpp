@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "A4Printer.h"
+#include "FileTestHelpers.h"
 #include "RtfWellFormed.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
@@ -23,6 +26,8 @@
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
 #include "base/LanguageTable.h"
+#include "base/TPreviewDocument.h"
+#include "base/TPrintPreviewBox.h"
 #include "base/RtfDocument.h"
 #include "files/PrintSettingsFile.h"
 #include "files/ReportSettings.h"
@@ -476,6 +481,90 @@ TEST_F(ReportOverStructures, TheRtfReportHeadsWhatItHoldsAndTitlesItsPlotsAsItsL
     EXPECT_NE(rtf.find(RtfEscape("Portal: Self weight - ")), std::string::npos);
     EXPECT_EQ(rtf.find("Self weight-"), std::string::npos);
     EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+}
+
+// Whichever way the report goes out (RTF, preview, paper), a project without concrete gets no reinforcement
+// sketch heading over nothing, and the sentences saying which structures the quantity estimate leaves out
+// stand under the estimate's own heading: the heading comes first, and no sketch heading anywhere.
+TEST_F(ReportOverStructures, EveryWayOfTheReportHeadsOnlyWhatItHolds)
+{
+    TPrintSettingsWork work;
+    work.StructureChoice.PrintAllStructures = 1;
+    work.StructureChoice.PrintQuantities = 1;
+    work.StructureChoice.PrintReinforcementSketch = 1;
+    const std::string sketch = GetLanguageText(0, 953, CurrentLanguage), estimate = GetLanguageText(0, 617, CurrentLanguage);
+    ASSERT_EQ(sketch, "Reinforcement sketch");
+    ASSERT_EQ(estimate, "Material estimate");
+    // The texts of the report in the order they stand, whichever way it went out.
+    const auto textsOf = [](const std::vector<TCanvasCall>& Calls, std::vector<std::string>& Texts) {
+        for (const TCanvasCall& c : Calls)
+            if ((c.Kind == TCanvasCall::TextOut || c.Kind == TCanvasCall::AngledTextOut ||
+                 c.Kind == TCanvasCall::RotatedTextOut) &&
+                !c.Text.empty())
+                Texts.push_back(c.Text);
+    };
+    struct TWay {
+        const char* Name;
+        std::function<std::vector<std::string>()> Run;
+    };
+    const TWay ways[] = {
+        {"RTF",
+         [&] {
+             const std::string file = Dir.File("report.rtf");
+             EXPECT_EQ(ExportRtfReport(file, work, {}), TRtfSave::Saved);
+             std::string rtf;
+             for (char c : ReadAll(file))
+                 if (c != '\n')
+                     rtf += c;
+             // One text per paragraph.
+             std::vector<std::string> texts;
+             for (size_t at = 0, next = 0; at < rtf.size(); at = next + 1) {
+                 next = rtf.find("\\par", at);
+                 if (next == std::string::npos)
+                     next = rtf.size();
+                 texts.push_back(rtf.substr(at, next - at));
+             }
+             return texts;
+         }},
+        {"preview",
+         [&] {
+             std::vector<std::string> texts;
+             const TPreviewWindowShow kept = SetPreviewWindowShow([&](TPreviewDocument& document) {
+                 for (int32_t p = 0; p < document.Pages.Count(); ++p)
+                     textsOf(document.Pages[p]->Calls, texts);
+             });
+             RunPrintedReport(work, {}, false, nullptr);
+             SetPreviewWindowShow(kept);
+             return texts;
+         }},
+        {"paper",
+         [&] {
+             Printer.Answer = true;
+             Printer.Page.Calls.clear();
+             RunPrintedReport(work, {}, true, nullptr);
+             std::vector<std::string> texts;
+             textsOf(Printer.Page.Calls, texts);
+             return texts;
+         }},
+    };
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        const std::vector<std::string> texts = way.Run();
+        const auto first = [&](const std::string& Part) {
+            return std::find_if(texts.begin(), texts.end(),
+                                [&](const std::string& t) { return t.find(Part) != std::string::npos; }) -
+                   texts.begin();
+        };
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(first(way.Name == std::string("RTF") ? RtfEscape(sketch) : sketch), std::ssize(texts))
+            << "a sketch heading over no sketch";
+        // Every structure is left out of the estimate (no bar is designed), each in a sentence of its own.
+        const auto sentence = first("is not counted");
+        ASSERT_LT(sentence, std::ssize(texts));
+        const auto heading = first(way.Name == std::string("RTF") ? RtfEscape(estimate) : estimate);
+        EXPECT_LT(heading, sentence) << "the estimate's sentences under a heading of their own";
+        EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    }
 }
 
 } // namespace

@@ -802,3 +802,57 @@ TEST_F(LoadPictures, ReactionValuesStayInTheWindowBesideTheirSupportAndNameTheir
 
 } // namespace
 } // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// Value texts crowded round one point among lines: each stands where it covers no other text, and near the
+// point while room is left there; once the room near the point is taken by texts, a text keeps clear of the
+// others first (over a line if it must), since two numbers written over each other are misread.
+TEST_F(LoadPictures, CrowdedValueTextsStandApartAndNearTheirPointWhileThereIsRoom)
+{
+    // The box a text takes, as the layout measures it: its width and a line's height, with margins.
+    const auto boxOf = [](const std::string& s, TPoint c) {
+        const int32_t w = DevTextWidth(s) + 8, h = TextLineHeight + 6;
+        return TRect{c.X - w / 2, c.Y - h / 2, c.X - w / 2 + w, c.Y - h / 2 + h};
+    };
+    const auto overlap = [](const TRect& a, const TRect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    struct TCase {
+        const char* Name;
+        int Texts;
+        bool Lines; // a grid of lines every 12 pixels round the point: no place free of lines near it
+    };
+    const TCase cases[] = {{"a few texts, open room", 6, false},
+                           {"a few texts among lines", 6, true},
+                           {"more texts than the room near the point holds", 60, false}};
+    const TPoint point{400, 300};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TValueTextLayout layout;
+        layout.KeepInside({0, 0, 800, 600});
+        if (c.Lines)
+            for (int32_t k = -20; k <= 20; ++k) {
+                layout.KeepClearOfLine({point.X + 12 * k, 0}, {point.X + 12 * k, 600});
+                layout.KeepClearOfLine({0, point.Y + 12 * k}, {800, point.Y + 12 * k});
+            }
+        std::vector<TRect> boxes;
+        for (int i = 0; i < c.Texts; ++i) {
+            const std::string text = std::to_string(10 + i) + ".5";
+            TPoint centre{point.X, point.Y - TextLineHeight};
+            ASSERT_TRUE(PlaceValueText(text, point, {point.X, point.Y + 10}, centre));
+            const TRect box = boxOf(text, centre);
+            for (const TRect& other : boxes)
+                EXPECT_FALSE(overlap(box, other)) << text << " over another text";
+            // Within six lines of text of where it was meant, while the near rings have room.
+            const double moved = std::hypot(centre.X - point.X, centre.Y - (point.Y - TextLineHeight));
+            if (c.Texts <= 6)
+                EXPECT_LE(moved, 6 * TextLineHeight * std::sqrt(2.0) + 2) << text;
+            boxes.push_back(box);
+        }
+    }
+}
+
+} // namespace
+} // namespace veltrik::test

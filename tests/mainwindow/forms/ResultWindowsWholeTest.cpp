@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -48,7 +50,10 @@
 #include "views/ProgramWindows.h"
 #include "views/ResultDiagrams.h"
 #include "views/StructureDrawing.h"
+#include "views/ViewProjection.h"
 #include "views/ViewZoom.h"
+#include "project/StructureActions.h"
+#include "project/TGeometryCollection.h"
 #include "views/forms/TStructureViewWidget.h"
 
 namespace veltrik {
@@ -431,10 +436,14 @@ public:
 // written across a line of the structure, the axes (black) or a label's tie (silver) nor, for a reaction,
 // across its arrow; every text and every band of the legend whole inside the part of the page it is drawn
 // in; every text on the paper.
-void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Where)
+void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Where, bool ClearOfLines = true)
 {
     SCOPED_TRACE(Where);
-    const std::vector<TWrittenText> values = Page.Values();
+    // The numbers and the reaction values ("5: Rx = 3.8"), whose blocks stand beside each other.
+    std::vector<TWrittenText> values = Page.Values();
+    for (const TWrittenText& t : Page.Texts)
+        if (t.Text.find(" = ") != std::string::npos && t.Text.find("(x = ") == std::string::npos)
+            values.push_back(t);
     // A cell's top and foot hold no ink of a number: the glyphs of two labels a line apart do not meet.
     const auto ink = [](TRect b) {
         const int32_t dy = std::max<int32_t>(1, (b.Bottom - b.Top) / 5), dx = std::max<int32_t>(1, (b.Bottom - b.Top) / 16);
@@ -448,6 +457,8 @@ void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Wh
     EXPECT_EQ(overlaps, 0);
     int crossed = 0;
     for (const TWrittenText& t : Page.Texts) {
+        if (!ClearOfLines)
+            break;
         const bool value = t.Text.find_first_of("0123456789") != std::string::npos &&
                            t.Text.find_first_not_of("0123456789.,-+ ()=xX/") == std::string::npos;
         const bool reaction = t.Text.find(" = ") != std::string::npos && t.Text.find("(x = ") == std::string::npos;
@@ -467,6 +478,23 @@ void ExpectLegible(const TMeasuredPage& Page, const TRect& Paper, const char* Wh
         EXPECT_FALSE(f.Clipped()) << "a filled box at " << f.Box.Left << "," << f.Box.Top << " is cut off";
 }
 
+// Every value label of a diagram stands near the point it labels, where it is read as that point's: its box
+// within ten lines of text of the point, however far it had to move from where it was meant.
+void ExpectNearTheirPoints(const std::vector<TWrittenValueLabel>& Labels, const char* Where)
+{
+    SCOPED_TRACE(Where);
+    constexpr double kMostLinesAway = 10;
+    int far = 0;
+    for (const TWrittenValueLabel& l : Labels) {
+        const double dx = std::max({l.Box.Left - l.Point.X, 0, l.Point.X - l.Box.Right});
+        const double dy = std::max({l.Box.Top - l.Point.Y, 0, l.Point.Y - l.Box.Bottom});
+        if (std::hypot(dx, dy) > kMostLinesAway * l.LineHeight && far++ < 5)
+            ADD_FAILURE() << "\"" << l.Text << "\" stands " << std::hypot(dx, dy) / l.LineHeight
+                          << " lines from its point " << l.Point.X << "," << l.Point.Y;
+    }
+    EXPECT_EQ(far, 0);
+}
+
 // Frames of many bars, coloured diagrams and a mode with the long caption, shown in a wide window, on the
 // screen, in the preview and on the printer: the labels stand apart and clear of the structure, the legend is
 // whole and the caption stays on the paper in its box.
@@ -478,11 +506,23 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         const char* Command; // the analysis run, or none: the file's own results
         const char* Series;  // chosen in the list afterwards, or none
         int Button;
+        int Projection = 0; // the view's projection type, or 0: as the example opens
+        // Bars crossing everywhere (a spatial frame seen in 3D, the stacked supports of a front view on paper):
+        // the labels stand apart, but where no room is left near a point one crosses a line or stands off.
+        bool Crowded = false;
     };
     const TCase cases[] = {
         {"three-storey frame, bending moments", "three-storey-frame.hqx", "ID_13301", nullptr, 9},
         {"three-storey frame, normal forces", "three-storey-frame.hqx", "ID_13301", nullptr, 7},
         {"three-storey frame, reactions", "three-storey-frame.hqx", "ID_13301", nullptr, 12},
+        {"spatial frame, bending moments, front", "spatial-frame.hqx", nullptr, nullptr, 9, 3},
+        {"spatial frame, bending moments, free", "spatial-frame.hqx", nullptr, nullptr, 9, 1, true},
+        {"spatial frame, bending moments, side", "spatial-frame.hqx", nullptr, nullptr, 9, 2},
+        {"spatial frame, bending moments, plan", "spatial-frame.hqx", nullptr, nullptr, 9, 5},
+        {"spatial frame, bending moments, back", "spatial-frame.hqx", nullptr, nullptr, 9, 4},
+        {"spatial frame, bending moments, below", "spatial-frame.hqx", nullptr, nullptr, 9, 6},
+        {"spatial frame, reactions, front", "spatial-frame.hqx", nullptr, nullptr, 12, 3},
+        {"spatial frame, normal forces, front", "spatial-frame.hqx", nullptr, nullptr, 7, 3},
         {"portal, displacements x coloured", "portal.hqx", nullptr, nullptr, 4},
         {"portal, the stability check", "portal.hqx", nullptr, nullptr, 21},
         {"dynamic portal, first mode", "dynamic-portal.hqx", "ID_13301", "Mode 1 :", 4},
@@ -506,6 +546,14 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
             sub->showMaximized();
         QApplication::processEvents();
+        if (c.Projection == 1 || c.Projection == 3) {
+            ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), c.Projection == 1 ? "Zicht3D" : "Zicht2D");
+        } else if (c.Projection != 0) {
+            SetViewProjectionType(3, c.Projection);
+            SetUpViewTransform(3);
+            ProjectAllViews();
+        }
+        QApplication::processEvents();
         // The structure fitted to the window (an example opens at the zoom it was saved with).
         View()->setFocus();
         QTest::keyClick(View(), Qt::Key_Home);
@@ -516,18 +564,27 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         QApplication::processEvents();
         Picture();
 
+        std::vector<TWrittenValueLabel> labels;
+        WrittenValueLabels = &labels;
         TMeasuredPage screen(96);
         DrawScreenOn(screen);
-        ExpectLegible(screen, {0, 0, View()->width(), View()->height()}, "on the screen");
+        ExpectLegible(screen, {0, 0, View()->width(), View()->height()}, "on the screen", !c.Crowded);
+        ExpectNearTheirPoints(labels, "on the screen");
         const size_t reactions = std::count_if(screen.Texts.begin(), screen.Texts.end(),
                                                [](const TWrittenText& t) { return t.Text.find(" = ") != std::string::npos; });
         EXPECT_GE(screen.Values().size() + reactions, 3u) << "the window labels its values";
 
         TMeasuredPage preview(96);
         PrintActiveWindow(true, &preview, 96, 794, 1123);
-        ExpectLegible(preview, {0, 0, 794, 1123}, "in the preview");
+        ExpectLegible(preview, {0, 0, 794, 1123}, "in the preview", !c.Crowded);
+        if (!c.Crowded)
+            ExpectNearTheirPoints(labels, "in the preview");
+        labels.clear();
         PrintActiveWindow();
-        ExpectLegible(printer.Page, {0, 0, 4960, 7016}, "on the printer");
+        WrittenValueLabels = nullptr;
+        ExpectLegible(printer.Page, {0, 0, 4960, 7016}, "on the printer", !c.Crowded);
+        if (!c.Crowded)
+            ExpectNearTheirPoints(labels, "on the printer");
         // The window's caption heads the page whole, on as many lines as it needs.
         const QWidget* printed = WindowForms[static_cast<size_t>(CurrentView)];
         ASSERT_NE(printed, nullptr);
