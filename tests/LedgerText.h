@@ -12,10 +12,16 @@
 #include <cstdio>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TDynamischeResultatenReeksen.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenKnoop.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
 #include "base/Real48.h"
 #include "model/FileState.h"
 #include "model/LoadGroupUserInput.h"
@@ -231,6 +237,126 @@ inline void PrintStructureLedger(std::ostream& os, const TLoadGroupUserInput& Ne
     if (checked)
         for (int32_t b = 1; b <= BarCount; ++b)
             os << "    bar " << b << " largest check " << Num(100 * LargestBarCheckRatio(b)) << " %\n";
+}
+
+// A series of results: its name, its slots and every value an engineer reads from it, as a digest.
+inline std::string ResultSeries(const TResultatenReeks* S)
+{
+    if (!S)
+        return "none";
+    std::vector<double> values;
+    const auto bar = [&values](const TResultatenStaaf* b) {
+        if (b)
+            for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+                for (int32_t st = 1; st <= TResultatenStaaf::StationCount; ++st)
+                    values.push_back(b->Get(static_cast<TBarResultQuantity>(q), st));
+    };
+    const auto node = [&values](const TResultatenKnoop* n) {
+        if (n)
+            for (int p = 0; p < TResultatenKnoop::ValueCount; ++p)
+                values.push_back(n->At(p));
+    };
+    for (int32_t i = 1; i <= S->BarCount(); ++i)
+        bar(S->GetBar(i));
+    for (int32_t i = 1; i <= S->MaxBarCount(); ++i)
+        bar(S->GetBarMax(i));
+    for (int32_t i = 1; i <= S->NodeCount(); ++i)
+        node(S->GetNode(i));
+    for (int32_t i = 1; i <= S->MaxNodeCount(); ++i)
+        node(S->GetNodeMax(i));
+    std::ostringstream os;
+    os << "\"" << S->GetName() << "\"" << (S->IsEnvelope() ? " envelope" : "") << " bars " << S->BarCount() << "/"
+       << S->MaxBarCount() << " nodes " << S->NodeCount() << "/" << S->MaxNodeCount() << " values " << Series(values);
+    return os.str();
+}
+
+inline void PrintCollection(std::ostream& os, const char* What, const TResultatenLastenReeksen& C, int32_t From = 1)
+{
+    if (C.Count() < From)
+        return;
+    os << "  " << What << " " << C.Count() - From + 1 << "\n";
+    for (int32_t i = From; i <= C.Count(); ++i)
+        os << "    " << i << " " << ResultSeries(C.GetSeries(i, false)) << "\n";
+}
+
+// The dynamic results of the live structure, every table of every run: the modes (frequency, scale,
+// series), the participation, the effective load vectors, the modal stiffness and the auxiliary-node
+// values of the modal run; the effective modal masses, peak responses and series of the spectrum run; the
+// time histories; the response series of the harmonic run. Nothing when there are none.
+inline void PrintDynamicResults(std::ostream& os)
+{
+    if (!ModelResults)
+        return;
+    TResultatenDynamischeBerekening& d = ModelResults->DynamicResults();
+    const int32_t modes = d.ModeCount();
+    const auto table = [modes](double (TResultatenDynamischeBerekening::*Get)(int32_t, int32_t) const,
+                               const TResultatenDynamischeBerekening& D, int32_t Direction) {
+        std::vector<double> row;
+        for (int32_t m = 1; m <= modes; ++m) {
+            try {
+                row.push_back((D.*Get)(Direction, m));
+            } catch (const std::exception&) {
+                row.push_back(-1e300); // outside the table
+            }
+        }
+        return Series(row);
+    };
+    if (modes == 0 && d.Count() == 0 && d.TimeHistoryResults().Count() == 0 && d.ResponseResults().Count() == 0 &&
+        d.MultimodalResults().Count() == 0 && d.ParticipationRowCount() == 0 && d.LoadVectorLength() == 0)
+        return;
+    os << "  dynamic results " << (ModelResults->HasDynamicResults() ? "yes" : "no") << ", modes " << modes << "\n";
+    for (int32_t m = 1; m <= modes; ++m)
+        os << "    mode " << m << " " << Num(d.GetFrequency(m)) << " Hz scale " << Num(d.GetModeScale(m)) << " "
+           << ResultSeries(d.GetModeSeries(m)) << "\n";
+    for (int32_t r = 1; r <= d.ParticipationRowCount(); ++r)
+        os << "    participation " << r << ": " << table(&TResultatenDynamischeBerekening::GetParticipation, d, r) << "\n";
+    for (int32_t r = 1; r <= d.DirectionCount(); ++r) {
+        os << "    effective modal mass " << r << ": "
+           << table(&TResultatenDynamischeBerekening::GetEffectiveModalMass, d, r) << "\n";
+        os << "    peak response " << r << ": " << table(&TResultatenDynamischeBerekening::GetPeakResponse, d, r)
+           << "\n";
+    }
+    if (d.LoadVectorLength() > 0)
+        for (int32_t r = 1; r <= 3; ++r) {
+            std::vector<double> vector;
+            for (int32_t e = 1; e <= d.LoadVectorLength(); ++e)
+                vector.push_back(d.GetLoadVectorValue(r, e));
+            os << "    load vector " << r << ": " << Series(vector) << "\n";
+        }
+    const TMatrix& k = d.ModalStiffness();
+    std::vector<double> stiffness;
+    for (int32_t i = 1; i <= k.RowCount(); ++i)
+        for (int32_t j = 1; j <= k.ColCount(); ++j)
+            stiffness.push_back(k.GetValue(i, j));
+    os << "    modal stiffness " << k.RowCount() << " x " << k.ColCount() << ": " << Series(stiffness) << "\n";
+    std::vector<double> aux;
+    for (const auto* table : {&d.AuxNodeTranslations(), &d.AuxNodeRotations()})
+        for (const auto& mode : *table)
+            for (const auto& triple : mode)
+                aux.insert(aux.end(), triple.begin(), triple.end());
+    os << "    auxiliary nodes " << d.AuxNodeTranslations().size() << "/" << d.AuxNodeRotations().size() << ": "
+       << Series(aux) << "\n";
+    PrintCollection(os, "spectrum series", d, modes + 1);
+    PrintCollection(os, "multimodal series", d.MultimodalResults());
+    PrintCollection(os, "harmonic responses", d.ResponseResults());
+    const TDynamischeResultatenReeksen& histories = d.TimeHistoryResults();
+    PrintCollection(os, "time-history envelopes", histories);
+    for (int32_t i = 1; i <= histories.HistoryCount(); ++i) {
+        const TDynamischeResultatenReeks* h = histories.GetHistory(i);
+        if (!h) {
+            os << "    history " << i << " none\n";
+            continue;
+        }
+        std::vector<double> coordinates, peaks;
+        for (int32_t step = 0; step <= h->StepCount(); ++step) {
+            peaks.push_back(h->StepPeak(step));
+            for (int32_t m = 1; m <= modes; ++m)
+                coordinates.push_back(h->GetCoordinate(m, step));
+        }
+        os << "    history " << i << " steps " << h->StepCount() << " of " << Num(h->TimeStep()) << " s, coordinates "
+           << Series(coordinates) << ", peaks " << Series(peaks) << ", last step "
+           << ResultSeries(h->StepSeries(h->StepCount())) << "\n";
+    }
 }
 
 } // namespace veltrik::ledger

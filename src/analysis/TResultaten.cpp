@@ -67,6 +67,14 @@ void TResultaten::Assign(const TResultaten& Source)
     // arrays of the container in use alone.
 }
 
+void TResultaten::AssignWhole(const TResultaten& Source)
+{
+    if (&Source == this)
+        return;
+    Assign(Source);
+    FDynamicResults->AssignWhole(*Source.FDynamicResults);
+}
+
 void TResultaten::AllocateWorkArrays(bool Force)
 {
     if (!Force && FWorkArraysAllocated)
@@ -267,6 +275,12 @@ TResultatenReeks* CorrespondingSeries(const TResultaten& From, const TResultaten
         for (int32_t i = 1; i <= from[k]->Count(); ++i)
             if (from[k]->GetSeries(i, false) == Series)
                 return i <= to[k]->Count() ? to[k]->GetSeries(i, false) : nullptr;
+    // The envelope of a time history, which the result-series list offers behind the spectrum series.
+    const TResultatenLastenReeksen& histories = From.DynamicResults().TimeHistoryResults();
+    const TResultatenLastenReeksen& toHistories = To.DynamicResults().TimeHistoryResults();
+    for (int32_t i = 1; i <= histories.Count(); ++i)
+        if (histories.GetSeries(i, false) == Series)
+            return i <= toHistories.Count() ? toHistories.GetSeries(i, false) : nullptr;
     return nullptr;
 }
 

@@ -33,6 +33,9 @@ public:
     // A deep copy of Source's collections (the dynamic one without its spectrum and auxiliary tables)
     // and flags.
     void Assign(const TResultaten& Source);
+    // Assign with the dynamic collection whole (TResultatenDynamischeBerekening::AssignWhole): a copy that
+    // stands for Source with every table of every run.
+    void AssignWhole(const TResultaten& Source);
 
     TResultatenLastenReeksen& LoadCaseResults() const { return *FLoadCaseResults; }
     TResultatenCombinaties& CombinationResults() const { return *FCombinationResults; }
@@ -133,7 +136,7 @@ void FinalizeModelResults();
 void LocateResultSeries(int32_t Number, TResultatenLastenReeksen*& Collection, int32_t& Index, TResultaten& Results,
                         bool MakeCurrent);
 // The series of To in the place that Series holds in From (a copy of To, or To a copy of From); nullptr when
-// Series is none of From's static or mode series, or To has no series there.
+// Series is none of From's static, mode, spectrum or time-history series, or To has no series there.
 TResultatenReeks* CorrespondingSeries(const TResultaten& From, const TResultatenReeks* Series, const TResultaten& To);
 
 } // namespace veltrik

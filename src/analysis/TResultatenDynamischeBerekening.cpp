@@ -126,6 +126,27 @@ void TResultatenDynamischeBerekening::AssignFrom(const TResultatenDynamischeBere
     FTimeHistories->AssignFrom(*Source.FTimeHistories);
 }
 
+void TResultatenDynamischeBerekening::AssignWhole(const TResultatenDynamischeBerekening& Source)
+{
+    if (&Source == this)
+        return;
+    AssignFrom(Source);
+    // A history slot the source leaves empty stays empty: the copy offers no time history it lacks.
+    for (int32_t i = 1; i <= Source.FTimeHistories->HistoryCount(); ++i)
+        if (!Source.FTimeHistories->GetHistory(i))
+            FTimeHistories->SetHistory(i, nullptr);
+    FParticipation = Source.FParticipation;
+    FEffectiveModalMass = Source.FEffectiveModalMass;
+    FPeakResponse = Source.FPeakResponse;
+    FMultimodalSeries->Assign(*Source.FMultimodalSeries);
+    FResponseSeries->Assign(*Source.FResponseSeries);
+    FLoadVectors = Source.FLoadVectors;
+    if (std::unique_ptr<TMatrix> stiffness = Source.FModalStiffness->Copy())
+        FModalStiffness = std::move(stiffness);
+    FAuxNodeTranslations = Source.FAuxNodeTranslations;
+    FAuxNodeRotations = Source.FAuxNodeRotations;
+}
+
 void TResultatenDynamischeBerekening::SetModeCount(int32_t N)
 {
     N = std::max(N, 0);

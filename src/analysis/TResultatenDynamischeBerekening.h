@@ -41,6 +41,10 @@ public:
     void ClearSpectrumResults();
     // The series, mode count, frequencies, scales and time histories of Source.
     void AssignFrom(const TResultatenDynamischeBerekening& Source);
+    // Everything of Source: AssignFrom, and the participation, the spectrum tables and multimodal series,
+    // the harmonic response series, the effective load vectors, the modal stiffness and the auxiliary-node
+    // values as well. For a copy that must stand for Source whole (the results an undo step gives back).
+    void AssignWhole(const TResultatenDynamischeBerekening& Source);
 
     int32_t ModeCount() const { return FModeCount; }
     // A fingerprint of the stiffness and mass the modes were computed from (0: unknown, as for modes read

@@ -129,7 +129,9 @@ TSavedAnalysisStatePtr CopyAnalysisState()
     TSavedAnalysisStatePtr s(new TSavedAnalysisState);
     if (ModelResults) {
         s->Results = std::make_shared<TResultaten>();
-        s->Results->Assign(*ModelResults);
+        // Whole: the copy stands for the live results when it comes back, the tables of the modal,
+        // spectrum, time-history and harmonic runs included.
+        s->Results->AssignWhole(*ModelResults);
         s->Results->SetWorkArraysAllocated(ModelResults->WorkArraysAllocated());
         if (!s->Buffers.CopyLive(*ModelResults, *s->Results))
             return nullptr;

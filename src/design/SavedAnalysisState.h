@@ -25,9 +25,9 @@ TSavedAnalysisStatePtr TakeAnalysisState();
 // Makes a taken state live again; what the analyses in between published goes. Nothing for nullptr.
 void PutBackAnalysisState(TSavedAnalysisStatePtr State);
 
-// A copy of the live state (the live one stays as it is): the results, the work arrays with their
-// reinforcement, check ratios and peaks between stations, the check objects and tables, the flags and the
-// series shown. Nullptr when a check object cannot be copied.
+// A copy of the live state (the live one stays as it is): the results with every table of the dynamic
+// runs, the work arrays with their reinforcement, check ratios and peaks between stations, the check
+// objects and tables, the flags and the series shown. Nullptr when a check object cannot be copied.
 TSavedAnalysisStatePtr CopyAnalysisState();
 // Makes State live and holds the state that was live in it instead; nothing is copied. Nothing for nullptr.
 void ExchangeAnalysisState(TSavedAnalysisStatePtr& State);

@@ -22,6 +22,7 @@
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "project/TGeometryCollection.h"
+#include "project/TKeptStructureUndoSteps.h"
 #include "platform/FileDialogs.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -381,17 +382,19 @@ void OpenProjectCommand()
         }
         ~TSetAside() { Finish(End); }
     } aside;
-    // The undo step lives beside the model, not in the swap file: it waits here and comes back with the
-    // project. The results go into the swap file whatever the setting for saving says: they are the
-    // engineer's, and a cancelled dialog must not cost them.
+    // The undo steps live beside the model, not in the swap file: they wait here, the live structure's and
+    // those of the other structures, and come back with the project. The results go into the swap file
+    // whatever the setting for saving says: they are the engineer's, and a cancelled dialog must not cost
+    // them.
     TKeptUndoStep undo(0);
-    const TGeometry* liveStructure = GetGeometryCollection().ActiveGeometry();
+    TKeptStructureUndoSteps otherSteps;
     try {
         SaveProjectToSwapFile(true);
     } catch (const std::exception& e) {
         // The open project could not be set aside: it stays open and nothing else is read.
         CurrentFileName = oldName;
         undo.PutBack();
+        otherSteps.PutBack();
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
         return;
     }
@@ -401,16 +404,11 @@ void OpenProjectCommand()
     aside.Back();
     if (!chosen) {
         putBack();
-        // A design run's step exchanges the state of the structure it ran on: when the read made the live
-        // structure anew (another than the first), the step may have nothing left to exchange with and goes.
-        if (GetGeometryCollection().ActiveGeometry() == liveStructure)
-            undo.PutBack();
-        else
-            undo.Release();
+        undo.PutBack();
+        otherSteps.PutBack();
         return;
     }
     // Another project is read: the main window lets the one set aside go and follows the new one.
-    undo.Release();
     aside.Finish(TSetAsideStep::Replaced);
     ResetModelState();
     CurrentFileName = request.FileName;
@@ -420,13 +418,19 @@ void OpenProjectCommand()
         ReadNamedProject(TOpenKind::Command);
     } catch (const std::exception& e) {
         ShowReadFailure(request.FileName, e);
+        // The project comes back as it was, with its undo steps.
         try {
             putBack();
+            undo.PutBack();
+            otherSteps.PutBack();
         } catch (const std::exception& again) {
+            undo.Release();
             ShowMessageBox(again.what(), "Veltrik", TMsgDlgType::mtError);
         }
         return;
     }
+    undo.Release();
+    otherSteps.Release();
     StoreDialogFolder(request.FileName);
 }
 

@@ -9,7 +9,9 @@
 #include "files/ProjectFile.h"
 #include "files/StructureCaptions.h"
 #include "model/FileState.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Folders.h"
+#include "project/TKeptStructureUndoSteps.h"
 
 namespace veltrik {
 
@@ -23,10 +25,17 @@ TKeptProject::TKeptProject()
         std::filesystem::remove(FFile, ec);
         throw;
     }
+    FUndo = std::make_unique<TKeptUndoStep>(0);
+    FOtherSteps = std::make_unique<TKeptStructureUndoSteps>();
 }
 
 TKeptProject::~TKeptProject()
 {
+    // Not restored: what was read over the project replaced it, and its steps with it.
+    if (FUndo)
+        FUndo->Release();
+    if (FOtherSteps)
+        FOtherSteps->Release();
     std::error_code ec;
     std::filesystem::remove(FFile, ec);
 }
@@ -46,6 +55,10 @@ void TKeptProject::Restore(const std::string& Name)
     HasFileName = FHasName;
     ModelChanged = FChanged;
     FileMenuLink().SetSaveItemEnabled(FChanged);
+    if (FUndo)
+        FUndo->PutBack();
+    if (FOtherSteps)
+        FOtherSteps->PutBack();
     UpdateStructureCaptions();
     RefreshAfterRead(true);
 }

@@ -152,6 +152,27 @@ void KeepUndoStepExtraOf(const void* Owner)
     Extras().LiveOwner = Owner;
 }
 
+TUndoStepExtra TakeUndoStepExtraOf(const void* Owner)
+{
+    TUndoExtras& e = Extras();
+    const auto at = e.ByOwner.find(Owner);
+    if (at == e.ByOwner.end())
+        return {};
+    TUndoStepExtra taken{std::move(at->second.Exchange), std::move(at->second.CarriesResults)};
+    e.ByOwner.erase(at);
+    return taken;
+}
+
+void GiveUndoStepExtraTo(const void* Owner, TUndoStepExtra Extra)
+{
+    TUndoExtras& e = Extras();
+    if (!Extra.Exchange) {
+        e.ByOwner.erase(Owner);
+        return;
+    }
+    e.ByOwner[Owner] = {std::move(Extra.Exchange), std::move(Extra.CarriesResults)};
+}
+
 TUndoStepUnderWay::TUndoStepUnderWay() : FOuter(!StepUnderWay())
 {
     StepUnderWay() = true;

@@ -74,10 +74,20 @@ void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange,
                       std::function<bool()> CarriesResults = nullptr);
 // Whether the live structure's step exchanges the results with the model.
 bool UndoStepCarriesResults();
+// The extra state of a structure's step as a whole. A project read back from a file (the open dialog's
+// swap file, a read that failed) makes its structures anew: the step of each goes from the structure
+// that was to the one read in its place. Taking it leaves Owner's step without one.
+struct TUndoStepExtra {
+    std::function<void()> Exchange;
+    std::function<bool()> CarriesResults;
+};
+TUndoStepExtra TakeUndoStepExtraOf(const void* Owner);
+void GiveUndoStepExtraTo(const void* Owner, TUndoStepExtra Extra);
 
 // Count the changes of the live analysis results (published, discarded or exchanged) and of the live
 // checks and design (a check or design run, checks cleared, and every change of the results): the
-// analysis and the runs note theirs here.
+// analysis and the runs note theirs here. The counts are the live structure's: each structure of a project
+// keeps its own while another one is live.
 extern uint32_t ResultsChangeCount;
 extern uint32_t DesignChangeCount;
 void NoteResultsChanged();

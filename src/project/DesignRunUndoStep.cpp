@@ -121,11 +121,14 @@ void AddDesignRunStateToUndoStep()
     RunUnderWay() = results;
     SetUndoStepExtra(
         geometry,
-        [kept, results, geometry] {
-            TRunState live;
-            live.Capture(geometry);
-            kept->PutBack(geometry);
-            *kept = std::move(live);
+        [kept, results] {
+            // The step is taken only while its structure is live; the structure may have been read anew
+            // (a project back from the open dialog's swap file) since the run.
+            TGeometry* live = LiveGeometry();
+            TRunState state;
+            state.Capture(live);
+            kept->PutBack(live);
+            *kept = std::move(state);
             if (!results->Carried()) {
                 // They no longer belong to the model on the other side: they go for good.
                 results->Kept.reset();

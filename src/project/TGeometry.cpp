@@ -255,6 +255,11 @@ struct TGeometry::TContents {
     // ResultsUntouchedSinceSnapshot).
     uint32_t UndoResultsChanges = 0;
     uint32_t UndoDesignChanges = 0;
+    // The counts of the changes of the structure's results and design when it was last taken from the
+    // model: they are the structure's, and come back with it, so that what another structure ran meanwhile
+    // does not count as a change of this one's results.
+    uint32_t ResultsChanges = 0;
+    uint32_t DesignChanges = 0;
     // With an undo step of the load-group dialog: the load-group state the step exchanges and the load
     // groups as the structure left them. The load groups are the project's: another structure may change
     // them meanwhile, and may take a load-group step of its own.
@@ -304,6 +309,8 @@ void TGeometry::Clear()
     c.UndoStructureKind = 0;
     c.UndoResultsChanges = 0;
     c.UndoDesignChanges = 0;
+    c.ResultsChanges = 0;
+    c.DesignChanges = 0;
     c.UndoLoadGroups.reset();
     c.LoadGroupsLeft.reset();
     c.TimberClass = 0;
@@ -398,6 +405,8 @@ void TGeometry::StoreFromModel()
     c.UndoStructureKind = UndoStructureKind;
     c.UndoResultsChanges = UndoResultsChangeCount;
     c.UndoDesignChanges = UndoDesignChangeCount;
+    c.ResultsChanges = ResultsChangeCount;
+    c.DesignChanges = DesignChangeCount;
     if (std::abs(UndoActionCode) == kLoadGroupsUndoAction) {
         c.UndoLoadGroups = std::make_unique<TLoadGroupState>(UndoLoadGroupState());
         c.LoadGroupsLeft = std::make_unique<TLoadGroupState>(CaptureLoadGroupState());
@@ -425,6 +434,53 @@ void TGeometry::StoreFromModel()
 void TGeometry::UpdateFromModel()
 {
     StoreFromModel();
+}
+
+TGeometryUndoStep::TGeometryUndoStep() = default;
+TGeometryUndoStep::~TGeometryUndoStep() = default;
+TGeometryUndoStep::TGeometryUndoStep(TGeometryUndoStep&&) noexcept = default;
+TGeometryUndoStep& TGeometryUndoStep::operator=(TGeometryUndoStep&&) noexcept = default;
+
+TGeometryUndoStep TGeometry::TakeUndoStep()
+{
+    TContents& c = *FContents;
+    TGeometryUndoStep step;
+    step.Nodes = std::move(c.UndoNodes);
+    step.Bars = std::move(c.UndoBars);
+    step.Action = c.UndoAction;
+    step.Available = c.UndoAvailable;
+    step.Swapped = c.UndoSwapped;
+    step.StructureKind = c.UndoStructureKind;
+    step.ResultsChanges = c.UndoResultsChanges;
+    step.DesignChanges = c.UndoDesignChanges;
+    step.StructureResultsChanges = c.ResultsChanges;
+    step.StructureDesignChanges = c.DesignChanges;
+    step.LoadGroups = std::move(c.UndoLoadGroups);
+    step.LoadGroupsLeft = std::move(c.LoadGroupsLeft);
+    c.UndoNodes.clear();
+    c.UndoBars.clear();
+    c.UndoAction = 0;
+    c.UndoAvailable = false;
+    c.UndoSwapped = false;
+    c.UndoStructureKind = 0;
+    return step;
+}
+
+void TGeometry::PutUndoStep(TGeometryUndoStep Step)
+{
+    TContents& c = *FContents;
+    c.UndoNodes = std::move(Step.Nodes);
+    c.UndoBars = std::move(Step.Bars);
+    c.UndoAction = Step.Action;
+    c.UndoAvailable = Step.Available;
+    c.UndoSwapped = Step.Swapped;
+    c.UndoStructureKind = Step.StructureKind;
+    c.UndoResultsChanges = Step.ResultsChanges;
+    c.UndoDesignChanges = Step.DesignChanges;
+    c.ResultsChanges = Step.StructureResultsChanges;
+    c.DesignChanges = Step.StructureDesignChanges;
+    c.UndoLoadGroups = std::move(Step.LoadGroups);
+    c.LoadGroupsLeft = std::move(Step.LoadGroupsLeft);
 }
 
 void TGeometry::RestoreToModel()
@@ -468,6 +524,8 @@ void TGeometry::RestoreToModel()
     UndoStructureKind = c.UndoStructureKind;
     UndoResultsChangeCount = c.UndoResultsChanges;
     UndoDesignChangeCount = c.UndoDesignChanges;
+    ResultsChangeCount = c.ResultsChanges;
+    DesignChangeCount = c.DesignChanges;
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
     // The settings the user set for this structure stay in force; only the concrete code follows the

@@ -21,6 +21,7 @@ class TBeam;
 class TCombinaties;
 class TResultaten;
 class TStavenGroeperenDoorbuiging;
+struct TLoadGroupState;
 
 enum TStructureKind : int32_t {
     SingleStructure = 1,
@@ -32,6 +33,29 @@ struct TGeometryDesignType {
     std::string Name;
     int32_t Value1 = 0; // stored as an int16
     int32_t Value2 = 0;
+};
+
+// The undo step of a structure that is not live, taken out of it whole: the snapshot's nodes and bars, the
+// action with its flags, the counts of the changes of the results and the design when it was taken and as
+// the structure stands, and the load-group states of a load-group step.
+struct TGeometryUndoStep {
+    TGeometryUndoStep();
+    ~TGeometryUndoStep();
+    TGeometryUndoStep(TGeometryUndoStep&&) noexcept;
+    TGeometryUndoStep& operator=(TGeometryUndoStep&&) noexcept;
+
+    std::vector<std::unique_ptr<TNode>> Nodes;
+    std::vector<std::unique_ptr<TBeam>> Bars;
+    int32_t Action = 0;
+    bool Available = false;
+    bool Swapped = false;
+    int32_t StructureKind = 0;
+    uint32_t ResultsChanges = 0;
+    uint32_t DesignChanges = 0;
+    uint32_t StructureResultsChanges = 0;
+    uint32_t StructureDesignChanges = 0;
+    std::unique_ptr<TLoadGroupState> LoadGroups;
+    std::unique_ptr<TLoadGroupState> LoadGroupsLeft;
 };
 
 class TGeometry {
@@ -52,6 +76,10 @@ public:
     void RestoreToModel();
     // Takes the live model's nodes, bars and flags into the snapshot of the structure that stays live.
     void UpdateFromModel();
+    // The undo step this snapshot keeps (of a structure that is not live), taken out: the snapshot keeps
+    // none then. Put gives a snapshot (of a structure not live) the step it is to keep.
+    TGeometryUndoStep TakeUndoStep();
+    void PutUndoStep(TGeometryUndoStep Step);
 
     const std::string& GetName() const;
     void SetName(const std::string& Name);

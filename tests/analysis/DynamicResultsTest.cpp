@@ -231,6 +231,74 @@ TEST_F(DynamicResults, AssignFromCopiesTheModesButNotTheSpectrumTables)
     EXPECT_EQ(copy.ParticipationRowCount(), 0);
 }
 
+// The copy an undo step keeps stands for the results whole: every table of the modal, spectrum and
+// harmonic runs, each a copy of its own that a later change of the source leaves alone.
+TEST_F(DynamicResults, AssignWholeCopiesEveryTable)
+{
+    TResultatenDynamischeBerekening d;
+    FillTwoModes(d);
+    for (int32_t dir = 1; dir <= 3; ++dir)
+        for (int32_t m = 1; m <= 2; ++m) {
+            d.SetParticipation(dir, m, 0.1 * dir + m);
+            d.SetEffectiveModalMass(dir, m, 0.2 * dir + m);
+            d.SetPeakResponse(dir, m, 0.3 * dir + m);
+        }
+    d.SetCount(4, false); // the spectrum series behind the modes' empty slot
+    d.SetSeries(4, FlatSeries("Multimodal combination: 1", 1, 1, 3.0));
+    d.MultimodalResults().SetCount(1, true);
+    d.MultimodalResults().SetSeries(1, FlatSeries("Direction 1", 1, 1, 4.0));
+    d.ResponseResults().SetCount(2, true);
+    d.ResponseResults().SetSeries(2, FlatSeries("Totaal cos", 1, 1, 5.0));
+    d.SetLoadVectorLength(3);
+    d.SetLoadVectorValue(2, 3, -6.0);
+    auto stiffness = std::make_unique<TMatrix>(2, 2);
+    stiffness->SetValue(2, 1, 7.0);
+    d.SetModalStiffness(std::move(stiffness));
+    d.AuxNodeTranslations() = {{{1.0, 2.0, 3.0}}, {{4.0, 5.0, 6.0}}};
+    d.AuxNodeRotations() = {{{0.1, 0.2, 0.3}}, {{0.4, 0.5, 0.6}}};
+
+    TResultatenDynamischeBerekening copy;
+    copy.AssignWhole(d);
+    // The source changed afterwards: the copy keeps what it took.
+    d.SetPeakResponse(3, 2, -1.0);
+    d.ResponseResults().Clear();
+    d.SetLoadVectorValue(2, 3, 0.0);
+    d.AuxNodeTranslations().clear();
+
+    EXPECT_EQ(copy.ModeCount(), 2);
+    EXPECT_EQ(copy.GetFrequency(2), 2.5);
+    ASSERT_EQ(copy.ParticipationRowCount(), 3);
+    ASSERT_EQ(copy.DirectionCount(), 3);
+    for (int32_t dir = 1; dir <= 3; ++dir)
+        for (int32_t m = 1; m <= 2; ++m) {
+            EXPECT_DOUBLE_EQ(copy.GetParticipation(dir, m), 0.1 * dir + m);
+            EXPECT_DOUBLE_EQ(copy.GetEffectiveModalMass(dir, m), 0.2 * dir + m);
+            EXPECT_DOUBLE_EQ(copy.GetPeakResponse(dir, m), 0.3 * dir + m);
+        }
+    ASSERT_EQ(copy.Count(), 4);
+    ASSERT_NE(copy.GetSeries(4, false), nullptr);
+    EXPECT_EQ(copy.GetSeries(4, false)->GetName(), "Multimodal combination: 1");
+    ASSERT_EQ(copy.MultimodalResults().Count(), 1);
+    EXPECT_EQ(copy.MultimodalResults().GetSeries(1, false)->GetBar(1)->GetDisplacement1(1), 4.0);
+    ASSERT_EQ(copy.ResponseResults().Count(), 2);
+    EXPECT_EQ(copy.ResponseResults().GetSeries(1, false), nullptr);
+    EXPECT_EQ(copy.ResponseResults().GetSeries(2, false)->GetBar(1)->GetDisplacement1(1), 5.0);
+    ASSERT_EQ(copy.LoadVectorLength(), 3);
+    EXPECT_EQ(copy.GetLoadVectorValue(2, 3), -6.0);
+    ASSERT_EQ(copy.ModalStiffness().RowCount(), 2);
+    EXPECT_EQ(copy.ModalStiffness().GetValue(2, 1), 7.0);
+    ASSERT_EQ(copy.AuxNodeTranslations().size(), 2u);
+    EXPECT_EQ(copy.AuxNodeTranslations()[1][0][2], 6.0);
+    EXPECT_EQ(copy.AuxNodeRotations()[0][0][1], 0.2);
+
+    // The results container copies its dynamic collection whole the same way.
+    TResultaten results, whole;
+    results.DynamicResults().AssignWhole(copy);
+    whole.AssignWhole(results);
+    EXPECT_EQ(whole.DynamicResults().DirectionCount(), 3);
+    EXPECT_EQ(whole.DynamicResults().ResponseResults().Count(), 2);
+}
+
 TEST_F(DynamicResults, AStepSeriesIsTheSumOfCoordinateTimesModeAsStored)
 {
     TResultaten& live = InitializeModelResults();

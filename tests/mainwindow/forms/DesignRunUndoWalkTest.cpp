@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "LedgerText.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
@@ -31,6 +34,7 @@
 #include "analysis/ResultsState.h"
 #include "base/Real48.h"
 #include "mainwindow/AnalysisDriverFixture.h"
+#include "mainwindow/MainFormRefresh.h"
 #include "mainwindow/forms/TMainform.h"
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/TID_700.h"
@@ -43,6 +47,7 @@
 #include "base/UnitTable.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LoadGroupFlags.h"
 #include "model/LoadGroupUserInput.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -128,6 +133,21 @@ std::string StateLedger(const TLoadGroupUserInput& NewProject)
     os << "reinforcement " << (ReinforcementDesignDone ? "designed" : "not designed") << ", records "
        << (AnalyseModel ? AnalyseModel->ReinforcementRecordCount() : 0) << "\n";
     os << "result blocks " << (BarResultBlocks ? BlocksDigest(&BarResultBlock) : "none") << "\n";
+    return os.str();
+}
+
+// The state ledger with every table of the dynamic runs, the series the result-series list offers and the
+// series shown with its values: what the engineer finds of the modal, spectrum, time-history and harmonic
+// results.
+std::string DynamicStateLedger(const TLoadGroupUserInput& NewProject)
+{
+    std::ostringstream os;
+    os << StateLedger(NewProject);
+    ledger::PrintDynamicResults(os);
+    os << "offered:";
+    for (const std::string& name : ResultSeriesNames())
+        os << " \"" << name << "\"";
+    os << "\nshown " << ledger::ResultSeries(CurrentResultSeries) << "\n";
     return os.str();
 }
 
@@ -243,6 +263,35 @@ protected:
         QApplication::processEvents();
     }
     void Undo() { Window->MenuClick("ID_13001"); }
+    // Command, every window it shows answered: a design dialog's "Bereken" on the sections the bars have,
+    // the optimiser's start with the sections replaced at once, any other dialog's OK, or closed.
+    void AnswerEveryDialog(const std::function<void()>& Run)
+    {
+        AnswerModalWindows(
+            Run,
+            [](QWidget* w) {
+                const std::string name = w->objectName().toStdString();
+                // The answer comes after this look returns: a run it starts shows its own dialogs.
+                const auto click = [](QPushButton* b) {
+                    if (b)
+                        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                };
+                if (name.rfind("q7_Halbek", 0) == 0) {
+                    if (auto* current = w->findChild<QRadioButton*>("RadioButton1"))
+                        current->click();
+                    click(w->findChild<QPushButton*>("Button4"));
+                } else if (name == "ID_700") {
+                    w->findChild<QRadioButton*>("ID_60")->click();
+                    click(w->findChild<QPushButton*>("Button4"));
+                } else if (auto* ok = w->findChild<QPushButton*>("Button1")) {
+                    click(ok);
+                } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                    QTimer::singleShot(0, d, [d] { d->reject(); });
+                }
+            },
+            500);
+        QApplication::processEvents();
+    }
 
     TRecordingMessageUi Messages;
 };
@@ -607,6 +656,85 @@ TEST_F(DesignRunUndoWalkTest, F2OnASwayFrameComputesTheColumnLengthsNobodySetAnd
             EXPECT_NEAR(BarTable[b]->BucklingLengthY, f2[static_cast<size_t>(b)], 0.005 * f2[static_cast<size_t>(b)])
                 << "column " << b;
         }
+}
+
+// The design runs after the dynamic runs: the modes with the harmonic response of the dynamic example (F9),
+// its time histories, and the response spectrum of a portal with a seismic load group. Undo gives back every
+// table the runs made, as the ledger, the result-series list and the series shown tell them, and Redo those
+// right after the run.
+TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfADesignRunGiveBackTheDynamicResults)
+{
+    const int32_t seismicCode = SeismicCode;
+    static constexpr int32_t kSeismicGroup = 9;
+    const auto dynamicExample = [this](bool Histories) {
+        return [this, Histories] {
+            OpenExampleCopy("dynamic-portal.hqx");
+            AnswerEveryDialog([this] { Window->MenuClick("ID_13301"); }); // F9: the modes and the harmonic run
+            if (!Histories)
+                return;
+            Messages.Answer(mrYes); // with the time integration
+            AnswerEveryDialog([this] { Window->MenuClick("ID_13315"); });
+            ShowChosenSeries("Ramp (undamped)");
+        };
+    };
+    // The portal example with a seismic group (kind 4) under EN 1998-1, its combination "ULS seismic" fed by
+    // the multimodal analysis, and the default spectrum; F9 makes the modes and the spectrum series.
+    const auto seismicPortal = [this] {
+        OpenExampleCopy("portal.hqx");
+        SeismicCode = scEN1998;
+        LoadGroupKinds[kSeismicGroup] = 4;
+        TCombinatie& seismic = AddCombination("ULS seismic", {{kSeismicGroup, 1.0}}, ckUltimate, lsSeismic);
+        seismic.GroupModes[kSeismicGroup] = gmSeismic;
+        if (CurrentCombinaties->MultimodalListCount() == 0)
+            CurrentCombinaties->AddDefaultMultimodal();
+        AnswerEveryDialog([this] { Window->MenuClick("ID_13301"); });
+        for (const std::string& name : ResultSeriesNames())
+            if (name.starts_with("Multimodal combination"))
+                ShowChosenSeries(name);
+    };
+    const auto steelDialog = [this] {
+        Window->StradStaticTextClick(3);
+        AnswerEveryDialog([this] { Window->Button("ButtonAna01")->click(); });
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void()> Arrive;
+        std::function<void()> Run;
+        int32_t Action;
+    };
+    const std::vector<TCase> cases = {
+        {"modes and harmonic responses, F3", dynamicExample(false),
+         [this] { AnswerEveryDialog([this] { Window->MenuClick("ID_13310"); }); }, kUndoMemberCheck},
+        {"time histories, F3", dynamicExample(true),
+         [this] { AnswerEveryDialog([this] { Window->MenuClick("ID_13310"); }); }, kUndoMemberCheck},
+        {"time histories, the steel design dialog", dynamicExample(true), steelDialog, kUndoDesignSizing},
+        {"response spectrum, F3", seismicPortal,
+         [this] { AnswerEveryDialog([this] { Window->MenuClick("ID_13310"); }); }, kUndoMemberCheck},
+        {"response spectrum, the steel design dialog", seismicPortal, steelDialog, kUndoDesignSizing},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false; // the case before is not saved
+        c.Arrive();
+        ModelChanged = false; // F3 asks to save a changed model first
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_GT(ModelResults->DynamicResults().ModeCount(), 0);
+        const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+        const std::string before = DynamicStateLedger(newProject);
+        c.Run();
+        ASSERT_TRUE(UndoAvailable);
+        ASSERT_EQ(UndoActionCode, c.Action) << "the run is the step";
+        const std::string after = DynamicStateLedger(newProject);
+        EXPECT_NE(after, before) << "the run changed nothing to take back";
+
+        Undo();
+        EXPECT_EQ(DynamicStateLedger(newProject), before) << "Undo";
+        Undo(); // the redo
+        EXPECT_EQ(DynamicStateLedger(newProject), after) << "Redo";
+        Undo();
+        EXPECT_EQ(DynamicStateLedger(newProject), before) << "Undo again";
+    }
+    SeismicCode = seismicCode;
 }
 
 // A command that keeps the results (new buckling lengths clear the checks only), taken back: the analysis

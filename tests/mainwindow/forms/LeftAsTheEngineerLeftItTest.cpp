@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,11 +22,16 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "DialogAnswers.h"
 #include "DrawingInTheView.h"
+#include "LedgerText.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "analysis/ResultWorkArrays.h"
@@ -37,6 +44,7 @@
 #include "files/SaveCommands.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "model/FileState.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
@@ -335,6 +343,190 @@ TEST_F(LeftAsTheEngineerLeftIt, EveryCancelOverTheProjectLeavesItAsItWas)
         SetSaveChangesDialog({});
         EXPECT_EQ(asked, 1) << "the question to save";
         ExpectSame(before, Seen());
+    }
+}
+
+// A project of three structures, each analysed and with an undo step of its own that keeps results: the
+// first and the third checked by F3 after F9 (the step gives back the results without the checks), the
+// second with a buckling length set after F9 (the step keeps the results, which belong to both sides), the
+// third's moments zoomed in. Every cancelled dialog over the project (the open dialog, with each structure
+// live in turn, and the question to save of New, Open, Import, a recent and a dropped file, answered
+// "back"; Import's dialog; a dropped file that cannot be read) leaves each structure as it was: its
+// ledger, results and checks, shown series and moment, zoom (the failed read shows the project read back
+// fitted anew) and undo step, whose Undo and Redo then give what they gave before the dialog.
+TEST_F(LeftAsTheEngineerLeftIt, EveryCancelLeavesEachStructureWithItsResultsZoomAndUndoStep)
+{
+    constexpr int kBack = mrRetry;
+    TGeometryCollection& project = GetGeometryCollection();
+    const auto choose = [this](int32_t Structure) {
+        QComboBox* list = Window->StructureList();
+        list->setCurrentIndex(Structure - 1);
+        emit list->activated(Structure - 1);
+        QApplication::processEvents();
+        ASSERT_EQ(GetGeometryCollection().ActiveIndex(), Structure);
+    };
+    const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+    // What the engineer finds of the live structure: its model with its results and checks; with Shown,
+    // the series and moment shown, the zoom and what Ctrl+Z offers.
+    const auto ledger = [this, &newProject](bool Shown = true) {
+        QApplication::processEvents();
+        std::ostringstream os;
+        ledger::PrintStructureLedger(os, newProject);
+        if (!Shown)
+            return os.str();
+        const TSeen s = Seen();
+        os << "series \"" << s.Series << "\" kind " << s.ResultKind << " moment " << ledger::Num(s.FirstMoment)
+           << "\nzoom " << s.Scale << " at " << s.Origin.X << "," << s.Origin.Y << "\nundo "
+           << (s.UndoEnabled ? "enabled" : "grey") << " \"" << s.UndoCaption.toStdString() << "\"\n";
+        return os.str();
+    };
+    // F9 and F3 ask to save the changed project first: not saved.
+    SetSaveChangesDialog([] { return static_cast<int>(mrNo); });
+    const auto analyse = [this] {
+        const std::vector<std::string> dialogs = ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+        std::string seen;
+        for (const std::string& d : dialogs)
+            seen += d + " ";
+        ASSERT_TRUE(ResultsAvailable) << seen;
+    };
+    const auto check = [this] {
+        Window->MenuClick("ID_13310");
+        ASSERT_TRUE(MemberChecksDone);
+    };
+    // The buckling length about y of the first beam, 4.2 m, in the buckling-length dialog.
+    const auto bucklingLength = [this] {
+        constexpr int32_t kBeam = 4;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Selected[0] = b == kBeam;
+        SelectedBarCounts[0] = 1;
+        QAction* lengths = Window->findChild<QAction*>("KnikKiplengtes1");
+        ASSERT_NE(lengths, nullptr);
+        WithModalDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                d->findChild<QRadioButton*>("KnikYRadio1")->click();
+                d->findChild<QLineEdit*>("KnikYEdit")->setText("420"); // cm
+                QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+            },
+            [lengths] { lengths->trigger(); }, 3000);
+        QApplication::processEvents();
+        ASSERT_NEAR(BarTable[kBeam]->BucklingLengthY, 4.2, 1e-12);
+        ASSERT_TRUE(ResultsAvailable);
+    };
+
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    project.CopyStructure(1, 2, "Portal 2");
+    project.CopyStructure(1, 3, "Portal 3");
+    Window->FillStructureList();
+    ASSERT_EQ(project.Count(), 3);
+    // Per structure: the ledger before its step's command, after it, and all the engineer sees when
+    // everything is done.
+    std::map<int32_t, std::string> beforeStep, stepped, done;
+    choose(1);
+    analyse();
+    beforeStep[1] = ledger(false);
+    check();
+    choose(2);
+    analyse();
+    beforeStep[2] = ledger(false);
+    bucklingLength();
+    choose(3);
+    analyse();
+    beforeStep[3] = ledger(false);
+    check();
+    ShowMomentsZoomed();
+    if (HasFatalFailure())
+        return;
+    // Each step taken back and given again, after the other structures had their runs.
+    for (int32_t s = 1; s <= 3; ++s) {
+        SCOPED_TRACE("structure " + std::to_string(s));
+        choose(s);
+        stepped[s] = ledger(false);
+        EXPECT_NE(stepped[s], beforeStep[s]) << "a step to take back";
+        Window->MenuClick("ID_13001");
+        EXPECT_EQ(ledger(false), beforeStep[s]) << "Undo";
+        Window->MenuClick("ID_13001");
+        EXPECT_EQ(ledger(false), stepped[s]) << "Redo";
+        done[s] = ledger();
+    }
+    if (HasFailure())
+        return;
+
+    struct TCase {
+        const char* Name;
+        int32_t Live;
+        int Answer; // of the question to save
+        std::function<void(LeftAsTheEngineerLeftIt&)> Command;
+        bool ZoomKept = true; // a failed read shows the project read back fitted anew
+    };
+    const auto withoutZoom = [](std::string Ledger) {
+        const size_t at = Ledger.find("\nzoom ");
+        if (at != std::string::npos)
+            Ledger.erase(at + 1, Ledger.find('\n', at + 1) - at);
+        return Ledger;
+    };
+    const auto openCancelled = [](LeftAsTheEngineerLeftIt& t) { t.OpenAndCancel([] {}); };
+    const std::string unreadable = Dir.File("unreadable.hqx");
+    {
+        std::ofstream bad(unreadable, std::ios::binary);
+        bad << "not a project";
+    }
+    const TCase cases[] = {
+        {"the open dialog cancelled, the first structure live", 1, mrNo, openCancelled},
+        {"the open dialog cancelled, the second structure live", 2, mrNo, openCancelled},
+        {"the open dialog cancelled, the third structure live", 3, mrNo, openCancelled},
+        {"New, back", 2, kBack, [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12901"); }},
+        {"Open, back", 2, kBack, [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12902"); }},
+        {"Import, back", 2, kBack, [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12908"); }},
+        {"Import, its dialog cancelled", 2, mrNo,
+         [](LeftAsTheEngineerLeftIt& t) {
+             TScriptedFileDialogs files;
+             files.Cancel();
+             t.Window->MenuClick("ID_12908");
+         }},
+        {"a recent file, back", 2, kBack,
+         [](LeftAsTheEngineerLeftIt& t) {
+             t.Window->OpenRecentFile(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+         }},
+        {"a dropped file, back", 2, kBack,
+         [](LeftAsTheEngineerLeftIt& t) {
+             t.Window->OpenFileByName(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+         }},
+        {"a dropped file that cannot be read", 3, mrNo,
+         [&unreadable](LeftAsTheEngineerLeftIt& t) { t.Window->OpenFileByName(unreadable); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        choose(c.Live);
+        const bool changed = ModelChanged;
+        const int answer = c.Answer;
+        SetSaveChangesDialog([answer] { return answer; });
+        TScriptedFileDialogs unexpected; // a file dialog the case does not script answers Cancel
+        unexpected.Cancel();
+        Messages.Shown.clear();
+        c.Command(*this);
+        SetSaveChangesDialog({});
+        EXPECT_EQ(project.Count(), 3);
+        EXPECT_EQ(project.ActiveIndex(), c.Live) << "the structure live";
+        EXPECT_EQ(ModelChanged, changed);
+        const auto seen = [&](const std::string& Ledger) { return c.ZoomKept ? Ledger : withoutZoom(Ledger); };
+        EXPECT_EQ(seen(ledger()), seen(done[c.Live])) << "the live structure as the dialog found it";
+        for (int32_t s = 1; s <= 3; ++s) {
+            SCOPED_TRACE("structure " + std::to_string(s));
+            choose(s);
+            EXPECT_EQ(seen(ledger()), seen(done[s]));
+            // Its undo step takes back what it took before the dialog, and Redo gives it again.
+            const QString caption = Undo()->text();
+            Window->MenuClick("ID_13001");
+            EXPECT_EQ(ledger(false), beforeStep[s]) << "Undo";
+            Window->MenuClick("ID_13001");
+            EXPECT_EQ(ledger(false), stepped[s]) << "Redo";
+            EXPECT_EQ(Undo()->text().toStdString(), caption.toStdString());
+            done[s] = ledger(); // what the next case finds
+        }
+        if (HasFailure())
+            return; // each case starts from the state the one before left
     }
 }
 
