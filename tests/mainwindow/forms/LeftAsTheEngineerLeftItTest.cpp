@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -338,10 +339,10 @@ TEST_F(LeftAsTheEngineerLeftIt, EveryCancelOverTheProjectLeavesItAsItWas)
     }
 }
 
-// Zoomed in with the wheel in the geometry step or in the results step, saved with Ctrl+S and opened again (by
-// File > Open and from the recent list). The project opens in the geometry step; each step shows the part of
-// the structure it showed when the project was saved: the step zoomed in shows the zoom the engineer left, the
-// other that part in its own room. Before the save, a step left and taken again shows the zoom it had.
+// Zoomed in with the wheel in the geometry, the loads or the results step, saved with Ctrl+S and opened again
+// (by File > Open and from the recent list). The project opens in the geometry step; each step shows the part
+// of the structure it showed when the project was saved: the step zoomed in shows the zoom the engineer left,
+// the others that part in their own room. Before the save, a step left and taken again shows the zoom it had.
 TEST_F(LeftAsTheEngineerLeftIt, ASavedProjectOpensAtTheZoomItWasLeftAt)
 {
     const std::string file = Dir.File("portal.hqx");
@@ -356,28 +357,26 @@ TEST_F(LeftAsTheEngineerLeftIt, ASavedProjectOpensAtTheZoomItWasLeftAt)
         QApplication::processEvents();
         return TShown{ViewScale(1, ViewProjectionType(1)), PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y)};
     };
-    const auto expectShows = [](const TShown& Now, const TShown& Left, const char* What) {
+    const auto expectShows = [](const TShown& Now, const TShown& Left, const std::string& What) {
         EXPECT_NEAR(Now.Scale, Left.Scale, Left.Scale * 0.005) << What;
         EXPECT_LE((Now.Corner - Left.Corner).manhattanLength(), 2)
             << What << ": at " << Now.Corner.x() << "," << Now.Corner.y() << ", left at " << Left.Corner.x() << ","
             << Left.Corner.y();
     };
-    for (const int step : {1, 4})
+    const int steps[] = {1, 2, 4};
+    for (const int step : steps)
         for (const bool recent : {false, true}) {
-            SCOPED_TRACE(std::string(step == 1 ? "geometry step, " : "results step, ") +
-                         (recent ? "the recent list" : "File > Open"));
+            SCOPED_TRACE("zoomed in step " + std::to_string(step) + (recent ? ", the recent list" : ", File > Open"));
             OpenExampleCopy("portal.hqx");
             QApplication::processEvents();
             const double fitted = show(step).Scale;
             WheelZoomIn(2);
-            const double zoomed = ViewScale(1, ViewProjectionType(1));
-            ASSERT_LT(zoomed, fitted * 0.9) << "the wheel did not zoom";
-            const QPoint corner = PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y);
-            const int otherStep = step == 1 ? 4 : 1;
-            const TShown other = show(otherStep);
-            EXPECT_GT(other.Scale, 0);
-            const TShown left = show(step);
-            expectShows(left, {zoomed, corner}, "the step taken again");
+            const TShown zoomed{ViewScale(1, ViewProjectionType(1)), PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y)};
+            ASSERT_LT(zoomed.Scale, fitted * 0.9) << "the wheel did not zoom";
+            std::map<int, TShown> before;
+            for (const int other : steps)
+                before[other] = show(other);
+            expectShows(show(step), zoomed, "the step taken again");
             Window->MenuClick("ID_12905");
             ASSERT_FALSE(ModelChanged);
             if (recent) {
@@ -389,10 +388,8 @@ TEST_F(LeftAsTheEngineerLeftIt, ASavedProjectOpensAtTheZoomItWasLeftAt)
             QApplication::processEvents();
             ASSERT_EQ(CurrentFileName, file);
             ASSERT_EQ(Window->GetCurrentStep(), 1) << "the project opens in the geometry step";
-            const TShown geometry = show(1);
-            expectShows(geometry, step == 1 ? left : other, "the geometry step");
-            const TShown results = show(4);
-            expectShows(results, step == 4 ? left : other, "the results step");
+            for (const int other : steps)
+                expectShows(show(other), other == step ? zoomed : before[other], "step " + std::to_string(other));
             Shot(QString("reopened-step%1-%2").arg(step).arg(recent ? "recent" : "open"));
         }
 }
