@@ -263,5 +263,5 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 views/TRendering.cpp
   2 views/ViewPlanes.cpp
   4 views/ViewText.cpp
-  3 views/ViewZoom.cpp
+  4 views/ViewZoom.cpp
 )

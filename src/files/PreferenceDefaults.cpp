@@ -539,8 +539,6 @@ void SetDefaultWindowLayout()
         p.WindowShown[k - 1] = 1;
         p.WindowStates[k] = 0;
     }
-    // The structure windows open maximised in the main window: the whole work area for the structure.
-    p.WindowStates[1] = 2;
     for (auto& pair : p.ArrangePairs) {
         pair[0] = 10;
         pair[1] = 80;

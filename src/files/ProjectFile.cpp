@@ -181,8 +181,12 @@ TKeptDesignReadScope::~TKeptDesignReadScope()
     KeptDesignRead = FWas;
 }
 
+std::function<void()> BeforeProjectWriteHook;
+
 void WriteProjectContainer(BlockFile& F, bool WithResults)
 {
+    if (BeforeProjectWriteHook)
+        BeforeProjectWriteHook();
     TGeometryCollection& project = GetGeometryCollection();
     const int32_t count = project.Count();
     const int32_t active = project.ActiveIndex();

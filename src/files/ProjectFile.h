@@ -4,6 +4,7 @@
 // the swap file and the restart file all hold it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace veltrik {
@@ -33,6 +34,9 @@ extern bool CombinationsFollowedKindsOnRead;
 // Writes the whole project at the current position of F (open for writing). A failed write raises
 // EInOutError; the structure that was active is live again either way.
 void WriteProjectContainer(BlockFile& F, bool WithResults);
+// Run before a project is written: the main window has the live views keep the part of the world each
+// shows as its world window, so that the file keeps the zoom with the part it frames.
+extern std::function<void()> BeforeProjectWriteHook;
 // Reads a project into the live model, which the caller has reduced to one empty structure. A failure
 // raises EInOutError, or EModelBlockError when a model block was refused (its message already shown, the
 // error's text empty), after the progress window was closed; the project then holds what was read.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr double kHuge = 1e15;
 // A zoom rectangle smaller than this in either direction is a click.
 constexpr int32_t kSmallestZoomRect = 6;
+// A world window fitted into a rectangle comes back a little larger when fitted there again (the fit counts
+// the pixels of the window's far edges in, and rounds): within these it frames the view as shown.
+constexpr double kSameScale = 0.005;
+constexpr int32_t kSameOriginPixels = 2;
 
 // The room for result diagrams, growing with the window.
 int32_t DiagramRoom(const TRect& R)
@@ -33,8 +38,14 @@ int32_t DiagramRoom(const TRect& R)
     return RoundHalfEven(std::max(gw, gh));
 }
 
-// Scales and centres world window W of projection type P of View into R.
-void FitWindowInto(int View, int P, const TWorldWindow& W, const TRect& R)
+struct TFit {
+    double Scale = 0;
+    TPoint Origin{};
+};
+
+// The scale and origin that show world window W of projection type P of View centred in R, as large as
+// it fits.
+TFit FitOf(int View, int P, const TWorldWindow& W, const TRect& R)
 {
     double s = ViewScale(View, P);
     const double fx =
@@ -52,10 +63,17 @@ void FitWindowInto(int View, int P, const TWorldWindow& W, const TRect& R)
         s = tolerance;
     if (s > MaxViewScale)
         s = MaxViewScale;
-    SetViewScale(View, P, s);
     const int32_t ox = (R.Left + R.Right + RoundHalfEven(-W.Left / s) - RoundHalfEven(W.Right / s)) / 2;
     const int32_t oy = (R.Top + R.Bottom - RoundHalfEven(-W.Bottom / s) + RoundHalfEven(W.Top / s)) / 2;
-    SetViewOrigin(View, P, {ox, oy});
+    return {s, {ox, oy}};
+}
+
+// Scales and centres world window W of projection type P of View into R.
+void FitWindowInto(int View, int P, const TWorldWindow& W, const TRect& R)
+{
+    const TFit fit = FitOf(View, P, W, R);
+    SetViewScale(View, P, fit.Scale);
+    SetViewOrigin(View, P, fit.Origin);
 }
 
 bool ValidView(int View) { return View >= 1 && View <= 3; }
@@ -79,16 +97,49 @@ int32_t FitMargin(int View, int Mode, int32_t Unit)
     }
 }
 
-TRect FittingRect(int View, int Mode, int32_t Unit)
+TRect FittingRectFor(int View, int Mode, bool Legend, int32_t Unit)
 {
     TRect R = WindowRects[static_cast<size_t>(std::clamp(View, 0, 5))];
-    // A coloured result diagram keeps the room of its colour legend free at the right: the kind shown
-    // decides, not the diagram drawn last.
-    if (Mode == 4 && ResultsAvailable && ResultKindColoured(ShownResultKind))
+    if (Mode == 4 && Legend)
         R.Right -= ColourLegendRoom;
     const int32_t margin = FitMargin(View, Mode, Unit);
     InsetRectLimited(R, margin, margin);
     return R;
+}
+
+TRect FittingRect(int View, int Mode, int32_t Unit)
+{
+    // A coloured result diagram keeps the room of its colour legend free at the right: the kind shown
+    // decides, not the diagram drawn last.
+    return FittingRectFor(View, Mode, ResultsAvailable && ResultKindColoured(ShownResultKind), Unit);
+}
+
+bool WorldWindowFramesView(int View, int P, const TRect& R)
+{
+    if (!ValidView(View))
+        return false;
+    const TWorldWindow W = ViewWorldWindow(View, P);
+    const double s = ViewScale(View, P);
+    if (!(s > 0) || !(W.Right > W.Left) || !(W.Top > W.Bottom))
+        return false;
+    const TFit fit = FitOf(View, P, W, R);
+    return std::abs(fit.Scale - s) <= kSameScale * s &&
+           std::abs(fit.Origin.X - ViewOrigin(View, P).X) <= kSameOriginPixels &&
+           std::abs(fit.Origin.Y - ViewOrigin(View, P).Y) <= kSameOriginPixels;
+}
+
+void FrameWorldWindow(int View, int P, const TRect& R)
+{
+    if (!ValidView(View))
+        return;
+    const double s = ViewScale(View, P);
+    if (!(s > 0))
+        return;
+    const TPoint o = ViewOrigin(View, P);
+    // The last pixel row and column inside R, not R's far edges: fitted into R again, the window gives
+    // the same scale (the fit counts the pixels from the first to the last, both included).
+    SetViewWorldWindow(View, P,
+                       {(R.Left - o.X) * s, (o.Y - (R.Bottom - 1)) * s, (R.Right - 1 - o.X) * s, (o.Y - R.Top) * s});
 }
 
 void InsetRectLimited(TRect& R, int32_t DX, int32_t DY)

@@ -16,6 +16,8 @@ int32_t FitMargin(int View, int Mode, int32_t Unit);
 // The rectangle a fit of View fills for a workflow step: the window rectangle less the colour legend's
 // room while a coloured result diagram is shown (step 4), inset by FitMargin.
 TRect FittingRect(int View, int Mode, int32_t Unit);
+// The same with the legend's room taken (Legend) or not, whatever is shown now.
+TRect FittingRectFor(int View, int Mode, bool Legend, int32_t Unit);
 // Insets R by DX and DY, but never by more than a third of its width or height.
 void InsetRectLimited(TRect& R, int32_t DX, int32_t DY);
 // Recomputes the world window of one projection type from the window rectangle, origin and scale.
@@ -34,6 +36,13 @@ void ZoomToRect(TRect R);
 // After the window rectangle changed: refits projection type Projection (0: all six) so that it keeps
 // showing its world window.
 void LayoutViewArea(int View, int Projection, int32_t Margin, bool NoMainRefresh);
+// The world window as the part of the world the engineer frames: LayoutViewArea into R shows projection type
+// P of View as it is shown now (its scale, and its origin to a pixel). False for a view never fitted or a
+// world window of no extent.
+bool WorldWindowFramesView(int View, int P, const TRect& R);
+// The world window of type P becomes the part of the world that R shows at the view's scale and origin, so
+// that a layout into R shows the view as it is, and one into another rectangle shows that part there.
+void FrameWorldWindow(int View, int P, const TRect& R);
 
 // The scroll bars of the free view: rotation 0..360 (position = rotation + 180), elevation 0..180
 // (position = 90 - elevation).

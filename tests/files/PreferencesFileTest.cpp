@@ -416,9 +416,9 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     EXPECT_EQ(Prefs.WindowPos[0][0], 125);
     EXPECT_EQ(Prefs.WindowPos[0][1], 101);
 
-    // The structure windows open maximised, the whole work area for the structure; the others normal.
+    // Every program window, the structure windows with them, opens in its normal state.
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(Prefs.WindowStates[k], k == 1 ? 2 : 0) << "window " << k;
+        EXPECT_EQ(Prefs.WindowStates[k], 0) << "window " << k;
 
     // Full false keeps the model's load groups.
     LoadGroupTable[3].Psi0 = 0.123;
@@ -431,12 +431,9 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     ResetNationalCodeDefaults();
 }
 
-// Every load group of every code family's default table has a name in the language in force: the lists,
-// the report and the project file never show an empty one (families 3, 7, 8 and 9 name their first groups
-// after their own code's load kinds).
 // The page header and footer the engineer made stay through a reset of the preferences, with or without the
-// model's load groups. A first start heads the pages with the date, the
-// project's file and the page number.
+// model's load groups; the structure windows the engineer kept maximised open normal again, as the default
+// layout has them. A first start heads the pages with the date, the project's file and the page number.
 TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
 {
     ResetPreferences();
@@ -461,6 +458,7 @@ TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
             }
         AdvancedHeaderLines = {"Bureau Steen", "Project 12"};
         UseAdvancedHeader = true;
+        Prefs.WindowStates[1] = 2;
         SetPreferenceDefaults(full);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
@@ -472,6 +470,7 @@ TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
         }
         EXPECT_EQ(AdvancedHeaderLines, (std::vector<std::string>{"Bureau Steen", "Project 12"}));
         EXPECT_TRUE(UseAdvancedHeader);
+        EXPECT_EQ(Prefs.WindowStates[1], 0) << "the structure windows open normal";
     }
     AdvancedHeaderLines.clear();
     UseAdvancedHeader = false;
@@ -481,6 +480,9 @@ TEST(PreferenceDefaultsTest, AResetLeavesTheEngineersPageHeaderAndFooter)
     ResetNationalCodeDefaults();
 }
 
+// Every load group of every code family's default table has a name in the language in force: the lists,
+// the report and the project file never show an empty one (families 3, 7, 8 and 9 name their first groups
+// after their own code's load kinds).
 TEST(PreferenceDefaultsTest, EveryFamilyNamesEveryLoadGroupInTheLanguageInForce)
 {
     ResetPreferences();

@@ -3,10 +3,12 @@
 #include "ViewFixture.h"
 #include "views/ViewZoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "analysis/ResultsState.h"
+#include "base/MainWindowLink.h"
 #include "files/StructureCaptions.h"
 #include "model/ShownResults.h"
 #include "model/TPlotOptions.h"
@@ -240,6 +242,59 @@ TEST_F(Zoom, ResizeKeepsTheWorldWindow)
     LayoutViewArea(1, 0, TextLineHeight, true);
     EXPECT_NEAR(ViewScale(1, 3), 10.0 / (400 - 2 * 54), 10.0 / 292 * 0.02);
     EXPECT_DOUBLE_EQ(ViewWorldWindow(1, 3).Left, w.Left);
+}
+
+// The world window kept as the part of the world a step's room frames: laid out in that room again the view
+// shows as it is; laid out in the results step's room (narrower) and back in the geometry step's, it shows as it
+// was. A world window made from the whole window (after a zoom) does not frame the view shown in the room:
+// fitted into the room it would show the view smaller.
+TEST_F(Zoom, AFramedWorldWindowGivesTheZoomBackInItsRoom)
+{
+    struct TStepLink : IMainWindowLink {
+        TStepLink() { Previous = SetMainWindowLink(this); }
+        ~TStepLink() override { SetMainWindowLink(Previous); }
+        int GetCurrentStep() override { return Step; }
+        int Step = 1;
+        IMainWindowLink* Previous = nullptr;
+    } link;
+    AddNode(0, 0, 0);
+    AddNode(10, 5, 0);
+    ProjectView(1);
+    // 800 x 600 view, text line 18: the geometry step's room is the window less 54 pixels all round; with
+    // diagrams of 40 pixels and reactions of 20 the results step's less 84.
+    ModelViewState.MaxDisplacementPoints = 40;
+    ModelViewState.MaxReactionPoints = 20;
+    const TRect room = FittingRect(1, 1, TextLineHeight);
+    ASSERT_EQ(room, (TRect{54, 54, 746, 546}));
+    const TRect results = FittingRect(1, 4, TextLineHeight);
+    ASSERT_EQ(results, (TRect{84, 84, 716, 516}));
+    // Zoomed to 0.02 m per pixel, the world's origin at pixel (100, 500).
+    SetViewScale(1, 3, 0.02);
+    SetViewOrigin(1, 3, {100, 500});
+    UpdateViewWorldWindow(1, 3);
+    EXPECT_FALSE(WorldWindowFramesView(1, 3, room)) << "the whole window's part, fitted in the room, is smaller";
+    FrameWorldWindow(1, 3, room);
+    // The room's pixels 54..745 across and 54..545 down at 0.02 m per pixel.
+    const TWorldWindow w = ViewWorldWindow(1, 3);
+    EXPECT_NEAR(w.Left, (54 - 100) * 0.02, 1e-12);
+    EXPECT_NEAR(w.Right, (745 - 100) * 0.02, 1e-12);
+    EXPECT_NEAR(w.Top, (500 - 54) * 0.02, 1e-12);
+    EXPECT_NEAR(w.Bottom, (500 - 545) * 0.02, 1e-12);
+    EXPECT_TRUE(WorldWindowFramesView(1, 3, room));
+    EXPECT_FALSE(WorldWindowFramesView(1, 3, results));
+    // In the results step: 692 x 492 pixels of world in the smaller room, the wider ratio decides.
+    link.Step = 4;
+    LayoutViewArea(1, 0, TextLineHeight, true);
+    const double inResults = 0.02 * std::max(692.0 / (results.Right - results.Left), 492.0 / (results.Bottom - results.Top));
+    EXPECT_NEAR(ViewScale(1, 3), inResults, inResults * 1e-3);
+    EXPECT_TRUE(WorldWindowFramesView(1, 3, results));
+    link.Step = 1;
+    LayoutViewArea(1, 0, TextLineHeight, true);
+    // A fit counts the far edges' pixels in: back to a pixel in 700, as the picture shows.
+    EXPECT_NEAR(ViewScale(1, 3), 0.02, 0.02 * 0.005) << "back in its room, the view shows at its zoom";
+    EXPECT_NEAR(ViewOrigin(1, 3).X, 100, 2);
+    EXPECT_NEAR(ViewOrigin(1, 3).Y, 500, 2);
+    EXPECT_DOUBLE_EQ(ViewWorldWindow(1, 3).Left, w.Left) << "the layouts keep the framed part";
 }
 
 TEST_F(Zoom, ScrollPositionsGiveTheViewAngles)

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <tuple>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -56,6 +57,7 @@
 #include "files/PreferenceCommands.h"
 #include "files/Preferences.h"
 #include "files/SaveCommands.h"
+#include "files/ProjectFile.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "input/StructureWindowCommands.h"
@@ -348,6 +350,7 @@ void TMainform::InstallLinks()
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
     AfterProjectReadHook = [this] { FitViewsToStructure(); };
+    BeforeProjectWriteHook = [] { TStructureViewWidget::FrameActiveView(); };
     ProjectSetAsideHook = [this](TSetAsideStep Step) { FollowProjectSetAside(Step); };
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
     TStructureViewWidget::ToolButtonDownHook = [this](int N) {
@@ -398,6 +401,7 @@ void TMainform::RemoveLinks()
         return;
     TStructureViewWidget::CurrentToolHook = {};
     AfterProjectReadHook = {};
+    BeforeProjectWriteHook = {};
     ProjectSetAsideHook = {};
     TStructureViewWidget::ToolButtonDownHook = {};
     TStructureViewWidget::ReleaseToolButtonHook = {};
@@ -1017,7 +1021,7 @@ void TMainform::MenuClick(const QString& Name)
         return;
     }
     if (Name == "ID_13411") {
-        Cascade();
+        CascadeStructureWindows();
         return;
     }
     if (Name == "ID_13412" || Name == "ID_13413") {
@@ -1361,6 +1365,7 @@ void TMainform::FitViewsToStructure()
     // The project comes back at the zoom it was saved with. A view never zoomed is fitted at once; one
     // whose stored zoom misses the whole structure (kept for a window of another size, or by a file of
     // another program) is fitted once the window that was opened with the file has its size.
+    TStructureViewWidget::FrameFromWorldWindows();
     const auto show = [this](bool Laidout) {
         if (!GetGeometryCollection().ActiveWindow())
             return;
@@ -2402,39 +2407,55 @@ std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
     return std::make_unique<TStructureWindow>(FMdi, Number, this);
 }
 
-void TMainform::Cascade()
+void TMainform::Cascade() { ArrangeInCascade(false); }
+
+void TMainform::CascadeStructureWindows() { ArrangeInCascade(true); }
+
+void TMainform::ArrangeInCascade(bool Asked)
 {
     if (FProjectHeld)
         return; // the project the open dialog set aside stays shown as it was
     // Windows made before the main window shows (the first structure window at start-up) keep the placement
-    // the preferences give them: maximised when kept so or when the kept size is too small to work in. The
-    // MDI area would hold a cascade asked for now until it is first shown and then put every window, a
-    // maximised one too, at its smallest size in the corner of the area.
+    // the preferences give them: normal inside the area, or maximised when kept so or when the kept size is
+    // too small to work in. The MDI area would hold a cascade asked for now until it is first shown and
+    // then put every window, a maximised one too, at its smallest size in the corner of the area.
     if (!FMdi->isVisible()) {
-        FMaximiseWhenShown = true;
+        FPlaceWhenShown = true;
         return;
     }
-    // The cascade sizes each window to its content's smallest size. A single structure window, and windows
-    // kept maximised, fill the main window; other cascaded windows get at least a size to work in.
     QList<QMdiSubWindow*> windows = FMdi->subWindowList();
-    const bool maximised = windows.size() == 1 || Prefs.WindowStates[1] == 2 ||
-                           std::any_of(windows.begin(), windows.end(), [](auto* w) { return w->isMaximized(); });
-    // A single window that fills the area already stays as it is: cascading it would shrink it and
-    // maximise it again, and each of the two sizes would lay its view out anew, which the zoom does not
-    // survive exactly.
-    if (windows.size() == 1 && windows[0]->isMaximized())
+    if (windows.isEmpty())
         return;
+    // Windows kept maximised fill the main window; cascaded normal windows get at least a size to work in.
+    const bool maximised = Prefs.WindowStates[1] == 2 ||
+                           std::any_of(windows.begin(), windows.end(), [](auto* w) { return w->isMaximized(); });
+    // A single window stays as it is when the program arranges the windows: cascading it would move and
+    // size the window the engineer placed (or the preferences gave), and each size would lay its view out
+    // anew, which the zoom does not survive exactly. A single maximised window stays so also when asked.
+    if (windows.size() == 1 && (windows[0]->isMaximized() || !Asked))
+        return;
+    std::vector<QSize> sizes;
+    for (QMdiSubWindow* window : windows)
+        sizes.push_back(window->isMaximized() || window->isMinimized() ? window->normalGeometry().size() : window->size());
     FMdi->cascadeSubWindows();
     if (maximised) {
         if (QMdiSubWindow* shown = FMdi->activeSubWindow() ? FMdi->activeSubWindow() : windows.value(0))
             shown->showMaximized();
         return;
     }
+    // The cascade sizes each window to its content's smallest size. Arranged by the program (a project read),
+    // a window gets the size it had back where that is one to work in, so that its view shows as it did;
+    // asked for, and where the size was too small, each gets at least three quarters of the area. None
+    // reaches beyond the area where the area holds it.
     const QSize area = FMdi->viewport()->size();
-    for (QMdiSubWindow* window : windows) {
-        const QSize useful(std::max(window->width(), area.width() * 3 / 4),
-                           std::max(window->height(), area.height() * 3 / 4));
-        window->resize(useful);
+    const QSize threeQuarters(area.width() * 3 / 4, area.height() * 3 / 4);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        const QSize had = sizes[static_cast<size_t>(i)];
+        const bool usable = had.width() >= TStructureWindow::UsableWidth && had.height() >= TStructureWindow::UsableHeight;
+        const QSize size = !Asked && usable ? had : had.expandedTo(threeQuarters);
+        window->resize(size.boundedTo(QSize(std::max(area.width() - window->x(), threeQuarters.width()),
+                                            std::max(area.height() - window->y(), threeQuarters.height()))));
     }
 }
 
@@ -2485,17 +2506,25 @@ void TMainform::HandleCommandConnection()
 void TMainform::showEvent(QShowEvent* Event)
 {
     QMainWindow::showEvent(Event);
-    if (!FMaximiseWhenShown)
+    if (!FPlaceWhenShown)
         return;
-    FMaximiseWhenShown = false;
-    // A window maximised while the main window was hidden fills the area but has not given its caption to
-    // the main window's title ("Halbek - [file : structure : step]"): maximised once more, now that it
-    // shows, it does.
+    FPlaceWhenShown = false;
+    // A window maximised while the main window was hidden fills the area but has not given its caption to the
+    // main window's title ("Halbek - [file : structure : step]"): maximised once more, now that it shows, it
+    // does.
     for (QMdiSubWindow* window : FMdi->subWindowList())
         if (window->isMaximized()) {
             window->showNormal();
             window->showMaximized();
         }
+    // A normal one was placed where the preferences keep it, before the area had its size; the area has it
+    // once the main window's layout, asked for by the show, has run.
+    QTimer::singleShot(0, this, [this] {
+        const QSize area = FMdi->viewport()->size();
+        for (QMdiSubWindow* window : FMdi->subWindowList())
+            if (!window->isMaximized() && !window->isMinimized())
+                window->setGeometry(TStructureWindow::InsideArea(window->geometry(), area));
+    });
 }
 
 void TMainform::closeEvent(QCloseEvent* Event)

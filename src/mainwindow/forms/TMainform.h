@@ -224,7 +224,12 @@ public:
 
     // IStructureWindowFactory
     std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;
+    // The windows in cascade as the program arranges them with a new or an opened project: a single window
+    // keeps its place and state.
     void Cascade() override;
+    // "Cascade" of the window menu: also a single normal window goes to the area's top left at a size to
+    // work in; a maximised one stays so.
+    void CascadeStructureWindows();
     // "Tile Horizontal" (Horizontal: the windows one above the other, each the area's full width) and "Tile
     // Vertical" (side by side, each the area's full height). Minimised windows keep their place.
     void TileStructureWindows(bool Horizontal);
@@ -295,7 +300,8 @@ private:
     QToolBar* FNewVersionBar = nullptr;
     bool FSettingsApplied = false;
     // Structure windows were placed while this window was hidden (start-up): see Cascade.
-    bool FMaximiseWhenShown = false;
+    bool FPlaceWhenShown = false;
+    void ArrangeInCascade(bool Asked);
     // The project the open dialog set aside, as the main window showed it: the step bar with its pressed
     // buttons, the result kind and series shown, the views with their zooms and the structure windows'
     // places. While it is set aside (FProjectHeld) the controls keep showing it: the tables meanwhile hold

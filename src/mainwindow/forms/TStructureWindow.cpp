@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -79,9 +80,8 @@ namespace {
 constexpr int kSelectionTool = 11;
 constexpr int kMarkerHintWidth = 200;
 constexpr int kUndoDeleteBars = 2;
-// The smallest structure window worth opening at its stored size.
-constexpr int kUsableWindowWidth = 400;
-constexpr int kUsableWindowHeight = 300;
+constexpr int kUsableWindowWidth = TStructureWindow::UsableWidth;
+constexpr int kUsableWindowHeight = TStructureWindow::UsableHeight;
 // Ctrl+D outside the analysis step: the member-sizing drawing is made there.
 constexpr int kSizingDxfInAnalysisStepText = 1193;
 
@@ -528,6 +528,10 @@ TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Ma
     else
         FSub->resize(kUsableWindowWidth, kUsableWindowHeight);
     const uint8_t state = usable ? Prefs.WindowStates[1] : 2;
+    // Made while the main window shows, a normal window is placed inside the area at once; one made before
+    // (the first at start-up) when the main window shows.
+    if (state == 0 && Area->isVisible())
+        FSub->setGeometry(InsideArea(FSub->geometry(), Area->viewport()->size()));
     switch (state) {
     case 1: FSub->showMinimized(); break;
     case 2: FSub->showMaximized(); break;
@@ -535,6 +539,27 @@ TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Ma
     }
     new TPlacementKeeper(FSub);
     TStructureW::SetStructureNumber(Number);
+}
+
+QRect TStructureWindow::InsideArea(const QRect& Window, const QSize& Area)
+{
+    if (Area.width() <= 0 || Area.height() <= 0)
+        return Window;
+    // Along one axis: the kept start and length, the area's length.
+    const auto along = [](int Start, int Length, int Room, int Usable) {
+        Start = std::max(0, Start);
+        Length = std::min(Length, Room);
+        if (Start + Length > Room) {
+            if (Room - Start >= std::min(Usable, Length))
+                Length = Room - Start;
+            else
+                Start = Room - Length;
+        }
+        return std::pair{Start, Length};
+    };
+    const auto [left, width] = along(Window.left(), Window.width(), Area.width(), kUsableWindowWidth);
+    const auto [top, height] = along(Window.top(), Window.height(), Area.height(), kUsableWindowHeight);
+    return {left, top, width, height};
 }
 
 TStructureWindow::~TStructureWindow()

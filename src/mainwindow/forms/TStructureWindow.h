@@ -5,6 +5,8 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <string>
@@ -93,6 +95,13 @@ public:
     std::unique_ptr<IHintMarkerImage> CreateMarkerImage(THintStructuurControle& Marker, int32_t X, int32_t Y) override;
     QMdiSubWindow* SubWindow() const { return FSub; }
     TStructureView* View() const { return FView; }
+    // The smallest structure window worth opening at its stored size.
+    static constexpr int UsableWidth = 400;
+    static constexpr int UsableHeight = 300;
+    // Where a normal window placed at Window shows in an area of size Area: wholly inside it. A larger size
+    // (the default layout's, made from the screen's size) comes down to what the area holds from the kept
+    // top left; where that would leave it too small to work in, the window moves towards the top left.
+    static QRect InsideArea(const QRect& Window, const QSize& Area);
 
 private:
     QPointer<QMdiArea> FArea;

@@ -216,9 +216,14 @@ void TStructureViewWidget::Activate()
             font.setPointSize(Prefs.ScreenFontSize);
         TextLineHeight = QFontMetrics(font).height() + 5;
     }
-    for (int p = 1; p <= 6; ++p)
-        if (ViewScale(1, p) != 0)
+    // A world window of no extent is made from the zoom; one that frames a part of the world is kept, since
+    // the next picture shows that part in the room of the step (a project just read, a structure whose
+    // window was laid out in another step).
+    for (int p = 1; p <= 6; ++p) {
+        const TWorldWindow kept = ViewWorldWindow(1, p);
+        if (ViewScale(1, p) != 0 && !(kept.Right > kept.Left && kept.Top > kept.Bottom))
             UpdateViewWorldWindow(1, p);
+    }
     if (ViewScale(1, ViewProjectionType(1)) == 0) {
         ZoomAll(1, false, 1);
         ZoomToFit(1, false, 1); // the first fit starts from no scale at all
@@ -303,14 +308,26 @@ void TStructureViewWidget::Compose()
     // design step, the result diagrams), and a coloured diagram the room of its legend at the right edge:
     // when the step or the legend changes, the view shows the same part of the structure in the room it
     // has now, so that neither the sketches nor the legend cover a bar or a value.
+    // The part of the world a room shows is kept as the view's world window: a step left and taken again
+    // shows the zoom it had, and a project saved and read again keeps it with the zoom, for the step it
+    // opens in as for the one it was zoomed in.
     const int step = MainWindowLink().GetCurrentStep();
     const bool legend = step == kResultsStep && ResultsAvailable && ResultKindColoured(ShownResultKind);
     const int fit = 2 * step + (legend ? 1 : 0);
-    if (fit != FFittedFor && IsActiveView()) {
-        const bool first = FFittedFor == 0; // the first picture shows the fit the window was given
-        FFittedFor = fit;
-        if (!first)
-            LayoutViewArea(1, 0, TextLineHeight, true);
+    if (IsActiveView()) {
+        if (fit != FFittedFor) {
+            const bool first = FFittedFor == kNotYetFitted; // the first picture shows the fit the window was given
+            // After a zoom in the room left, its world window is the whole window's; it becomes the part the
+            // room showed. Read with a project, the world windows are the parts kept.
+            if (FFittedFor == kFramedByFile)
+                FrameShownWorld(fit, true); // a file that keeps no world window: the zoom it keeps
+            else if (!first)
+                FrameShownWorld(FFittedFor, false);
+            FFittedFor = fit;
+            if (!first)
+                LayoutViewArea(1, 0, TextLineHeight, true);
+        }
+        FrameShownWorld(fit, false);
     }
     ProjectView(1);
     const bool black = Instellingen && Instellingen->GetBlackBackground(view);
@@ -364,6 +381,38 @@ void TStructureViewWidget::Compose()
         FPicture.invertPixels();
     }
     FDirty = false;
+}
+
+void TStructureViewWidget::FrameShownWorld(int Fit, bool OnlyEmpty)
+{
+    if (Fit <= 0)
+        return;
+    const TRect room = FittingRectFor(1, Fit / 2, Fit % 2 != 0, TextLineHeight);
+    if (room.Right <= room.Left || room.Bottom <= room.Top)
+        return;
+    for (int p = 1; p <= 6; ++p) {
+        if (ViewScale(1, p) == 0)
+            continue;
+        const TWorldWindow kept = ViewWorldWindow(1, p);
+        const bool empty = !(kept.Right > kept.Left && kept.Top > kept.Bottom);
+        if (OnlyEmpty ? empty : !WorldWindowFramesView(1, p, room))
+            FrameWorldWindow(1, p, room);
+    }
+}
+
+void TStructureViewWidget::FrameFromWorldWindows()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* view = qobject_cast<TStructureViewWidget*>(w)) {
+            view->FFittedFor = kFramedByFile;
+            view->Invalidate();
+        }
+}
+
+void TStructureViewWidget::FrameActiveView()
+{
+    if (ActiveWidget && ActiveWidget->FFittedFor > 0)
+        ActiveWidget->FrameShownWorld(ActiveWidget->FFittedFor, false);
 }
 
 void TStructureViewWidget::PaintInactive(QPainter& Painter)

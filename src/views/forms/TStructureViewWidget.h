@@ -49,6 +49,12 @@ public:
     // While the project is set aside (its tables hold nothing, or a file the open dialog previews), every
     // structure window keeps showing what it showed when the hold began; false draws the project again.
     static void HoldAll(bool Hold);
+    // A project was read: every window shows the parts of the world its views' world windows keep, laid out
+    // in the room of the step it shows, at its next picture.
+    static void FrameFromWorldWindows();
+    // The active window's world windows become the parts of the world it shows now (after a zoom made since
+    // its last picture), so that a project saved now keeps them.
+    static void FrameActiveView();
     bool Held() const { return !FHeld.isNull(); }
     // The composed picture (what the window shows, without the scroll bars).
     const QImage& Picture() const { return FPicture; }
@@ -182,9 +188,14 @@ private:
     QImage FPicture;
     // What the window showed when the views were held; null while they are live.
     QPixmap FHeld;
-    // The step (twice its number, one more with a colour legend) the view's room was last fitted for; 0
-    // before the first picture.
-    int FFittedFor = 0;
+    // The step (twice its number, one more with a colour legend) the view's room was last fitted for;
+    // kNotYetFitted before the first picture, kFramedByFile when the world windows were just read.
+    static constexpr int kNotYetFitted = 0;
+    static constexpr int kFramedByFile = -1;
+    int FFittedFor = kNotYetFitted;
+    // The world windows of view 1 become what the room of Fit (a value of FFittedFor) shows, where they are
+    // not that already (OnlyEmpty: only those of no extent).
+    void FrameShownWorld(int Fit, bool OnlyEmpty);
     // The second picture of the rendered view (the shaded bars, while the lines go into FPicture); the
     // two change places after each drawing, so that a redraw finds both in memory.
     QImage FShaded;

@@ -2639,7 +2639,8 @@ TEST_F(FirstHourTest, EachStructureComesBackAsItWasSeenAfterASwitchToAnother)
     }
 
     // Saved with the other structure live and zoomed far in, and opened again: the portal comes back as it
-    // was seen when it was saved, not in the view that was live while it was read.
+    // was seen when it was saved, not in the view that was live while it was read. The project opens in the
+    // geometry step; the results step, where the portal was seen, shows it as it was.
     switchTo(1);
     zoomIn(10);
     files.Choose(Dir.File("two-structures.hqx"), 0);
@@ -2652,6 +2653,9 @@ TEST_F(FirstHourTest, EachStructureComesBackAsItWasSeenAfterASwitchToAnother)
     ASSERT_EQ(project.ActiveIndex(), 2);
     switchTo(0);
     ASSERT_EQ(NodeCount, 6);
+    Window->StradStaticTextClick(4);
+    Window->Button("ButtonRes09")->click();
+    QApplication::processEvents();
     expectSeenAt(seenLeft, seenRight);
 }
 

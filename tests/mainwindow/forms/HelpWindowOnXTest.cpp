@@ -114,8 +114,9 @@ TEST(HelpWindowOnX, F1OpensTheContentsAndInADialogItsOwnPage)
     desktop.StartProgram({project});
     const QString main = desktop.WaitForWindow("Halbek", 60);
     ASSERT_FALSE(main.isEmpty()) << "no main window";
-    ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 60).isEmpty()) << "the project was not opened";
-    desktop.SettledScreen();
+    // The structure window opens normal, so its caption does not join the main window's: the project is
+    // open once its portal is drawn.
+    ASSERT_FALSE(desktop.WaitForDrawnLine(200, 60).isNull()) << "the project was not opened";
 
     // F1 in the main window: the contents.
     desktop.Tool({"windowactivate", "--sync", main});

@@ -530,26 +530,44 @@ TEST_F(LeftAsTheEngineerLeftIt, EveryCancelLeavesEachStructureWithItsResultsZoom
     }
 }
 
-// Zoomed in with the wheel in the geometry step, saved with Ctrl+S and opened again (by File > Open and
-// from the recent list): the view shows the zoom the engineer left.
+// Zoomed in with the wheel in the geometry, the loads or the results step, saved with Ctrl+S and opened again
+// (by File > Open and from the recent list). The project opens in the geometry step; each step shows the part
+// of the structure it showed when the project was saved: the step zoomed in shows the zoom the engineer left,
+// the others that part in their own room. Before the save, a step left and taken again shows the zoom it had.
 TEST_F(LeftAsTheEngineerLeftIt, ASavedProjectOpensAtTheZoomItWasLeftAt)
 {
     const std::string file = Dir.File("portal.hqx");
-    const int step = 1;
-    for (const bool recent : {false, true}) {
-            SCOPED_TRACE(recent ? "the recent list" : "File > Open");
+    struct TShown {
+        double Scale = 0; // metres per pixel
+        QPoint Corner;    // where the top of the left column shows
+    };
+    const auto show = [this](int Step) {
+        Window->StradStaticTextClick(Step);
+        if (Step == 4)
+            Window->Button("ButtonRes09")->click();
+        QApplication::processEvents();
+        return TShown{ViewScale(1, ViewProjectionType(1)), PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y)};
+    };
+    const auto expectShows = [](const TShown& Now, const TShown& Left, const std::string& What) {
+        EXPECT_NEAR(Now.Scale, Left.Scale, Left.Scale * 0.005) << What;
+        EXPECT_LE((Now.Corner - Left.Corner).manhattanLength(), 2)
+            << What << ": at " << Now.Corner.x() << "," << Now.Corner.y() << ", left at " << Left.Corner.x() << ","
+            << Left.Corner.y();
+    };
+    const int steps[] = {1, 2, 4};
+    for (const int step : steps)
+        for (const bool recent : {false, true}) {
+            SCOPED_TRACE("zoomed in step " + std::to_string(step) + (recent ? ", the recent list" : ", File > Open"));
             OpenExampleCopy("portal.hqx");
             QApplication::processEvents();
-            Window->StradStaticTextClick(step);
-            if (step == 4)
-                Window->Button("ButtonRes09")->click();
-            QApplication::processEvents();
-            const int p = ViewProjectionType(1);
-            const double fitted = ViewScale(1, p);
+            const double fitted = show(step).Scale;
             WheelZoomIn(2);
-            const double zoomed = ViewScale(1, p);
-            ASSERT_LT(zoomed, fitted * 0.9) << "the wheel did not zoom";
-            const QPoint corner = PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y);
+            const TShown zoomed{ViewScale(1, ViewProjectionType(1)), PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y)};
+            ASSERT_LT(zoomed.Scale, fitted * 0.9) << "the wheel did not zoom";
+            std::map<int, TShown> before;
+            for (const int other : steps)
+                before[other] = show(other);
+            expectShows(show(step), zoomed, "the step taken again");
             Window->MenuClick("ID_12905");
             ASSERT_FALSE(ModelChanged);
             if (recent) {
@@ -560,11 +578,10 @@ TEST_F(LeftAsTheEngineerLeftIt, ASavedProjectOpensAtTheZoomItWasLeftAt)
             }
             QApplication::processEvents();
             ASSERT_EQ(CurrentFileName, file);
-            // The project opens in the geometry step, at the zoom it was left at.
-            EXPECT_NEAR(ViewScale(1, ViewProjectionType(1)), zoomed, zoomed * 0.01);
-            const QPoint again = PixelInFirstView(NodeTable[2]->X, NodeTable[2]->Y);
-            EXPECT_LE((again - corner).manhattanLength(), 2)
-                << "at " << again.x() << "," << again.y() << ", left at " << corner.x() << "," << corner.y();
+            ASSERT_EQ(Window->GetCurrentStep(), 1) << "the project opens in the geometry step";
+            for (const int other : steps)
+                expectShows(show(other), other == step ? zoomed : before[other], "step " + std::to_string(other));
+            Shot(QString("reopened-step%1-%2").arg(step).arg(recent ? "recent" : "open"));
         }
 }
 
@@ -661,6 +678,65 @@ TEST_F(LeftAsTheEngineerLeftIt, EachTileCommandTilesAsItSays)
                     EXPECT_FALSE(r.intersects(other->geometry()));
         }
         EXPECT_EQ(covered, horizontal ? size.height() : size.width());
+    }
+}
+
+// The structure windows open normal, as the default layout has them. Opening a project leaves a single normal
+// window where the engineer put it. "Cascade" puts a single normal window at the area's top left, and several
+// one below and right of the other; each stays normal, inside the area, of a size to work in (at least three
+// quarters of the area), the active one in front.
+TEST_F(LeftAsTheEngineerLeftIt, CascadeArrangesNormalWindows)
+{
+    auto* area = Window->findChild<QMdiArea*>("MdiArea");
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    QMdiSubWindow* first = area->subWindowList().first();
+    EXPECT_FALSE(first->isMaximized()) << "the default layout opens the structure windows normal";
+    EXPECT_TRUE(area->viewport()->rect().contains(first->geometry()));
+    const QRect placed(40, 30, 600, 420);
+    first->setGeometry(placed);
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_FALSE(first->isMaximized());
+    EXPECT_EQ(first->geometry(), placed) << "opening a project left the window where the engineer put it";
+
+    const QSize size = area->viewport()->size();
+    const auto expectCascaded = [&] {
+        QPoint last(-1, -1);
+        for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder)) {
+            const QRect r = w->geometry();
+            EXPECT_FALSE(w->isMaximized());
+            EXPECT_FALSE(w->isMinimized());
+            EXPECT_GE(r.width(), size.width() * 3 / 4);
+            EXPECT_GE(r.height(), size.height() * 3 / 4);
+            EXPECT_GE(r.left(), 0);
+            EXPECT_GE(r.top(), 0);
+            // One below and right of the one before, in the order they lie on each other.
+            EXPECT_GT(r.left(), last.x());
+            EXPECT_GT(r.top(), last.y());
+            last = r.topLeft();
+        }
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), area->currentSubWindow())
+            << "the active window in front";
+    };
+    {
+        SCOPED_TRACE("one window");
+        Window->MenuClick("ID_13411");
+        QApplication::processEvents();
+        EXPECT_EQ(first->geometry().topLeft(), QPoint(0, 0));
+        expectCascaded();
+    }
+    for (int k = 0; k < 2; ++k)
+        Window->Button("ToolButton31")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(area->subWindowList().size(), 3);
+    {
+        SCOPED_TRACE("three windows");
+        Window->MenuClick("ID_13411");
+        QApplication::processEvents();
+        Shot("cascade");
+        expectCascaded();
     }
 }
 

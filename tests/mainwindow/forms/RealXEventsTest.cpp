@@ -204,14 +204,22 @@ bool DrawnNear(const QImage& Image, QPoint P, int Radius)
 }
 
 // The rectangle of the pixels of exactly this colour (empty when there are none).
-QRect AreaOfColour(const QImage& Image, QRgb Colour)
+QRect AreaOfColour(const QImage& Image, QRgb Colour, int MaxWidth = INT32_MAX)
 {
     QRect area;
     for (int y = 0; y < Image.height(); ++y)
         for (int x = 0; x < Image.width(); ++x)
             if ((Image.pixel(x, y) & 0xffffff) == (Colour & 0xffffff))
                 area |= QRect(x, y, 1, 1);
-    return area;
+    if (area.isEmpty() || area.width() <= MaxWidth)
+        return area;
+    // Only the pixels within MaxWidth of the leftmost.
+    QRect left;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x < area.left() + MaxWidth; ++x)
+            if ((Image.pixel(x, y) & 0xffffff) == (Colour & 0xffffff))
+                left |= QRect(x, y, 1, 1);
+    return left;
 }
 
 // How many dark pixels a row holds within Reach of x: a plain line crossing it gives 1 or 2, a bar drawn
@@ -292,11 +300,12 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
 // The colour of the MDI area behind the structure windows.
 bool IsAreaGrey(QRgb c) { return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) == 128; }
 
-// A first start: the structure window fills the free area of the main window. Then a project is opened by a
-// double click in the Open dialog, and F9 at once analyses it: the keyboard is with the main window after
-// the dialog and the read window close, also where the window manager hands it back unnoticed. Several
-// rounds, since the hand-over races with the read window.
-TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
+// A first start: the structure window opens normal, as the default layout has it, at its place in the free
+// area of the main window and of a size to work in: the area shows beside it, but only as a margin. Then a
+// project is opened by a double click in the Open dialog, and F9 at once analyses it: the keyboard is with the
+// main window after the dialog and the read window close, also where the window manager hands it back
+// unnoticed. Several rounds, since the hand-over races with the read window.
+TEST(RealXEvents, TheFirstWindowOpensNormalInTheAreaAndF9WorksRightAfterTheOpenDialog)
 {
     if (const std::string missing = MissingDesktopTool(); !missing.empty())
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
@@ -318,7 +327,8 @@ TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
     for (int y = 0; y < started.height(); ++y)
         for (int x = 0; x < started.width(); ++x)
             grey += IsAreaGrey(started.pixel(x, y));
-    EXPECT_LT(grey, 5000) << "the first structure window leaves the main window's area bare";
+    EXPECT_GT(grey, 5000) << "the first structure window fills the area: it opens maximised, not normal";
+    EXPECT_LT(grey, started.width() * started.height() / 4) << "the first structure window leaves the area bare";
     const QSize size = desktop.WindowSize(main);
     ASSERT_TRUE(size.isValid());
     const QPoint middle(size.width() / 2, size.height() / 2);
@@ -340,8 +350,8 @@ TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
         desktop.SettledScreen();
         desktop.ClickIn(open, {160, 70}, 2);
         ASSERT_TRUE(desktop.WaitForNoWindow("Open", 60)) << "the project was not opened";
-        ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 60).isEmpty());
-        desktop.SettledScreen();
+        // The structure window is normal: its caption does not join the main window's; the portal is drawn.
+        ASSERT_FALSE(desktop.WaitForDrawnLine(200, 60).isNull()) << "the project was not drawn";
         desktop.Key("F9");
         const QString analyse = desktop.WaitForWindow("Analyse", 60);
         EXPECT_FALSE(analyse.isEmpty()) << "F9 did nothing right after the Open dialog";
@@ -634,7 +644,9 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
 
     // "Hinge" in the boundary-conditions dialog (the middle button of the geometry palette's second row,
     // below its blue title) applied with a double click, then saved.
-    const QRect title = AreaOfColour(window, qRgb(48, 140, 198));
+    // The step bar's width: the title bar of the active structure window, normal beside it, has that blue too.
+    constexpr int kStepBarWidth = 111;
+    const QRect title = AreaOfColour(window, qRgb(48, 140, 198), kStepBarWidth);
     ASSERT_FALSE(title.isEmpty()) << "no geometry palette";
     desktop.Click(QPoint(title.left() + 50, title.bottom() + 54));
     const QString dialog = desktop.WaitForWindow("Boundary conditions", 60);

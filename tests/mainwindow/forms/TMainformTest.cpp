@@ -1416,41 +1416,55 @@ protected:
     std::unique_ptr<TMainform> Window;
 };
 
-// The first structure window fills the free area of the main window: a user draws at once, without
-// enlarging it by hand (it used to open at its smallest size in the corner of the area). A placement the
-// preferences keep is taken when it is one to work in.
-TEST_F(TFirstStartTest, TheFirstStructureWindowFillsTheMainWindowsFreeAreaOrTakesItsKeptPlacement)
+// The first structure window opens as the preferences place it: a first start's default layout gives it the
+// normal state at its default place, wholly inside the main window's free area and of a size to draw in at
+// once (its default size, made from the screen's, comes down to the area); a kept maximised window fills the
+// area, a small placement a former start kept (it used to open at its smallest size in the corner of the
+// area) fills it too, and a normal placement of a size to work in is taken as it stands.
+TEST_F(TFirstStartTest, TheFirstStructureWindowOpensAsThePreferencesPlaceIt)
 {
+    enum class TShown { Fills, AtKept, FromKeptTopLeftToTheAreasEdges };
     struct TCase {
         const char* Name;
         QRect Kept;
         uint8_t State; // 0 normal, 2 maximised
-        bool Fills;    // else at the kept placement
+        TShown Shown;
     };
     const TCase cases[] = {
-        {"a first start's preferences: maximised", QRect(125, 101, 884, 582), 2, true},
-        {"a small placement a former start kept", QRect(0, 0, 208, 178), 0, true},
-        {"a normal placement of a size to work in", QRect(30, 20, 700, 500), 0, false},
+        {"a first start's preferences: normal at the default place", QRect(125, 101, 884, 582), 0,
+         TShown::FromKeptTopLeftToTheAreasEdges},
+        {"kept maximised", QRect(125, 101, 884, 582), 2, TShown::Fills},
+        {"a small placement a former start kept", QRect(0, 0, 208, 178), 0, TShown::Fills},
+        {"a normal placement of a size to work in", QRect(30, 20, 700, 500), 0, TShown::AtKept},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Start(c.Kept, c.State);
         auto* area = Window->findChild<QMdiArea*>("MdiArea");
         ASSERT_NE(area, nullptr);
-        ASSERT_GT(area->viewport()->width(), 750);
-        ASSERT_GT(area->viewport()->height(), 520);
+        const QRect free = area->viewport()->rect();
+        ASSERT_GT(free.width(), 750);
+        ASSERT_GT(free.height(), 520);
+        if (c.Shown == TShown::FromKeptTopLeftToTheAreasEdges) {
+            ASSERT_LT(free.width(), c.Kept.right()) << "the area is narrower than the default size";
+            ASSERT_LT(free.height(), c.Kept.bottom()) << "the area is lower than the default size";
+        }
         const QList<QMdiSubWindow*> windows = area->subWindowList();
         ASSERT_EQ(windows.size(), 1);
-        EXPECT_EQ(windows[0]->isMaximized(), c.Fills);
-        const QRect expected = c.Fills ? area->viewport()->rect() : c.Kept;
+        const bool fills = c.Shown == TShown::Fills;
+        EXPECT_EQ(windows[0]->isMaximized(), fills);
+        const QRect expected = fills                      ? free
+                               : c.Shown == TShown::AtKept ? c.Kept
+                                                           : QRect(c.Kept.topLeft(), free.bottomRight());
         const QRect shown = windows[0]->geometry();
         // A maximised window's caption joins the main window's title, as the window system shows it.
-        if (c.Fills) {
+        if (fills) {
             EXPECT_TRUE(Window->windowTitle().contains(windows[0]->windowTitle())) << Window->windowTitle().toStdString();
         }
         EXPECT_EQ(shown, expected) << "shown at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
                                    << shown.height() << ", expected " << expected.x() << "," << expected.y() << " "
                                    << expected.width() << "x" << expected.height();
+        EXPECT_TRUE(free.contains(shown)) << "the window lies inside the area";
         FreeProjectStructures();
         Window->RemoveLinks();
         Window.reset();

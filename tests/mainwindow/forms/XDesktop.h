@@ -217,6 +217,43 @@ public:
         return ReadXwd(dump.readAllStandardOutput());
     }
 
+    // Whether Image shows a drawn horizontal line at least Length pixels long: dark, with light pixels four rows
+    // above and below its middle (a structure's beam, not the edge of a dark area or of the screen).
+    static bool ShowsDrawnLine(const QImage& Image, int Length)
+    {
+        const auto dark = [&Image](int x, int y) {
+            const QRgb c = Image.pixel(x, y);
+            return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
+        };
+        for (int y = 4; y + 4 < Image.height(); ++y)
+            for (int x = 0, start = -1; x <= Image.width(); ++x) {
+                const bool d = x < Image.width() && dark(x, y);
+                if (d && start < 0)
+                    start = x;
+                if (d || start < 0)
+                    continue;
+                const int middle = (start + x - 1) / 2;
+                if (x - start >= Length && !dark(middle, y - 4) && !dark(middle, y + 4))
+                    return true;
+                start = -1;
+            }
+        return false;
+    }
+    // The screen once it has settled showing a drawn line at least Length pixels long (a structure opened and
+    // drawn), waiting up to Seconds; a null image when it shows none by then.
+    QImage WaitForDrawnLine(int Length, int Seconds)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            const QImage screen = SettledScreen();
+            if (ShowsDrawnLine(screen, Length))
+                return screen;
+            QThread::msleep(250);
+        } while (waited.elapsed() < Seconds * 1000 && ProgramRuns());
+        return {};
+    }
+
     // Waits up to Seconds until no visible window's name contains Name; whether none is left.
     bool WaitForNoWindow(const QString& Name, int Seconds)
     {

@@ -1063,11 +1063,13 @@ TEST_F(StructureWindowEditingTest, TheUndoItemNamesWhatCtrlZDoesAfterALanguageSw
     }
 }
 
-TEST_F(StructureWindowTest, AnOpenedStructureFillsAMaximisedWindow)
+TEST_F(StructureWindowTest, AnOpenedStructureIsFittedInTheDefaultLayoutsWindow)
 {
-    // The default layout: the structure window fills the main window and the structure is fitted in it
-    // without a key press.
+    // The default layout: the structure window opens normal, inside the main window's free area and of a
+    // size to work in, and the structure is fitted in it without a key press.
     const TPreferences kept = Prefs;
+    Prefs.MainWidth = Window->width();
+    Prefs.MainHeight = Window->height();
     SetDefaultWindowLayout();
     GetGeometryCollection().Reset(); // its window made with that layout
     TScriptedFileDialogs dialogs;
@@ -1087,7 +1089,9 @@ TEST_F(StructureWindowTest, AnOpenedStructureFillsAMaximisedWindow)
     ASSERT_NE(View, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(View->parentWidget());
     ASSERT_NE(sub, nullptr);
-    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_FALSE(sub->isMaximized());
+    ASSERT_NE(sub->mdiArea(), nullptr);
+    EXPECT_TRUE(sub->mdiArea()->viewport()->rect().contains(sub->geometry()));
     EXPECT_GT(View->width(), 600);
     for (int32_t n = 1; n <= NodeCount; ++n) {
         SCOPED_TRACE(n);
