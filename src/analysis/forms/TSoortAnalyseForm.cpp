@@ -269,6 +269,7 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     if (TimeIntegrationDefaults(longest, duration, step)) {
         Edit5->setText(FormatG(step));
         Edit4->setText(FormatG(duration));
+        FOfferedStep = TimeStep();
     }
     TimeGroup->setVisible(HasTimeSignals());
     const std::string topic = objectName().toStdString();
@@ -430,6 +431,7 @@ int TSoortAnalyseForm::EigenvectorCount() const { return UpDown2->value(); }
 void TSoortAnalyseForm::SetEigenvectorCount(int Count) { UpDown2->SetValueWithin(Count); }
 double TSoortAnalyseForm::Duration() const { return Value(Edit4, 0.0); }
 double TSoortAnalyseForm::TimeStep() const { return Value(Edit5, 0.0); }
+bool TSoortAnalyseForm::TimeStepOffered() const { return FOfferedStep > 0.0 && TimeStep() == FOfferedStep; }
 
 int TSoortAnalyseForm::EigenIterations() const
 {
@@ -486,6 +488,7 @@ void TSoortAnalyseForm::ReadChoice(TAnalysisTypeChoice& Choice) const
     Choice.HasTimeSignals = HasTimeSignals();
     Choice.Duration = Duration();
     Choice.TimeStep = TimeStep();
+    Choice.TimeStepOffered = TimeStepOffered();
 }
 
 bool TSoortAnalyseForm::Choose(QWidget* Parent, TAnalysisTypeChoice& Choice)

@@ -52,6 +52,9 @@ public:
     void SetEigenAccuracy(double Value);
     double Duration() const;
     double TimeStep() const;
+    // Whether Edit5 still holds the step the dialog offered from the time functions (the run may then take
+    // a shorter one that follows its fastest mode).
+    bool TimeStepOffered() const;
     bool HasTimeSignals() const;
 
     // Whether the three fields that must hold numbers of at least 0 do (the dialog closes only then).
@@ -112,6 +115,7 @@ private:
     std::string FIniFileName;
     TQtTaalBox* TaalBox1 = nullptr;
     bool FIniWritten = false;
+    double FOfferedStep = 0.0; // 0: none offered
 };
 
 } // namespace veltrik
