@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -260,6 +261,10 @@ TPiecewiseExactStep TRekenhart::ModeStep(int32_t Mode) const
 
 bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
 {
+    // A step of 0 (or a duration that is no length) gives no steps to take: nothing runs, nothing is stored.
+    if (!(TimeStep > 0.0) || !(Duration >= 0.0) || !std::isfinite(Duration / TimeStep) ||
+        Duration / TimeStep > std::numeric_limits<int32_t>::max() / 2)
+        return false;
     // 1.
     int32_t n = RoundEven(Duration / TimeStep);
     if (n * TimeStep > Duration) {

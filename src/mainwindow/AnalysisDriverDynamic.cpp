@@ -157,9 +157,9 @@ void RunDynamicAnalysesStep(TDynamicRunContext& Context)
             for (int32_t i = 1; i <= CurrentCombinaties->DynamicCount(); ++i)
                 if (const TCombinatie* c = CurrentCombinaties->GetDynamic(i))
                     core.AddDynamicCombination(*c);
-            core.RunTimeIntegration(O.Duration, step.Step);
+            // A step of 0 runs nothing, and the closing word does not say it ran.
+            Context.TimeIntegrationRan = core.RunTimeIntegration(O.Duration, step.Step);
             InitializeModelResults().FillSeriesNameList(true);
-            Context.TimeIntegrationRan = true;
         }
         return;
     }

@@ -735,6 +735,46 @@ TEST_F(TDynamicFixture, TimeIntegrationAsksItsWindowAtAHumanPaceAndStopsWhenAske
     }
 }
 
+// A time integration with no step to take (a step of 0, below 0 or not a number, a duration below 0, or so
+// many steps that their count has no number) runs nothing: false, and the history of the run before stays as
+// it was. A duration of 0 is one step, the start.
+TEST_F(TDynamicFixture, TimeIntegrationWithoutStepsRunsNothing)
+{
+    TStoreGuard guard(10, 11, 1, 0);
+    InitializeModelResults().Clear(ClearResults, true, true, true);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.SetTimeIntegrationFollows(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+    TCombinatie sudden;
+    TCombinaties::ResetCombination(sudden);
+    sudden.Name = "Sudden";
+    sudden.Kind = ckDynamic;
+    sudden.DynamicCoefficients[1].AddInterval(1.0, 1.0, 0.0);
+    core.AddDynamicCombination(sudden);
+    TRecordingStatusDisplay window;
+    TCalculationStatus own(&window);
+    core.SetStatusForm(&own);
+    ASSERT_TRUE(core.RunTimeIntegration(0.1, 0.01));
+    const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
+    ASSERT_NE(histories.GetHistory(1), nullptr);
+    ASSERT_EQ(histories.GetHistory(1)->StepCount(), 10);
+    const struct {
+        double Duration, Step;
+    } refused[] = {{0.1, 0.0}, {0.0, 0.0}, {0.1, -0.01}, {0.1, std::nan("")}, {-0.1, 0.01}, {1e9, 1e-9}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::Message() << c.Duration << " s at " << c.Step << " s");
+        EXPECT_FALSE(core.RunTimeIntegration(c.Duration, c.Step));
+        ASSERT_NE(histories.GetHistory(1), nullptr);
+        EXPECT_EQ(histories.GetHistory(1)->StepCount(), 10);
+        EXPECT_NEAR(histories.GetHistory(1)->TimeStep(), 0.01, 1e-15);
+    }
+    EXPECT_TRUE(core.RunTimeIntegration(0.0, 0.01));
+    ASSERT_NE(histories.GetHistory(1), nullptr);
+    EXPECT_EQ(histories.GetHistory(1)->StepCount(), 0);
+}
+
 TEST(TRekenhartTimeTest, StepCounts)
 {
     // 1.4 s at 0.5 s: 3 steps would end at 1.5 s, past the duration, so 4; 1.2 s gives 2 steps (1.0 s);

@@ -382,7 +382,7 @@ namespace veltrik::test {
 
 // The step a time history follows a mode with: a twentieth of its period or less, rounded down to one
 // significant digit (1 / (20 f): 349 Hz 0.000143 s, 62.9 Hz 0.000795 s, 100 Hz exactly 0.0005 s).
-TEST(TimeStepForModes, ATenthOfThePeriodRoundedDownToOneDigit)
+TEST(TimeStepForModes, ATwentiethOfThePeriodRoundedDownToOneDigit)
 {
     const struct {
         double Frequency, Step;

@@ -60,7 +60,8 @@ public:
     // Whether the three fields that must hold numbers of at least 0 do (the dialog closes only then).
     bool CanClose() const;
     // OK also asks that the iteration and eigenvector counts lie within their ranges; a count outside is
-    // refused with its range (the dialog stays open).
+    // refused with its range (the dialog stays open). A dynamic run with time functions also needs a duration
+    // and a time step above 0: a 0 is refused naming its field.
     bool CanAccept();
 
     QTabWidget* PageControl1;
@@ -105,6 +106,8 @@ public slots:
     void done(int Result) override;
 
 private:
+    // False after saying which of the duration and the time step is 0, when a time integration would take them.
+    bool RefuseTimeIntegrationWithoutLength();
     void ReadIni();
     void WriteIni() const;
     void UpdateOrderControls();

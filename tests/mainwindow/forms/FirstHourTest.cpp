@@ -969,6 +969,15 @@ protected:
         }
     }
 
+    // Types Text into the line edit Name of Dialog as the engineer does: all of it selected, then the keys.
+    static void TypeIntoEdit(QWidget* Dialog, const char* Name, const QString& Text)
+    {
+        auto* edit = Dialog->findChild<QLineEdit*>(Name);
+        ASSERT_NE(edit, nullptr) << Name;
+        edit->selectAll();
+        QTest::keyClicks(edit, Text);
+    }
+
     // Runs the dynamic analysis from the menu, the question for the time integration answered with
     // Integration (mrYes or mrNo); Setting fills in the analysis form before its OK, every dialog is confirmed.
     void AnalyseDynamically(int Integration, const std::function<void(QWidget*)>& Setting)
@@ -1893,8 +1902,9 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
 // superposition of the same six modes by hand (each an undamped oscillator under the steps of the time
 // function; with all the frame's modes that is the frame itself): at every step looked at, each foot's Rx,
 // Ry and Mz within 2 % of the largest the hand gives for it. Held, the ramp's feet take 5.0 / 5.0 kN,
-// +3.0 / -3.0 kN and 11.0 kNm in balance with the load; the sudden load's largest vertical reactions are
-// 12.4 kN. A time step that left the fast modes out of step lost their share: 2.4 / -3.3 kN held, and
+// +3.0 / -3.0 kN and 11.0 kNm in balance with the load; the sudden load's largest vertical reaction is
+// 12.67 kN, the continuous response's own largest (the steps of 0.0008 s fell between its peaks and reached
+// 12.4 kN). A time step that left the fast modes out of step lost their share: 2.4 / -3.3 kN held, and
 // vertical reactions 10-16 % low.
 TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositionAtItsSupports)
 {
@@ -1974,7 +1984,7 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositio
             EXPECT_NEAR(largest[0], 5.0, 0.1);
             EXPECT_NEAR(largest[1], 3.0, 0.1);
         } else {
-            EXPECT_NEAR(largestRyHand, 12.4, 0.2);
+            EXPECT_NEAR(largestRyHand, 12.67, 0.05);
         }
         EXPECT_NEAR(largestRy, largestRyHand, 0.02 * largestRyHand);
     }
@@ -2003,10 +2013,16 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
     } cases[] = {
         {"offered", nullptr, 0.0001,
          "The time step is 0.0001 s: a twentieth of the period of the fastest mode (mode 6, 349", true},
-        {"typed", "0.0008", 0.0008, "349.0 Hz) fewer than twenty times a period", false},
+        {"typed", "0.0008", 0.0008,
+         "The time step of 0.0008 s samples mode 3, 4, 5, 6 (120.8, 261.0, 283.9, 349.1 Hz) fewer than twenty "
+         "times a period",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        // The results of the case before are not kept: no question to save them comes first.
+        ModelChanged = false;
+        Messages.Clear();
         OpenExampleCopy("dynamic-portal.hqx");
         ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
         QString offered;
@@ -2015,10 +2031,10 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
             modes->setValue(modes->AllowedMaximum());
             offered = d->findChild<QLineEdit*>("Edit5")->text();
             if (c.Step)
-                d->findChild<QLineEdit*>("Edit5")->setText(c.Step);
+                TypeIntoEdit(d, "Edit5", c.Step);
         });
         EXPECT_EQ(offered.toStdString(), "0.0008");
-        EXPECT_TRUE(Messages.TextWasShown(c.Said));
+        EXPECT_TRUE(Messages.TextWasShown(c.Said)) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
         ASSERT_TRUE(ResultsAvailable);
         const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
         ASSERT_EQ(dynamic.ModeCount(), 6);
@@ -2028,8 +2044,6 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
             const TDynamischeResultatenReeks* history = histories.GetHistory(h);
             ASSERT_NE(history, nullptr);
             EXPECT_NEAR(history->TimeStep(), c.Taken, 1e-12);
-            if (!c.HoldsPeaks)
-                continue;
             const TCombinatie* combination = CurrentCombinaties->GetDynamic(h);
             ASSERT_NE(combination, nullptr);
             SCOPED_TRACE(combination->Name);
@@ -2045,6 +2059,7 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
                                                                 history->StepCount() * history->TimeStep(), 2e-6);
             const TResultatenReeks* envelope = histories.GetSeries(h, false);
             ASSERT_NE(envelope, nullptr);
+            double worstMiss = 0; // of the envelope against the hand, a share of the hand's peak
             for (int foot = 0; foot < 2; ++foot) {
                 const TResultatenKnoop* lowest = envelope->GetNode(kFeet[foot]);
                 const TResultatenKnoop* highest = envelope->GetNodeMax(kFeet[foot]);
@@ -2056,10 +2071,20 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
                     const double handLowest = -hand.Largest[size_t(2 * foot)][size_t(k)];
                     const double peak = std::max(std::fabs(handHighest), std::fabs(handLowest));
                     ASSERT_GT(peak, 0.1);
-                    EXPECT_NEAR(highest->GetReactionComponent(kComponents[k]), handHighest, 0.02 * peak);
-                    EXPECT_NEAR(lowest->GetReactionComponent(kComponents[k]), handLowest, 0.02 * peak);
+                    const double high = highest->GetReactionComponent(kComponents[k]);
+                    const double low = lowest->GetReactionComponent(kComponents[k]);
+                    worstMiss = std::max({worstMiss, std::fabs(high - handHighest) / peak,
+                                          std::fabs(low - handLowest) / peak});
+                    if (c.HoldsPeaks) {
+                        EXPECT_NEAR(high, handHighest, 0.02 * peak);
+                        EXPECT_NEAR(low, handLowest, 0.02 * peak);
+                    }
                 }
             }
+            // The coarse step the engineer kept misses what the question warned of (the reference tells the
+            // two steps apart): the sudden load's vertical force 15 % low.
+            if (!c.HoldsPeaks && h == 2)
+                EXPECT_GT(worstMiss, 0.1);
         }
     }
 }
@@ -2097,8 +2122,50 @@ TEST_F(FirstHourTest, ThePortalsSixDirectionsWithMassGiveSixModes)
     EXPECT_EQ(parameters.UpDown1->AllowedMaximum(), 6);
 }
 
+// A time integration of no length or with a step of 0 has no steps to take (the run would divide by the step):
+// OK in the analysis dialog refuses either 0, with a message that names the field by its label, and the
+// dialog stays open for another value; nothing is analysed and no time integration is asked for.
+TEST_F(FirstHourTest, TheAnalysisDialogRefusesATimeIntegrationOfNoLengthOrNoStep)
+{
+    OpenExampleCopy("dynamic-portal.hqx");
+    ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    const struct {
+        const char* Field;
+        const char* Label;
+        const char* Typed;
+    } cases[] = {
+        {"Edit4", "Label7", "0"},
+        {"Edit5", "Label8", "0"},
+        {"Edit5", "Label8", "0.000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Field << " " << c.Typed);
+        Messages.Clear();
+        bool stayedOpen = false;
+        std::string label;
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                ASSERT_EQ(d->objectName().toStdString(), "SoortAnalyseForm");
+                label = d->findChild<QLabel*>(c.Label)->text().toStdString();
+                TypeIntoEdit(d, c.Field, c.Typed);
+                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                stayedOpen = d->isVisible();
+                EXPECT_TRUE(d->findChild<QLineEdit*>(c.Field)->hasFocus());
+            },
+            [this] { Window->MenuClick("ID_13315"); });
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_TRUE(Messages.WasShown(33752));
+        ASSERT_FALSE(label.empty());
+        EXPECT_NE(Messages.Shown[0].Text.find("\"" + label + "\""), std::string::npos) << Messages.Shown[0].Text;
+        EXPECT_NE(Messages.Shown[0].Text.find("above 0 s"), std::string::npos) << Messages.Shown[0].Text;
+        EXPECT_FALSE(ResultsAvailable);
+    }
+}
+
 // A time function held up to the run's end holds at that end: the example's functions end at 1.6 s, and a run
-// of that length (steps of 0.0008 s) reads at its last step the load the ramp still holds, not the frame
+// of that length (steps of 0.0008 s, typed) reads at its last step the load the ramp still holds, not the frame
 // let go inside its last step. By hand, the ramp as the steps of its time function, each an undamped step
 // response of the example's three modes (one element a bar, as the run takes the frame): at 1.6 s each foot
 // holds about 5.02 kN and 11.04 kNm (the static 5.01 / 4.99 kN and 11.03 / 10.97 kNm and what is left of the
@@ -2114,15 +2181,19 @@ TEST_F(FirstHourTest, ATimeFunctionHoldsAtItsEndInARunThatEndsThere)
     ASSERT_NEAR(end, 1.6, 1e-9);
     // With the time integration.
     AnalyseDynamically(mrYes, [](QWidget* d) {
-        d->findChild<QLineEdit*>("Edit4")->setText("1.6");
-        d->findChild<QLineEdit*>("Edit5")->setText("0.0008");
+        TypeIntoEdit(d, "Edit4", "1.6");
+        TypeIntoEdit(d, "Edit5", "0.0008"); // the step offered, typed again: the engineer's own
         // The three lowest modes, as the hand calculation below takes them.
         d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3);
     });
     ASSERT_TRUE(ResultsAvailable);
+    // A step typed is taken as typed; the question names the mode it samples too coarsely (the third, of
+    // about 120 Hz), which leaves the load held at the end as it is.
+    EXPECT_TRUE(Messages.TextWasShown("The time step of 0.0008 s samples mode 3 ("));
     const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
     const TDynamischeResultatenReeks* history = histories.GetHistory(1);
     ASSERT_NE(history, nullptr);
+    ASSERT_NEAR(history->TimeStep(), 0.0008, 1e-12);
     ASSERT_EQ(history->StepCount(), 2000);
     ASSERT_NEAR(history->StepCount() * history->TimeStep(), end, 1e-9);
 
