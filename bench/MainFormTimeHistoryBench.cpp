@@ -8,7 +8,8 @@
 //
 // Counters: the time from "Yes" to the end of the command (yes_to_end_ms), the whole command from the menu
 // click (command_ms), the steps of a history, and the longest time the window took no event (a repeating
-// timer of 1 ms that only fires while the event loop runs). The machine may be shared: read the load
+// timer of 1 ms that only fires while the event loop runs), over the whole command (longest_freeze_ms, the
+// modal analysis before the question included) and from "Yes" on (run_freeze_ms). The machine may be shared: read the load
 // average the benchmark prints with the figures.
 
 #include <benchmark/benchmark.h>
@@ -114,20 +115,15 @@ std::unique_ptr<TMainform> StartProgram()
     return window;
 }
 
-// The program's start (as main does it, without the splash), from an empty preference folder; once for all
-// the runs of the benchmark, and never ended (its window outlives the runs, as Qt's application object does).
-TMainform& Program()
-{
-    static TMainform* program = StartProgram().release();
-    return *program;
-}
-
 // Arg: the time step typed in units of 0.00001 s over 1.6 s; 0 leaves the dialog's offer (its duration and
 // step, the step then following the fastest mode).
 void BM_DynamicExampleHistoriesThroughTheDialog(benchmark::State& state)
 {
     TStopwatchMessages messages;
-    TMainform* window = &Program();
+    // The program's start (as main does it, without the splash) for each step length, ended after it as the
+    // program ends: no window outlives the application's fonts at the exit.
+    std::unique_ptr<TMainform> program = StartProgram();
+    TMainform* window = program.get();
     const std::string file = TempFolder() + "dynamic-portal.hqx";
     std::filesystem::copy_file(VELTRIK_DATA "/examples/dynamic-portal.hqx", file,
                                std::filesystem::copy_options::overwrite_existing);
@@ -152,16 +148,18 @@ void BM_DynamicExampleHistoriesThroughTheDialog(benchmark::State& state)
         w->findChild<QPushButton*>("Button1")->click();
     });
     Clock::time_point lastTick = Clock::now();
-    double longestFreeze = 0;
+    double longestFreeze = 0, longestRunFreeze = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const auto now = Clock::now();
         longestFreeze = std::max(longestFreeze, Ms(now - lastTick));
+        if (messages.Yes != Clock::time_point{} && lastTick >= messages.Yes)
+            longestRunFreeze = std::max(longestRunFreeze, Ms(now - lastTick));
         lastTick = now;
     });
 
-    double yesToEnd = 0, command = 0, worstFreeze = 0;
+    double yesToEnd = 0, command = 0, worstFreeze = 0, worstRunFreeze = 0;
     int32_t steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -174,7 +172,7 @@ void BM_DynamicExampleHistoriesThroughTheDialog(benchmark::State& state)
         messages.Yes = {};
         answered = nullptr;
         dialogWatch.start();
-        longestFreeze = 0;
+        longestFreeze = longestRunFreeze = 0;
         state.ResumeTiming();
 
         const auto t0 = Clock::now();
@@ -198,6 +196,7 @@ void BM_DynamicExampleHistoriesThroughTheDialog(benchmark::State& state)
         yesToEnd += Ms(t1 - messages.Yes);
         command += Ms(t1 - t0);
         worstFreeze = std::max(worstFreeze, longestFreeze);
+        worstRunFreeze = std::max(worstRunFreeze, longestRunFreeze);
         state.ResumeTiming();
     }
     const double n = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
@@ -205,9 +204,14 @@ void BM_DynamicExampleHistoriesThroughTheDialog(benchmark::State& state)
     state.counters["command_ms"] = command / n;
     state.counters["steps"] = steps;
     state.counters["longest_freeze_ms"] = worstFreeze;
+    state.counters["run_freeze_ms"] = worstRunFreeze;
     ModelChanged = false;
     window->MenuClick("ID_12901");
     QApplication::processEvents();
+    FreeProjectStructures();
+    window->RemoveLinks();
+    program.reset();
+    FinalizeStructureModel();
 }
 BENCHMARK(BM_DynamicExampleHistoriesThroughTheDialog)
     ->Arg(10)
