@@ -9,8 +9,8 @@
 // Counters: the time from "Yes" to the end of the command (yes_to_end_ms), the whole command from the menu
 // click (command_ms), the steps of a history, and the longest time the window took no event (a repeating
 // timer of 1 ms that only fires while the event loop runs), over the whole command (longest_freeze_ms, the
-// modal analysis before the question included) and from "Yes" on (run_freeze_ms). The machine may be shared: read the load
-// average the benchmark prints with the figures.
+// modal analysis before the question included) and from "Yes" on (run_freeze_ms). The machine may be shared:
+// read the load average the benchmark prints with the figures.
 
 #include <benchmark/benchmark.h>
 

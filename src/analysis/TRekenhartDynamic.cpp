@@ -382,9 +382,8 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
         }
         history->SetSupportLoads(supportDirections, std::move(supportLoads[static_cast<size_t>(h - 1)]));
         const double before = histories * (n + 1.0) + (h - 1) * (count + 1.0);
-        if (!dynamic.TimeHistoryResults().SetHistory(h, std::move(history), [&](int32_t Done) {
-                return !stopPressed(before + Done);
-            })) {
+        if (!dynamic.TimeHistoryResults().SetHistory(h, std::move(history),
+                                                     [&](int32_t Done) { return !stopPressed(before + Done); })) {
             dynamic.TimeHistoryResults().SetCount(histories, true);
             FModalCoordinates.clear();
             FTimeHistoryDone = false;

@@ -22,8 +22,9 @@ namespace veltrik {
 
 namespace {
 constexpr int kDynamicNoteGroup = 3147, kUndampedText = 4;
-// "The time step is %s s: a twentieth of the period of the fastest mode (mode %s, %s Hz) ..." and "The time step of %s s samples
-// mode %s (%s Hz) fewer than twenty times a period ... A time step of %s s follows every mode."
+// "The time step is %s s: a twentieth of the period of the fastest mode (mode %s, %s Hz) ..." and "The time
+// step of %s s samples mode %s (%s Hz) fewer than twenty times a period ... A time step of %s s follows every
+// mode."
 constexpr int kOfferedStepText = 33750, kCoarseStepText = 33751;
 
 // "%s" in Text replaced by the Values in turn.
@@ -84,9 +85,9 @@ TTimeStepChoice ChooseTimeStep(double DialogStep, bool Offered, const std::vecto
         return choice;
     if (Offered) {
         choice.Step = needed;
-        choice.Note = StepNoteFilled(GetLanguageText(0, kOfferedStepText, CurrentLanguage),
-                                     {StepNoteNumber(needed, "%g"), std::to_string(fastestMode),
-                                      StepNoteNumber(fastest, "%.1f")});
+        choice.Note = StepNoteFilled(
+            GetLanguageText(0, kOfferedStepText, CurrentLanguage),
+            {StepNoteNumber(needed, "%g"), std::to_string(fastestMode), StepNoteNumber(fastest, "%.1f")});
         return choice;
     }
     std::vector<std::string> modes, frequencies;

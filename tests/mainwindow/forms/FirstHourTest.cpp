@@ -2073,8 +2073,8 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
                     ASSERT_GT(peak, 0.1);
                     const double high = highest->GetReactionComponent(kComponents[k]);
                     const double low = lowest->GetReactionComponent(kComponents[k]);
-                    worstMiss = std::max({worstMiss, std::fabs(high - handHighest) / peak,
-                                          std::fabs(low - handLowest) / peak});
+                    worstMiss =
+                        std::max({worstMiss, std::fabs(high - handHighest) / peak, std::fabs(low - handLowest) / peak});
                     if (c.HoldsPeaks) {
                         EXPECT_NEAR(high, handHighest, 0.02 * peak);
                         EXPECT_NEAR(low, handLowest, 0.02 * peak);
