@@ -34,17 +34,24 @@ void TDynamischeResultatenReeks::Clear()
     FSupportDirections.clear();
     FSupportLoads.clear();
     FStepPeaks.clear();
-    FStepSeries.clear();
+    ForgetAskedSeries();
 }
 
 void TDynamischeResultatenReeks::ClearStepSeries()
 {
-    FStepSeries.clear();
+    ForgetAskedSeries();
     FStepPeaks.clear();
+}
+
+void TDynamischeResultatenReeks::ForgetAskedSeries() const
+{
+    FAskedSeries.reset();
+    FAskedStep = -1;
 }
 
 void TDynamischeResultatenReeks::SetStepCount(int32_t N)
 {
+    ForgetAskedSeries();
     FStepCount = std::max(N, 0);
     FCoordinates.assign(static_cast<size_t>(FStepCount) + 1, std::vector<double>(LiveModeCount(), 0.0));
 }
@@ -53,6 +60,8 @@ void TDynamischeResultatenReeks::SetStepCoordinates(int32_t Step, const std::vec
 {
     if (Step < 0 || Step > FStepCount || static_cast<int32_t>(Values.size()) != LiveModeCount())
         return;
+    if (Step == FAskedStep)
+        ForgetAskedSeries();
     FCoordinates[Step] = Values;
 }
 
@@ -69,6 +78,7 @@ double TDynamischeResultatenReeks::GetCoordinate(int32_t Mode, int32_t Step) con
 void TDynamischeResultatenReeks::SetSupportLoads(std::vector<std::pair<int32_t, int32_t>> Directions,
                                                  std::vector<std::vector<double>> Loads)
 {
+    ForgetAskedSeries();
     FSupportDirections = std::move(Directions);
     FSupportLoads = std::move(Loads);
 }
@@ -80,10 +90,25 @@ double TDynamischeResultatenReeks::StepPeak(int32_t Step) const
 
 TResultatenReeks* TDynamischeResultatenReeks::StepSeries(int32_t Step) const
 {
-    return Step >= 0 && Step < static_cast<int32_t>(FStepSeries.size()) ? FStepSeries[Step].get() : nullptr;
+    if (Step < 0 || Step > FStepCount)
+        return nullptr;
+    if (Step != FAskedStep || !FAskedSeries) {
+        double peak = 0.0;
+        FAskedSeries = StepSeriesOf(Step, peak);
+        FAskedStep = Step;
+    }
+    return FAskedSeries.get();
 }
 
 std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::BuildStepSeries(int32_t Step, double& Peak, bool Keep)
+{
+    auto S = StepSeriesOf(Step, Peak);
+    if (!Keep)
+        return nullptr;
+    return S;
+}
+
+std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::StepSeriesOf(int32_t Step, double& Peak) const
 {
     const TResultatenDynamischeBerekening* dynamic = LiveDynamicResults();
     const TResultatenReeks* first = dynamic ? dynamic->GetModeSeries(1) : nullptr;
@@ -120,24 +145,27 @@ std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::BuildStepSeries(in
     }
     if (complete)
         Peak = S->MaxDisplacement();
-    if (!Keep)
-        return nullptr;
     return S;
 }
 
-std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::BuildSeries()
+std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::BuildSeries(const TStepCheckpoint& Checkpoint)
 {
     ClearStepSeries();
     FStepPeaks.assign(static_cast<size_t>(FStepCount) + 1, 0.0);
-    FStepSeries.resize(static_cast<size_t>(FStepCount) + 1);
-    for (int32_t i = 0; i <= FStepCount; ++i)
-        FStepSeries[i] = BuildStepSeries(i, FStepPeaks[i], true);
-
     auto E = std::make_unique<TResultatenReeks>("Omhullende", false);
-    E->Assign(*FStepSeries[0]);
-    E->SetName("Omhullende");
-    for (int32_t i = 1; i <= FStepCount; ++i)
-        E->MergeEnvelope(*FStepSeries[i]);
+    for (int32_t i = 0; i <= FStepCount; ++i) {
+        const auto step = StepSeriesOf(i, FStepPeaks[i]);
+        if (i == 0) {
+            E->Assign(*step);
+            E->SetName("Omhullende");
+        } else {
+            E->MergeEnvelope(*step);
+        }
+        if (Checkpoint && !Checkpoint(i + 1)) {
+            ClearStepSeries();
+            return nullptr;
+        }
+    }
 
     double scale = 0.0;
     for (double peak : FStepPeaks)
@@ -159,13 +187,6 @@ void TDynamischeResultatenReeks::Assign(const TDynamischeResultatenReeks& Source
     FStepPeaks = Source.FStepPeaks;
     FStepCount = Source.FStepCount;
     FTimeStep = Source.FTimeStep;
-    FStepSeries.resize(Source.FStepSeries.size());
-    for (size_t i = 0; i < Source.FStepSeries.size(); ++i) {
-        if (!Source.FStepSeries[i])
-            continue;
-        FStepSeries[i] = std::make_unique<TResultatenReeks>();
-        FStepSeries[i]->Assign(*Source.FStepSeries[i]);
-    }
 }
 
 TDynamischeResultatenReeksen::~TDynamischeResultatenReeksen() = default;
@@ -191,13 +212,23 @@ TDynamischeResultatenReeks* TDynamischeResultatenReeksen::GetHistory(int32_t Ind
 
 void TDynamischeResultatenReeksen::SetHistory(int32_t Index, std::unique_ptr<TDynamischeResultatenReeks> History)
 {
+    SetHistory(Index, std::move(History), TStepCheckpoint{});
+}
+
+bool TDynamischeResultatenReeksen::SetHistory(int32_t Index, std::unique_ptr<TDynamischeResultatenReeks> History,
+                                              const TStepCheckpoint& Checkpoint)
+{
     if (Index < 1 || Index > HistoryCount()) {
         ShowResultText(MsgResultIndexOutOfRange);
-        return;
+        return true;
     }
+    std::unique_ptr<TResultatenReeks> envelope = History ? History->BuildSeries(Checkpoint) : nullptr;
+    if (History && !envelope)
+        return false;
     FHistories[Index - 1] = std::move(History);
     if (FHistories[Index - 1])
-        SetSeries(Index, FHistories[Index - 1]->BuildSeries());
+        SetSeries(Index, std::move(envelope));
+    return true;
 }
 
 void TDynamischeResultatenReeksen::AssignFrom(const TDynamischeResultatenReeksen& Source)

@@ -4,6 +4,7 @@
 // all steps. The collection holds the histories and, as its series, their envelopes.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "analysis/TResultatenLastenReeksen.h"
 
 namespace veltrik {
+
+// Called while a long piece of work goes step by step, with the steps done; false: stop.
+using TStepCheckpoint = std::function<bool(int32_t StepsDone)>;
 
 class TDynamischeResultatenReeks {
 public:
@@ -20,7 +24,7 @@ public:
     TDynamischeResultatenReeks& operator=(const TDynamischeResultatenReeks&) = delete;
 
     void Clear();
-    // Frees every step series; the step peaks go too.
+    // Forgets the step series last built and the step peaks.
     void ClearStepSeries();
     // StepCount := N; the coordinates get N + 1 rows of zeros, one value per mode of the live results.
     void SetStepCount(int32_t N);
@@ -36,6 +40,9 @@ public:
     // less the modes' share of the load's inertia (a mode's own reaction holds that mode's own inertia).
     void SetSupportLoads(std::vector<std::pair<int32_t, int32_t>> Directions, std::vector<std::vector<double>> Loads);
     double StepPeak(int32_t Step) const;
+    // The series of Step, built from the coordinates when asked (the history keeps no series per step: a
+    // long run has tens of thousands of them). Valid until the next call or a change of the history;
+    // nullptr outside 0..StepCount.
     TResultatenReeks* StepSeries(int32_t Step) const;
 
     // The displacement series of Step: the sum over the modes of the live results of the step's modal
@@ -44,17 +51,24 @@ public:
     // the largest station displacement, or -1 when a mode series is missing. Keep: the series is returned,
     // else freed (nullptr).
     std::unique_ptr<TResultatenReeks> BuildStepSeries(int32_t Step, double& Peak, bool Keep);
-    // Builds every step series and returns their envelope "Omhullende"; the step peaks are then scaled to
-    // the largest one (with its sign).
-    std::unique_ptr<TResultatenReeks> BuildSeries();
+    // Builds the series of every step in turn and returns their envelope "Omhullende"; the step peaks are
+    // then scaled to the largest one (with its sign). A step's series goes once it is folded in. Checkpoint
+    // (when given) is called after every step with the number of steps folded in; false ends the building,
+    // and the result is then nullptr.
+    std::unique_ptr<TResultatenReeks> BuildSeries(const TStepCheckpoint& Checkpoint = {});
     void Assign(const TDynamischeResultatenReeks& Source);
 
 private:
+    std::unique_ptr<TResultatenReeks> StepSeriesOf(int32_t Step, double& Peak) const;
+    void ForgetAskedSeries() const;
+
     std::vector<std::vector<double>> FCoordinates;
     std::vector<std::pair<int32_t, int32_t>> FSupportDirections;
     std::vector<std::vector<double>> FSupportLoads;
     std::vector<double> FStepPeaks;
-    std::vector<std::unique_ptr<TResultatenReeks>> FStepSeries;
+    // The step series last asked for, and its step (-1: none).
+    mutable std::unique_ptr<TResultatenReeks> FAskedSeries;
+    mutable int32_t FAskedStep = -1;
     int32_t FStepCount = 0;
     double FTimeStep = 0.0;
 };
@@ -70,6 +84,10 @@ public:
     // Stores History at Index (1-based; beyond the history count: text 200, no change) and its envelope
     // as series Index.
     void SetHistory(int32_t Index, std::unique_ptr<TDynamischeResultatenReeks> History);
+    // As SetHistory, with the envelope built under Checkpoint (see BuildSeries). False when the checkpoint
+    // ended it: then neither the history nor an envelope is stored at Index.
+    bool SetHistory(int32_t Index, std::unique_ptr<TDynamischeResultatenReeks> History,
+                    const TStepCheckpoint& Checkpoint);
     void AssignFrom(const TDynamischeResultatenReeksen& Source);
 
 private:

@@ -375,7 +375,8 @@ public:
     int32_t DynamicCombinationCount() const { return static_cast<int32_t>(FDynamicCombinations.size()); }
     // Undamped modal superposition: under the load of each dynamic combination fed (each load group times
     // its time function) one history each, its envelope named after the combination; without one, under
-    // a sine load on one load group (asked in two prompts). True also when the user stops.
+    // a sine load on one load group (asked in two prompts). True also when the user stops; false, with nothing
+    // run or stored, for a time step that is not above 0 or a duration below 0.
     bool RunTimeIntegration(double Duration, double TimeStep);
     static int32_t StepCount(double Duration, double TimeStep);
     void BuildSineLoadHistory(double Duration, double TimeStep);

@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "analysis/BandCholesky.h"
 #include "analysis/BandRows.h"
 #include "analysis/ModalForms.h"
 #include "analysis/PiecewiseExactStep.h"
@@ -258,6 +261,10 @@ TPiecewiseExactStep TRekenhart::ModeStep(int32_t Mode) const
 
 bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
 {
+    // A step of 0 (or a duration that is no length) gives no steps to take: nothing runs, nothing is stored.
+    if (!(TimeStep > 0.0) || !(Duration >= 0.0) || !std::isfinite(Duration / TimeStep) ||
+        Duration / TimeStep > std::numeric_limits<int32_t>::max() / 2)
+        return false;
     // 1.
     int32_t n = RoundEven(Duration / TimeStep);
     if (n * TimeStep > Duration) {
@@ -289,6 +296,26 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
                         inertia[static_cast<size_t>(support.Equation - 1) * FModeCount + (j - 1)]);
     }
     std::vector<std::vector<std::vector<double>>> supportLoads(static_cast<size_t>(histories));
+    // The bar and the stop button at a human pace, not at every step: once a checkpoint interval has gone by
+    // (at once at the start) the bar moves, when its percentage changed, and the events pass. The bar runs
+    // over the steps of every history and then over their envelopes, each step of which takes a series of
+    // the whole structure: the stepping reads the clock every so many steps, the envelopes at every step.
+    constexpr int32_t kStepsPerClockLook = 64;
+    std::chrono::steady_clock::time_point lastLook{};
+    int shownPercent = -1;
+    const double allSteps = 2.0 * histories * (n + 1.0);
+    auto stopPressed = [&](double Done) {
+        const auto now = std::chrono::steady_clock::now();
+        if (lastLook != std::chrono::steady_clock::time_point{} &&
+            std::chrono::duration<double>(now - lastLook).count() < CheckpointIntervalSeconds)
+            return false;
+        lastLook = now;
+        if (const int percent = static_cast<int>(std::lround(Done * 100.0 / allSteps)); percent != shownPercent) {
+            FStatus->SetBarPosition(TStatusBar::ProgressBar1, percent);
+            shownPercent = percent;
+        }
+        return !FStatus->ContinueRun();
+    };
     for (int32_t h = 1; h <= histories; ++h) {
         // 3.
         if (FDynamicCombinations.empty())
@@ -306,9 +333,7 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
             steps.push_back(ModeStep(r));
         std::vector<double> displacement(static_cast<size_t>(FModeCount), 0.0), velocity(displacement);
         for (int32_t j = 0; j <= n; ++j) {
-            const double done = (h - 1) * (n + 1.0) + j, all = histories * (n + 1.0);
-            FStatus->SetBarPosition(TStatusBar::ProgressBar1, static_cast<int>(std::lround(done * 100.0 / all)));
-            if (!FStatus->ContinueRun()) {
+            if (j % kStepsPerClockLook == 0 && stopPressed((h - 1) * (n + 1.0) + j)) {
                 FModalLoadHistory.clear();
                 FHistorySupports.clear();
                 FHistorySupportInertia.clear();
@@ -340,7 +365,8 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
         supportDirections.emplace_back(support.Node, support.Direction + 1);
     FHistorySupports.clear();
     FHistorySupportInertia.clear();
-    // 6. The time integration has no damping: the envelope of a combination's history says so.
+    // 6. The time integration has no damping: the envelope of a combination's history says so. A stop
+    // while the envelopes are built leaves no history behind, as one while stepping.
     const int32_t count = TimeStepCount();
     for (int32_t h = 1; h <= histories; ++h) {
         const auto& q = coordinates[static_cast<size_t>(h - 1)];
@@ -355,7 +381,14 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
             history->SetStepCoordinates(j, values);
         }
         history->SetSupportLoads(supportDirections, std::move(supportLoads[static_cast<size_t>(h - 1)]));
-        dynamic.TimeHistoryResults().SetHistory(h, std::move(history));
+        const double before = histories * (n + 1.0) + (h - 1) * (count + 1.0);
+        if (!dynamic.TimeHistoryResults().SetHistory(h, std::move(history),
+                                                     [&](int32_t Done) { return !stopPressed(before + Done); })) {
+            dynamic.TimeHistoryResults().SetCount(histories, true);
+            FModalCoordinates.clear();
+            FTimeHistoryDone = false;
+            return true;
+        }
         if (!FDynamicCombinations.empty())
             if (TResultatenReeks* envelope = dynamic.TimeHistoryResults().GetSeries(h, false))
                 envelope->SetName(FDynamicCombinations[static_cast<size_t>(h - 1)]->Name + UndampedSeriesNameSuffix());

@@ -232,6 +232,7 @@ bool OptionsFromDialog(TAnalysisRequest& R, TAnalysisOptions& O, TResultsBeforeR
         O.TimeIntegration = CurrentCombinaties->DynamicCount() > 0;
         O.Duration = choice.Duration;
         O.TimeStep = choice.TimeStep;
+        O.TimeStepOffered = choice.TimeStepOffered;
         O.EigenIterations = choice.EigenIterations;
         O.EigenAccuracy = choice.EigenAccuracy;
     }
@@ -669,8 +670,11 @@ void RunAnalysis(const TAnalysisRequest& Request)
         }
     }
 
+    // The results taken aside go as soon as the new ones stand, not after the redraw and the closing word.
     if (!completed)
         before.PutBack();
+    else
+        before.Forget();
 
     // 14. Redraw.
     if (!R.KeepViews) {

@@ -58,6 +58,7 @@ struct TAnalysisOptions {
     bool TimeIntegration = false;
     double Duration = 0.0;
     double TimeStep = 0.0;
+    bool TimeStepOffered = false; // the step is the one the dialog offered, not one the engineer chose
 };
 
 // What the analysis-type dialog is given and hands back. On entry: the eigenvector count, its maximum,
@@ -80,6 +81,7 @@ struct TAnalysisTypeChoice {
     bool HasTimeSignals = false;
     double Duration = 0.0;
     double TimeStep = 0.0;
+    bool TimeStepOffered = false; // the dialog's step is still the one it offered
 };
 // The dialog: true on OK. Installed by the forms; without one the dialog answers Cancel.
 using TAnalysisTypeDialogHook = std::function<bool(TAnalysisTypeChoice&)>;

@@ -1,5 +1,7 @@
 #include "mainwindow/AnalysisDriverDynamic.h"
 
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,7 +22,85 @@ namespace veltrik {
 
 namespace {
 constexpr int kDynamicNoteGroup = 3147, kUndampedText = 4;
+// "The time step is %s s: a twentieth of the period of the fastest mode (mode %s, %s Hz) ..." and "The time
+// step of %s s samples mode %s (%s Hz) fewer than twenty times a period ... A time step of %s s follows every
+// mode."
+constexpr int kOfferedStepText = 33750, kCoarseStepText = 33751;
+
+// "%s" in Text replaced by the Values in turn.
+std::string StepNoteFilled(std::string Text, const std::vector<std::string>& Values)
+{
+    size_t at = 0;
+    for (const std::string& value : Values) {
+        at = Text.find("%s", at);
+        if (at == std::string::npos)
+            break;
+        Text.replace(at, 2, value);
+        at += value.size();
+    }
+    return Text;
+}
+
+std::string StepNoteNumber(double Value, const char* Format)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, Format, Value);
+    return text;
+}
+
+std::string StepNoteList(const std::vector<std::string>& Items)
+{
+    std::string text;
+    for (const std::string& item : Items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
 } // namespace
+
+double TimeStepForMode(double Frequency)
+{
+    if (!(Frequency > 0.0) || !std::isfinite(Frequency))
+        return 0.0;
+    const double step = 1.0 / (StepsPerModePeriod * Frequency);
+    const double unit = std::pow(10.0, std::floor(std::log10(step)));
+    // A step that is a whole number of units keeps that number against the rounding of the division.
+    return std::floor(step / unit * (1.0 + 1e-12)) * unit;
+}
+
+TTimeStepChoice ChooseTimeStep(double DialogStep, bool Offered, const std::vector<double>& Frequencies)
+{
+    TTimeStepChoice choice;
+    choice.Step = DialogStep;
+    double fastest = 0.0;
+    size_t fastestMode = 0;
+    for (size_t i = 0; i < Frequencies.size(); ++i)
+        if (Frequencies[i] > fastest) {
+            fastest = Frequencies[i];
+            fastestMode = i + 1;
+        }
+    // A mode is followed when the step samples it StepsPerModePeriod times a period or more.
+    auto coarse = [DialogStep](double Frequency) { return DialogStep * StepsPerModePeriod * Frequency > 1.0; };
+    const double needed = TimeStepForMode(fastest);
+    if (!(needed > 0.0) || !coarse(fastest))
+        return choice;
+    if (Offered) {
+        choice.Step = needed;
+        choice.Note = StepNoteFilled(
+            GetLanguageText(0, kOfferedStepText, CurrentLanguage),
+            {StepNoteNumber(needed, "%g"), std::to_string(fastestMode), StepNoteNumber(fastest, "%.1f")});
+        return choice;
+    }
+    std::vector<std::string> modes, frequencies;
+    for (size_t i = 0; i < Frequencies.size(); ++i)
+        if (coarse(Frequencies[i])) {
+            modes.push_back(std::to_string(i + 1));
+            frequencies.push_back(StepNoteNumber(Frequencies[i], "%.1f"));
+        }
+    choice.Note = StepNoteFilled(GetLanguageText(0, kCoarseStepText, CurrentLanguage),
+                                 {StepNoteNumber(DialogStep, "%g"), StepNoteList(modes), StepNoteList(frequencies),
+                                  StepNoteNumber(needed, "%g")});
+    return choice;
+}
 
 bool RunDynamicModalStep(TDynamicRunContext& Context)
 {
@@ -61,6 +141,14 @@ void RunDynamicAnalysesStep(TDynamicRunContext& Context)
         if (const std::string undamped = GetLanguageText(kDynamicNoteGroup, kUndampedText, CurrentLanguage);
             !undamped.empty())
             question.Text += "\n" + undamped;
+        // The step follows the fastest mode the history combines, or the engineer hears which modes it
+        // samples too coarsely.
+        std::vector<double> frequencies;
+        for (int32_t i = 1; i <= results.DynamicResults().ModeCount(); ++i)
+            frequencies.push_back(results.DynamicResults().GetFrequency(i));
+        const TTimeStepChoice step = ChooseTimeStep(O.TimeStep, O.TimeStepOffered, frequencies);
+        if (!step.Note.empty())
+            question.Text += "\n" + step.Note;
         question.Caption = MessageText(mtxTimeIntegrationCaption);
         question.Type = TMsgDlgType::mtConfirmation;
         question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
@@ -70,9 +158,9 @@ void RunDynamicAnalysesStep(TDynamicRunContext& Context)
             for (int32_t i = 1; i <= CurrentCombinaties->DynamicCount(); ++i)
                 if (const TCombinatie* c = CurrentCombinaties->GetDynamic(i))
                     core.AddDynamicCombination(*c);
-            core.RunTimeIntegration(O.Duration, O.TimeStep);
+            // A step of 0 runs nothing, and the closing word does not say it ran.
+            Context.TimeIntegrationRan = core.RunTimeIntegration(O.Duration, step.Step);
             InitializeModelResults().FillSeriesNameList(true);
-            Context.TimeIntegrationRan = true;
         }
         return;
     }

@@ -394,5 +394,41 @@ TEST_F(DynamicResults, AHistoryOfZeroCoordinatesGivesZeros)
     EXPECT_EQ(copy.GetHistory(1)->TimeStep(), 0.01);
 }
 
+// A history keeps its coordinates, not a series per step: the series of a step is built when asked, from the
+// coordinates as they are then, for the history and for a copy of it alike. Coordinates (2, 0) and (-1, 3)
+// on modes of 0.01 and 0.02 at station 4 of bar 1: 0.02 and 0.05.
+TEST_F(DynamicResults, AStepSeriesIsBuiltWhenAskedFromTheCoordinates)
+{
+    TResultaten& live = InitializeModelResults();
+    FillTwoModes(live.DynamicResults());
+    TDynamischeResultatenReeksen histories;
+    histories.SetCount(1, true);
+    auto made = std::make_unique<TDynamischeResultatenReeks>();
+    made->SetStepCount(2);
+    made->SetStepCoordinates(1, {2.0, 0.0});
+    made->SetStepCoordinates(2, {-1.0, 3.0});
+    histories.SetHistory(1, std::move(made));
+    TDynamischeResultatenReeksen copy;
+    copy.AssignFrom(histories);
+    for (TDynamischeResultatenReeksen* h : {&histories, &copy}) {
+        TDynamischeResultatenReeks& history = *h->GetHistory(1);
+        const struct {
+            int32_t Step;
+            double Expected; // displacement 1 at station 4 of bar 1
+        } cases[] = {{1, 0.02}, {2, 0.05}, {0, 0.0}, {2, 0.05}, {1, 0.02}};
+        for (const auto& c : cases) {
+            const TResultatenReeks* at = history.StepSeries(c.Step);
+            ASSERT_NE(at, nullptr) << c.Step;
+            EXPECT_DOUBLE_EQ(at->GetBar(1)->GetDisplacement1(4), c.Expected) << c.Step;
+        }
+        EXPECT_EQ(history.StepSeries(-1), nullptr);
+        EXPECT_EQ(history.StepSeries(3), nullptr);
+        // The coordinates changed: the series asked again follows them.
+        ASSERT_NE(history.StepSeries(2), nullptr);
+        history.SetStepCoordinates(2, {1.0, 1.0});
+        EXPECT_DOUBLE_EQ(history.StepSeries(2)->GetBar(1)->GetDisplacement1(4), 0.03);
+    }
+}
+
 } // namespace
 } // namespace veltrik

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 
 #include "EnglishTexts.h"
 #include "RekenhartTestSupport.h"
 #include "RunWindowFixtures.h"
+#include "analysis/BandCholesky.h"
 #include "analysis/ModalForms.h"
 #include "analysis/TEigenVectoren.h"
 #include "EnglishTexts.h"
@@ -670,6 +672,107 @@ TEST_F(TDynamicFixture, TimeIntegrationHoldsTheClosedFormsOfEveryLoadKindAtAnySt
         }
         EXPECT_LT(worstReaction, 1e-3 * load);
     }
+}
+
+// The status of a long time integration at a human pace: its window (its own, or the progress dialog of a
+// caller it forwards to) is asked at the start and then once a checkpoint interval of wall time has gone by,
+// not at every step, so a run of 40 000 steps asks no more often than its own duration allows; it still
+// ends complete, every step kept. A stop pressed ends the run at its next look: true, and nothing stored.
+TEST_F(TDynamicFixture, TimeIntegrationAsksItsWindowAtAHumanPaceAndStopsWhenAsked)
+{
+    test::TEnglishTexts english;
+    TStoreGuard guard(10, 11, 1, 0);
+    struct TCase {
+        const char* Name;
+        bool Forwarded;
+        int StopAfter; // the window's stop at its (StopAfter + 1)-th look; -1 never
+    };
+    const TCase cases[] = {
+        {"own window", false, -1},
+        {"caller's progress dialog", true, -1},
+        {"stopped at the first look", true, 0},
+    };
+    constexpr int32_t kSteps = 40000;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        core.SetTimeIntegrationFollows(true);
+        FeedLoadedBeam(core);
+        ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+        TCombinatie sudden;
+        TCombinaties::ResetCombination(sudden);
+        sudden.Name = "Sudden";
+        sudden.Kind = ckDynamic;
+        const double dt = 1.0 / core.GetModeFrequency(1) / 100;
+        sudden.DynamicCoefficients[1].AddInterval(1.0, 2 * kSteps * dt, 0.0);
+        core.AddDynamicCombination(sudden);
+        TRecordingStatusDisplay window;
+        window.StopAfter = c.StopAfter;
+        TCalculationStatus own(&window);
+        if (c.Forwarded)
+            core.OwnStatus().ForwardToCalculationDlg(&window);
+        else
+            core.SetStatusForm(&own);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(core.RunTimeIntegration(kSteps * dt, dt));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const TDynamischeResultatenReeks* history = ModelResults->DynamicResults().TimeHistoryResults().GetHistory(1);
+        if (c.StopAfter == 0) {
+            EXPECT_EQ(window.EventPasses, 1);
+            EXPECT_EQ(history, nullptr);
+            EXPECT_EQ(core.ModalCoordinate(1, 10), 0.0);
+            continue;
+        }
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(history->StepCount(), kSteps);
+        EXPECT_NE(history->GetCoordinate(1, kSteps), 0.0);
+        EXPECT_GE(window.EventPasses, 1);
+        EXPECT_LE(window.EventPasses, 2 + seconds / CheckpointIntervalSeconds) << seconds << " s";
+        EXPECT_LT(window.EventPasses, kSteps / 100);
+        EXPECT_EQ(window.Text(TStatusItem::StatusLabel), GetLanguageText(0, MsgTimeIntegration, CurrentLanguage));
+    }
+}
+
+// A time integration with no step to take (a step of 0, below 0 or not a number, a duration below 0, or so
+// many steps that their count has no number) runs nothing: false, and the history of the run before stays as
+// it was. A duration of 0 is one step, the start.
+TEST_F(TDynamicFixture, TimeIntegrationWithoutStepsRunsNothing)
+{
+    TStoreGuard guard(10, 11, 1, 0);
+    InitializeModelResults().Clear(ClearResults, true, true, true);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.SetTimeIntegrationFollows(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+    TCombinatie sudden;
+    TCombinaties::ResetCombination(sudden);
+    sudden.Name = "Sudden";
+    sudden.Kind = ckDynamic;
+    sudden.DynamicCoefficients[1].AddInterval(1.0, 1.0, 0.0);
+    core.AddDynamicCombination(sudden);
+    TRecordingStatusDisplay window;
+    TCalculationStatus own(&window);
+    core.SetStatusForm(&own);
+    ASSERT_TRUE(core.RunTimeIntegration(0.1, 0.01));
+    const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
+    ASSERT_NE(histories.GetHistory(1), nullptr);
+    ASSERT_EQ(histories.GetHistory(1)->StepCount(), 10);
+    const struct {
+        double Duration, Step;
+    } refused[] = {{0.1, 0.0}, {0.0, 0.0}, {0.1, -0.01}, {0.1, std::nan("")}, {-0.1, 0.01}, {1e9, 1e-9}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::Message() << c.Duration << " s at " << c.Step << " s");
+        EXPECT_FALSE(core.RunTimeIntegration(c.Duration, c.Step));
+        ASSERT_NE(histories.GetHistory(1), nullptr);
+        EXPECT_EQ(histories.GetHistory(1)->StepCount(), 10);
+        EXPECT_NEAR(histories.GetHistory(1)->TimeStep(), 0.01, 1e-15);
+    }
+    EXPECT_TRUE(core.RunTimeIntegration(0.0, 0.01));
+    ASSERT_NE(histories.GetHistory(1), nullptr);
+    EXPECT_EQ(histories.GetHistory(1)->StepCount(), 0);
 }
 
 TEST(TRekenhartTimeTest, StepCounts)

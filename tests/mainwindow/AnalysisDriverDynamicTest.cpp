@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "EnglishTexts.h"
+#include "analysis/TDynamischeResultatenReeksen.h"
+#include "analysis/TRekenhart.h"
 #include "design/CheckToolWindow.h"
+#include "mainwindow/AnalysisDriverDynamic.h"
 #include "mainwindow/MainFormRefresh.h"
 #include "model/FileState.h"
 #include "input/LoadGroupDialogData.h"
@@ -370,6 +373,120 @@ TEST_F(AnalysisDriverTest, ADynamicRunWithoutMassOrModesSaysSoAndKeepsTheResults
         EXPECT_FALSE(ModelChanged);
         EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 0);
         EXPECT_NEAR(BarDisplacementY(1, 2, 11), sag, 1e-12);
+    }
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+// The step a time history follows a mode with: a twentieth of its period or less, rounded down to one
+// significant digit (1 / (20 f): 349 Hz 0.000143 s, 62.9 Hz 0.000795 s, 100 Hz exactly 0.0005 s).
+TEST(TimeStepForModes, ATwentiethOfThePeriodRoundedDownToOneDigit)
+{
+    const struct {
+        double Frequency, Step;
+    } cases[] = {{349, 0.0001}, {100, 0.0005}, {62.9, 0.0007}, {30, 0.001}, {7, 0.007}, {0.5, 0.1}, {0, 0}, {-3, 0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(TimeStepForMode(c.Frequency), c.Step, 1e-12 * c.Step) << c.Frequency << " Hz";
+}
+
+// Six modes of 5 to 349 Hz: the step the dialog offered (from the time functions) gives way to one that
+// follows the fastest mode, and says so; a step the engineer typed stays, and the modes it samples fewer
+// than twenty times a period (those above 1 / (20 dt): 62.5 Hz at 0.0008 s) are named with the step that
+// would follow them all. A step that follows every mode says nothing.
+TEST(TimeStepForModes, TheOfferedStepFollowsTheFastestModeAndAChosenOneIsToldWhatItMisses)
+{
+    TEnglishTexts english;
+    const std::vector<double> modes = {5.0, 20.0, 60.0, 261.0, 284.0, 349.0};
+    const struct {
+        const char* Name;
+        double DialogStep;
+        bool Offered;
+        std::vector<double> Frequencies;
+        double Step;
+        const char* Note; // "": none
+    } cases[] = {
+        {"offered, too long", 0.0008, true, modes, 0.0001,
+         "The time step is 0.0001 s: a twentieth of the period of the fastest mode (mode 6, 349.0 Hz) or shorter"},
+        {"typed, too long", 0.0008, false, modes, 0.0008,
+         "The time step of 0.0008 s samples mode 4, 5, 6 (261.0, 284.0, 349.0 Hz) fewer than twenty times a period: "
+         "the envelopes may miss the peaks of those modes. A time step of 0.0001 s follows every mode."},
+        {"offered, short enough", 0.0001, true, modes, 0.0001, ""},
+        {"typed, short enough", 0.00014, false, modes, 0.00014, ""},
+        {"no modes", 0.0008, true, {}, 0.0008, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TTimeStepChoice choice = ChooseTimeStep(c.DialogStep, c.Offered, c.Frequencies);
+        EXPECT_NEAR(choice.Step, c.Step, 1e-12);
+        if (*c.Note == '\0')
+            EXPECT_EQ(choice.Note, "");
+        else
+            EXPECT_NE(choice.Note.find(c.Note), std::string::npos) << choice.Note;
+    }
+}
+
+// Through the driver: the cantilever's two modes (10.0 and 62.9 Hz by hand, see above) and a time function.
+// The question before the run says what the step is, and the history is stepped with it: the offered
+// 0.005 s gives way to 0.0007 s (a twentieth of 1 / 62.9 Hz, rounded down), a typed 0.004 s stays and is
+// said to sample mode 2 too coarsely; 0.0005 s follows both, offered or typed, and nothing more is said.
+TEST_F(AnalysisDriverTest, TheTimeIntegrationQuestionSaysWhichStepTheRunTakes)
+{
+    const struct {
+        const char* Name;
+        double DialogStep;
+        bool Offered;
+        double Step;
+        const char* Note; // "": none
+    } cases[] = {
+        {"offered, too long", 0.005, true, 0.0007,
+         "The time step is 0.0007 s: a twentieth of the period of the fastest mode (mode 2, "},
+        {"typed, too long", 0.004, false, 0.004, "The time step of 0.004 s samples mode 2 ("},
+        {"offered, short enough", 0.0005, true, 0.0005, ""},
+        {"typed, short enough", 0.0005, false, 0.0005, ""},
+    };
+    test::TEnglishTexts english;
+    BuildCantilever(true);
+    TSelfWeightMass mass;
+    auto signal = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*signal);
+    signal->Name = "signal";
+    signal->Kind = ckDynamic;
+    signal->DynamicCoefficients[0].AddInterval(1.0, 0.1, 0.0);
+    CurrentCombinaties->DynamicList.push_back(std::move(signal));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetAnalysisTypeDialogHook([&c](TAnalysisTypeChoice& choice) {
+            choice.Page = 1;
+            choice.EigenvectorCount = 2;
+            choice.Duration = 0.1;
+            choice.TimeStep = c.DialogStep;
+            choice.TimeStepOffered = c.Offered;
+            return true;
+        });
+        Ui.Clear();
+        Ui.Answer(mrYes);
+        TAnalysisRequest r = Headless();
+        r.NoDialog = false;
+        RunAnalysis(r);
+        SetAnalysisTypeDialogHook(nullptr);
+
+        const TMessageRequest* question = nullptr;
+        for (const TMessageRequest& m : Ui.Shown)
+            if (m.Text.find("Do you want a dynamic analysis by time integration?") != std::string::npos)
+                question = &m;
+        ASSERT_NE(question, nullptr);
+        if (*c.Note == '\0')
+            EXPECT_EQ(question->Text.find("time step"), std::string::npos) << question->Text;
+        else
+            EXPECT_NE(question->Text.find(c.Note), std::string::npos) << question->Text;
+        ASSERT_EQ(ModelResults->DynamicResults().ModeCount(), 2);
+        EXPECT_NEAR(ModelResults->DynamicResults().GetFrequency(2), 62.9, 0.01 * 62.9);
+        const TDynamischeResultatenReeks* history = ModelResults->DynamicResults().TimeHistoryResults().GetHistory(1);
+        ASSERT_NE(history, nullptr);
+        EXPECT_NEAR(history->TimeStep(), c.Step, 1e-12);
+        EXPECT_EQ(history->StepCount(), TRekenhart::StepCount(0.1, c.Step));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "model/FreeDegreesOfFreedom.h"
 #include "model/TCombinaties.h"
 #include "base/LanguageFile.h"
+#include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 
@@ -37,6 +38,8 @@ namespace {
 constexpr char Section[] = "Options calculation engine";
 constexpr int DefaultEigenIterationsValue = 10;
 constexpr double DefaultEigenAccuracyValue = 0.1;
+// "%s must be more than 0 s: the time integration divides the duration into time steps."
+constexpr int kZeroTimeFieldText = 33752;
 
 QString FormatG(double Value)
 {
@@ -269,6 +272,7 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     if (TimeIntegrationDefaults(longest, duration, step)) {
         Edit5->setText(FormatG(step));
         Edit4->setText(FormatG(duration));
+        FOfferedStep = TimeStep();
     }
     TimeGroup->setVisible(HasTimeSignals());
     const std::string topic = objectName().toStdString();
@@ -409,7 +413,31 @@ bool TSoortAnalyseForm::CanClose() const
 
 bool TSoortAnalyseForm::CanAccept()
 {
-    return CanClose() && RefuseValuesOutOfRange(this);
+    return CanClose() && RefuseValuesOutOfRange(this) && RefuseTimeIntegrationWithoutLength();
+}
+
+bool TSoortAnalyseForm::RefuseTimeIntegrationWithoutLength()
+{
+    // Only a dynamic run with time functions takes the two values; a static run leaves them as they are.
+    if (PageControl1->currentIndex() != 1 || !HasTimeSignals())
+        return true;
+    const struct {
+        QLineEdit* Edit;
+        const char* Label;
+    } fields[] = {{Edit4, "Label7"}, {Edit5, "Label8"}};
+    for (const auto& field : fields) {
+        if (Value(field.Edit, 0.0) > 0.0)
+            continue;
+        const QLabel* label = findChild<QLabel*>(field.Label);
+        std::string text = GetLanguageText(0, kZeroTimeFieldText, CurrentLanguage);
+        if (const size_t at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, "\"" + (label ? label->text().toStdString() : std::string()) + "\"");
+        ShowMessageBox(text, "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, kZeroTimeFieldText);
+        field.Edit->setFocus();
+        field.Edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void TSoortAnalyseForm::done(int Result)
@@ -430,6 +458,11 @@ int TSoortAnalyseForm::EigenvectorCount() const { return UpDown2->value(); }
 void TSoortAnalyseForm::SetEigenvectorCount(int Count) { UpDown2->SetValueWithin(Count); }
 double TSoortAnalyseForm::Duration() const { return Value(Edit4, 0.0); }
 double TSoortAnalyseForm::TimeStep() const { return Value(Edit5, 0.0); }
+bool TSoortAnalyseForm::TimeStepOffered() const
+{
+    // A step the engineer typed is the engineer's, even when it is the one offered.
+    return FOfferedStep > 0.0 && !Edit5->isModified() && TimeStep() == FOfferedStep;
+}
 
 int TSoortAnalyseForm::EigenIterations() const
 {
@@ -486,6 +519,7 @@ void TSoortAnalyseForm::ReadChoice(TAnalysisTypeChoice& Choice) const
     Choice.HasTimeSignals = HasTimeSignals();
     Choice.Duration = Duration();
     Choice.TimeStep = TimeStep();
+    Choice.TimeStepOffered = TimeStepOffered();
 }
 
 bool TSoortAnalyseForm::Choose(QWidget* Parent, TAnalysisTypeChoice& Choice)

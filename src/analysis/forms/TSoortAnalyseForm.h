@@ -52,12 +52,16 @@ public:
     void SetEigenAccuracy(double Value);
     double Duration() const;
     double TimeStep() const;
+    // Whether Edit5 still holds the step the dialog offered from the time functions (the run may then take
+    // a shorter one that follows its fastest mode).
+    bool TimeStepOffered() const;
     bool HasTimeSignals() const;
 
     // Whether the three fields that must hold numbers of at least 0 do (the dialog closes only then).
     bool CanClose() const;
     // OK also asks that the iteration and eigenvector counts lie within their ranges; a count outside is
-    // refused with its range (the dialog stays open).
+    // refused with its range (the dialog stays open). A dynamic run with time functions also needs a duration
+    // and a time step above 0: a 0 is refused naming its field.
     bool CanAccept();
 
     QTabWidget* PageControl1;
@@ -102,6 +106,8 @@ public slots:
     void done(int Result) override;
 
 private:
+    // False after saying which of the duration and the time step is 0, when a time integration would take them.
+    bool RefuseTimeIntegrationWithoutLength();
     void ReadIni();
     void WriteIni() const;
     void UpdateOrderControls();
@@ -112,6 +118,7 @@ private:
     std::string FIniFileName;
     TQtTaalBox* TaalBox1 = nullptr;
     bool FIniWritten = false;
+    double FOfferedStep = 0.0; // 0: none offered
 };
 
 } // namespace veltrik

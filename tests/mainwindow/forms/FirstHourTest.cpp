@@ -414,21 +414,17 @@ std::vector<std::array<double, 3>> HarmonicReactions(const THandFrame& F, const 
     });
 }
 
-// The support reactions (per node Rx, Ry, M: K u + M a - P at the held directions) of the frame whose bars
-// carry Mass[b] tonnes per metre under its node loads, as the superposition of its lowest Modes modes alone
-// gives them on the frame cut into Pieces consistent-mass pieces a bar (phi_j of unit modal mass, p_j =
-// phi_j^T P). Suddenly: the time (s) since the loads came at once and stayed, every mode following the
-// undamped step response q_j = p_j / omega_j^2 (1 - cos omega_j t), a_j = p_j cos omega_j t; without it
-// the loads came so slowly that the frame never vibrates, q_j = p_j / omega_j^2 (with every mode: the
-// static solution). The modes by Jacobi rotations on L^-1 K L^-T, M = L L^T over the free dofs.
-// With Steps (time, increase of the loads' factor), the loads come as those steps and Suddenly is the time
-// looked at: each step starts an undamped step response of its own, q_j = sum dF p_j / omega_j^2 (1 - cos
-// omega_j (t - t_k)), a_j = sum dF p_j cos omega_j (t - t_k), over the steps up to t.
-std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std::vector<double>& Mass, int Pieces,
-                                                  size_t Modes, std::optional<double> Suddenly = std::nullopt,
-                                                  const std::vector<std::pair<double, double>>* Steps = nullptr)
+// The lowest Modes modes of the fine consistent-mass frame (see ModalReactions): each mode's eigenvalue
+// omega_j^2, its shape phi_j over all dofs (unit modal mass) and its load p_j = phi_j^T P.
+struct TFineModes {
+    TFineFrame Fine;
+    std::vector<double> P, Lambda, Load;
+    std::vector<std::vector<double>> Phi;
+};
+TFineModes FineModes(const THandFrame& F, const std::vector<double>& Mass, int Pieces, size_t Modes)
 {
-    const TFineFrame fine = FineFrame(F, Mass, Pieces);
+    TFineModes modes{FineFrame(F, Mass, Pieces), {}, {}, {}, {}};
+    const TFineFrame& fine = modes.Fine;
     const std::vector<size_t>& dof = fine.FreeDof;
     const size_t m = dof.size(), n = fine.K.size();
     std::vector<std::vector<double>> L(m, std::vector<double>(m, 0.0)), A(m, std::vector<double>(m));
@@ -497,8 +493,7 @@ std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std
     for (size_t i = 0; i < m; ++i)
         order[i] = i;
     std::sort(order.begin(), order.end(), [&A](size_t a, size_t b) { return A[a][a] < A[b][b]; });
-    const std::vector<double> P = FineNodeLoads(F, n);
-    std::vector<double> u(n, 0.0), a(n, 0.0);
+    modes.P = FineNodeLoads(F, n);
     for (size_t j = 0; j < std::min(Modes, m); ++j) {
         const size_t e = order[j];
         std::vector<double> phi(m);
@@ -510,8 +505,42 @@ std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std
         }
         double p = 0;
         for (size_t i = 0; i < m; ++i)
-            p += phi[i] * P[dof[i]];
-        const double lambda = A[e][e];
+            p += phi[i] * modes.P[dof[i]];
+        std::vector<double> shape(n, 0.0);
+        for (size_t i = 0; i < m; ++i)
+            shape[dof[i]] = phi[i];
+        modes.Lambda.push_back(A[e][e]);
+        modes.Load.push_back(p);
+        modes.Phi.push_back(std::move(shape));
+    }
+    return modes;
+}
+
+// The support reactions (per node Rx, Ry, M: K u + M a - P at the held directions) of the frame whose bars
+// carry Mass[b] tonnes per metre under its node loads, as the superposition of its lowest Modes modes alone
+// gives them on the frame cut into Pieces consistent-mass pieces a bar (phi_j of unit modal mass, p_j =
+// phi_j^T P). Suddenly: the time (s) since the loads came at once and stayed, every mode following the
+// undamped step response q_j = p_j / omega_j^2 (1 - cos omega_j t), a_j = p_j cos omega_j t; without it
+// the loads came so slowly that the frame never vibrates, q_j = p_j / omega_j^2 (with every mode: the
+// static solution). The modes by Jacobi rotations on L^-1 K L^-T, M = L L^T over the free dofs.
+// With Steps (time, increase of the loads' factor), the loads come as those steps and Suddenly is the time
+// looked at: each step starts an undamped step response of its own, q_j = sum dF p_j / omega_j^2 (1 - cos
+// omega_j (t - t_k)), a_j = sum dF p_j cos omega_j (t - t_k), over the steps up to t.
+std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std::vector<double>& Mass, int Pieces,
+                                                  size_t Modes, std::optional<double> Suddenly = std::nullopt,
+                                                  const std::vector<std::pair<double, double>>* Steps = nullptr)
+{
+    const TFineModes modes = FineModes(F, Mass, Pieces, Modes);
+    const TFineFrame& fine = modes.Fine;
+    const std::vector<size_t>& dof = fine.FreeDof;
+    const size_t m = dof.size(), n = fine.K.size();
+    const std::vector<double>& P = modes.P;
+    std::vector<double> u(n, 0.0), a(n, 0.0);
+    for (size_t j = 0; j < modes.Lambda.size(); ++j) {
+        const double lambda = modes.Lambda[j], p = modes.Load[j];
+        std::vector<double> phi(m);
+        for (size_t i = 0; i < m; ++i)
+            phi[i] = modes.Phi[j][dof[i]];
         double still = 1, swing = Suddenly ? std::cos(std::sqrt(lambda) * *Suddenly) : 0.0;
         if (Steps && Suddenly) {
             still = swing = 0;
@@ -535,6 +564,74 @@ std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std
             r += fine.K[i][j] * u[j] + fine.M[i][j] * a[j];
         return r;
     });
+}
+
+// The largest and the smallest support reactions (per node Rx, Ry, M, as ModalReactions gives them) that the
+// superposition of the lowest Modes modes of the fine frame reaches over 0 to End under loads that come as the
+// Steps (time, increase of the loads' factor), looked at every Grid seconds: a continuous response, sampled
+// far finer than any of its modes swings. Each mode follows its step responses in closed form: with C_j(t) =
+// sum over the steps up to t of dF e^(-i omega_j t_k) and F(t) the factor at t, q_j = p_j / omega_j^2 (F(t) -
+// Re(e^(i omega_j t) C_j)) and a_j = p_j Re(e^(i omega_j t) C_j); a reaction is sum_j (K phi_j) q_j +
+// (M phi_j) a_j - F(t) P at its held direction.
+struct TReactionRange {
+    std::vector<std::array<double, 3>> Largest, Smallest;
+};
+TReactionRange ContinuousReactionRange(const THandFrame& F, const std::vector<double>& Mass, int Pieces, size_t Modes,
+                                       const std::vector<std::pair<double, double>>& Steps, double End, double Grid)
+{
+    const TFineModes modes = FineModes(F, Mass, Pieces, Modes);
+    const TFineFrame& fine = modes.Fine;
+    const size_t n = fine.K.size(), count = modes.Lambda.size();
+    std::vector<size_t> held;
+    for (size_t i = 0; i < n; ++i)
+        if (F.Fixed[i / 3][i % 3])
+            held.push_back(i);
+    // Per held direction and mode: (K phi_j)_i p_j / omega_j^2 and (M phi_j)_i p_j.
+    std::vector<std::vector<double>> still(held.size(), std::vector<double>(count)), swing(still);
+    std::vector<double> omega(count);
+    for (size_t j = 0; j < count; ++j) {
+        omega[j] = std::sqrt(modes.Lambda[j]);
+        for (size_t h = 0; h < held.size(); ++h) {
+            double k = 0, m = 0;
+            for (size_t c = 0; c < n; ++c) {
+                k += fine.K[held[h]][c] * modes.Phi[j][c];
+                m += fine.M[held[h]][c] * modes.Phi[j][c];
+            }
+            still[h][j] = k * modes.Load[j] / modes.Lambda[j];
+            swing[h][j] = m * modes.Load[j];
+        }
+    }
+    TReactionRange range;
+    range.Largest.assign(F.Nodes.size(), {-1e300, -1e300, -1e300});
+    range.Smallest.assign(F.Nodes.size(), {1e300, 1e300, 1e300});
+    std::vector<double> re(count, 0.0), im(count, 0.0); // C_j
+    double factor = 0;
+    size_t next = 0;
+    const auto samples = static_cast<size_t>(std::ceil(End / Grid));
+    for (size_t s = 0; s <= samples; ++s) {
+        const double t = std::min(s * Grid, End);
+        for (; next < Steps.size() && Steps[next].first <= t; ++next) {
+            const auto [at, dF] = Steps[next];
+            factor += dF;
+            for (size_t j = 0; j < count; ++j) {
+                re[j] += dF * std::cos(omega[j] * at);
+                im[j] -= dF * std::sin(omega[j] * at);
+            }
+        }
+        std::vector<double> swingNow(count);
+        for (size_t j = 0; j < count; ++j)
+            swingNow[j] = std::cos(omega[j] * t) * re[j] - std::sin(omega[j] * t) * im[j];
+        for (size_t h = 0; h < held.size(); ++h) {
+            double r = -factor * modes.P[held[h]];
+            for (size_t j = 0; j < count; ++j)
+                r += still[h][j] * (factor - swingNow[j]) + swing[h][j] * swingNow[j];
+            double& largest = range.Largest[held[h] / 3][held[h] % 3];
+            double& smallest = range.Smallest[held[h] / 3][held[h] % 3];
+            largest = std::max(largest, r);
+            smallest = std::min(smallest, r);
+        }
+    }
+    return range;
 }
 
 // The first natural frequency (Hz) of that fine frame: inverse iteration on K x = lambda M x. With
@@ -870,6 +967,15 @@ protected:
             EXPECT_NEAR(sum[0], fx, 1e-6 * (1 + std::fabs(fx))) << "series " << s + 1;
             EXPECT_NEAR(sum[1], fy, 1e-4 * (1 + std::fabs(fy))) << "series " << s + 1;
         }
+    }
+
+    // Types Text into the line edit Name of Dialog as the engineer does: all of it selected, then the keys.
+    static void TypeIntoEdit(QWidget* Dialog, const char* Name, const QString& Text)
+    {
+        auto* edit = Dialog->findChild<QLineEdit*>(Name);
+        ASSERT_NE(edit, nullptr) << Name;
+        edit->selectAll();
+        QTest::keyClicks(edit, Text);
     }
 
     // Runs the dynamic analysis from the menu, the question for the time integration answered with
@@ -1792,12 +1898,13 @@ TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirS
 }
 
 // The dynamic example run as the analysis dialog offers it (all six modes, its duration and its time step
-// of 0.0008 s, a fifth of the period of a mode of 250 Hz, more of the faster ones) against the
+// of 0.0008 s, which the run shortens to 0.0001 s to follow the fastest mode of 349 Hz) against the
 // superposition of the same six modes by hand (each an undamped oscillator under the steps of the time
 // function; with all the frame's modes that is the frame itself): at every step looked at, each foot's Rx,
 // Ry and Mz within 2 % of the largest the hand gives for it. Held, the ramp's feet take 5.0 / 5.0 kN,
-// +3.0 / -3.0 kN and 11.0 kNm in balance with the load; the sudden load's largest vertical reactions are
-// 12.4 kN. A time step that left the fast modes out of step lost their share: 2.4 / -3.3 kN held, and
+// +3.0 / -3.0 kN and 11.0 kNm in balance with the load; the sudden load's largest vertical reaction is
+// 12.67 kN, the continuous response's own largest (the steps of 0.0008 s fell between its peaks and reached
+// 12.4 kN). A time step that left the fast modes out of step lost their share: 2.4 / -3.3 kN held, and
 // vertical reactions 10-16 % low.
 TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositionAtItsSupports)
 {
@@ -1877,9 +1984,108 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedStepHoldsTheModalSuperpositio
             EXPECT_NEAR(largest[0], 5.0, 0.1);
             EXPECT_NEAR(largest[1], 3.0, 0.1);
         } else {
-            EXPECT_NEAR(largestRyHand, 12.4, 0.2);
+            EXPECT_NEAR(largestRyHand, 12.67, 0.05);
         }
         EXPECT_NEAR(largestRy, largestRyHand, 0.02 * largestRyHand);
+    }
+}
+
+// The dynamic example run at the settings the program offers (all six modes, the dialog's duration and its
+// step, which the run shortens to follow the fastest mode, and says so before it asks) against the
+// continuous response of the same six modes by hand (each an undamped oscillator under the steps of the time
+// function, looked at every 2 microseconds): the largest and the smallest of each foot's Rx, Ry and Mz in
+// the envelope of each history within 2 % of the largest the hand reaches for it. At the dialog's 0.0008 s
+// the run took its samples 3 to 5 times a period of the modes of 261 to 349 Hz and its envelope missed
+// their peaks: the sudden load's vertical reaction 8.26 kN against 9.68 kN. That step typed by the engineer
+// is run as typed, and the question names the modes it samples too coarsely.
+TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousPeaks)
+{
+    const double g = 9.80665, load = 10;
+    const std::vector<double> mass = {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g};
+    static constexpr int32_t kFeet[2] = {1, 3};      // the hand frame's nodes 0 and 2
+    static constexpr int kComponents[3] = {1, 2, 6}; // Rx, Ry, Mz
+    const struct {
+        const char* Name;
+        const char* Step; // typed in the dialog; nullptr: the one offered
+        double Taken;     // s: the step the run takes
+        const char* Said; // in the time-integration question
+        bool HoldsPeaks;
+    } cases[] = {
+        {"offered", nullptr, 0.0001,
+         "The time step is 0.0001 s: a twentieth of the period of the fastest mode (mode 6, 349", true},
+        {"typed", "0.0008", 0.0008,
+         "The time step of 0.0008 s samples mode 3, 4, 5, 6 (120.8, 261.0, 283.9, 349.1 Hz) fewer than twenty "
+         "times a period",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The results of the case before are not kept: no question to save them comes first.
+        ModelChanged = false;
+        Messages.Clear();
+        OpenExampleCopy("dynamic-portal.hqx");
+        ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+        QString offered;
+        AnalyseDynamically(mrYes, [&](QWidget* d) {
+            auto* modes = d->findChild<TRangeSpinBox*>("UpDown2");
+            modes->setValue(modes->AllowedMaximum());
+            offered = d->findChild<QLineEdit*>("Edit5")->text();
+            if (c.Step)
+                TypeIntoEdit(d, "Edit5", c.Step);
+        });
+        EXPECT_EQ(offered.toStdString(), "0.0008");
+        EXPECT_TRUE(Messages.TextWasShown(c.Said)) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+        ASSERT_EQ(dynamic.ModeCount(), 6);
+        const TDynamischeResultatenReeksen& histories = dynamic.TimeHistoryResults();
+        ASSERT_EQ(histories.HistoryCount(), 2);
+        for (int32_t h = 1; h <= 2; ++h) {
+            const TDynamischeResultatenReeks* history = histories.GetHistory(h);
+            ASSERT_NE(history, nullptr);
+            EXPECT_NEAR(history->TimeStep(), c.Taken, 1e-12);
+            const TCombinatie* combination = CurrentCombinaties->GetDynamic(h);
+            ASSERT_NE(combination, nullptr);
+            SCOPED_TRACE(combination->Name);
+            TDynamischeLastenCoefficient function = combination->DynamicCoefficients[5];
+            std::vector<std::pair<double, double>> steps;
+            double t = 0, f = 0, before = 0;
+            function.ResetCursor();
+            for (function.NextBreakpoint(t, f); t != -1.0; function.NextBreakpoint(t, f)) {
+                steps.emplace_back(t, f - before);
+                before = f;
+            }
+            const TReactionRange hand = ContinuousReactionRange(DynamicPortal(load), mass, 1, 6, steps,
+                                                                history->StepCount() * history->TimeStep(), 2e-6);
+            const TResultatenReeks* envelope = histories.GetSeries(h, false);
+            ASSERT_NE(envelope, nullptr);
+            double worstMiss = 0; // of the envelope against the hand, a share of the hand's peak
+            for (int foot = 0; foot < 2; ++foot) {
+                const TResultatenKnoop* lowest = envelope->GetNode(kFeet[foot]);
+                const TResultatenKnoop* highest = envelope->GetNodeMax(kFeet[foot]);
+                ASSERT_TRUE(lowest && highest);
+                for (int k = 0; k < 3; ++k) {
+                    SCOPED_TRACE(testing::Message() << "foot " << kFeet[foot] << " component " << kComponents[k]);
+                    // The structure's force on its support: minus the hand's force of the support.
+                    const double handHighest = -hand.Smallest[size_t(2 * foot)][size_t(k)];
+                    const double handLowest = -hand.Largest[size_t(2 * foot)][size_t(k)];
+                    const double peak = std::max(std::fabs(handHighest), std::fabs(handLowest));
+                    ASSERT_GT(peak, 0.1);
+                    const double high = highest->GetReactionComponent(kComponents[k]);
+                    const double low = lowest->GetReactionComponent(kComponents[k]);
+                    worstMiss =
+                        std::max({worstMiss, std::fabs(high - handHighest) / peak, std::fabs(low - handLowest) / peak});
+                    if (c.HoldsPeaks) {
+                        EXPECT_NEAR(high, handHighest, 0.02 * peak);
+                        EXPECT_NEAR(low, handLowest, 0.02 * peak);
+                    }
+                }
+            }
+            // The coarse step the engineer kept misses what the question warned of (the reference tells the
+            // two steps apart): the sudden load's vertical force 15 % low.
+            if (!c.HoldsPeaks && h == 2)
+                EXPECT_GT(worstMiss, 0.1);
+        }
     }
 }
 
@@ -1916,8 +2122,50 @@ TEST_F(FirstHourTest, ThePortalsSixDirectionsWithMassGiveSixModes)
     EXPECT_EQ(parameters.UpDown1->AllowedMaximum(), 6);
 }
 
+// A time integration of no length or with a step of 0 has no steps to take (the run would divide by the step):
+// OK in the analysis dialog refuses either 0, with a message that names the field by its label, and the
+// dialog stays open for another value; nothing is analysed and no time integration is asked for.
+TEST_F(FirstHourTest, TheAnalysisDialogRefusesATimeIntegrationOfNoLengthOrNoStep)
+{
+    OpenExampleCopy("dynamic-portal.hqx");
+    ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    const struct {
+        const char* Field;
+        const char* Label;
+        const char* Typed;
+    } cases[] = {
+        {"Edit4", "Label7", "0"},
+        {"Edit5", "Label8", "0"},
+        {"Edit5", "Label8", "0.000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Field << " " << c.Typed);
+        Messages.Clear();
+        bool stayedOpen = false;
+        std::string label;
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                ASSERT_EQ(d->objectName().toStdString(), "SoortAnalyseForm");
+                label = d->findChild<QLabel*>(c.Label)->text().toStdString();
+                TypeIntoEdit(d, c.Field, c.Typed);
+                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                stayedOpen = d->isVisible();
+                EXPECT_TRUE(d->findChild<QLineEdit*>(c.Field)->hasFocus());
+            },
+            [this] { Window->MenuClick("ID_13315"); });
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_TRUE(Messages.WasShown(33752));
+        ASSERT_FALSE(label.empty());
+        EXPECT_NE(Messages.Shown[0].Text.find("\"" + label + "\""), std::string::npos) << Messages.Shown[0].Text;
+        EXPECT_NE(Messages.Shown[0].Text.find("above 0 s"), std::string::npos) << Messages.Shown[0].Text;
+        EXPECT_FALSE(ResultsAvailable);
+    }
+}
+
 // A time function held up to the run's end holds at that end: the example's functions end at 1.6 s, and a run
-// of that length (steps of 0.0008 s) reads at its last step the load the ramp still holds, not the frame
+// of that length (steps of 0.0008 s, typed) reads at its last step the load the ramp still holds, not the frame
 // let go inside its last step. By hand, the ramp as the steps of its time function, each an undamped step
 // response of the example's three modes (one element a bar, as the run takes the frame): at 1.6 s each foot
 // holds about 5.02 kN and 11.04 kNm (the static 5.01 / 4.99 kN and 11.03 / 10.97 kNm and what is left of the
@@ -1933,15 +2181,19 @@ TEST_F(FirstHourTest, ATimeFunctionHoldsAtItsEndInARunThatEndsThere)
     ASSERT_NEAR(end, 1.6, 1e-9);
     // With the time integration.
     AnalyseDynamically(mrYes, [](QWidget* d) {
-        d->findChild<QLineEdit*>("Edit4")->setText("1.6");
-        d->findChild<QLineEdit*>("Edit5")->setText("0.0008");
+        TypeIntoEdit(d, "Edit4", "1.6");
+        TypeIntoEdit(d, "Edit5", "0.0008"); // the step offered, typed again: the engineer's own
         // The three lowest modes, as the hand calculation below takes them.
         d->findChild<TRangeSpinBox*>("UpDown2")->setValue(3);
     });
     ASSERT_TRUE(ResultsAvailable);
+    // A step typed is taken as typed; the question names the mode it samples too coarsely (the third, of
+    // about 120 Hz), which leaves the load held at the end as it is.
+    EXPECT_TRUE(Messages.TextWasShown("The time step of 0.0008 s samples mode 3 ("));
     const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
     const TDynamischeResultatenReeks* history = histories.GetHistory(1);
     ASSERT_NE(history, nullptr);
+    ASSERT_NEAR(history->TimeStep(), 0.0008, 1e-12);
     ASSERT_EQ(history->StepCount(), 2000);
     ASSERT_NEAR(history->StepCount() * history->TimeStep(), end, 1e-9);
 
