@@ -25,7 +25,7 @@ constexpr int kDynamicNoteGroup = 3147, kUndampedText = 4;
 // "The time step is %s s: a twentieth of the period of the fastest mode (mode %s, %s Hz) ..." and "The time
 // step of %s s samples mode %s (%s Hz) fewer than twenty times a period ... A time step of %s s follows every
 // mode."
-constexpr int kOfferedStepText = 33750, kCoarseStepText = 33751;
+constexpr int kOfferedStepText = 33750, kCoarseStepText = 33751, kCoarseStepsText = 33753;
 
 // "%s" in Text replaced by the Values in turn.
 std::string StepNoteFilled(std::string Text, const std::vector<std::string>& Values)
@@ -96,7 +96,7 @@ TTimeStepChoice ChooseTimeStep(double DialogStep, bool Offered, const std::vecto
             modes.push_back(std::to_string(i + 1));
             frequencies.push_back(StepNoteNumber(Frequencies[i], "%.1f"));
         }
-    choice.Note = StepNoteFilled(GetLanguageText(0, kCoarseStepText, CurrentLanguage),
+    choice.Note = StepNoteFilled(GetLanguageText(0, modes.size() > 1 ? kCoarseStepsText : kCoarseStepText, CurrentLanguage),
                                  {StepNoteNumber(DialogStep, "%g"), StepNoteList(modes), StepNoteList(frequencies),
                                   StepNoteNumber(needed, "%g")});
     return choice;

@@ -410,7 +410,7 @@ TEST(TimeStepForModes, TheOfferedStepFollowsTheFastestModeAndAChosenOneIsToldWha
         {"offered, too long", 0.0008, true, modes, 0.0001,
          "The time step is 0.0001 s: a twentieth of the period of the fastest mode (mode 6, 349.0 Hz) or shorter"},
         {"typed, too long", 0.0008, false, modes, 0.0008,
-         "The time step of 0.0008 s samples mode 4, 5, 6 (261.0, 284.0, 349.0 Hz) fewer than twenty times a period: "
+         "The time step of 0.0008 s samples modes 4, 5, 6 (261.0, 284.0, 349.0 Hz) fewer than twenty times a period: "
          "the envelopes may miss the peaks of those modes. A time step of 0.0001 s follows every mode."},
         {"offered, short enough", 0.0001, true, modes, 0.0001, ""},
         {"typed, short enough", 0.00014, false, modes, 0.00014, ""},

@@ -2014,7 +2014,7 @@ TEST_F(FirstHourTest, TheDynamicExampleAtTheOfferedSettingsReachesTheContinuousP
         {"offered", nullptr, 0.0001,
          "The time step is 0.0001 s: a twentieth of the period of the fastest mode (mode 6, 349", true},
         {"typed", "0.0008", 0.0008,
-         "The time step of 0.0008 s samples mode 3, 4, 5, 6 (120.8, 261.0, 283.9, 349.1 Hz) fewer than twenty "
+         "The time step of 0.0008 s samples modes 3, 4, 5, 6 (120.8, 261.0, 283.9, 349.1 Hz) fewer than twenty "
          "times a period",
          false},
     };
