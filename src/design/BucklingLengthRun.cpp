@@ -391,6 +391,10 @@ private:
 constexpr int kColumnLengthsComputedText = 33980;
 constexpr int kSpatialColumnLengthsText = 33981;
 constexpr int kColumnLengthsNotComputedText = 33982;
+// The same for the steel and timber columns of the member checks.
+constexpr int kCheckedColumnLengthsComputedText = 33985;
+constexpr int kSpatialCheckedColumnLengthsText = 33986;
+constexpr int kCheckedColumnLengthsNotComputedText = 33987;
 constexpr int kColumnLengthLineText = 33983; // a bar with its system length and its computed length
 constexpr int kColumnLineText = 33984;       // a bar with its system length
 constexpr QuantityCode kLength = 10001;
@@ -522,11 +526,13 @@ TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t)>
     return out;
 }
 
-void TellUnsetColumnLengths(const TUnsetColumnLengths& Lengths)
+void TellUnsetColumnLengths(const TUnsetColumnLengths& Lengths, bool SteelAndTimber)
 {
-    TellColumns(kColumnLengthsComputedText, Lengths.Computed, true);
-    TellColumns(StructureLeavesPlaneXY() ? kSpatialColumnLengthsText : kColumnLengthsNotComputedText, Lengths.Kept,
-                false);
+    TellColumns(SteelAndTimber ? kCheckedColumnLengthsComputedText : kColumnLengthsComputedText, Lengths.Computed, true);
+    const bool spatial = StructureLeavesPlaneXY();
+    const int kept = SteelAndTimber ? (spatial ? kSpatialCheckedColumnLengthsText : kCheckedColumnLengthsNotComputedText)
+                                    : (spatial ? kSpatialColumnLengthsText : kColumnLengthsNotComputedText);
+    TellColumns(kept, Lengths.Kept, false);
 }
 
 bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignRun, ICalculationDialog* Dialog)

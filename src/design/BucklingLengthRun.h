@@ -50,7 +50,8 @@ struct TUnsetColumnLengths {
 TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t Bar)>& IsConcreteColumn);
 // Tells the engineer which lengths were computed (texts 33980, 33983) and which columns kept their system
 // length (33981 out of the plane XY, 33982 where a member analysis failed; 33984); nothing for empty lists.
-void TellUnsetColumnLengths(const TUnsetColumnLengths& Lengths);
+// SteelAndTimber: the columns of the member checks (33985, 33986, 33987 in place of 33980..33982).
+void TellUnsetColumnLengths(const TUnsetColumnLengths& Lengths, bool SteelAndTimber = false);
 
 // A stand-in for the computation, for tests of the dialogs that show its lengths (empty: none).
 using TBarBucklingLengthsHook = std::function<bool(int32_t Bar, double& Ly, double& Lz)>;

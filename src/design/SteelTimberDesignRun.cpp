@@ -300,7 +300,7 @@ void SetCriticalTemperatureReader(std::function<int32_t()> Reader)
     CriticalTemperatureReader() = std::move(Reader);
 }
 
-void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner)
+void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner, TUnsetColumnLengths* UnsetLengths)
 {
     const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
     if (MemberChecksDone) {
@@ -344,6 +344,10 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner)
 
     // Lengths the buckling-length run computed follow the frame and the axial forces the check takes.
     RefreshComputedBucklingLengths();
+    // A column of a sway frame buckles over more than its system length: where nobody gave its length, the
+    // length the design dialogs would compute is taken, not the -1 of a new bar.
+    if (UnsetLengths)
+        *UnsetLengths = ComputeUnsetColumnLengths([](int32_t Bar) { return IsCheckable(BarTable[Bar]->Section); });
     Trace("BerekenStaalenHout 4");
     Trace("BerekenStaalenHout 5");
     BarCheckList.clear();
@@ -365,6 +369,8 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner)
     Trace("BerekenStaalenHout 11");
     ownWindow.reset();
     RefreshAtEnd();
+    if (UnsetLengths)
+        TellUnsetColumnLengths(*UnsetLengths, true);
 }
 
 void RecheckBarAllCombinations(int32_t Bar)

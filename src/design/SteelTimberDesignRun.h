@@ -15,7 +15,12 @@ class IDesignRunProgress;
 // menu does; otherwise the progress goes to the caller's window. Envelopes read from a file
 // (EnvelopesLackPeaks) are analysed again first in the same way. A run while the results of an earlier one
 // stand (MemberChecksDone) only beeps.
-void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner = nullptr);
+// UnsetLengths (the member-check command, which no design dialog's length run precedes): the checkable steel
+// and timber columns whose buckling length in the plane nobody set have it computed before the checks, as the
+// design dialogs compute it, and the engineer is told after the checks; what was computed and what was kept
+// is written there.
+struct TUnsetColumnLengths;
+void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner = nullptr, TUnsetColumnLengths* UnsetLengths = nullptr);
 
 // Whether an ultimate combination's results are an envelope read from a file without the moment peaks
 // between its stations that a check must see (a file of an earlier build holds the stations only): the

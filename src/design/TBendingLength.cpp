@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -888,6 +889,26 @@ bool Restrained(double Support)
     return Support == SupportRestrained;
 }
 
+// k of EN 1992-1-1 5.8.3.2 at a column end held by a rotational spring Spring (moment per radian): the
+// rotation of the restraint per moment times the column's EI / l. A hinge gives an unbounded k.
+double RelativeFlexibility(double EI, double L, double Spring)
+{
+    return Spring > 0 ? EI / (L * Spring) : std::numeric_limits<double>::infinity();
+}
+
+// EN 1992-1-1 (5.16), a member of a sway frame: l0 = l max{sqrt(1 + 10 k1 k2 / (k1 + k2));
+// (1 + k1 / (1 + k1)) (1 + k2 / (1 + k2))}; not finite where both ends are hinged.
+double SwayLength516(double EI, double L, double Spring1, double Spring2)
+{
+    const double k1 = RelativeFlexibility(EI, L, Spring1), k2 = RelativeFlexibility(EI, L, Spring2);
+    if (!std::isfinite(k1) && !std::isfinite(k2))
+        return std::numeric_limits<double>::infinity();
+    // With one end hinged the first term tends to sqrt(1 + 10 k) of the other end.
+    const double shared = !std::isfinite(k1) ? k2 : !std::isfinite(k2) ? k1 : k1 + k2 > 0 ? k1 * k2 / (k1 + k2) : 0.0;
+    const auto part = [](double k) { return std::isfinite(k) ? 1 + k / (1 + k) : 2.0; };
+    return L * std::max(std::sqrt(1 + 10 * shared), part(k1) * part(k2));
+}
+
 } // namespace
 
 double TBendingLength::BracedEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis) const
@@ -1245,6 +1266,8 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
             s.vk1 = s.vk2 = kSpringCap;
         }
         double length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
+        const bool concrete = MaterialKindOf(first.Bar) == kMaterialConcrete;
+        double least = concrete ? L : 0.0;
         // Hinged at both ends it has no sway resistance of its own: the search finds no length, or the
         // length between its ends, where the frame holds it.
         const double hinge = 1e-6 * E * I / L;
@@ -1262,10 +1285,23 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
         // curvature, and the columns in line with it, swaying too, share those restraints rather than add to
         // them. The springs of the storey run would count the column below as a restraint and give it less
         // than its restraints allow.
-        if (sways && Mode != 2 && !leaning && IsColumn(m) && MaterialKindOf(first.Bar) == kMaterialConcrete) {
+        if (sways && Mode != 2 && !leaning && IsColumn(m) && concrete) {
             s.rk1 = SwayEndSpring(Member, m.StartNode, first.Bar, axis);
             s.rk2 = SwayEndSpring(Member, m.EndNode, last.Bar, axis);
             length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
+            // The code's own length of a member of a sway frame, with k of the same joints, is the least it
+            // is designed with: the exact length of the column on its springs lies within a few per cent of
+            // it, on either side.
+            const double l516 = SwayLength516(E * I, L, s.rk1, s.rk2);
+            if (FLog) {
+                FLog->AddReal("k1", RelativeFlexibility(E * I, L, s.rk1));
+                FLog->AddReal("k2", RelativeFlexibility(E * I, L, s.rk2));
+                FLog->AddReal("l0 5.16", l516);
+            }
+            if (std::isfinite(l516)) {
+                length = std::max(length, l516);
+                least = std::max(least, l516);
+            }
         }
         // A column whose ends sway against each other buckles over at least its own length (the search
         // ends just below it for fully fixed ends), until the frame's critical load says how its storey
@@ -1273,7 +1309,7 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
         if (sways && Mode != 2)
             length = std::max(length, L);
         if (sways && Mode != 2 && !leaning)
-            FSwayMembers.push_back({Member, E * I, length});
+            FSwayMembers.push_back({Member, E * I, length, least});
         if (leaning)
             FLeaningMembers.push_back(Member);
         for (const TBarNumberEntry& e : m.Order) {
@@ -1646,6 +1682,11 @@ void TBendingLength::ApplyFrameSwayLengths()
             if (std::none_of(storey.begin(), storey.end(), leansOnOthers))
                 length = FSwayMembers[k].Own;
         }
+        // The frame's mode gives a column that carries more than its share of the storey's load less than
+        // its own sway length, even less than its height: a concrete column swaying with its storey is
+        // designed with no less than l0 of EN 1992-1-1 (5.16) with k of its joints, whatever the others of
+        // its storey add to its restraint.
+        length = std::max(length, FSwayMembers[k].Least);
         for (const TBarNumberEntry& e : GetMemberBars(FSwayMembers[k].Member)) {
             if (!IsBarInRun(e.Bar))
                 continue;

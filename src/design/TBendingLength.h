@@ -295,6 +295,9 @@ private:
         double EI = 0;
         // Its sway length with the end restraints of its run, before the frame's critical load.
         double Own = 0;
+        // The least length a concrete member is designed with whatever the frame's mode gives: its system
+        // length, for a column l0 of EN 1992-1-1 (5.16) with k of its joints; 0 for steel and timber.
+        double Least = 0;
     };
     std::vector<TSwayMember> FSwayMembers;
     // The swaying members hinged at both ends, which lean on the members beside them.

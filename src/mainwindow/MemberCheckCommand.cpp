@@ -107,8 +107,11 @@ void RunMemberCheckCommand()
     }
     TRunUndoStep step(kUndoMemberCheck);
     const bool combinationsMade = MakeCodeCombinationsWhenMissing();
-    CalculateSteelAndTimber();
-    step.End(combinationsMade);
+    // The columns' buckling lengths nobody set are computed as the design dialogs compute them; the step
+    // gives back the lengths they had.
+    TUnsetColumnLengths lengths;
+    CalculateSteelAndTimber(nullptr, &lengths);
+    step.End(combinationsMade || !lengths.Computed.empty());
     if (!MemberChecksDone)
         return;
     // The check results go into the project file: a project saved just before the run (F3 asks to save a

@@ -1373,8 +1373,11 @@ double SwayFactor516(double k1, double k2)
 // lean on it; otherwise it keeps its own sway length with its end restraints (EN 1992-1-1 5.8.3.2 (3)).
 // - The mixed frame: two bays of 6 m, storeys of 4.0 and 3.5 m on clamped feet, R 300x300 columns
 //   (E 33 GPa, I 6.75e8 mm4), IPE 300 beams, 50/100/50 kN on the first floor and 7.5/15/7.5 kN on the roof.
-//   The lower storey buckles: its middle column leans on its edge columns, and all three keep the frame's
-//   lengths (a dense K - alpha G solve written here: alpha 124.0, 5.55 m and 3.93 m). The roof columns carry
+//   The lower storey buckles: its middle column leans on its edge columns (a dense K - alpha G solve written
+//   here: alpha 124.0, 5.55 m and 3.93 m). Steel and timber columns keep those lengths; a concrete one is
+//   designed with no less than l0 of formula 5.16 with k of its joints (fixed foot k = 0, the floor k below):
+//     edge:   4.0 x (1 + 0.68 / 1.68) = 5.62 m;  middle: 4.0 x (1 + 0.34 / 1.34) = 5.01 m,
+//   which the frame's 3.93 m would cut to less than the middle column's own sway length. The roof columns carry
 //   so little that the frame's mode would give them 15.4 m and 10.9 m (lambda 178 and 126 on i = 86.6 mm,
 //   the edge ones beyond 140: "no solution"); nothing leans on them and they keep their own sway length
 //   with their end restraints, l0 of formula 5.16 with k = (sum of E Ic / h at the joint) / sum(6 E Ib / Lb):
@@ -1429,6 +1432,10 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
     EXPECT_NEAR(l0Edge, 6.42, 0.005);
     EXPECT_NEAR(l0Middle, 5.17, 0.005);
     const auto bracket = [](double l0) { return std::pair{0.97 * l0, 1.03 * l0}; };
+    const double least[3] = {4.0 * SwayFactor516(0.0, kFloorEdge), 4.0 * SwayFactor516(0.0, kFloorMiddle),
+                             4.0 * SwayFactor516(0.0, kFloorEdge)};
+    EXPECT_NEAR(least[0], 5.62, 0.005);
+    EXPECT_NEAR(least[1], 5.01, 0.005);
 
     // The concrete portal by hand.
     const double c = 3 * EIb * H / (6.0 * EIc), rho = 1.0;
@@ -1465,23 +1472,29 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
     };
     const std::vector<TBarLength> lowerStorey = {exactly(1, frameLength(lowerN[0])), exactly(2, frameLength(lowerN[1])),
                                                  exactly(3, frameLength(lowerN[2]))};
-    const auto withRoof = [&](std::vector<TBarLength> Roof) {
-        Roof.insert(Roof.begin(), lowerStorey.begin(), lowerStorey.end());
+    std::vector<TBarLength> lowerConcrete;
+    for (int32_t i = 0; i < 3; ++i)
+        lowerConcrete.push_back(exactly(i + 1, std::max(frameLength(lowerN[i]), least[i])));
+    const auto withRoof = [&](std::vector<TBarLength> Roof, const std::vector<TBarLength>& Lower) {
+        Roof.insert(Roof.begin(), Lower.begin(), Lower.end());
         return Roof;
     };
     const TFrame frames[] = {
         {"the mixed frame", mixedFrame(kMaterialConcrete),
          withRoof({{4, bracket(l0Edge).first, bracket(l0Edge).second},
                    {5, bracket(l0Middle).first, bracket(l0Middle).second},
-                   {6, bracket(l0Edge).first, bracket(l0Edge).second}})},
+                   {6, bracket(l0Edge).first, bracket(l0Edge).second}},
+                  lowerConcrete)},
         // Steel and timber columns of the same stiffness keep the frame's lengths: their checks stay bounded
         // as the axial force falls (a utilisation near 1 / alpha from the buckling term).
         {"the mixed frame, its columns of steel", mixedFrame(kMaterialSteel),
          withRoof({exactly(4, frameLength(upperN[0])), exactly(5, frameLength(upperN[1])),
-                   exactly(6, frameLength(upperN[2]))})},
+                   exactly(6, frameLength(upperN[2]))},
+                  lowerStorey)},
         {"the mixed frame, its columns of timber", mixedFrame(kMaterialTimber),
          withRoof({exactly(4, frameLength(upperN[0])), exactly(5, frameLength(upperN[1])),
-                   exactly(6, frameLength(upperN[2]))})},
+                   exactly(6, frameLength(upperN[2]))},
+                  lowerStorey)},
         {"a concrete portal on pinned feet, the right column hinged at both ends",
          [&] {
              AddCombination("G", {{1, 1.0}});

@@ -172,11 +172,14 @@ TEST_F(CheckCommandsTest, EveryCodesCheckShowsItsResultsAndOpensItsDialogOnADoub
         Window->MenuClick("ID_13310");
         ASSERT_TRUE(MemberChecksDone);
         // Nothing is said but, under a code that does not know the portal's S235 (the American codes, NSR-10,
-        // ...), that it takes the grade table's strength for it.
+        // ...), that it takes the grade table's strength for it, and, on the first run, that it computed the
+        // in-plane lengths of the columns of the sway portal that nobody had given.
         const std::string unknownGrade = GetLanguageText(0, 28950, CurrentLanguage);
         const std::string unknownGradeStart = unknownGrade.substr(0, unknownGrade.find('%'));
         for (const auto& shown : Messages.Shown)
-            EXPECT_TRUE(!unknownGradeStart.empty() && shown.Text.starts_with(unknownGradeStart)) << shown.Text;
+            EXPECT_TRUE((!unknownGradeStart.empty() && shown.Text.starts_with(unknownGradeStart)) ||
+                        (shown.Number == 33985 && &c == &kCodes[0]))
+                << shown.Text;
         // The engineer sees what the run found: the results step with the section checks drawn.
         EXPECT_EQ(Window->GetCurrentStep(), 4);
         EXPECT_EQ(ShownResultKind, 14);
@@ -311,7 +314,10 @@ TEST_F(CheckCommandsTest, ASecondCheckSaysWhyItDoesNotRunAndTheCheckButtonsSayWh
 
     Window->MenuClick("ID_13310");
     ASSERT_TRUE(MemberChecksDone);
-    EXPECT_TRUE(Messages.Shown.empty());
+    // Only that the lengths of the sway portal's columns nobody gave were computed.
+    for (const auto& shown : Messages.Shown)
+        EXPECT_EQ(shown.Number, 33985) << shown.Text;
+    Messages.Shown.clear();
     EXPECT_EQ(ShownResultKind, 14);
     // Another result is shown; the second start says why it does not check again, and shows the checks.
     Window->PaletteClick("ButtonRes09");

@@ -737,6 +737,104 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfADesignRunGiveBackTheDynamicResults)
     SeismicCode = seismicCode;
 }
 
+// A column of a sway storey that carries more than its share of the storey's load gets less than its own sway
+// length from the frame's critical load, on this frame even less than its height: designed by EN 1992-1-1
+// 5.8.3.2, a concrete column of a sway frame takes no less than l0 of (5.16). Bottom storey, k of the floor
+// joint with the beams in double curvature and the column above sharing it, k = (sum of Ic / h) /
+// sum(6 Ib / Lb); the fixed base gives k = 0 (all C30/37, Ic / h = 1.929e8, 6 Ib / Lb = 1.92e9 mm3):
+//   middle: k = 2 x 1.929e8 / (2 x 1.92e9) = 0.1004: l0 = 3.5 x (1 + 0.1004 / 1.1004) = 3.82 m;
+//   outer:  k = 2 x 1.929e8 / 1.92e9 = 0.2009: l0 = 3.5 x (1 + 0.2009 / 1.2009) = 4.09 m.
+// The same by the buckling-length command and by F2 on columns nobody gave a length.
+TEST_F(DesignRunUndoWalkTest, SwayConcreteColumnsAreNeverShorterThanTheCodesSwayLength)
+{
+    const double kColumn = 6.75e8 / 3.5, kBeam = 6 * 1.6e9 / 5;
+    const double middle = 3.5 * SwayFactor516(0.0, 2 * kColumn / (2 * kBeam));
+    const double outer = 3.5 * SwayFactor516(0.0, 2 * kColumn / kBeam);
+    ASSERT_NEAR(middle, 3.82, 0.005);
+    ASSERT_NEAR(outer, 4.09, 0.005);
+    const std::vector<std::pair<const char*, const char*>> runs = {{"the buckling-length command", "ID_13316"},
+                                                                   {"F2", "ID_13305"}};
+    for (const auto& [name, command] : runs) {
+        SCOPED_TRACE(name);
+        BuildConcreteFrame();
+        Command(command);
+        for (int32_t b = 1; b <= 9; ++b) {
+            SCOPED_TRACE(b);
+            EXPECT_TRUE(BarTable[b]->LengthBasis & ComputedInPlaneLength);
+            EXPECT_GE(BarTable[b]->BucklingLengthY, 3.5) << "a sway column buckles over at least its height";
+        }
+        // The bottom storey: the middle column carries the most and leans least.
+        EXPECT_GE(BarTable[2]->BucklingLengthY, middle * (1 - 1e-3));
+        EXPECT_NEAR(BarTable[2]->BucklingLengthY, middle, 0.03 * middle);
+        EXPECT_GE(BarTable[1]->BucklingLengthY, outer * (1 - 1e-3));
+        EXPECT_GE(BarTable[3]->BucklingLengthY, outer * (1 - 1e-3));
+    }
+}
+
+// F3 on a sway steel portal checks its columns with the lengths the buckling-length command (all bars,
+// unbraced) computes, not with l0 = L of lengths nobody set: it computes them first and says so; the length the
+// engineer gave stays; the one Undo of F3 gives the lengths back. Portal of 6 m by 4 m on clamped feet,
+// columns HEA 200 (bars 1 and 3), beam IPE 300 (bar 2), 10 kN/m on the beam and 10 kN of wind at its left end.
+TEST_F(DesignRunUndoWalkTest, F3OnASwayFrameChecksTheColumnsWithTheLengthsTheCommandComputes)
+{
+    const auto buildPortal = [this] {
+        ModelChanged = false;
+        Window->MenuClick("ID_12901");
+        const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, 4, 0), c = AddModelNode(6, 4, 0),
+                      d = AddModelNode(6, 0, 0);
+        Fix(a);
+        Fix(d);
+        const TFixedSectionRecord column = WalkSection("HEA", "HEA 200");
+        BarTable[AppendBarRecord(a, b)]->Section = column;
+        const int32_t beam = AppendBarRecord(b, c);
+        BarTable[beam]->Section = WalkSection("IPE", "IPE 300");
+        BarTable[AppendBarRecord(d, c)]->Section = column;
+        AddBarLoad(beam, 2, 'y', 0, 0, 10, 10);
+        AddNodeLoad(b, 5, 'p', 10, 0, 0);
+        AnalyseModel->RebuildSectionUsage(true);
+        RegenerateDefaultCombinations();
+        ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+        ModelChanged = false;
+    };
+    constexpr int32_t kGiven = 1, kUnset = 3;
+
+    // The buckling-length command on the portal as it stands: the lengths F3 is to take.
+    buildPortal();
+    Messages.Shown.clear();
+    Command("ID_13316");
+    ASSERT_TRUE(Messages.WasShown(1199)) << "the command ran";
+    const double commandLength = BarTable[kUnset]->BucklingLengthY;
+    ASSERT_GE(commandLength, 4.0) << "a sway column buckles over at least its height";
+
+    buildPortal();
+    GiveLengthInPlane(kGiven, 1, "520"); // cm
+    ASSERT_NEAR(BarTable[kGiven]->BucklingLengthY, 5.2, 1e-12);
+    ASSERT_EQ(BarTable[kUnset]->BucklingLengthY, -1.0);
+    const std::vector<std::string> before = WalkFacts();
+    const double beamLength = BarTable[2]->BucklingLengthY;
+
+    Messages.Shown.clear();
+    Command("ID_13310"); // F3
+    ASSERT_TRUE(MemberChecksDone);
+    EXPECT_EQ(UndoActionCode, kUndoMemberCheck);
+    EXPECT_TRUE(Messages.WasShown(33985)) << "F3 says it computed the lengths";
+    EXPECT_FALSE(Messages.WasShown(33986));
+    EXPECT_FALSE(Messages.WasShown(33987));
+    EXPECT_FALSE(Messages.WasShown(33980)) << "the concrete text is not the checks'";
+    EXPECT_NEAR(BarTable[kUnset]->BucklingLengthY, commandLength, 0.005 * commandLength);
+    EXPECT_TRUE(BarTable[kUnset]->LengthBasis & ComputedInPlaneLength);
+    EXPECT_NEAR(BarTable[kGiven]->BucklingLengthY, 5.2, 1e-12) << "the engineer's length stays";
+    EXPECT_EQ(BarTable[2]->BucklingLengthY, beamLength) << "the beam keeps its length";
+    const std::vector<std::string> afterF3 = WalkFacts();
+
+    Undo();
+    EXPECT_FALSE(MemberChecksDone);
+    EXPECT_EQ(WalkFacts(), before) << "Undo gives back the lengths the columns had";
+    EXPECT_EQ(BarTable[kUnset]->BucklingLengthY, -1.0);
+    Undo(); // the redo
+    EXPECT_EQ(WalkFacts(), afterF3);
+}
+
 // A command that keeps the results (new buckling lengths clear the checks only), taken back: the analysis
 // results stood untouched since the command, so they belong to the model the undo gives back and stay, as
 // they stay with the redo; the checks made with the old lengths stay cleared. Results made after a step's
