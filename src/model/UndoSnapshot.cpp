@@ -31,6 +31,7 @@ uint8_t UndoStepTaken = 0;
 int32_t UndoStructureKind = 0;
 uint32_t ResultsChangeCount = 0;
 uint32_t DesignChangeCount = 0;
+uint32_t ProjectDesignChangeCount = 0;
 uint32_t UndoResultsChangeCount = 0;
 uint32_t UndoDesignChangeCount = 0;
 
@@ -130,11 +131,13 @@ void NoteResultsChanged()
 {
     ++ResultsChangeCount;
     ++DesignChangeCount;
+    ++ProjectDesignChangeCount;
 }
 
 void NoteDesignChanged()
 {
     ++DesignChangeCount;
+    ++ProjectDesignChangeCount;
 }
 
 bool ResultsUntouchedSinceSnapshot()

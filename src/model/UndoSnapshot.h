@@ -90,6 +90,9 @@ void GiveUndoStepExtraTo(const void* Owner, TUndoStepExtra Extra);
 // keeps its own while another one is live.
 extern uint32_t ResultsChangeCount;
 extern uint32_t DesignChangeCount;
+// The same changes counted over the whole project, whichever structure was live: a step that spans every
+// structure (the load groups) tells by it whether any structure's results or checks changed since.
+extern uint32_t ProjectDesignChangeCount;
 void NoteResultsChanged();
 void NoteDesignChanged();
 // The counts when the live step's snapshot was taken. Results that stood then and stand untouched now

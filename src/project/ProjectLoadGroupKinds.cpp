@@ -168,7 +168,7 @@ const TCombinaties* CombinationsOf(int32_t Index)
 
 bool TLoadGroupStep::Carried() const
 {
-    if (!Settled || Changes != DesignChangeCount || static_cast<int32_t>(Structures.size()) != StructureCount())
+    if (!Settled || Changes != ProjectDesignChangeCount || static_cast<int32_t>(Structures.size()) != StructureCount())
         return false;
     for (size_t i = 0; i < Structures.size(); ++i) {
         const std::shared_ptr<TResultaten> left = Structures[i].Left.lock();
@@ -181,7 +181,7 @@ bool TLoadGroupStep::Carried() const
 void TLoadGroupStep::Settle()
 {
     Settled = true;
-    Changes = DesignChangeCount;
+    Changes = ProjectDesignChangeCount;
     for (size_t i = 0; i < Structures.size(); ++i) {
         const int32_t index = static_cast<int32_t>(i) + 1;
         Structures[i].Left = ResultsOf(index);
