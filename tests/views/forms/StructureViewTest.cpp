@@ -1068,10 +1068,14 @@ TEST_F(StructureWindowTest, AnOpenedStructureIsFittedInTheDefaultLayoutsWindow)
     // The default layout: the structure window opens normal, inside the main window's free area and of a
     // size to work in, and the structure is fitted in it without a key press.
     const TPreferences kept = Prefs;
+    // The fixture made its window before the main window had a size, so that window fills the area; the
+    // project is made anew, as at a first start, with its window made by the default layout.
+    QApplication::processEvents();
+    FreeProjectStructures();
     Prefs.MainWidth = Window->width();
     Prefs.MainHeight = Window->height();
     SetDefaultWindowLayout();
-    GetGeometryCollection().Reset(); // its window made with that layout
+    InitProjectStructures();
     TScriptedFileDialogs dialogs;
     const int32_t a = AddModelNode(100, 0, 0), b = AddModelNode(100, 40, 0), c = AddModelNode(160, 40, 0);
     AppendBarRecord(a, b);
