@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTextBlock>
@@ -64,6 +65,9 @@ Qt::WindowFlags HelpWindowFlags(const QWidget* Owner)
 // dialog, say), back to the one below it when that closes, and to the desktop when the last one closes (so
 // that it stays open and is not taken down with the dialog).
 class TOwnerWatch : public QObject {
+    static constexpr int kDialogBelowTries = 100;
+    static constexpr int kDialogBelowWaitMs = 50;
+
 public:
     explicit TOwnerWatch(QPointer<QTextBrowser>& Browser) : FBrowser(Browser) {}
 
@@ -80,14 +84,28 @@ public:
         const bool closing = Event->type() == QEvent::Hide || Event->type() == QEvent::DeferredDelete;
         if (closing && FBrowser->parentWidget() == widget) {
             Move(nullptr);
-            // The dialog below the closed one, once the closed one has left the modal stack.
-            QTimer::singleShot(0, this, [this] {
-                QWidget* modal = QApplication::activeModalWidget();
-                if (FBrowser && FBrowser->isVisible() && modal && modal != FBrowser && !FBrowser->parentWidget())
-                    Move(modal);
-            });
+            GoWithTheDialogBelow(QPointer<QWidget>(widget), kDialogBelowTries);
         }
         return false;
+    }
+
+    // The dialog below the closed one, once the closed one has left the modal stack: on a busy machine it may
+    // still head the stack when the events after its hiding come, so the help waits for it to leave rather
+    // than go with a dialog that has closed (where it would stay hidden, or blocked by the one below).
+    void GoWithTheDialogBelow(QPointer<QWidget> Closed, int Tries)
+    {
+        QTimer::singleShot(Tries == kDialogBelowTries ? 0 : kDialogBelowWaitMs, this, [this, Closed, Tries] {
+            if (!FBrowser || !FBrowser->isVisible() || FBrowser->parentWidget())
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && (modal == Closed || !modal->isVisible())) {
+                if (Tries > 1)
+                    GoWithTheDialogBelow(Closed, Tries - 1);
+                return;
+            }
+            if (modal && modal != FBrowser)
+                Move(modal);
+        });
     }
 
     // Makes Owner (nullptr: the desktop) the owner of the help window, keeping its place and whether it shows.
