@@ -61,6 +61,7 @@
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 #include "OffscreenApplication.h"
+#include "OffscreenProgramStart.h"
 
 namespace {
 
@@ -198,31 +199,7 @@ void BuildPlaneFrameModel()
 // The program's start (as main does it, without the splash), from an empty preference folder.
 std::unique_ptr<TMainform> StartProgram()
 {
-    OffscreenApplication();
-    static TQtStatusWindowMaker statusWindows;
-    SetStatusWindowMaker(&statusWindows);
-    static TQtRunMonitor runMonitor;
-    SetRunMonitor(&runMonitor);
-    InstallProgramDialogs();
-    PreferenceFolder = TempFolder() + "pref/";
-    auto window = std::make_unique<TMainform>();
-    window->InstallLinks();
-    CurrentLanguage = lngEnglish;
-    LanguageTableFileName = VELTRIK_DATA "/lang/Veltrik_strings.txt";
-    LoadLanguageTable();
-    ReadFileCommandSettings();
-    InitializeStructureModel();
-    InitializeModelResults();
-    InitPreferencesFileName();
-    ReadPreferencesFile();
-    window->ApplyLanguageAndSettings();
-    InitProjectStructures();
-    ResetModelState();
-    UpdateStructureCaptions();
-    window->resize(1920, 1080);
-    window->show();
-    UpdateMainFormControls();
-    QApplication::processEvents();
+    auto window = StartOffscreenProgram(TempFolder() + "pref/");
     // "Analyseer" asks for the analysis type: OK on first order, as the dialog opens.
     SetAnalysisTypeDialogHook([](TAnalysisTypeChoice& Choice) {
         Choice.SecondOrder = false;

@@ -51,6 +51,7 @@
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 #include "OffscreenApplication.h"
+#include "OffscreenProgramStart.h"
 
 namespace {
 
@@ -87,32 +88,7 @@ public:
 
 std::unique_ptr<TMainform> StartProgram()
 {
-    OffscreenApplication();
-    static TQtStatusWindowMaker statusWindows;
-    SetStatusWindowMaker(&statusWindows);
-    static TQtRunMonitor runMonitor;
-    SetRunMonitor(&runMonitor);
-    InstallProgramDialogs();
-    PreferenceFolder = TempFolder() + "pref/";
-    auto window = std::make_unique<TMainform>();
-    window->InstallLinks();
-    CurrentLanguage = lngEnglish;
-    LanguageTableFileName = VELTRIK_DATA "/lang/Veltrik_strings.txt";
-    LoadLanguageTable();
-    ReadFileCommandSettings();
-    InitializeStructureModel();
-    InitializeModelResults();
-    InitPreferencesFileName();
-    ReadPreferencesFile();
-    window->ApplyLanguageAndSettings();
-    InitProjectStructures();
-    ResetModelState();
-    UpdateStructureCaptions();
-    window->resize(1920, 1080);
-    window->show();
-    UpdateMainFormControls();
-    QApplication::processEvents();
-    return window;
+    return StartOffscreenProgram(TempFolder() + "pref/");
 }
 
 // Arg: the time step typed in units of 0.00001 s over 1.6 s; 0 leaves the dialog's offer (its duration and
