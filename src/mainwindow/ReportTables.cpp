@@ -1,5 +1,6 @@
 #include "mainwindow/ReportTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -195,9 +196,9 @@ void SizeBandedColumns(TBandedTable& Table)
         Table.Shown.assign(columns, true);
     for (size_t r = 0; r < Table.Cells.size(); ++r)
         for (size_t c = 0; c < columns && c < Table.Cells[r].size(); ++c) {
-            const int32_t w = DevTextWidth(Table.Cells[r][c]);
-            if (r == 0 || w > Table.Widths[c])
-                Table.Widths[c] = w + 5;
+            // The widest text of the column and its margin: a text a few points wider than the widest before
+            // it would otherwise run over the column's rule.
+            Table.Widths[c] = std::max(Table.Widths[c], DevTextWidth(Table.Cells[r][c]) + 5);
         }
 }
 

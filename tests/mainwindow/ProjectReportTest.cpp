@@ -118,6 +118,32 @@ TEST_F(ProjectReport, CombinationCellsFollowTheFactors)
     }
 }
 
+// Every column is as wide as its widest text and the margin, whatever the order of its texts: a name a few
+// points wider than the header ("Imposed load" under "Combination") ran over the column's rule.
+TEST_F(ProjectReport, EveryBandedColumnHoldsItsWidestTextWithItsMargin)
+{
+    // Narrow letters, so that a text is a few points wider than the one before it, as on a printed page.
+    canvas.CharWidth = 3;
+    const std::vector<std::vector<std::vector<std::string>>> tables = {
+        {{"Combination", "Self weight"}, {"Imposed load", "1.00 x 1.35"}, {"ULS 1", "0.00"}},
+        {{"A", "B"}, {"AB", "BB"}, {"ABC", "B"}},
+        {{"Wide header", "x"}, {"a", "xx"}},
+    };
+    for (const auto& cells : tables) {
+        SCOPED_TRACE(cells[0][0]);
+        TBandedTable table;
+        table.Cells = cells;
+        SizeBandedColumns(table);
+        ASSERT_EQ(table.Widths.size(), cells[0].size());
+        for (size_t c = 0; c < table.Widths.size(); ++c) {
+            int32_t widest = 0;
+            for (const auto& row : cells)
+                widest = std::max(widest, DevTextWidth(row[c]));
+            EXPECT_EQ(table.Widths[c], widest + 5) << "column " << c;
+        }
+    }
+}
+
 TEST_F(ProjectReport, AllZeroFactorColumnsAreHiddenButTheBandsKeepTheFullWidth)
 {
     ReportPageWidth = 6000;
