@@ -60,16 +60,20 @@ Qt::WindowFlags HelpWindowFlags(const QWidget* Owner)
     return Qt::Window;
 }
 
+} // namespace
+
 // Keeps the help window usable beside the modal dialogs: a modal dialog blocks every window that is not its
 // own, so the help window goes with the modal dialog shown last (the section library opened from a design
-// dialog, say), back to the one below it when that closes, and to the desktop when the last one closes (so
-// that it stays open and is not taken down with the dialog).
-class TOwnerWatch : public QObject {
+// dialog, say), back to the one below it when that closes, and is a window of its own again when the last one
+// closes. It only changes owner, and never stops showing for it: a window hidden and shown again at once
+// races the window manager, which may then leave it unmapped or drop its staying on top, and the help would
+// vanish or go under the dialog. Being no child of the dialog, it also outlives it.
+class THelpOwnerWatch : public QObject {
     static constexpr int kDialogBelowTries = 100;
     static constexpr int kDialogBelowWaitMs = 50;
 
 public:
-    explicit TOwnerWatch(QPointer<QTextBrowser>& Browser) : FBrowser(Browser) {}
+    explicit THelpOwnerWatch(QPointer<QTextBrowser>& Browser) : FBrowser(Browser) {}
 
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
@@ -77,12 +81,25 @@ public:
             return false;
         auto* widget = static_cast<QWidget*>(Watched);
         if (Event->type() == QEvent::Show && widget != FBrowser && widget->isWindow() && widget->isModal() &&
-            FBrowser->isVisible() && FBrowser->parentWidget() != widget) {
+            FBrowser->isVisible() && FOwner != widget) {
             Move(widget);
             return false;
         }
+        if (Event->type() == QEvent::WindowActivate && widget == FBrowser)
+            FRaiseAbove = nullptr; // taken into use: where it stands is the user's choice now
+        if (Event->type() == QEvent::WindowActivate && FRaiseAbove == widget) {
+            FRaiseAbove = nullptr;
+            if (FOwner == widget && FBrowser->isVisible())
+                FBrowser->raise();
+            return false;
+        }
         const bool closing = Event->type() == QEvent::Hide || Event->type() == QEvent::DeferredDelete;
-        if (closing && FBrowser->parentWidget() == widget) {
+        if (closing && FOwner == widget) {
+            QWidget* below = QApplication::activeModalWidget();
+            if (below && below != widget && below != FBrowser && below->isVisible()) {
+                GoBackTo(below);
+                return false;
+            }
             Move(nullptr);
             GoWithTheDialogBelow(QPointer<QWidget>(widget), kDialogBelowTries);
         }
@@ -91,11 +108,11 @@ public:
 
     // The dialog below the closed one, once the closed one has left the modal stack: on a busy machine it may
     // still head the stack when the events after its hiding come, so the help waits for it to leave rather
-    // than go with a dialog that has closed (where it would stay hidden, or blocked by the one below).
+    // than go with a dialog that has closed (where it would be blocked by the one below).
     void GoWithTheDialogBelow(QPointer<QWidget> Closed, int Tries)
     {
         QTimer::singleShot(Tries == kDialogBelowTries ? 0 : kDialogBelowWaitMs, this, [this, Closed, Tries] {
-            if (!FBrowser || !FBrowser->isVisible() || FBrowser->parentWidget())
+            if (!FBrowser || !FBrowser->isVisible() || FOwner)
                 return;
             QWidget* modal = QApplication::activeModalWidget();
             if (modal && (modal == Closed || !modal->isVisible())) {
@@ -104,28 +121,51 @@ public:
                 return;
             }
             if (modal && modal != FBrowser)
-                Move(modal);
+                GoBackTo(modal);
         });
     }
 
-    // Makes Owner (nullptr: the desktop) the owner of the help window, keeping its place and whether it shows.
+    // Back with Dialog once the one above it has closed. The window manager lifts the dialog as it gets
+    // the focus back, and the help, a window of its own to the window manager, would stay under it: it
+    // goes above the dialog again once the dialog is active, as it was before the closed one opened.
+    void GoBackTo(QWidget* Dialog)
+    {
+        Move(Dialog);
+        FRaiseAbove = Dialog;
+        if (QApplication::activeWindow() == Dialog)
+            FBrowser->raise();
+    }
+
+    // Makes Owner (nullptr: none) the owner of the help window, which keeps its place and whether it shows.
     void Move(QWidget* Owner)
     {
-        const bool shown = FBrowser->isVisible();
-        const QRect where = FBrowser->geometry();
-        FBrowser->setParent(Owner, HelpWindowFlags(Owner));
-        FBrowser->setGeometry(where);
-        if (shown)
-            FBrowser->show();
+        FOwner = Owner;
+        FRaiseAbove = nullptr;
+        FBrowser->winId(); // the window the owner is set on
+        QWindow* own = FBrowser->windowHandle();
+        QWindow* owner = Owner ? Owner->window()->windowHandle() : nullptr;
+        if (!own || own == owner)
+            return;
+        own->setTransientParent(owner);
+        const Qt::WindowFlags flags = HelpWindowFlags(Owner);
+        if (flags != FBrowser->windowFlags()) {
+            // Told to the window itself, which passes it on to a window manager that shows it: a change of
+            // the widget's own flags would hide it first.
+            FBrowser->overrideWindowFlags(flags);
+            own->setFlags(flags);
+        }
     }
+
+    QWidget* Owner() const { return FOwner; }
 
 private:
     QPointer<QTextBrowser>& FBrowser;
+    QPointer<QWidget> FOwner;
+    // The owner that the help goes above once it is active again (see GoBackTo).
+    QPointer<QWidget> FRaiseAbove;
 };
 
-} // namespace
-
-TQtHelpViewer::TQtHelpViewer() : FOwnerWatch(new TOwnerWatch(FBrowser)) {}
+TQtHelpViewer::TQtHelpViewer() : FOwnerWatch(new THelpOwnerWatch(FBrowser)) {}
 
 TQtHelpViewer::~TQtHelpViewer()
 {
@@ -142,7 +182,7 @@ QTextBrowser* TQtHelpViewer::Window()
         // An open help window does not keep the program running once its main window is closed.
         FBrowser->setAttribute(Qt::WA_QuitOnClose, false);
         FBrowser->setOpenExternalLinks(true);
-        // It goes with the modal dialogs itself (see TOwnerWatch): the stacking of dialogs leaves it out.
+        // It goes with the modal dialogs itself (see THelpOwnerWatch): the stacking of dialogs leaves it out.
         LetGoWithTheDialogs(FBrowser);
         FBrowser->resize(720, 600);
         qApp->installEventFilter(FOwnerWatch);
@@ -150,16 +190,15 @@ QTextBrowser* TQtHelpViewer::Window()
     return FBrowser;
 }
 
+QWidget* TQtHelpViewer::Owner() const
+{
+    return FOwnerWatch->Owner();
+}
+
 void TQtHelpViewer::BelongTo(QWidget* Owner)
 {
-    QTextBrowser* browser = Window();
-    if (browser->parentWidget() == Owner)
-        return;
-    const bool placed = browser->testAttribute(Qt::WA_WState_ExplicitShowHide) || browser->isVisible();
-    const QRect where = browser->geometry();
-    browser->setParent(Owner, HelpWindowFlags(Owner));
-    if (placed)
-        browser->setGeometry(where);
+    Window();
+    FOwnerWatch->Move(Owner);
 }
 
 bool TQtHelpViewer::Open(const std::string& helpFile, const QString& topic)

@@ -12,6 +12,8 @@
 
 namespace veltrik {
 
+class THelpOwnerWatch;
+
 class TQtHelpViewer : public IHelpViewer {
 public:
     TQtHelpViewer();
@@ -24,6 +26,8 @@ public:
 
     // The help window, created on first use.
     QTextBrowser* Window();
+    // The modal dialog the help window goes with (nullptr: none, it is a window of its own).
+    QWidget* Owner() const;
 
 private:
     bool Open(const std::string& helpFile, const QString& topic);
@@ -31,7 +35,7 @@ private:
     void BelongTo(QWidget* Owner);
 
     QPointer<QTextBrowser> FBrowser;
-    QObject* FOwnerWatch;
+    THelpOwnerWatch* FOwnerWatch;
 };
 
 } // namespace veltrik

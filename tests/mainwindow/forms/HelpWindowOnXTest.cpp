@@ -64,15 +64,23 @@ void PrepareDutchStart(const test::TTempFolder& Home, QString& Project)
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", Project));
 }
 
-// Whether window Id becomes the active window within Seconds (a window blocked by a modal dialog hands the
-// activation to the dialog).
-bool WaitForActive(TXDesktop& Desktop, const QString& Id, int Seconds)
+// Asks the window manager to make window Id the active window; whether it is within Seconds (a window blocked
+// by a modal dialog hands the activation to the dialog). A window manager still busy with a window just shown
+// may pass over the request: it is asked again every few seconds, as a user clicks again.
+bool ActivatedWithin(TXDesktop& Desktop, const QString& Id, int Seconds)
 {
-    QElapsedTimer waited;
+    constexpr int kAskAgainMs = 3000;
+    QElapsedTimer waited, asked;
     waited.start();
+    Desktop.Tool({"windowactivate", Id});
+    asked.start();
     while (waited.elapsed() < Seconds * 1000) {
         if (Desktop.Tool({"getactivewindow"}) == Id)
             return true;
+        if (asked.elapsed() > kAskAgainMs) {
+            Desktop.Tool({"windowactivate", Id});
+            asked.restart();
+        }
         QThread::msleep(100);
     }
     return false;
@@ -111,6 +119,9 @@ TEST(HelpWindowOnX, F1OpensTheContentsAndInADialogItsOwnPage)
 
     TXDesktop desktop;
     ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    // Without the window manager that is installed, no window could be activated: say so rather than fail later.
+    if (!QStandardPaths::findExecutable("openbox").isEmpty())
+        ASSERT_TRUE(desktop.HasWindowManager()) << "the window manager did not take over the screen within 90 s";
     desktop.StartProgram({project});
     const QString main = desktop.WaitForWindow("Halbek", 60);
     ASSERT_FALSE(main.isEmpty()) << "no main window";
@@ -142,8 +153,7 @@ TEST(HelpWindowOnX, F1OpensTheContentsAndInADialogItsOwnPage)
     const QImage shown = desktop.SettledScreen();
 
     // The page can be scrolled while the dialog is open: the dialog does not block it.
-    desktop.Tool({"windowactivate", topic});
-    EXPECT_TRUE(WaitForActive(desktop, topic, 10)) << "the help window cannot be used beside the dialog";
+    EXPECT_TRUE(ActivatedWithin(desktop, topic, 10)) << "the help window cannot be used beside the dialog";
     const QImage active = desktop.SettledScreen();
     desktop.Key("Next");
     const QImage scrolled = desktop.SettledScreen();
@@ -209,11 +219,17 @@ bool Exposed(const QWidget* W)
 }
 
 // The window manager asked to make W the active window; whether the program took it as its active window
-// (a window blocked by a modal dialog hands the activation on to that dialog).
+// (a window blocked by a modal dialog hands the activation on to that dialog). A window manager still busy
+// with a window just shown may pass over the request: it is asked again, as a user clicks again.
 bool ActivatedByTheWindowManager(QWidget* W)
 {
-    XTool({"windowactivate", QString::number(W->windowHandle()->winId())});
-    return WorkUntil([W] { return QApplication::activeWindow() == W; }, 10000);
+    constexpr int kAsks = 3;
+    for (int ask = 0; ask < kAsks; ++ask) {
+        XTool({"windowactivate", QString::number(W->windowHandle()->winId())});
+        if (WorkUntil([W] { return QApplication::activeWindow() == W; }, 5000))
+            return true;
+    }
+    return false;
 }
 
 // A left click of the X pointer at Local in W.
@@ -310,7 +326,7 @@ TEST_F(HelpBesideModalDialogsOnX, TheHelpOfTheSteelDesignDialogCanBeUsedWhileThe
 
     // Back in the design dialog once the library has closed: the help goes with the dialog again.
     const auto afterLibrary = [&] {
-        if (help && WorkUntil([&] { return help->parentWidget() == &dialog && Exposed(help); })) {
+        if (help && WorkUntil([&] { return Help.Owner() == &dialog && Exposed(help); })) {
             help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum() / 2);
             const int before = help->verticalScrollBar()->value();
             if (ActivatedByTheWindowManager(help)) {
@@ -384,7 +400,7 @@ TEST_F(HelpBesideModalDialogsOnX, TheHelpOfTheSteelDesignDialogCanBeUsedWhileThe
     EXPECT_TRUE(seen.AfterLibrary) << "the help window took no keys beside the design dialog after the library";
     ASSERT_FALSE(help.isNull()) << "the help window went with the dialogs";
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_EQ(Help.Owner(), nullptr);
 }
 
 // The X windows of the program's windows as the window manager stacks them, the lowest first.

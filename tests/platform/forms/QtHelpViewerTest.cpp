@@ -24,6 +24,35 @@ void WritePage(const test::TTempFolder& Folder)
                                                "</body></html>";
 }
 
+// Whether the help window goes with Owner (nullptr: is a window of its own): the window system has it as the
+// owner's window, so that the owner, when modal, does not block it.
+::testing::AssertionResult GoesWith(TQtHelpViewer& Viewer, const QWidget* Owner)
+{
+    QWindow* own = Viewer.Window()->windowHandle();
+    const QWindow* expected = Owner ? Owner->windowHandle() : nullptr;
+    if (Viewer.Owner() != Owner)
+        return ::testing::AssertionFailure() << "the viewer has another owner";
+    if (!own || own->transientParent() != expected)
+        return ::testing::AssertionFailure() << "the window system has another owner";
+    if (Viewer.Window()->parentWidget())
+        return ::testing::AssertionFailure() << "the help window is a child of a widget, which would take it down";
+    return ::testing::AssertionSuccess();
+}
+
+// Counts the events of one type that reach a widget.
+struct TEventCount : QObject {
+    TEventCount(QWidget* W, QEvent::Type Type) : FType(Type) { W->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Count += Event->type() == FType;
+        return false;
+    }
+    int Count = 0;
+
+private:
+    QEvent::Type FType;
+};
+
 TEST(QtHelpViewerTest, OpensAtAnExistingTopicOnly)
 {
     test::TTempFolder folder;
@@ -62,13 +91,13 @@ TEST(QtHelpViewerTest, HelpAskedFromAModalDialogIsItsOwnAndOutlivesIt)
         ASSERT_EQ(QApplication::activeModalWidget(), dialog);
         ASSERT_TRUE(viewer.ShowTopic(folder.File("help.html"), "Section360"));
         const QPointer<QTextBrowser> help = viewer.Window();
-        EXPECT_EQ(help->parentWidget(), dialog);
+        EXPECT_TRUE(GoesWith(viewer, dialog));
         EXPECT_TRUE(help->isWindow());
         EXPECT_TRUE(help->isVisible());
 
         close(dialog);
         ASSERT_FALSE(help.isNull()) << "the help window went with the dialog";
-        EXPECT_EQ(help->parentWidget(), nullptr);
+        EXPECT_TRUE(GoesWith(viewer, nullptr));
         EXPECT_TRUE(help->isVisible());
         // Asked again without a dialog, the same window shows the page.
         EXPECT_TRUE(viewer.ShowContents(folder.File("help.html")));
@@ -90,13 +119,17 @@ TEST(QtHelpViewerTest, OpenHelpGoesWithTheModalDialogOnTop)
     first.show();
     ASSERT_TRUE(viewer.ShowTopic(folder.File("help.html"), "Section360"));
     const QPointer<QTextBrowser> help = viewer.Window();
-    ASSERT_EQ(help->parentWidget(), &first);
+    ASSERT_TRUE(GoesWith(viewer, &first));
+
+    // It changes owner without being hidden and shown again: a window manager may miss a window shown again
+    // at once, which would then vanish.
+    TEventCount hidden(help, QEvent::Hide);
 
     QDialog second(&first);
     second.setWindowModality(Qt::ApplicationModal);
     second.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &second);
-    EXPECT_EQ(help->parentWidget(), &second);
+    EXPECT_TRUE(GoesWith(viewer, &second));
     EXPECT_TRUE(help->isWindow());
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->source().fragment(), "Section360");
@@ -104,21 +137,23 @@ TEST(QtHelpViewerTest, OpenHelpGoesWithTheModalDialogOnTop)
     second.hide();
     QApplication::processEvents();
     ASSERT_FALSE(help.isNull());
-    EXPECT_EQ(help->parentWidget(), &first);
+    EXPECT_TRUE(GoesWith(viewer, &first));
     EXPECT_TRUE(help->isVisible());
 
     first.hide();
     QApplication::processEvents();
     ASSERT_FALSE(help.isNull());
-    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(GoesWith(viewer, nullptr));
     EXPECT_TRUE(help->isVisible());
+
+    EXPECT_EQ(hidden.Count, 0) << "the help window was hidden to change its owner";
 
     // A hidden help window stays where it is when a dialog shows.
     help->hide();
     QDialog third;
     third.setWindowModality(Qt::ApplicationModal);
     third.show();
-    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(GoesWith(viewer, nullptr));
     third.hide();
 }
 
@@ -138,9 +173,11 @@ TEST(QtHelpViewerTest, TheHelpOfADialogThatStaysOnTopStaysOnTopWithIt)
     onTop.show();
     ASSERT_TRUE(viewer.ShowTopic(folder.File("help.html"), "Section360"));
     const QPointer<QTextBrowser> help = viewer.Window();
-    EXPECT_EQ(help->parentWidget(), &onTop);
+    EXPECT_TRUE(GoesWith(viewer, &onTop));
     EXPECT_TRUE(help->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(help->windowHandle()->flags() & Qt::WindowStaysOnTopHint) << "not told to the window system";
     EXPECT_TRUE(help->isVisible());
+    TEventCount hidden(help, QEvent::Hide);
 
     // A box belongs to the window the message layer gives it: the dialog, never the help above it.
     ASSERT_EQ(DialogOwnerWindow(), &onTop);
@@ -149,7 +186,7 @@ TEST(QtHelpViewerTest, TheHelpOfADialogThatStaysOnTopStaysOnTopWithIt)
     box.show();
     QApplication::processEvents();
     ASSERT_FALSE(help.isNull());
-    EXPECT_EQ(help->parentWidget(), &box);
+    EXPECT_TRUE(GoesWith(viewer, &box));
     EXPECT_TRUE(help->windowFlags() & Qt::WindowStaysOnTopHint) << "the box above the dialog stays on top too";
     ASSERT_TRUE(box.windowHandle() && help->windowHandle());
     EXPECT_NE(box.windowHandle()->transientParent(), help->windowHandle()) << "the box went above its own help";
@@ -157,12 +194,14 @@ TEST(QtHelpViewerTest, TheHelpOfADialogThatStaysOnTopStaysOnTopWithIt)
 
     box.hide();
     QApplication::processEvents();
-    EXPECT_EQ(help->parentWidget(), &onTop);
+    EXPECT_TRUE(GoesWith(viewer, &onTop));
     onTop.hide();
     QApplication::processEvents();
     ASSERT_FALSE(help.isNull());
-    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(GoesWith(viewer, nullptr));
     EXPECT_FALSE(help->windowFlags() & Qt::WindowStaysOnTopHint) << "the help stays on top on its own";
+    EXPECT_FALSE(help->windowHandle()->flags() & Qt::WindowStaysOnTopHint) << "not told to the window system";
+    EXPECT_EQ(hidden.Count, 0) << "the help window was hidden to change its owner";
     EXPECT_TRUE(help->isVisible());
     RemoveDialogStacking();
 }
