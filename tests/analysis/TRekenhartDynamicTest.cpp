@@ -383,6 +383,26 @@ void FeedLoadedBeam(TRekenhart& core)
     core.SetLoadGroupLayout(1, group);
 }
 
+// The core on the loaded beam, set for a time integration after its first Modes modes, which it has found.
+void LoadedBeamWithModes(TRekenhart& core, int32_t Modes = 2)
+{
+    core.SetDynamic(true);
+    core.SetTimeIntegrationFollows(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(Modes, 20, 1e-6));
+}
+
+// A dynamic combination "Sudden" of the core: group 1 fully on from t = 0 until Until.
+void AddSuddenLoad(TRekenhart& core, double Until)
+{
+    TCombinatie sudden;
+    TCombinaties::ResetCombination(sudden);
+    sudden.Name = "Sudden";
+    sudden.Kind = ckDynamic;
+    sudden.DynamicCoefficients[1].AddInterval(1.0, Until, 0.0);
+    core.AddDynamicCombination(sudden);
+}
+
 // p_r = phi_r^T P of load case 1 and omega_r of the core's modes.
 double ModalLoad(TRekenhart& core, int32_t r, const std::vector<double>& P)
 {
@@ -396,10 +416,7 @@ TEST_F(TDynamicFixture, TimeIntegrationFollowsTheUndampedClosedForm)
 {
     TStoreGuard guard(10, 11, 1, 0);
     TRekenhart core(1, 0);
-    core.SetDynamic(true);
-    core.SetTimeIntegrationFollows(true);
-    FeedLoadedBeam(core);
-    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+    ASSERT_NO_FATAL_FAILURE(LoadedBeamWithModes(core));
     const int32_t N = core.StiffnessSystem().RowCount();
     std::vector<double> P(N);
     for (int32_t i = 1; i <= N; ++i)
@@ -458,10 +475,7 @@ TEST_F(TDynamicFixture, TimeIntegrationRunsEachDynamicCombinationByItsTimeFuncti
     test::TEnglishTexts english;
     TStoreGuard guard(10, 11, 1, 0);
     TRekenhart core(1, 0);
-    core.SetDynamic(true);
-    core.SetTimeIntegrationFollows(true);
-    FeedLoadedBeam(core);
-    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+    ASSERT_NO_FATAL_FAILURE(LoadedBeamWithModes(core));
     const int32_t N = core.StiffnessSystem().RowCount();
     std::vector<double> P(N);
     for (int32_t i = 1; i <= N; ++i)
@@ -697,17 +711,9 @@ TEST_F(TDynamicFixture, TimeIntegrationAsksItsWindowAtAHumanPaceAndStopsWhenAske
         SCOPED_TRACE(c.Name);
         InitializeModelResults().Clear(ClearResults, true, true, true);
         TRekenhart core(1, 0);
-        core.SetDynamic(true);
-        core.SetTimeIntegrationFollows(true);
-        FeedLoadedBeam(core);
-        ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
-        TCombinatie sudden;
-        TCombinaties::ResetCombination(sudden);
-        sudden.Name = "Sudden";
-        sudden.Kind = ckDynamic;
+        ASSERT_NO_FATAL_FAILURE(LoadedBeamWithModes(core));
         const double dt = 1.0 / core.GetModeFrequency(1) / 100;
-        sudden.DynamicCoefficients[1].AddInterval(1.0, 2 * kSteps * dt, 0.0);
-        core.AddDynamicCombination(sudden);
+        AddSuddenLoad(core, 2 * kSteps * dt);
         TRecordingStatusDisplay window;
         window.StopAfter = c.StopAfter;
         TCalculationStatus own(&window);
@@ -743,16 +749,8 @@ TEST_F(TDynamicFixture, TimeIntegrationWithoutStepsRunsNothing)
     TStoreGuard guard(10, 11, 1, 0);
     InitializeModelResults().Clear(ClearResults, true, true, true);
     TRekenhart core(1, 0);
-    core.SetDynamic(true);
-    core.SetTimeIntegrationFollows(true);
-    FeedLoadedBeam(core);
-    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
-    TCombinatie sudden;
-    TCombinaties::ResetCombination(sudden);
-    sudden.Name = "Sudden";
-    sudden.Kind = ckDynamic;
-    sudden.DynamicCoefficients[1].AddInterval(1.0, 1.0, 0.0);
-    core.AddDynamicCombination(sudden);
+    ASSERT_NO_FATAL_FAILURE(LoadedBeamWithModes(core));
+    AddSuddenLoad(core, 1.0);
     TRecordingStatusDisplay window;
     TCalculationStatus own(&window);
     core.SetStatusForm(&own);
@@ -1457,10 +1455,7 @@ TEST_F(TDynamicFixture, SineOnAGroupWithoutLoadCasesGivesZeroResponse)
     test::TEnglishTexts english;
     TStoreGuard guard(10, 11, 1, 0);
     TRekenhart core(1, 0);
-    core.SetDynamic(true);
-    core.SetTimeIntegrationFollows(true);
-    FeedLoadedBeam(core);
-    ASSERT_TRUE(core.RunModal(1, 20, 1e-6));
+    ASSERT_NO_FATAL_FAILURE(LoadedBeamWithModes(core, 1));
     ui.Clear();
     ui.AnswerInput(true, "20");
     ui.AnswerInput(true, "2"); // group 2 has no load cases

@@ -725,6 +725,18 @@ TTestSection Ipe300()
     return s;
 }
 
+// A square concrete column of 300 x 300 mm (E = 33 GPa).
+TTestSection Concrete300()
+{
+    TTestSection s;
+    s.Name = "300x300";
+    s.Shape = 1;
+    s.Dims[0] = s.Dims[1] = 300;
+    s.A = 90000, s.Iy = s.Iz = 6.75e8, s.It = 1.141e9, s.Wy = s.Wz = 4.5e6;
+    s.E = 3.3e7;
+    return s;
+}
+
 // A one-bay portal: columns of height h at x = 0 and x = Span, each one bar from its foot up, and a beam
 // of one bar rigidly joined to both tops; the feet pinned, or fixed when Fixed; made a plane frame. The
 // bars are the left column, the beam and the right column.
@@ -1391,12 +1403,7 @@ double SwayFactor516(double k1, double k2)
 //   left column props it and keeps the leaning length, x^2 (1 + rho) = c (-rho + (1 + rho) x cot x).
 TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLeanOnThem)
 {
-    TTestSection concrete;
-    concrete.Name = "300x300";
-    concrete.Shape = 1;
-    concrete.Dims[0] = concrete.Dims[1] = 300;
-    concrete.A = 90000, concrete.Iy = concrete.Iz = 6.75e8, concrete.It = 1.141e9, concrete.Wy = concrete.Wz = 4.5e6;
-    concrete.E = 3.3e7;
+    TTestSection concrete = Concrete300();
     const TTestSection beam = Ipe300();
     const double EIc = concrete.E * concrete.Iy / 1e12, EIb = beam.E * beam.Iy / 1e12;
     const double EAc = concrete.E * concrete.A / 1e6, EAb = beam.E * beam.A / 1e6;
@@ -1544,12 +1551,7 @@ TEST_F(BucklingLengthRunTest, ConcreteColumnsTakeTheFrameLengthOnlyWhereOthersLe
 // The storey runs alone gave them less: they counted the column below as a restraint.
 TEST_F(BucklingLengthRunTest, ConcreteTopStoreyColumnsTakeTheirLengthsFromTheirJoints)
 {
-    TTestSection column;
-    column.Name = "300x300";
-    column.Shape = 1;
-    column.Dims[0] = column.Dims[1] = 300;
-    column.A = 90000, column.Iy = column.Iz = 6.75e8, column.It = 1.141e9, column.Wy = column.Wz = 4.5e6;
-    column.E = 3.3e7;
+    TTestSection column = Concrete300();
     TTestSection beam = column;
     beam.Name = "300x400";
     beam.Dims[1] = 400;
@@ -1745,12 +1747,7 @@ TEST_F(BucklingLengthRunTest, ComputedLengthsFollowTheFrameAndTypedOnesStay)
 TEST_F(BucklingLengthRunTest, ADesignRunComputesOnlyTheColumnLengthsNobodySet)
 {
     TEnglishTexts english;
-    TTestSection concrete;
-    concrete.Name = "300x300";
-    concrete.Shape = 1;
-    concrete.Dims[0] = concrete.Dims[1] = 300;
-    concrete.A = 90000, concrete.Iy = concrete.Iz = 6.75e8, concrete.It = 1.141e9, concrete.Wy = concrete.Wz = 4.5e6;
-    concrete.E = 3.3e7;
+    TTestSection concrete = Concrete300();
     struct TCase {
         const char* Name;
         std::function<void()> Change; // what the engineer did to the portal

@@ -267,29 +267,7 @@ protected:
     // the optimiser's start with the sections replaced at once, any other dialog's OK, or closed.
     void AnswerEveryDialog(const std::function<void()>& Run)
     {
-        AnswerModalWindows(
-            Run,
-            [](QWidget* w) {
-                const std::string name = w->objectName().toStdString();
-                // The answer comes after this look returns: a run it starts shows its own dialogs.
-                const auto click = [](QPushButton* b) {
-                    if (b)
-                        QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-                };
-                if (name.rfind("q7_Halbek", 0) == 0) {
-                    if (auto* current = w->findChild<QRadioButton*>("RadioButton1"))
-                        current->click();
-                    click(w->findChild<QPushButton*>("Button4"));
-                } else if (name == "ID_700") {
-                    w->findChild<QRadioButton*>("ID_60")->click();
-                    click(w->findChild<QPushButton*>("Button4"));
-                } else if (auto* ok = w->findChild<QPushButton*>("Button1")) {
-                    click(ok);
-                } else if (auto* d = qobject_cast<QDialog*>(w)) {
-                    QTimer::singleShot(0, d, [d] { d->reject(); });
-                }
-            },
-            500);
+        AnswerModalWindows(Run, RunEachDesignDialog, 500);
         QApplication::processEvents();
     }
 

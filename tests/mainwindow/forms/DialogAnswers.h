@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -68,6 +69,31 @@ inline std::vector<std::string> ConfirmEveryDialog(const std::function<void()>& 
         },
         250);
     return names;
+}
+
+// Answers W, a modal window of a design run, as an engineer who runs it as it stands: a design dialog's
+// "Bereken" on the sections the bars have, the optimiser's start with the sections replaced at once (both
+// "Button4"), any other window's OK ("Button1"), or closed. The answer comes after this returns: a run it starts
+// shows its own dialogs, which the looking timer must be free to see.
+inline void RunEachDesignDialog(QWidget* W)
+{
+    const std::string name = W->objectName().toStdString();
+    const auto click = [](QPushButton* b) {
+        if (b)
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+    };
+    if (name.rfind("q7_Halbek", 0) == 0) {
+        if (auto* current = W->findChild<QRadioButton*>("RadioButton1"))
+            current->click();
+        click(W->findChild<QPushButton*>("Button4"));
+    } else if (name == "ID_700") {
+        W->findChild<QRadioButton*>("ID_60")->click();
+        click(W->findChild<QPushButton*>("Button4"));
+    } else if (auto* ok = W->findChild<QPushButton*>("Button1")) {
+        click(ok);
+    } else if (auto* d = qobject_cast<QDialog*>(W)) {
+        QTimer::singleShot(0, d, [d] { d->reject(); });
+    }
 }
 
 } // namespace veltrik::test

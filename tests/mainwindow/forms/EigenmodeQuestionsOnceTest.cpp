@@ -43,26 +43,8 @@ protected:
         std::vector<std::string> names;
         // A window that stays after its answer is cancelled after 10 s.
         AnswerModalWindows(Command, [&](QWidget* w) {
-            const std::string name = w->objectName().toStdString();
-            names.push_back(name);
-            // The answer comes after this look returns: a run it starts shows its own dialogs, which this
-            // timer must be free to see.
-            auto click = [](QPushButton* b) {
-                if (b)
-                    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
-            };
-            if (name.rfind("q7_Halbek", 0) == 0) {
-                if (auto* current = w->findChild<QRadioButton*>("RadioButton1"))
-                    current->click();
-                click(w->findChild<QPushButton*>("Button4"));
-            } else if (name == "ID_700") {
-                w->findChild<QRadioButton*>("ID_60")->click();
-                click(w->findChild<QPushButton*>("Button4"));
-            } else if (auto* ok = w->findChild<QPushButton*>("Button1")) {
-                click(ok);
-            } else if (auto* d = qobject_cast<QDialog*>(w)) {
-                QTimer::singleShot(0, d, [d] { d->reject(); });
-            }
+            names.push_back(w->objectName().toStdString());
+            RunEachDesignDialog(w);
         }, 500);
         return names;
     }
