@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds Veltrik with its tests and benchmarks in build/.
+# Configures (once) and builds Veltrik with its tests and benchmarks in build/. Given target names, builds only
+# those (scripts/run.sh: the program, which brings its plug-ins, the section library and the data files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phase.sh
@@ -25,5 +26,11 @@ fi
 # Timed by phases (scripts/ci-time.sh), the libraries and the program are built first, then the rest.
 if [ -n "${VELTRIK_PHASE_LOG:-}" ]; then
   phase build-libraries cmake --build "$BUILD_DIR" -j "$(nproc)" --target veltrik
+fi
+if [ $# -ne 0 ]; then
+  targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  phase build-program cmake --build "$BUILD_DIR" -j "$(nproc)" "${targets[@]}"
+  exit 0
 fi
 phase build-tests cmake --build "$BUILD_DIR" -j "$(nproc)"

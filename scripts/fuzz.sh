@@ -12,11 +12,7 @@ shift || true
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 FUZZ_JOBS=${FUZZ_JOBS:-3}
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-scripts/install-dependencies.sh
-if ! command -v clang++ >/dev/null; then
-  echo "Fuzzing needs clang with libFuzzer (Debian: apt-get install clang libclang-rt-dev)." >&2
-  exit 2
-fi
+scripts/install-dependencies.sh --fuzz
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRIK_CORE_ONLY=ON \
     -DVELTRIK_SANITIZE=ON -DVELTRIK_BUILD_FUZZ=ON -DVELTRIK_BUILD_TESTS=OFF -DVELTRIK_BUILD_BENCH=OFF

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Veltrik needs to build, test and run; only those that are missing.
+# With --fuzz also clang and its runtime libraries, which the fuzz targets need (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,9 @@ packages=(
   # a word processor does, and the DXF tests read the drawings back with a reader of their own.
   unrtf libreoffice-writer-nogui python3-ezdxf
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

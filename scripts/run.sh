@@ -6,7 +6,9 @@ caller="$PWD"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 scripts/install-dependencies.sh
-scripts/build.sh
+# Only the program and what it loads or reads (its plug-ins, the section library, the data files): the tests
+# and benchmarks are built by scripts/test.sh.
+scripts/build.sh veltrik
 build="${BUILD_DIR:-build}"
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 cd "$caller"
