@@ -1,6 +1,7 @@
 #include "model/MultiModalDesignSpectrum.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
@@ -26,10 +27,10 @@ struct TGroundType {
     double S, TB, TC;
 };
 // EN 1998-1 Tables 3.2 (type 1) and 3.3 (type 2), recommended values; ground types A..E.
-constexpr TGroundType kType1[5] = {{1.0, 0.15, 0.4}, {1.2, 0.15, 0.5}, {1.15, 0.2, 0.6}, {1.35, 0.2, 0.8},
-                                   {1.4, 0.15, 0.5}};
-constexpr TGroundType kType2[5] = {{1.0, 0.05, 0.25}, {1.35, 0.05, 0.25}, {1.5, 0.1, 0.25}, {1.8, 0.1, 0.3},
-                                   {1.6, 0.05, 0.25}};
+constexpr TGroundType kType1[5] = {
+    {1.0, 0.15, 0.4}, {1.2, 0.15, 0.5}, {1.15, 0.2, 0.6}, {1.35, 0.2, 0.8}, {1.4, 0.15, 0.5}};
+constexpr TGroundType kType2[5] = {
+    {1.0, 0.05, 0.25}, {1.35, 0.05, 0.25}, {1.5, 0.1, 0.25}, {1.8, 0.1, 0.3}, {1.6, 0.05, 0.25}};
 
 // The Eurocode 8 shape (EN 1998-1 (3.13)-(3.16); ENV 1998-1 (4.1)-(4.4)) with its lower bound.
 double EurocodeShape(double T, double ag, double q, double S, double w0, double beta0, double kd1, double kd2,
@@ -75,8 +76,8 @@ double Interpolate(const double (*table)[2], int n, double x)
         return table[0][1];
     for (int i = 1; i < n; ++i)
         if (x <= table[i][0])
-            return table[i - 1][1] + (x - table[i - 1][0]) * (table[i][1] - table[i - 1][1]) /
-                                         (table[i][0] - table[i - 1][0]);
+            return table[i - 1][1] +
+                   (x - table[i - 1][0]) * (table[i][1] - table[i - 1][1]) / (table[i][0] - table[i - 1][0]);
     return table[n - 1][1];
 }
 
@@ -144,8 +145,7 @@ double AmericanSpectrumShape(double T, double Plateau, double LongFactor, double
 } // namespace
 
 double GeneralDesignSpectrum(bool Vertical, bool ENForm, int32_t Divisor, double T, double ag, double q, double S,
-                             double beta0, double kd1, double kd2, double TB, double TC, double TD,
-                             double LowerBound)
+                             double beta0, double kd1, double kd2, double TB, double TC, double TD, double LowerBound)
 {
     const double w0 = ENForm ? kStartEN : kStartENV;
     double v = EurocodeShape(T, ag, q, S, w0, beta0, kd1, kd2, TB, TC, TD, LowerBound);
@@ -173,8 +173,8 @@ double GroundTypeDesignSpectrum(int32_t GroundClass, bool Vertical, bool ENForm,
         const double TB = 0.05 * c + 0.05;
         const double TC = 0.2 * c + 0.2;
         const double S = c == 3 ? 0.9 : 1.0;
-        double v = EurocodeShape(T, ag, q, S, kStartENV, kPlateau, 2.0 / 3.0, 5.0 / 3.0, TB, TC, 3.0,
-                                 kLowerBoundFactor);
+        double v =
+            EurocodeShape(T, ag, q, S, kStartENV, kPlateau, 2.0 / 3.0, 5.0 / 3.0, TB, TC, 3.0, kLowerBoundFactor);
         return Vertical ? VerticalENV(v, T) : v;
     }
     if (Vertical) {
@@ -268,7 +268,6 @@ double NSRShortPeriodAcceleration(int32_t SiteClass, double& Fa, double Aa)
     return x * Fa;
 }
 
-
 double ASCE710DesignSpectrum(int32_t SiteClass, double T, double Ss, double S1, double TL, double Fa, double Fv)
 {
     SiteCoefficients(SiteClass, Fa, Fv, Ss, S1);
@@ -355,8 +354,7 @@ double TMultiModalDesignSpectrum::DesignSpectrumValue(bool Vertical, double T) c
         if (GroundClass >= 1 && GroundClass <= 3)
             return GroundTypeDesignSpectrum(GroundClass, Vertical, false, 1, GroundAcceleration, BehaviourFactor, T);
         return GeneralDesignSpectrum(Vertical, false, 1, T, GroundAcceleration, BehaviourFactor, SoilFactor,
-                                     PlateauFactor, Exponent1, Exponent2, PeriodB, PeriodC, PeriodD,
-                                     kLowerBoundFactor);
+                                     PlateauFactor, Exponent1, Exponent2, PeriodB, PeriodC, PeriodD, kLowerBoundFactor);
     case scPS92:
         return PS92DesignSpectrum(GroundClass, Vertical, T, BehaviourFactor, GroundAcceleration, DampingPercent,
                                   SiteFactor);
@@ -395,21 +393,35 @@ double TMultiModalDesignSpectrum::DesignAccelerationAt(bool Vertical, double T) 
     return v;
 }
 
+namespace {
+constexpr int kTextGroup = 3147, kSpectrumTypeText = 3, kSpectrumOfCodeText = 5;
+constexpr int kSpectrumTypeSuffixText = 31750, kUndampedSuffixText = 31751, kSpectrumSeriesNameText = 31752;
+
+// The seismic codes as the load-group dialog lists them, without the country.
+const char* SeismicCodeName(int32_t Code)
+{
+    static const char* const kNames[] = {"EN 1998-1", "ENV 1998-1", "PS 92", "NSCE-02", "ASCE 7-10", "NSR-10"};
+    return Code >= 0 && Code < static_cast<int32_t>(std::size(kNames)) ? kNames[Code] : "";
+}
+} // namespace
+
 std::string SpectrumTypeNote(int32_t SpectrumType)
 {
-    constexpr int kTextGroup = 3147, kSpectrumTypeText = 3;
+    if (SeismicCode != scEN1998)
+        return FormatCheckedArguments(GetLanguageText(kTextGroup, kSpectrumOfCodeText, CurrentLanguage),
+                                      {SeismicCodeName(SeismicCode)});
     return FormatCheckedArguments(GetLanguageText(kTextGroup, kSpectrumTypeText, CurrentLanguage),
                                   {SpectrumType == 1 ? "1" : "2"});
 }
 
-namespace {
-constexpr int kSpectrumTypeSuffixText = 31750, kUndampedSuffixText = 31751, kSpectrumSeriesNameText = 31752;
-} // namespace
-
 std::string SpectrumSeriesNameSuffix(int32_t SpectrumType)
 {
-    if (SeismicCode != scEN1998)
-        return {};
+    // A code without spectrum types is named as it stands: its design spectrum differs from that of
+    // EN 1998-1 (ENV 1998-1, the project's default, gives another base shear), so the name must say which.
+    if (SeismicCode != scEN1998) {
+        const std::string code = SeismicCodeName(SeismicCode);
+        return code.empty() ? std::string() : " (" + code + ")";
+    }
     const std::string text = GetLanguageText(0, kSpectrumTypeSuffixText, CurrentLanguage);
     if (text.empty())
         return {};

@@ -46,8 +46,7 @@ private:
 // The Eurocode 8 shape with every parameter given (w0 2/3 in the EN form, 1 in the ENV form). Divisor
 // is the spectrum type of the EN vertical rule.
 double GeneralDesignSpectrum(bool Vertical, bool ENForm, int32_t Divisor, double T, double ag, double q, double S,
-                             double beta0, double kd1, double kd2, double TB, double TC, double TD,
-                             double LowerBound);
+                             double beta0, double kd1, double kd2, double TB, double TC, double TD, double LowerBound);
 // EN 1998-1 with user-defined S, TB, TC, TD and lower-bound factor: the exponents 2/3 and 5/3; 0 for
 // q <= 0.
 double FixedExponentDesignSpectrum(double T, double ag, double q, double S, double TB, double TC, double TD,
@@ -64,12 +63,13 @@ double NCSE02DesignSpectrum(int32_t Soil, int32_t Importance, bool Vertical, dou
 // ASCE 7-10 11.4.5 (m/s²); site classes A..E = 0..4 take Fa, Fv from Tables 11.4-1 and 11.4-2.
 double ASCE710DesignSpectrum(int32_t SiteClass, double T, double Ss, double S1, double TL, double Fa, double Fv);
 
-// The EN 1998-1 spectrum type a multimodal combination is taken with, in words for the dialog and the
-// modal results: no field sets it, so it is Type 2 unless the combination says 1.
+// The spectrum a multimodal combination is taken with, in words for the dialog and the modal results: under
+// EN 1998-1 its type, which no field sets, so it is Type 2 unless the combination says 1; under the other
+// seismic codes the code's name.
 std::string SpectrumTypeNote(int32_t SpectrumType = 0);
 // What the name of a response-spectrum series adds so that the series list and every title it goes into
-// say which spectrum it is: " (Type 2)" under EN 1998-1 (Type 1 when the combination says 1), nothing
-// under the other seismic codes, whose spectra have no type.
+// say which spectrum it is: " (EN 1998-1, Type 2)" under EN 1998-1 (Type 1 when the combination says 1), the
+// code's name under the other seismic codes, whose spectra have no type (" (ENV 1998-1)").
 std::string SpectrumSeriesNameSuffix(int32_t SpectrumType);
 // The name of the response-spectrum series of multimodal combination Number, in the program's language,
 // with the suffix above. A language file without the text gives the name such series had before they

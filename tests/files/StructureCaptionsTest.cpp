@@ -420,7 +420,7 @@ TEST_F(Captions, ReactionAndDeflectedShapeCaptionsNameTheirQuantity)
     TResultatenReeks series("LC 1", false);
     FWindow.Step = 4;
     const std::string head = "/p/Hall.hqx : Frame : ";
-    const std::string spectrum = "Multimodal combination: 1 (Type 2)";
+    const std::string spectrum = "Multimodal combination: 1 (EN 1998-1, Type 2)";
     struct TCase {
         const char* Name;
         int Language;

@@ -164,7 +164,7 @@ TEST_F(SeismicSeriesTest, TheOfferedSpectrumSeriesShowsTheSeismicForces)
         if (name.starts_with("Multimodal combination"))
             spectrum.push_back(name);
     ASSERT_EQ(spectrum.size(), 1u) << "one series per multimodal combination";
-    EXPECT_EQ(spectrum[0], "Multimodal combination: 1 (Type 2)");
+    EXPECT_EQ(spectrum[0], "Multimodal combination: 1 (EN 1998-1, Type 2)");
 
     EXPECT_TRUE(ShowChosenSeries(spectrum[0])) << "an envelope of plus and minus";
     ASSERT_NE(CurrentResultSeries, nullptr);

@@ -47,7 +47,10 @@ constexpr char Section[] = "Options calculation engine";
 // Numbered text: "Masses: %s".
 constexpr int kMassesText = 31760;
 
-QString Text(int Number) { return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage)); }
+QString Text(int Number)
+{
+    return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage));
+}
 
 QString Format(const char* Pattern, double Value)
 {
@@ -121,12 +124,11 @@ TModalMassaForm::TModalMassaForm(QWidget* Parent) : QDialog(Parent)
         DrawModalGridCell(g, col, row, r, state, c, true);
     };
     layout->addWidget(StringGrid1);
-    // The spectrum the masses are taken with: its EN 1998-1 type is not an input.
-    if (SeismicCode == scEN1998) {
-        auto* note = new QLabel(QString::fromStdString(SpectrumTypeNote()), this);
-        note->setObjectName("LabelSpectrumType");
-        layout->addWidget(note);
-    }
+    // The spectrum the masses are taken with, under every seismic code: their spectra differ, and the
+    // EN 1998-1 type is not an input.
+    auto* note = new QLabel(QString::fromStdString(SpectrumTypeNote()), this);
+    note->setObjectName("LabelSpectrumType");
+    layout->addWidget(note);
     // What the masses were made of: the periods depend on it as much as on the stiffness.
     LabelMasses = new QLabel(this);
     LabelMasses->setObjectName("LabelMasses");
@@ -263,7 +265,10 @@ TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Pa
     Edit2->setText(QString::fromStdString(ini.ReadString(Section, "Modal damping", "2")));
 }
 
-int TParametersMultiModaleAnalyseForm::ModeCount() const { return UpDown1->value(); }
+int TParametersMultiModaleAnalyseForm::ModeCount() const
+{
+    return UpDown1->value();
+}
 
 int TParametersMultiModaleAnalyseForm::MaxIterations() const
 {

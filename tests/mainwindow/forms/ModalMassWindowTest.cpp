@@ -152,5 +152,31 @@ TEST_F(ModalMassWindowTest, TheWindowNamesTheMassesOfTheTimberBeamsPeriod)
     }
 }
 
+// The window names the spectrum of the project's seismic code under every code: ENV 1998-1, the default,
+// gives another base shear than EN 1998-1, whose type no field sets.
+TEST_F(ModalMassWindowTest, TheWindowNamesTheSpectrumOfTheSeismicCode)
+{
+    const TEnglishTexts english;
+    const int32_t code = SeismicCode;
+    const struct {
+        int32_t Code;
+        const char* Note;
+    } cases[] = {
+        {scEN1998, "EN 1998-1 spectrum: Type 2 (the type cannot be entered here)."},
+        {scENV1998, "ENV 1998-1 design spectrum."},
+        {scPS92, "PS 92 design spectrum."},
+        {scASCE710, "ASCE 7-10 design spectrum."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Note);
+        SeismicCode = c.Code;
+        TModalMassaForm form;
+        const auto* note = form.findChild<QLabel*>("LabelSpectrumType");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text().toStdString(), c.Note);
+    }
+    SeismicCode = code;
+}
+
 } // namespace
 } // namespace veltrik::test
