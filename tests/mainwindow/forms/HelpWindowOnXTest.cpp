@@ -118,10 +118,9 @@ TEST(HelpWindowOnX, F1OpensTheContentsAndInADialogItsOwnPage)
     ASSERT_NO_FATAL_FAILURE(PrepareDutchStart(home, project));
 
     TXDesktop desktop;
-    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
-    // Without the window manager that is installed, no window could be activated: say so rather than fail later.
-    if (!QStandardPaths::findExecutable("openbox").isEmpty())
-        ASSERT_TRUE(desktop.HasWindowManager()) << "the window manager did not take over the screen within 90 s";
+    // Without the window manager that is installed, no window could be activated: the desktop is started
+    // again until it has taken over the screen.
+    VELTRIK_START_X_DESKTOP(desktop, home.Path);
     desktop.StartProgram({project});
     const QString main = desktop.WaitForWindow("Halbek", 60);
     ASSERT_FALSE(main.isEmpty()) << "no main window";
@@ -279,7 +278,8 @@ protected:
     void SetUp() override
     {
         if (!qEnvironmentVariableIsSet(kHelpOnXDesktop))
-            GTEST_SKIP() << "runs on the X desktop that HelpWindowOnX.TheHelpOfADialogCanBeUsedBesideTheModalDialogs starts";
+            GTEST_SKIP()
+                << "runs on the X desktop that HelpWindowOnX.TheHelpOfADialogCanBeUsedBesideTheModalDialogs starts";
         TProjectFixture::SetUp();
         FFolder = ProgramFolder();
         SetProgramFolder(std::filesystem::path(VELTRIK_PROFBANK).parent_path().string() + "/");
@@ -383,8 +383,8 @@ TEST_F(HelpBesideModalDialogsOnX, TheHelpOfTheSteelDesignDialogCanBeUsedWhileThe
             return;
         }
         XTool({"key", "F1"});
-        seen.Opened = WorkUntil([this] { return Exposed(Help.Window()); }) &&
-                      Help.Window()->source().fragment() == "Section420";
+        seen.Opened =
+            WorkUntil([this] { return Exposed(Help.Window()); }) && Help.Window()->source().fragment() == "Section420";
         SaveScreen("help-beside-the-steel-design-dialog");
         library.start(50);
         ClickIn(dialog.Button1, dialog.Button1->rect().center());
@@ -450,8 +450,7 @@ TEST_F(HelpBesideModalDialogsOnX, TheHelpOfADialogThatStaysOnTopOpensAboveIt)
     TPlotOptions options;
     TDlgID_401 dialog(options);
     QTextBrowser* help = Help.Window();
-    bool opened = false, above = false, refused = false, helpBesideTheBox = false, answered = false,
-         stillAbove = false;
+    bool opened = false, above = false, refused = false, helpBesideTheBox = false, answered = false, stillAbove = false;
     // Once the box is answered: the help above the dialog still.
     const auto afterTheBox = [&] {
         answered = WorkUntil([] { return !ShownBox(); }, 10000);
@@ -524,8 +523,8 @@ TEST(HelpWindowOnX, TheHelpOfADialogCanBeUsedBesideTheModalDialogs)
     test::TTempFolder home;
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(home.File("config"))));
     TXDesktop desktop;
-    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
-    ASSERT_TRUE(desktop.HasWindowManager()) << "the window manager did not take over the screen within 90 s";
+    VELTRIK_START_X_DESKTOP(desktop, home.Path);
+    ASSERT_TRUE(desktop.HasWindowManager()) << "no window manager is installed";
     QProcessEnvironment extra;
     extra.insert(kHelpOnXDesktop, "1");
     desktop.StartProgram({"--gtest_filter=HelpBesideModalDialogsOnX.*"}, QCoreApplication::applicationFilePath(),

@@ -93,8 +93,8 @@ void WatchTheSaveDialog(QWidget& Preview, TSeenDialog& Seen, QElapsedTimer& Wait
         Seen.Black = BlackShare(screen);
         if (Seen.Agreement > 0.95 || Waited.elapsed() > 60000) {
             if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty())
-                QGuiApplication::primaryScreen()->grabWindow(0).save(
-                    shots + "/preview-pdf-save-" + qEnvironmentVariable(kPreviewOnXDesktop) + ".png");
+                QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/preview-pdf-save-" +
+                                                                     qEnvironmentVariable(kPreviewOnXDesktop) + ".png");
             dialog->reject();
             return;
         }
@@ -175,12 +175,11 @@ TEST(PreviewSaveDialog, ThePdfButtonsSaveDialogIsPaintedOverAMaximisedPreview)
         test::TTempFolder home;
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(home.File("config"))));
         test::TXDesktop desktop;
-        ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
-        ASSERT_TRUE(desktop.HasWindowManager()) << "the window manager did not start";
+        VELTRIK_START_X_DESKTOP(desktop, home.Path);
+        ASSERT_TRUE(desktop.HasWindowManager()) << "no window manager is installed";
         QProcessEnvironment extra;
         extra.insert(kPreviewOnXDesktop, size);
-        desktop.StartProgram({"--gtest_filter=PreviewSaveDialogOnX.*"}, QCoreApplication::applicationFilePath(),
-                             extra);
+        desktop.StartProgram({"--gtest_filter=PreviewSaveDialogOnX.*"}, QCoreApplication::applicationFilePath(), extra);
         EXPECT_EQ(desktop.WaitForProgram(180000), 0) << "the preview on the X desktop failed (its output is above)";
     }
 }

@@ -271,8 +271,7 @@ protected:
 
     // The design dialog Execute opens, run with "Bereken" in its current settings, every message box of the
     // run watched; the boxes seen.
-    template <typename TDialog>
-    std::vector<TSeenBox> Run(const std::function<void(TDialog&)>& Prepare = {})
+    template <typename TDialog> std::vector<TSeenBox> Run(const std::function<void(TDialog&)>& Prepare = {})
     {
         const size_t before = Watcher->Boxes().size();
         QTimer::singleShot(0, [Prepare] {
@@ -296,9 +295,10 @@ protected:
                     (box.Above ? " above" : "") + (box.Focused ? " focused" : "") +
                     (box.AnsweredByKey ? " answered" : "");
         for (const char* text : Asked)
-            EXPECT_TRUE(std::any_of(Seen.begin(), Seen.end(), [text](const TSeenBox& b) {
-                return b.DuringProgress && b.Text.find(text) != std::string::npos;
-            })) << "no box \"" << text << "\" while the progress window was up; the boxes:" << list;
+            EXPECT_TRUE(std::any_of(
+                Seen.begin(), Seen.end(),
+                [text](const TSeenBox& b) { return b.DuringProgress && b.Text.find(text) != std::string::npos; }))
+                << "no box \"" << text << "\" while the progress window was up; the boxes:" << list;
         for (const TSeenBox& box : Seen) {
             if (!box.DuringProgress)
                 continue;
@@ -407,9 +407,8 @@ TEST(ProgressWindowStacking, TheQuestionsOfARunComeAboveItsProgressWindowWithThe
             arguments = {"--config-file", configuration};
         }
         test::TXDesktop desktop;
-        ASSERT_TRUE(desktop.Start(home.Path, arguments)) << "Xvfb did not start";
-        ASSERT_TRUE(desktop.HasWindowManager())
-            << "the window manager did not take over the screen within 90 s: the stacking cannot be judged";
+        VELTRIK_START_X_DESKTOP(desktop, home.Path, arguments);
+        ASSERT_TRUE(desktop.HasWindowManager()) << "no window manager is installed: the stacking cannot be judged";
         QProcessEnvironment extra;
         extra.insert(kOnXDesktop, "1");
         desktop.StartProgram({"--gtest_filter=ProgressWindowStackingOnX.*"}, QCoreApplication::applicationFilePath(),

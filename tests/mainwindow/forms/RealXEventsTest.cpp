@@ -37,7 +37,10 @@ using test::MissingDesktopTool;
 using test::TXDesktop;
 using test::WriteStartSettings;
 
-bool IsDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
+bool IsDark(QRgb c)
+{
+    return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
+}
 
 // Whether the dark run X1..X2 of row Y is a drawn line, not the edge of a dark area (a title bar): light
 // above and below it, in its middle or in a quarter of its length, as a column can cross a beam there.
@@ -251,7 +254,7 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", project));
 
     TXDesktop desktop;
-    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    VELTRIK_START_X_DESKTOP(desktop, home.Path);
     desktop.StartProgram({project});
     const QString main = desktop.WaitForWindow("Halbek", 60);
     ASSERT_FALSE(main.isEmpty()) << "no main window";
@@ -298,7 +301,10 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
 }
 
 // The colour of the MDI area behind the structure windows.
-bool IsAreaGrey(QRgb c) { return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) == 128; }
+bool IsAreaGrey(QRgb c)
+{
+    return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) == 128;
+}
 
 // A first start: the structure window opens normal, as the default layout has it, at its place in the free
 // area of the main window and of a size to work in: the area shows beside it, but only as a margin. Then a
@@ -317,7 +323,7 @@ TEST(RealXEvents, TheFirstWindowOpensNormalInTheAreaAndF9WorksRightAfterTheOpenD
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", folder + "/portal.hqx"));
 
     TXDesktop desktop;
-    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    VELTRIK_START_X_DESKTOP(desktop, home.Path);
     desktop.StartProgram({});
     const QString main = desktop.WaitForWindow("Halbek", 60);
     ASSERT_FALSE(main.isEmpty()) << "no main window";

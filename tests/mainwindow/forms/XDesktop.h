@@ -24,6 +24,12 @@
 #include <cstdint>
 #include <string>
 
+// Starts Desktop (TXDesktop::Start's arguments after it), or skips the test with the reason where no desktop
+// came up after fresh tries: the machine's desktop, not the program, failed then.
+#define VELTRIK_START_X_DESKTOP(Desktop, ...)                                                                          \
+    if (!(Desktop).Start(__VA_ARGS__))                                                                                 \
+    GTEST_SKIP() << "no X desktop came up on this machine after fresh tries:\n" << (Desktop).Failure()
+
 namespace veltrik::test {
 
 // An X screen dump (xwd) of 24 or 32 bits per pixel as an image.
@@ -115,40 +121,32 @@ public:
 
     // The X server on a display number it picks itself, and a window manager when there is one, given
     // WindowManagerArguments (a configuration of its own). Once it runs, it has taken over the screen.
+    // A desktop that does not come up is taken down and a fresh server and manager are started, up to three
+    // pairs: a busy machine must not fail a test for the desktop it runs on. Sixteen desktops started at
+    // once, round after round, left about one window manager in four hundred unable to open the display it
+    // was given, also where a client had just opened it and on display numbers drawn at random; it ends at
+    // once, saying "Failed to open the display" in its own log. Why the pairs that failed did is in Failure().
     bool Start(const std::string& Home, const QStringList& WindowManagerArguments = {})
     {
-        // The server keeps its screen in a file the pictures are read from (see Screen); it draws no
-        // pointer into it, as a picture of the screen taken by the server never shows one.
-        FFramebuffer = QString::fromStdString(Home) + "framebuffer";
-        QDir().mkpath(FFramebuffer);
-        FServer.start(QStandardPaths::findExecutable("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x900x24",
-                                                               "-nolisten", "tcp", "-fbdir", FFramebuffer, "-nocursor"});
-        // A loaded machine can take many seconds to bring the server up: wait up to 30 s for its number.
-        QByteArray number;
-        for (int pass = 0; pass < 300 && !number.contains('\n'); ++pass) {
-            FServer.waitForReadyRead(100);
-            number += FServer.readAllStandardOutput();
+        FHome = QString::fromStdString(Home);
+        for (int attempt = 1; attempt <= kDesktopAttempts; ++attempt) {
+            if (StartPair(attempt, WindowManagerArguments))
+                return true;
+            StopPair();
         }
-        if (!number.contains('\n'))
-            return false;
-        FDisplay = ":" + QString::fromLatin1(number.trimmed());
-        FEnvironment = QProcessEnvironment::systemEnvironment();
-        FEnvironment.insert("DISPLAY", FDisplay);
-        FEnvironment.insert("QT_QPA_PLATFORM", "xcb");
-        FEnvironment.insert("XDG_CONFIG_HOME", QString::fromStdString(Home + "config"));
-        FEnvironment.insert("XDG_RUNTIME_DIR", QString::fromStdString(Home));
-        FEnvironment.insert("HOME", QString::fromStdString(Home));
-        const QString wm = QStandardPaths::findExecutable("openbox");
-        if (wm.isEmpty())
-            return true;
-        FWindowManager.setProcessEnvironment(FEnvironment);
-        FWindowManager.start(wm, WindowManagerArguments);
-        FWindowManager.waitForStarted(30000);
-        FWindowManagerReady = WaitForWindowManager();
-        return true;
+        return false;
     }
     // Whether a window manager runs and has taken over the screen: it manages the windows shown from now on.
     bool HasWindowManager() const { return FWindowManagerReady && FWindowManager.state() == QProcess::Running; }
+    // What went wrong with the desktops that did not come up, with the end of the server's and the manager's
+    // output; empty when the first came up.
+    const std::string& Failure() const { return FFailure; }
+    // Whether the window manager that is installed took over the screen; where none is installed, there is
+    // nothing to wait for.
+    bool HasInstalledWindowManager() const
+    {
+        return QStandardPaths::findExecutable("openbox").isEmpty() || HasWindowManager();
+    }
 
     // The program (the program by default) with these arguments, its output going to the test's.
     void StartProgram(const QStringList& Arguments, const QString& Program = QStringLiteral(VELTRIK_PROGRAM),
@@ -330,28 +328,133 @@ public:
     }
 
 private:
+    static constexpr int kDesktopAttempts = 3;
+
+    // One server and, where one is installed, its window manager; whether both came up. Their output goes
+    // to files of the test's folder, so that a pipe nobody reads never stalls them.
+    bool StartPair(int Attempt, const QStringList& WindowManagerArguments)
+    {
+        const QString tag = QString::number(Attempt);
+        // The server keeps its screen in a file the pictures are read from (see Screen); it draws no
+        // pointer into it, as a picture of the screen taken by the server never shows one.
+        FFramebuffer = FHome + "framebuffer" + tag;
+        QDir().mkpath(FFramebuffer);
+        FServerLog = FHome + "xserver" + tag + ".log";
+        FServer.setStandardErrorFile(FServerLog);
+        FServer.start(QStandardPaths::findExecutable("Xvfb"),
+                      {"-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-fbdir", FFramebuffer,
+                       "-nocursor"});
+        // A loaded machine can take many seconds to bring the server up: wait up to 30 s for its number.
+        QByteArray number;
+        for (int pass = 0; pass < 300 && !number.contains('\n') && FServer.state() != QProcess::NotRunning; ++pass) {
+            FServer.waitForReadyRead(100);
+            number += FServer.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) {
+            Fail(Attempt, "the X server gave no display number within 30 s", FServerLog);
+            return false;
+        }
+        FDisplay = ":" + QString::fromLatin1(number.trimmed());
+        FEnvironment = QProcessEnvironment::systemEnvironment();
+        FEnvironment.insert("DISPLAY", FDisplay);
+        FEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+        FEnvironment.insert("XDG_CONFIG_HOME", FHome + "config");
+        FEnvironment.insert("XDG_RUNTIME_DIR", FHome);
+        FEnvironment.insert("HOME", FHome);
+        // A session manager of the machine's own desktop is none of this desktop's business.
+        FEnvironment.remove("SESSION_MANAGER");
+        // A window manager that cannot open the display gives up at once: first a client must open it.
+        if (!WaitForConnection()) {
+            Fail(Attempt, "no client could open the display within 30 s", FServerLog);
+            return false;
+        }
+        const QString wm = QStandardPaths::findExecutable("openbox");
+        if (wm.isEmpty())
+            return true;
+        FWindowManagerLog = FHome + "windowmanager" + tag + ".log";
+        FWindowManager.setProcessEnvironment(FEnvironment);
+        FWindowManager.setStandardOutputFile(FWindowManagerLog);
+        FWindowManager.setStandardErrorFile(FWindowManagerLog, QIODevice::Append);
+        FWindowManager.start(wm, WindowManagerArguments);
+        FWindowManager.waitForStarted(30000);
+        FWindowManagerReady = WaitForWindowManager();
+        if (!FWindowManagerReady)
+            Fail(Attempt,
+                 FWindowManager.state() == QProcess::NotRunning
+                     ? "the window manager ended (exit code " + std::to_string(FWindowManager.exitCode()) + ")"
+                     : "the window manager did not take over the screen within 45 s",
+                 FWindowManagerLog);
+        return FWindowManagerReady;
+    }
+    void StopPair()
+    {
+        for (QProcess* p : {&FWindowManager, &FServer}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(3000))
+                p->kill();
+            p->waitForFinished(3000);
+        }
+        FWindowManagerReady = false;
+    }
+    // Whether a client opens the display within 30 s (where xprop is installed to try it).
+    bool WaitForConnection()
+    {
+        const QString xprop = QStandardPaths::findExecutable("xprop");
+        if (xprop.isEmpty())
+            return true;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000 && FServer.state() != QProcess::NotRunning) {
+            QProcess probe;
+            probe.setProcessEnvironment(FEnvironment);
+            probe.start(xprop, {"-root", "-len", "1", "_NET_SUPPORTING_WM_CHECK"});
+            if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+                return true;
+            probe.kill();
+            probe.waitForFinished(1000);
+            FServer.waitForFinished(100);
+        }
+        return false;
+    }
+    void Fail(int Attempt, const std::string& What, const QString& Log)
+    {
+        QByteArray tail;
+        // The window manager writes why it gave up into its own log under the desktop's home.
+        for (const QString& path : {Log, FHome + ".cache/openbox/openbox.log"}) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                tail += file.readAll().right(400);
+        }
+        FFailure += "desktop " + std::to_string(Attempt) + " on display " + FDisplay.toStdString() + ": " + What +
+                    "; its output ends: " + tail.toStdString() + "\n";
+    }
+
     // Until the window manager announces itself on the root window, which it does once it manages the
-    // screen's windows; whether it did. A loaded machine can take many seconds to start it: up to 90 s,
+    // screen's windows; whether it did. A loaded machine can take many seconds to start it: up to 45 s,
     // or until it gives up.
     bool WaitForWindowManager()
     {
         if (QStandardPaths::findExecutable("xprop").isEmpty()) {
-            QThread::msleep(1000);
-            return FWindowManager.state() == QProcess::Running;
+            return !FWindowManager.waitForFinished(1000);
         }
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 90000 && FWindowManager.state() == QProcess::Running) {
+        while (clock.elapsed() < 45000) {
             if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
                 return true;
-            QThread::msleep(100);
+            // Waiting for its end both sleeps and notices a manager that gave up.
+            if (FWindowManager.waitForFinished(100) || FWindowManager.state() == QProcess::NotRunning)
+                return false;
         }
         return false;
     }
 
     QProcess FServer, FWindowManager, FProgram;
     bool FWindowManagerReady = false;
-    QString FDisplay, FFramebuffer;
+    QString FHome, FDisplay, FFramebuffer, FServerLog, FWindowManagerLog;
+    std::string FFailure;
     QProcessEnvironment FEnvironment;
 };
 
