@@ -76,8 +76,8 @@ double Interpolate(const double (*table)[2], int n, double x)
         return table[0][1];
     for (int i = 1; i < n; ++i)
         if (x <= table[i][0])
-            return table[i - 1][1] +
-                   (x - table[i - 1][0]) * (table[i][1] - table[i - 1][1]) / (table[i][0] - table[i - 1][0]);
+            return table[i - 1][1] + (x - table[i - 1][0]) * (table[i][1] - table[i - 1][1]) /
+                                         (table[i][0] - table[i - 1][0]);
     return table[n - 1][1];
 }
 

@@ -42,10 +42,7 @@ constexpr double kPi = 3.14159265358979323846;
 // IPE 300 about its strong axis.
 constexpr double kIpeA = 5.381e-3, kIpeI = 8.356e-5, kSteelWeight = 78.5;
 
-double MassPerMetre()
-{
-    return kSteelWeight * kIpeA / GravityAcceleration;
-} // t/m
+double MassPerMetre() { return kSteelWeight * kIpeA / GravityAcceleration; } // t/m
 
 double BeamFrequency(double betaL, double L)
 {
@@ -174,8 +171,7 @@ TEST_F(TDynamicFixture, TheModesUsedSettleWhateverTheLooseAccuracyAsked)
             ASSERT_NE(mode, nullptr);
             double largest = 0;
             for (int n = 1; n <= 21; ++n)
-                if (const TResultatenKnoop* k = mode->GetNode(n);
-                    k && std::fabs(k->GetDisplacementY()) > std::fabs(largest))
+                if (const TResultatenKnoop* k = mode->GetNode(n); k && std::fabs(k->GetDisplacementY()) > std::fabs(largest))
                     largest = k->GetDisplacementY();
             ASSERT_NE(mode->GetNode(6), nullptr);
             run.QuarterShape[size_t(m - 1)] = mode->GetNode(6)->GetDisplacementY() / largest;
@@ -183,13 +179,11 @@ TEST_F(TDynamicFixture, TheModesUsedSettleWhateverTheLooseAccuracyAsked)
     }
     for (int m = 0; m < 3; ++m) {
         SCOPED_TRACE(m + 1);
-        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], runs[1].Frequencies[size_t(m)],
-                    1e-8 * runs[1].Frequencies[size_t(m)]);
+        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], runs[1].Frequencies[size_t(m)], 1e-8 * runs[1].Frequencies[size_t(m)]);
     }
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m + 1);
-        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], BeamFrequency((m + 1) * kPi, L),
-                    0.005 * runs[1].Frequencies[size_t(m)]);
+        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], BeamFrequency((m + 1) * kPi, L), 0.005 * runs[1].Frequencies[size_t(m)]);
         EXPECT_NEAR(runs[0].QuarterShape[size_t(m)], runs[1].QuarterShape[size_t(m)], 1e-5);
         // sin (n pi / 4) over the largest of the sine at the nodes (1 for n = 1 and 2).
         EXPECT_NEAR(std::fabs(runs[0].QuarterShape[size_t(m)]), std::sin((m + 1) * kPi / 4), 2e-3);
@@ -569,14 +563,10 @@ TEST_F(TDynamicFixture, TimeIntegrationHoldsTheClosedFormsOfEveryLoadKindAtAnySt
         double Step;    // times the first period
     };
     const TCase cases[] = {
-        {"sudden, fine step", false, 0.0, 1.0 / 40},
-        {"sudden, coarse step", false, 0.0, 1.0 / 3},
-        {"sudden, step past the period", false, 0.0, 1.3},
-        {"ramp, fine step", true, 0.0, 1.0 / 40},
-        {"ramp, coarse step", true, 0.0, 1.0 / 3},
-        {"ramp, step past the period", true, 0.0, 1.3},
-        {"damped sudden, fine step", false, 0.05, 1.0 / 40},
-        {"damped sudden, coarse step", false, 0.05, 1.0 / 3},
+        {"sudden, fine step", false, 0.0, 1.0 / 40}, {"sudden, coarse step", false, 0.0, 1.0 / 3},
+        {"sudden, step past the period", false, 0.0, 1.3}, {"ramp, fine step", true, 0.0, 1.0 / 40},
+        {"ramp, coarse step", true, 0.0, 1.0 / 3},        {"ramp, step past the period", true, 0.0, 1.3},
+        {"damped sudden, fine step", false, 0.05, 1.0 / 40}, {"damped sudden, coarse step", false, 0.05, 1.0 / 3},
         {"damped ramp, step past the period", true, 0.05, 1.3},
     };
     const double load = 10.0; // kN down at midspan
@@ -662,8 +652,7 @@ TEST_F(TDynamicFixture, TimeIntegrationHoldsTheClosedFormsOfEveryLoadKindAtAnySt
                     if (u <= 0)
                         return 0.0;
                     const double e = std::exp(-xi * w * u);
-                    return u - 2 * xi / w +
-                           e * (2 * xi / w * std::cos(wd * u) + (2 * xi * xi - 1) / wd * std::sin(wd * u));
+                    return u - 2 * xi / w + e * (2 * xi / w * std::cos(wd * u) + (2 * xi * xi - 1) / wd * std::sin(wd * u));
                 };
                 auto rampAcceleration = [&](double u) {
                     return u <= 0 ? 0.0 : std::exp(-xi * w * u) * std::sin(wd * u) / wd;
@@ -788,10 +777,7 @@ TEST(TRekenhartTimeTest, StepCounts)
 {
     // 1.4 s at 0.5 s: 3 steps would end at 1.5 s, past the duration, so 4; 1.2 s gives 2 steps (1.0 s);
     // 2.5 rounds to the even 2.
-    const struct {
-        double T, dt;
-        int32_t n;
-    } cases[] = {{1.4, 0.5, 4}, {1.2, 0.5, 2}, {1.0, 0.25, 4}, {1.25, 0.5, 2}};
+    const struct { double T, dt; int32_t n; } cases[] = {{1.4, 0.5, 4}, {1.2, 0.5, 2}, {1.0, 0.25, 4}, {1.25, 0.5, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(TRekenhart::StepCount(c.T, c.dt), c.n) << c.T << " " << c.dt;
 }
@@ -831,10 +817,7 @@ TEST_F(THarmonicFixture, SteadyStateAmplitudeAtAndFarBelowResonance)
 {
     // A force at midspan leaves the antisymmetric mode 2 unloaded, so the midspan amplitude is that of
     // mode 1: (p / K) / (2 xi) at resonance, p / K far below it.
-    struct TCase {
-        double ratio;
-        double amplification;
-    };
+    struct TCase { double ratio; double amplification; };
     const TCase cases[] = {{1.0, 1.0 / (2 * 0.02)}, {0.01, 1.0 / (1 - 0.01 * 0.01)}};
     for (const TCase& c : cases) {
         InitializeModelResults().Clear(ClearResults, true, true, true);

@@ -47,10 +47,7 @@ constexpr char Section[] = "Options calculation engine";
 // Numbered text: "Masses: %s".
 constexpr int kMassesText = 31760;
 
-QString Text(int Number)
-{
-    return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage));
-}
+QString Text(int Number) { return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage)); }
 
 QString Format(const char* Pattern, double Value)
 {
@@ -265,10 +262,7 @@ TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Pa
     Edit2->setText(QString::fromStdString(ini.ReadString(Section, "Modal damping", "2")));
 }
 
-int TParametersMultiModaleAnalyseForm::ModeCount() const
-{
-    return UpDown1->value();
-}
+int TParametersMultiModaleAnalyseForm::ModeCount() const { return UpDown1->value(); }
 
 int TParametersMultiModaleAnalyseForm::MaxIterations() const
 {
