@@ -15,6 +15,18 @@
 
 namespace veltrik {
 
+double StoredLimitValue(int Shape, double WorkingValue)
+{
+    const bool scaled = Shape == 1 || Shape == 2 || Shape == 3;
+    return scaled ? WorkingValue * 1000 : WorkingValue;
+}
+
+double LimitValueOfBlock(int Shape, double StoredValue)
+{
+    const bool scaled = Shape == 1 || Shape == 2 || Shape == 3;
+    return scaled ? StoredValue / 1000 : StoredValue;
+}
+
 namespace {
 
 constexpr double kAiscForce = 1000.0;
@@ -268,7 +280,7 @@ void TAISCNorm::StoreGoverningStability(int K, const TAISCDetailResultatenPos& d
     }
     case 21:
         GovLTB = {p,       AISCClassByte(d.BendYFlangeClass), AISCClassByte(d.BendYWebClass), d.BendYRpc, d.BendYRpg, d.LTBLb,
-                  d.LTBCb, d.LTBLp, d.LTBLr, d.LTBReserved, d.LTBFcr / kAiscMoment, d.LTBMn / kAiscMoment, d.LTBB, Phi, E, G, Iz, It, A,
+                  d.LTBCb, d.LTBLp, StoredLimitValue(Shape(), d.LTBLr), d.LTBReserved, d.LTBFcr / kAiscMoment, d.LTBMn / kAiscMoment, d.LTBB, Phi, E, G, Iz, It, A,
                   WelY, WplY, Fy, My / kAiscMoment};
         ReservedFlags[12] = d.ReservedFlags[12];
         break;

@@ -44,6 +44,9 @@ class TAISCDetailResultatenPos : public TCheckDetail {
 public:
     double TenPn = 0, TenA = 0, TenSlendernessY = 0, TenSlendernessZ = 0;
     double CompA = 0, CompPn = 0, CompSlendernessY = 0, CompSlendernessZ = 0;
+    // The section's flexural strength about y could not be found (its computation failed), as opposed to a
+    // BendYMn of 0 where no limit state of the section applies (a rectangle beyond its yielding limit).
+    bool BendYFailed = false;
     double BendYMn = 0, BendYMn1 = 0, BendYMn2 = 0, BendYMn3 = 0, BendYLambdaPF = 0, BendYLambdaF = 0,
            BendYLambdaRF = 0, BendYLambdaW = 0, BendYLambdaPW = 0, BendYLambdaRW = 0, BendYKc = 0, BendYAw = 0,
            BendYRpc = 0, BendYRpg = 0, BendYSc = 0, BendZSc = 0;
@@ -108,7 +111,13 @@ struct TAISCTorsionalBuckling {
     uint8_t Position = 0, Class = 0;
     double Ag = 0, Pn = 0, N = 0, Fy = 0, Q = 0, Qa = 0, Qs = 0, Fe = 0, Fcr = 0;
 };
-// Lr holds the coefficient B for tees, Mn/Me for angles, 1 or 0 (F11-2 or F11-3) for a rectangle.
+// The limit value of the lateral-torsional case as the governing block and the model file keep it: Lr (mm) of
+// I, H and channel shapes as it is, the coefficient B of a tee and the inelastic (1) or elastic (0) range of
+// a rectangular bar times 1000, Mn / Me of an angle as it is. LimitValueOfBlock reads it back.
+double StoredLimitValue(int Shape, double WorkingValue);
+double LimitValueOfBlock(int Shape, double StoredValue);
+
+// Lr holds the limit value as StoredLimitValue gives it.
 struct TAISCLateralTorsional {
     uint8_t Position = 0, FlangeClass = 0, WebClass = 0;
     double Rpc = 0, Rpg = 0, Lb = 0, Cb = 0, Lp = 0, Lr = 0, Reserved = 0, Fcr = 0, Mn = 0, B = 0, Phi = 0, E = 0,

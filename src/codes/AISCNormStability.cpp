@@ -391,7 +391,8 @@ long double TAISCNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
         TorsionalBuckling(false, d);
         TorsionalBuckling(true, d);
     } catch (...) {
-        // Their own slots have recorded the fault; the strength that could be found stays 0.
+        // Their own slots have recorded the fault; a strength not found stays 0, so the lowest is 0 and a
+        // compressed member's interaction cannot be computed.
     }
     d.BuckBiaxPn = std::min({d.BuckYPn, d.BuckZPn, d.TorStabPn, d.TorFlexPn});
     const int shape = Shape();
@@ -414,7 +415,10 @@ long double TAISCNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
 
 double TAISCNorm::MemberFlexuralStrength(const TAISCDetailResultatenPos& d)
 {
-    // The lateral-torsional strength alone would overstate a member whose flange buckles locally first.
+    // The lateral-torsional strength alone would overstate a member whose flange buckles locally first; a
+    // section strength that could not be found leaves the member's unknown too (0: the ratio then fails).
+    if (d.BendYFailed)
+        return 0.0;
     return d.BendYMn > 0 ? std::min(d.LTBMn, d.BendYMn) : d.LTBMn;
 }
 

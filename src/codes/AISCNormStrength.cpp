@@ -221,9 +221,11 @@ long double TAISCNorm::CheckBendingY(TCheckDetail& Detail)
 {
     auto& d = static_cast<TAISCDetailResultatenPos&>(Detail);
     double Mn = 0;
+    d.BendYFailed = false;
     try {
         Mn = BendingStrengthY(d);
     } catch (...) {
+        d.BendYFailed = true;
         return NotComputable;
     }
     return CheckDivide(std::fabs(My), Phi * Mn);

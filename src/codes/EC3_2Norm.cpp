@@ -115,6 +115,9 @@ double EndMomentRatio(double Ma, double Mb)
     return std::fabs(Mb) > 1e-5 ? Ma / Mb : 0.0;
 }
 
+// EN 1993-1-1 Table B.3, members with a sway buckling mode.
+constexpr double kSwayModeCm = 0.9;
+
 // Table B.3 of EN 1993-1-1, the column of uniform loading, from the moments at the ends and mid-length.
 double EquivalentMomentAnnexB(double Ms, double Mmid, double Me, double L)
 {
@@ -1242,6 +1245,11 @@ long double TEC3_2Norm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detai
 long double TEC3_2Norm::Interaction(TEC3_2DetailResultatenPos& Out, bool AboutY)
 {
     TKeepN keep(N);
+    // EN 1993-1-1 6.3.3(4): M_z,Ed is the largest M_z along the member, taken with the M_y of each position
+    // (the largest of which governs), not the M_z that happens to act where M_y peaks.
+    TKeepN keepMz(Mz);
+    if (MzMaxAbs > std::fabs(Mz))
+        Mz = Mz < 0 ? -MzMaxAbs : MzMaxAbs;
     // The equivalent moment factors of a member drawn as several bars in line follow from its whole diagram.
     const TMemberDiagramView member(*this);
     const double Nc = std::max(-N, 0.0);
@@ -1408,9 +1416,13 @@ long double TEC3_2Norm::Interaction(TEC3_2DetailResultatenPos& Out, bool AboutY)
             d.Cmy = Cmy, d.Cmz = Cmz, d.CmLT = CmLT, d.Cmy0 = Cmy0, d.Cmz0 = Cmz0;
             d.aLT = aLT, d.Epsilon = eps, d.Npl = npl;
         } else {
-            const double Cmy = EquivalentMomentAnnexB(MyStart, MyMid, MyEnd, L);
-            const double Cmz = EquivalentMomentAnnexB(MzStart, MzMid, MzEnd, L);
-            const double CmLT = Cmy;
+            // EN 1993-1-1 Table B.3: a member that buckles in a sway mode about an axis takes C_m = 0.9 about
+            // it, whatever its diagram; C_mLT stays that of the diagram between the lateral restraints.
+            const int swayAxis = SwayBucklingAxis(BarNo);
+            const double CmyDiagram = EquivalentMomentAnnexB(MyStart, MyMid, MyEnd, L);
+            const double Cmy = swayAxis == 0 ? kSwayModeCm : CmyDiagram;
+            const double Cmz = swayAxis == 1 ? kSwayModeCm : EquivalentMomentAnnexB(MzStart, MzMid, MzEnd, L);
+            const double CmLT = CmyDiagram;
             const double ly = std::min(lamY, 1.0), lz = std::min(lamZ, 1.0);
             const double ny = Nc / (cy.Chi * r * NRk), nz = Nc / (cz.Chi * r * NRk);
             const double BzEl = 1 + 0.6 * lz * nz;

@@ -825,7 +825,7 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
     };
     switch (shape) {
     case 1:
-        if (g.Lr == 1) {
+        if (LimitValueOfBlock(shape, g.Lr) == 1) {
             mnIs(), T(" = " + kNm(std::fabs(g.Mn)) + Ref("F11-2"));
             BlankLine();
             T("M"), Sub("y"), T(" = " + kNm(g.Fy * g.Sy / 1e6));
@@ -844,7 +844,7 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
     case 3:
         mnIs(), T(" = " + kNm(g.Mn) + Ref("F9-4"));
         BlankLine();
-        T(Formatted("B = %.2f", g.Lr));
+        T(Formatted("B = %.2f", LimitValueOfBlock(shape, g.Lr)));
         GoToColumn1();
         length("b", g.Lb);
         BlankLine();

@@ -588,6 +588,8 @@ bool TCheckNorm::EstimateOptimalSection(uint8_t Criterion, const TOptimisationSe
                     CheckedBarRatios(BarNo, sec, stab);
                 } else {
                     ComputeGoverningRatios(sec, stab, true, *this);
+                    sec = sec == NotComputable ? kFailedRatio : sec;
+                    stab = stab == NotComputable ? kFailedRatio : stab;
                 }
                 ratio = Criterion == ocSection ? sec : Criterion == ocStability ? stab : std::max(sec, stab);
             } catch (...) {

@@ -198,6 +198,23 @@ void TCheckNorm::RunCheckInto(int K, TCheckDetail& Detail, double& Max)
         Max = Ratio[K];
 }
 
+namespace {
+
+// A position whose checks of one group all failed (none gave a ratio, one at least not computable) has not
+// been shown to pass: its largest ratio is NotComputable, never the 0 the loop started from.
+void MarkGroupNotComputable(const double* Ratio, int First, int Last, double& Max)
+{
+    bool computed = false, failed = false;
+    for (int k = First; k < Last; ++k) {
+        computed = computed || Ratio[k] >= 0;
+        failed = failed || Ratio[k] == NotComputable;
+    }
+    if (failed && !computed)
+        Max = NotComputable;
+}
+
+} // namespace
+
 void TCheckNorm::CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Detail, int Mode, double& StabilityMax)
 {
     Position = P;
@@ -210,6 +227,7 @@ void TCheckNorm::CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Deta
             PreparePosition();
             RunCheckInto(k, Detail, StabilityMax);
         }
+        MarkGroupNotComputable(Ratio, FirstStabilityCheck, CheckCount, StabilityMax);
         return;
     }
     if (Mode == 0)
@@ -225,12 +243,14 @@ void TCheckNorm::CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Deta
     }
     for (int k : kStabilityOrder)
         RunCheckInto(k, Detail, StabilityMax);
+    MarkGroupNotComputable(Ratio, 0, SectionCheckCount, SectionMax);
+    MarkGroupNotComputable(Ratio, FirstStabilityCheck, CheckCount, StabilityMax);
 }
 
 void TCheckNorm::KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1],
                                      TKeptDiagram (&Diagram)[StationCount + 1])
 {
-    Diagram[Position] = {MyMid, MyQuarter, MyThreeQuarter, MyMaxAbs, MemberMy, true};
+    Diagram[Position] = {MyMid, MyQuarter, MyThreeQuarter, MyMaxAbs, MzMaxAbs, MemberMy, true};
     const double forces[6] = {N, Vy, Vz, Mt, My, Mz};
     for (int f = 0; f < 6; ++f)
         Force[f][Position] = forces[f];
@@ -644,6 +664,7 @@ void ComputeGoverningRatios(double& SectionMax, double& StabilityMax, bool Mode,
 {
     SectionMax = 0;
     StabilityMax = 0;
+    bool sectionFailed = false, stabilityFailed = false;
     for (int32_t P = 1; P <= StationCount; ++P) {
         const std::unique_ptr<TCheckDetail> detail = Check.NewDetail();
         double s = 0;
@@ -651,7 +672,14 @@ void ComputeGoverningRatios(double& SectionMax, double& StabilityMax, bool Mode,
         Check.CheckPosition(P, s, *detail, Mode ? 1 : 0, t);
         SectionMax = std::max(s, SectionMax);
         StabilityMax = std::max(t, StabilityMax);
+        sectionFailed = sectionFailed || s == NotComputable;
+        stabilityFailed = stabilityFailed || t == NotComputable;
     }
+    // A position that could not be checked leaves the bar unproven, whatever the others gave.
+    if (sectionFailed)
+        SectionMax = NotComputable;
+    if (stabilityFailed)
+        StabilityMax = NotComputable;
 }
 
 void ShowCheckMessage(const std::string& Text)

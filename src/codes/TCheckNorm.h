@@ -174,7 +174,7 @@ public:
     // governing forces of the station. Mode 2 runs the stability checks alone, from the station's governing
     // stability forces, each after PrepareStabilityRecheck of its index and PreparePosition; the section
     // ratios are left as they are. SectionMax and StabilityMax: the largest ratios (0 when none is
-    // positive).
+    // positive, NotComputable when no check of the group gave a ratio and one failed).
     void CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Detail, int Mode, double& StabilityMax);
     // Checks positions 1..11 for the combination in the bar's work block; Caption names it. Where the
     // moment between two stations is larger than at both (a point load between them, the top of a curved
@@ -247,6 +247,9 @@ public:
     double BetweenAt = 0;
     double N = 0, Vy = 0, Vz = 0, Mt = 0, My = 0, Mz = 0;
     double MyStart = 0, MyMid = 0, MyEnd = 0, MyMaxAbs = 0;
+    // The largest |M_z| along the bar in the combination of the position's forces (Nmm; memory only, 0 when
+    // not known): the member checks of EN 1993-1-1 6.3.3(4) take it with the largest M_y, wherever each lies.
+    double MzMaxAbs = 0;
     // M_y at the quarter and three-quarter points of the bar in the same combination (Nmm): what the moment
     // factor of lateral-torsional buckling reads besides the ends and the middle.
     double MyQuarter = 0, MyThreeQuarter = 0;
@@ -297,7 +300,7 @@ public:
     // largest value, and the member's diagram), so that forces checked again read the diagram they came
     // with, never the middle moment of another combination. Memory only: not Known after a stored form.
     struct TKeptDiagram {
-        double MyMid = 0, MyQuarter = 0, MyThreeQuarter = 0, MyMaxAbs = 0;
+        double MyMid = 0, MyQuarter = 0, MyThreeQuarter = 0, MyMaxAbs = 0, MzMaxAbs = 0;
         TMemberMoments Member;
         bool Known = false;
     };
@@ -374,8 +377,8 @@ TCheckNorm* FindBarCheck(int32_t BarNo);
 // Removes and frees the object of the bar, if any.
 void RemoveBarCheck(int32_t BarNo);
 
-// CheckPosition at positions 1..11 in mode 0 (Mode false) or 1 on Check; the largest ratios. Touches
-// neither the station tables nor the governing values.
+// CheckPosition at positions 1..11 in mode 0 (Mode false) or 1 on Check; the largest ratios, NotComputable
+// where a position could not be checked. Touches neither the station tables nor the governing values.
 void ComputeGoverningRatios(double& SectionMax, double& StabilityMax, bool Mode, TCheckNorm& Check);
 // Text in a message box with an OK button.
 void ShowCheckMessage(const std::string& Text);

@@ -119,9 +119,11 @@ void TCheckNorm::PrepareFromWorkBlock()
     MzEnd = W(5, 11);
     TStationMoments diagram{};
     MyMaxAbs = 0;
+    MzMaxAbs = Between ? std::fabs(BetweenForce[5]) * 1e6 : 0.0;
     for (int s = 1; s <= StationCount; ++s) {
         diagram[static_cast<size_t>(s - 1)] = W(4, s);
         MyMaxAbs = std::max(MyMaxAbs, std::fabs(W(4, s)) * 1e6);
+        MzMaxAbs = std::max(MzMaxAbs, std::fabs(W(5, s)) * 1e6);
     }
     MyQuarter = DiagramMomentAt(diagram, kQuarterStation);
     MyThreeQuarter = DiagramMomentAt(diagram, kThreeQuarterStation);
@@ -164,6 +166,7 @@ void TCheckNorm::PrepareFromGoverning(bool SectionForces)
         MyQuarter = kept.MyQuarter;
         MyThreeQuarter = kept.MyThreeQuarter;
         MyMaxAbs = kept.MyMaxAbs;
+        MzMaxAbs = kept.MzMaxAbs;
         MemberMy = kept.Member;
         return;
     }
@@ -172,8 +175,11 @@ void TCheckNorm::PrepareFromGoverning(bool SectionForces)
     // load).
     MyMid = F[4][6];
     MyMaxAbs = 0;
-    for (int s = 1; s <= StationCount; ++s)
+    MzMaxAbs = 0;
+    for (int s = 1; s <= StationCount; ++s) {
         MyMaxAbs = std::max(MyMaxAbs, std::fabs(F[4][s]));
+        MzMaxAbs = std::max(MzMaxAbs, std::fabs(F[5][s]));
+    }
     MyQuarter = (3 * MyStart + 6 * MyMid - MyEnd) / 8;
     MyThreeQuarter = (-MyStart + 6 * MyMid + 3 * MyEnd) / 8;
     MemberMy = TMemberMoments{};

@@ -45,7 +45,7 @@ long double TEC3Norm::CheckFlexuralBucklingY(TCheckDetail&)
     double* res = BarResultBlocks ? BarResultBlock(BarNo) : nullptr;
     if (!res || !SteelDesign.SteelResultTable || BarNo < 1 || BarNo > SteelResultTableSize ||
         !(*SteelDesign.SteelResultTable)[BarNo])
-        return 0;
+        return NotComputable; // without the engine's block there is nothing to re-check: never a pass
     TSteelResultBlock& stored = *(*SteelDesign.SteelResultTable)[BarNo];
     const int32_t P = Position;
     // What the design run left, restored on every path below.
@@ -65,7 +65,7 @@ long double TEC3Norm::CheckFlexuralBucklingY(TCheckDetail&)
         for (int k = 0; k < 11; ++k)
             res[kDiagramBase + k + 1] = keptDiagram[k];
     };
-    double ratio = 0;
+    double ratio = NotComputable;
     try {
         res[kKeptStationBases[kBucklingN] + P] = N / 1000;
         res[kKeptStationBases[kLtbMy] + P] = My / 1e6;
@@ -84,7 +84,8 @@ long double TEC3Norm::CheckFlexuralBucklingY(TCheckDetail&)
         RecheckSteelStability(BarNo, false, true, P);
         ratio = res[kKeptStationBases[kRatio] + P];
     } catch (...) {
-        ratio = 0;
+        // A re-check that fails has not shown the member stable.
+        ratio = NotComputable;
     }
     restore();
     return ratio;

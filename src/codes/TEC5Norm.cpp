@@ -26,7 +26,7 @@ long double TEC5Norm::CheckFlexuralBucklingY(TCheckDetail&)
 {
     double* res = BarResultBlocks ? BarResultBlock(BarNo) : nullptr;
     if (!res || BarNo < 1 || BarNo > TimberResultTableSize)
-        return 0;
+        return NotComputable; // without the bar's result block there is nothing to re-check: never a pass
     const int32_t P = Position;
     // What the design run left, restored on every path below.
     const bool hadTable = TimberDesign.TimberResultTable != nullptr;
@@ -46,7 +46,7 @@ long double TEC5Norm::CheckFlexuralBucklingY(TCheckDetail&)
         for (int k = 0; k < 5; ++k)
             res[kKeptStationBases[k] + P] = kept[k];
     };
-    double ratio = 0;
+    double ratio = NotComputable;
     try {
         res[st::LtbMy + P] = My / 1e6;
         res[st::BucklingN + P] = N / 1000;
@@ -55,7 +55,8 @@ long double TEC5Norm::CheckFlexuralBucklingY(TCheckDetail&)
         RecheckTimberStability(BarNo, false, true, P);
         ratio = res[st::StabilityRatio + P];
     } catch (...) {
-        ratio = 0;
+        // A re-check that fails has not shown the member stable.
+        ratio = NotComputable;
     }
     restore();
     return ratio;

@@ -360,7 +360,9 @@ void TBarStationDesigner::DesignSectionReinforcement(int Station)
         }
         double area = 0;
         if (size > 0.001) {
-            const double m = std::sqrt(My * My + Mz * Mz);
+            double m = std::sqrt(My * My + Mz * Mz);
+            if (code == concretecode::kEn1992 && N > 0)
+                m = std::max(m, N * MinimumEccentricityEN1992(Section.SectionHeight));
             DesignForForces(Section, FCtx, fixed, solved, area, N, m, theta);
             if (!solved && fixed) {
                 solved = true;
@@ -629,6 +631,12 @@ double TBarStationDesigner::GetBucklingLengthAtAngle(double Angle) const
         return lz;
     const double c = std::cos(Angle), s = std::sin(Angle);
     return c * c * ly + s * s * lz;
+}
+
+double MinimumEccentricityEN1992(double DepthMm)
+{
+    // EN 1992-1-1 6.1(4): e0 = h / 30, not less than 20 mm, on every section in compression, short or slender.
+    return std::max(DepthMm / 30.0, 20.0) / 1000.0;
 }
 
 bool TBarStationDesigner::CheckSlenderColumnStation(int Station)

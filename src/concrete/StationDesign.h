@@ -67,6 +67,9 @@ void MarkBarNotDesigned(double* Block, uint8_t& RebarState);
 // skipped because a value it takes from the lower row equals the upper one (the upper combination covers
 // it).
 bool StationCombinationForces(const double* Block, int Station, int Base, int I, double& My, double& Mz, double& N);
+// The minimum eccentricity (m) of a compressed section of depth DepthMm (mm) in the direction it bends, by
+// EN 1992-1-1 6.1(4): the ultimate design takes at least N e0 as its moment.
+double MinimumEccentricityEN1992(double DepthMm);
 
 // The design settings in force besides the material context.
 struct TStationDesignSettings {

@@ -136,10 +136,7 @@ struct TPlaneFrameBuckling::TImpl {
 
 int TPlaneFrameBuckling::InPlaneAxis(int32_t Bar)
 {
-    TMatrix4 m;
-    BarAxesMatrix(Bar, TVector3{}, m);
-    // The axis along global Z is the one the bar bends about in the plane XY.
-    return std::fabs(m(2, 3)) >= std::fabs(m(3, 3)) ? 0 : 1;
+    return InPlaneBendingAxis(Bar);
 }
 
 TPlaneFrameBuckling::TPlaneFrameBuckling(const std::vector<int32_t>& Pieces) : F(std::make_unique<TImpl>())

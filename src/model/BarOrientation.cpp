@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/BarGeometry.h"
+#include "model/ComputedLengths.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -276,6 +277,24 @@ void TransformPointByBarAxes(double& X, double& Y, double& Z, const TVector3& Or
     X = m(1, 1) * dx + m(1, 2) * dy + m(1, 3) * dz;
     Y = m(2, 1) * dx + m(2, 2) * dy + m(2, 3) * dz;
     Z = m(3, 1) * dx + m(3, 2) * dy + m(3, 3) * dz;
+}
+
+int InPlaneBendingAxis(int32_t B)
+{
+    TMatrix4 m;
+    BarAxesMatrix(B, TVector3{}, m);
+    // The axis along global Z is the one the bar bends about in the plane XY.
+    return std::fabs(m(2, 3)) >= std::fabs(m(3, 3)) ? 0 : 1;
+}
+
+int SwayBucklingAxis(int32_t B)
+{
+    if (B < 1 || B > BarCount || !BarTable[B])
+        return -1;
+    const int32_t basis = BarTable[B]->LengthBasis;
+    if (!(basis & ComputedInPlaneLength) || (basis & ComputedBracedLength))
+        return -1;
+    return InPlaneBendingAxis(B);
 }
 
 }  // namespace veltrik

@@ -36,6 +36,12 @@ void BarSlopeAndPlanAngle(int32_t B, double& Alpha, double& Beta);
 bool IsBarUpsideDown(int32_t B);
 // Rows 1..3: the bar's local x, y and z axes in world coordinates; the last column -Origin.
 void BarAxesMatrix(int32_t B, const TVector3& Origin, TMatrix4& M);
+// The bending axis of bar B in the plane XY of a plane frame: 0 its local y, 1 its local z (the local axis
+// nearer to global Z).
+int InPlaneBendingAxis(int32_t B);
+// The local axis (0 y, 1 z) whose buckling length the buckling-length run computed for an unbraced frame, so
+// that the bar buckles about it in a sway mode; -1 when neither length is such (entered, braced, none).
+int SwayBucklingAxis(int32_t B);
 // The world point (X, Y, Z) in the bar's local axes about Origin (world to local, the inverse sense of
 // BarTransform).
 void TransformPointByBarAxes(double& X, double& Y, double& Z, const TVector3& Origin, int32_t B);

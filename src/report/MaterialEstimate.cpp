@@ -157,11 +157,13 @@ std::string SectionGroupName(const TBarRecord& bar)
 }
 
 // The section as the steel table names it: its group followed by its name, but a name that already begins
-// with its group ("HEA 200" of group "HEA") stands alone rather than as "HEAHEA 200".
+// with its group ("HEA 200" of group "HEA") stands alone rather than as "HEAHEA 200", and so does the name of
+// a section the engineer drew or made with the section tool, whose group is an internal mark ("@P@", "@S@").
 std::string SteelSectionText(const TBarRecord& bar)
 {
     const std::string group = SectionGroupName(bar), name = SectionName(bar);
-    return name.rfind(group, 0) == 0 ? name : group + name;
+    const bool mark = !group.empty() && group.front() == '@';
+    return mark || name.rfind(group, 0) == 0 ? name : group + name;
 }
 
 // Rows of one reinforcement group: Count bars of diameter D, each LengthPerBar metres long.
@@ -357,6 +359,13 @@ void CollectQuantityEstimate(int32_t Material, TEstimateGrid& Rows, const std::v
 
 namespace {
 
+// A quantity cell in its unit, with more decimals where the unit's own would shift it by more than 1 %: a
+// member of 0.049 kN would otherwise read as weighing nothing ("0.0"), and the totals add up the cells.
+std::string EstimateCell(int Code, double Value)
+{
+    return FormatQuantityWithin(Code, Value, 0.01);
+}
+
 void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
              bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project, std::vector<std::string>* LeftOut)
 {
@@ -410,7 +419,7 @@ void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std
         std::vector<std::string> row(r.Key.begin(), r.Key.end());
         for (int c = 0; c < table.NumberColumns(); ++c)
             row.push_back(c == 2 && noSurface ? std::string()
-                                               : FormatQuantity(codes[c], r.Values[static_cast<size_t>(c)]));
+                                               : EstimateCell(codes[c], r.Values[static_cast<size_t>(c)]));
         Rows.push_back(std::move(row));
     }
 }

@@ -653,6 +653,84 @@ TEST_F(AISCNormTest, BucklingWithBendingTakesTheLowerOfLateralAndLocalFlexuralSt
     EXPECT_NEAR(c.GovBuckBiax.Mny, d.BendYMn / 1e6, 1e-9);
 }
 
+// The governing block and the model file keep a tee's coefficient B and a rectangle's range (1 inelastic,
+// F11-2; 0 elastic, F11-3) times 1000, an I shape's Lr in mm as it is; the note reads them back.
+//   rectangle 50 x 200, Lb = 3000: Lb d / t² = 3000 × 200 / 50² = 240, between 0.08 E/Fy = 46.4 and
+//   1.9 E/Fy = 1101: inelastic, stored 1000; tee with the flange compressed: B = -2.3 (d / Lb) sqrt(Iy / J)
+//   (F9-5, Iy the minor axis), stored 1000 B.
+TEST_F(AISCNormTest, TheGoverningBlockKeepsATeesBAndARectanglesRangeTimes1000)
+{
+    const struct {
+        const char* name;
+        TFixedSectionRecord section;
+        int shape;
+    } cases[] = {
+        {"rectangle", SectionRecord(1, {50, 200}), 1},
+        {"tee", SectionRecord(2, {10, 200, 150, 12}), 2},
+        {"I", WSection(kW18x50), 4},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ResetStructureModel();
+        const int32_t bar = Member(3000, k.section);
+        TAISCNorm c(bar);
+        Set(c, 0, 20e6);
+        c.L1Pos = c.L1Neg = 3000;
+        Detail d;
+        // A slender rectangle has no section strength beyond its yielding limit (F11-1): that check throws.
+        try {
+            c.CheckBendingY(d);
+        } catch (const std::exception&) {
+        }
+        double r = 0;
+        ASSERT_NO_THROW(r = static_cast<double>(c.CheckLateralTorsionalBuckling(d)));
+        c.Position = 1;
+        std::fill(std::begin(c.Ratio), std::end(c.Ratio), NoSuchCheck);
+        c.Ratio[21] = r;
+        ASSERT_NO_THROW(c.KeepGoverning(d));
+        double expected = d.LTBLr;
+        if (k.shape == 1) {
+            EXPECT_NEAR(3000 * 200 / 2500.0, 240, 1e-12);
+            EXPECT_EQ(d.LTBLr, 1.0);
+            expected = 1000;
+        } else if (k.shape == 2) {
+            const double B = -2.3 * (c.H / 3000) * std::sqrt(c.Iz / c.It);
+            EXPECT_NEAR(d.LTBLr, B, 1e-9);
+            expected = 1000 * B;
+        }
+        EXPECT_NEAR(c.GovLTB.Lr, expected, 1e-9 * (1 + std::fabs(expected)));
+        EXPECT_NEAR(LimitValueOfBlock(k.shape, c.GovLTB.Lr), d.LTBLr, 1e-9 * (1 + std::fabs(d.LTBLr)));
+    }
+}
+
+// The member's flexural strength is the lower of the lateral-torsional and the section's: where the section's
+// could not be found (a strength that threw leaves 0 in the detail), the member's is not known either, and
+// the interaction says so rather than taking the lateral-torsional strength alone, which overstates it.
+TEST_F(AISCNormTest, BucklingWithBendingIsNotComputableWithoutTheSectionsFlexuralStrength)
+{
+    const int32_t bar = Member(15 * 12 * kInch, WSection(kW14x90));
+    TAISCNorm c(bar);
+    Set(c, -1000e3, 200e6);
+    c.L1Pos = c.L1Neg = 4500;
+    Detail d;
+    c.CheckBendingY(d);
+    c.CheckBendingZ(d);
+    c.CheckFlexuralBucklingY(d);
+    c.CheckFlexuralBucklingZ(d);
+    c.CheckLateralTorsionalBuckling(d);
+    ASSERT_GT(d.LTBMn, 0);
+    ASSERT_GT(static_cast<double>(c.CheckBucklingBiaxial(d)), 0);
+    // The check throws; the position loop turns that into NotComputable, never a pass.
+    d.BendYMn = 0;
+    d.BendYFailed = true;
+    EXPECT_THROW(c.CheckBucklingBiaxial(d), std::exception);
+    // A section strength of 0 where no limit state of the section applies is no failure: the member's
+    // strength is then the lateral-torsional one.
+    d.BendYFailed = false;
+    const double r = static_cast<double>(c.CheckBucklingBiaxial(d));
+    EXPECT_NEAR(r, 1000e3 / (0.9 * d.BuckBiaxPn) + 8.0 / 9 * 200e6 / (0.9 * d.LTBMn), 1e-9);
+}
+
 // A run over the bar's positions, the stability re-check from the kept forces, and the stored block of
 // 1246 bytes after the base part that reads back bit for bit.
 class AISCNormRunTest : public AISCNormTest {};

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "codes/EC3_2Norm.h"
+#include "model/BarOrientation.h"
 #include "model/BarSectionRecord.h"
+#include "model/ComputedLengths.h"
 #include "model/TSectie.h"
 
 namespace veltrik::test {
@@ -593,6 +595,98 @@ TEST_F(EC3_2NormTest, ARunOverAllPositionsKeepsTheGoverningCaseAndItsStationForc
     EXPECT_EQ(BarResultBlock(b)[792 + 5], -500);
     EXPECT_GT(c.GoverningRatio[22], 0);
     EXPECT_EQ(c.GovLateralTorsionalAxial.Position, 1);
+}
+
+// EN 1993-1-1 Table B.3: the column whose buckling length the buckling-length run found in a sway mode takes
+// C_m = 0.9 about the axis it sways in; an entered or a braced length keeps C_m of its diagram. The HE 200 A
+// beam-column of BeamColumnTest by hand (S235, gamma_M1 = 1, curve b about y):
+//   i_y = sqrt(3692e4 / 5383) = 82.82 mm, lambda_y = 4000 / 82.82 / 93.9 = 0.5144,
+//   Phi = 0.5 (1 + 0.34 (0.5144 - 0.2) + 0.5144²) = 0.6858, chi_y = 1 / (Phi + sqrt(Phi² - 0.5144²)) = 0.8778,
+//   n_y = 300e3 / (0.8778 × 5383 × 235) = 0.2702, B_y = 1 + (0.5144 - 0.2) n_y = 1.0849 (class 1),
+//   M_y,Rk = 429.5e3 × 235 = 100.93 kNm; 6.61 = n_y + C_my B_y × 40 / (chi_LT × 100.93) with M_z = 0.
+TEST_F(BeamColumnTest, ASwayModeBucklingLengthTakesCm09AboutItsAxisByAnnexB)
+{
+    const double ny = 0.27018, By = 1.08494, myRk = 429.5e3 * 235;
+    const int32_t inPlane = [&] {
+        const int32_t b = Member(4, Hea200());
+        const int axis = InPlaneBendingAxis(b);
+        ResetStructureModel();
+        return axis;
+    }();
+    const struct {
+        const char* name;
+        int32_t marks;
+        bool turned; // rolled a quarter turn: the other local axis lies in the plane
+        double cmy, cmz;
+    } cases[] = {
+        {"entered", 0, false, 0.6, 1.0},
+        {"computed for a braced frame", ComputedInPlaneLength | ComputedBracedLength, false, 0.6, 1.0},
+        {"computed for an unbraced frame", ComputedInPlaneLength, false, inPlane == 0 ? 0.9 : 0.6,
+         inPlane == 1 ? 0.9 : 1.0},
+        {"computed unbraced, turned", ComputedInPlaneLength, true, inPlane == 1 ? 0.9 : 0.6, inPlane == 0 ? 0.9 : 1.0},
+    };
+    double braced62 = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ResetStructureModel();
+        const int32_t b = Member(4, Hea200());
+        BarTable[b]->LengthBasis |= k.marks;
+        if (k.turned)
+            BarTable[b]->RotationAngle = M_PI / 2;
+        ASSERT_EQ(SwayBucklingAxis(b), k.marks == ComputedInPlaneLength ? (inPlane + (k.turned ? 1 : 0)) % 2 : -1);
+        TEC3_2Norm c(b);
+        c.InteractionMethod = 2;
+        TEC3_2DetailResultatenPos d;
+        Set(c, -300e3, 40e6, 40e6, 20e6, 0);
+        const double r61 = static_cast<double>(c.CheckLateralTorsionalBucklingAxial(d));
+        const double r62 = static_cast<double>(c.CheckLateralTorsionalBucklingBiaxial(d));
+        EXPECT_NEAR(d.IntY.Cmy, k.cmy, 1e-12);
+        EXPECT_NEAR(d.IntY.Cmz, k.cmz, 1e-12);
+        // C_mLT belongs to the diagram between lateral restraints, sway or not.
+        EXPECT_NEAR(d.IntY.CmLT, 0.6, 1e-12);
+        EXPECT_NEAR(d.IntY.K1, k.cmy * By, 1e-4);
+        EXPECT_NEAR(r61, ny + k.cmy * By * 40e6 / (d.IntY.ChiLT * myRk), 1e-4);
+        // Check 6.62 of this member, susceptible to torsional deformations, reads C_mLT alone for k_zy.
+        if (braced62 == 0)
+            braced62 = r62;
+        EXPECT_NEAR(r62, braced62, 1e-12);
+    }
+    // The hall column's figure: from C_my = 0.6 to 0.9 the bending term grows by half.
+    EXPECT_NEAR(ny + 0.9 * By * 40e6 / (0.930 * myRk), 0.686, 0.001);
+}
+
+// EN 1993-1-1 6.3.3(4): M_y,Ed and M_z,Ed are each the largest along the member. HE 200 A, 4 m, N = -300 kN,
+// M_y from 40 kNm at the start to 0, M_z from 0 to 10 kNm at the end: M_y peaks where M_z is nil, and the
+// check there takes M_z = 10 kNm. By hand (curve c about z, class 1, Annex B):
+//   i_z = sqrt(1336e4 / 5383) = 49.82 mm, lambda_z = 4000 / 49.82 / 93.9 = 0.8551,
+//   Phi = 0.5 (1 + 0.49 (0.8551 - 0.2) + 0.8551²) = 1.0261, chi_z = 1 / (Phi + sqrt(Phi² - 0.8551²)) = 0.6276,
+//   n_z = 300e3 / (0.6276 × 5383 × 235) = 0.3779, B_z,pl = 1 + (2 × 0.8551 - 0.6) n_z = 1.4195,
+//   C_mz = 0.6 (psi = 0), k_yz = 0.6 C_mz B_z,pl = 0.5110, M_z,Rk = 203.8e3 × 235 = 47.89 kNm:
+//   6.61 grows by k_yz × 10 / 47.89 = 0.1067 over the same member without M_z.
+TEST_F(EC3_2NormTest, TheMemberInteractionTakesTheLargestMzAlongTheMemberWithTheLargestMy)
+{
+    const auto run = [this](double mzEnd) {
+        ResetStructureModel();
+        const int32_t b = Member(4, Hea200());
+        AllocateResultWorkArrays(BarCount);
+        SetForceAllStations(b, 0, -300);
+        for (int s = 1; s <= StationCount; ++s) {
+            SetStationForce(b, 4, s, 40 * (11 - s) / 10.0);
+            SetStationForce(b, 5, s, mzEnd * (s - 1) / 10.0);
+        }
+        TEC3_2Norm c(b);
+        c.InteractionMethod = 2;
+        c.CheckAllPositions("C1");
+        return std::pair{c.GoverningRatio[22], c.GovLateralTorsionalAxial};
+    };
+    const auto [without, withoutCase] = run(0);
+    const auto [with, withCase] = run(10);
+    const double kyz = 0.6 * 0.6 * 1.41949, mzRk = 203.8e3 * 235;
+    EXPECT_NEAR(with - without, kyz * 10e6 / mzRk, 2e-4);
+    EXPECT_NEAR(with - without, 0.1067, 5e-4);
+    // Still the start, where M_y peaks, with the member's M_z in the detail the note prints.
+    EXPECT_EQ(withCase.Position, 1);
+    EXPECT_EQ(withoutCase.Position, 1);
 }
 
 class EC3_2StreamTest : public EC3_2NormTest {

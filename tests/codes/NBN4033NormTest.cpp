@@ -416,8 +416,9 @@ TEST_F(NBN4033NormTest, NoPoleSectionIsNotComputableAtEveryPosition)
             const double expected = v == pvTorsionMoment ? 4 : v == pvRing2Radius ? -1 : 0;
             EXPECT_EQ(g.V[static_cast<size_t>(v)], expected) << v;
         }
+        // The station shows the mark too, never the 0 % of a pass.
         for (int s = 1; s <= StationCount; ++s)
-            EXPECT_EQ(StationSectionRatio(bar, s), 0.0);
+            EXPECT_EQ(StationSectionRatio(bar, s), NotComputable);
         BarTable[bar]->SectionObject = nullptr;
     }
 }

@@ -238,9 +238,10 @@ TEST_P(PrintAISCNormTest, LateralTorsionalDetailsByShapeAndWebClass)
         double Lb, Lr;
     };
     const Case cases[] = {
-        {"rectangle F11-2", SectionRecord(1, {50, 200}), 3, 3, 3000, 1},
+        // The block keeps a tee's B and a rectangle's range times 1000, as the model file does.
+        {"rectangle F11-2", SectionRecord(1, {50, 200}), 3, 3, 3000, 1000},
         {"rectangle F11-3", SectionRecord(1, {50, 200}), 1, 1, 3000, 0},
-        {"tee", SectionRecord(2, {10, 200, 150, 12}), 2, 2, 3000, -0.35},
+        {"tee", SectionRecord(2, {10, 200, 150, 12}), 2, 2, 3000, -350},
         {"I web 4 beyond Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 4, 6000, 5000},
         {"I web 4 within Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 4, 4000, 5000},
         {"I web 3 beyond Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 3, 6000, 5000},

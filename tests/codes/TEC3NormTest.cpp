@@ -1,11 +1,13 @@
 #include "CheckFixtures.h"
 
 #include <cstring>
+#include <functional>
 
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/TEC3Norm.h"
+#include "codes/TEC5Norm.h"
 #include "model/BarSectionRecord.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ShapeProperties.h"
@@ -83,11 +85,51 @@ TEST_F(TEC3NormTest, TheStabilityCheckOfAPositionLeavesTheStoredResultsExactlyAs
         EXPECT_EQ(*(*SteelDesign.SteelResultTable)[1], before) << N;
         EXPECT_EQ(std::vector<double>(BarResultBlock(1) + 660, BarResultBlock(1) + 902), arrays) << N;
     }
-    // An error inside the re-check (a restraint spacing of 0) gives 0 and still restores everything.
+    // An error inside the re-check (a restraint spacing of 0) is not computable, never a pass, and still
+    // restores everything.
     BarTable[1]->LateralLengthPositive = BarTable[1]->LateralLengthNegative = 0;
-    EXPECT_EQ(check.CheckFlexuralBucklingY(detail), 0);
+    EXPECT_EQ(check.CheckFlexuralBucklingY(detail), NotComputable);
     EXPECT_EQ(*(*SteelDesign.SteelResultTable)[1], before);
     EXPECT_EQ(std::vector<double>(BarResultBlock(1) + 660, BarResultBlock(1) + 902), arrays);
+}
+
+// The first-edition steel and the timber check objects re-check a position with their engine's blocks of the
+// bar: without them (no run made the steel block; a bar without a result block) the stability check is not
+// computable, where a 0 would read as a member that passed; through the common loop the station stability
+// ratio, which the histogram and the design status read, shows the mark at every station.
+TEST_F(TEC3NormTest, AStabilityCheckWithoutItsEnginesBlockIsNotComputableAtEveryStation)
+{
+    SteelDesign.SteelResultTable.reset();
+    {
+        TEC3Norm check(1);
+        TCheckDetail detail;
+        check.Position = 6;
+        check.N = -300e3;
+        EXPECT_EQ(check.CheckFlexuralBucklingY(detail), NotComputable);
+        SetForceAllStations(1, 0, -300);
+        check.CheckAllPositions("ULS 1");
+        for (int s = 1; s <= StationCount; ++s)
+            EXPECT_EQ(StationStabilityRatio(1, s), NotComputable) << s;
+        EXPECT_FALSE(IsPassingRatio(StationStabilityRatio(1, 6)));
+    }
+    // Neither object has anything to re-check in without the bar's result block.
+    std::unique_ptr<TBarBlockTable> kept = std::move(BarResultBlocks);
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<TCheckNorm>()> make;
+    } cases[] = {
+        {"ENV 1993-1-1", [] { return std::make_unique<TEC3Norm>(1); }},
+        {"EN 1995-1-1", [] { return std::make_unique<TEC5Norm>(1); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::unique_ptr<TCheckNorm> check = k.make();
+        TCheckDetail detail;
+        check->Position = 6;
+        check->N = -300e3;
+        EXPECT_EQ(check->CheckFlexuralBucklingY(detail), NotComputable);
+    }
+    BarResultBlocks = std::move(kept);
 }
 
 TEST_F(TEC3NormTest, ATaperedBarGetsTheSectionOfEachPositionsHeight)

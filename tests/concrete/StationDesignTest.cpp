@@ -552,6 +552,54 @@ TEST(StationDesign, ALightlyLoadedColumnOf300By300)
     }
 }
 
+// EN 1992-1-1 6.1(4): a compressed section takes at least the moment N e0, e0 = h / 30 but not less than
+// 20 mm, short column or slender. 300 x 300 with N = 2200 kN: e0 = max(10, 20) = 20 mm, N e0 = 44 kNm, so
+// 2 kNm is designed as 44 kNm and 60 kNm as itself; in tension there is no minimum.
+TEST(StationDesign, ACompressedSectionTakesTheMinimumEccentricity)
+{
+    const struct {
+        double h, e0;
+    } depths[] = {{300, 0.020}, {600, 0.020}, {750, 0.025}, {900, 0.030}};
+    for (const auto& k : depths)
+        EXPECT_NEAR(MinimumEccentricityEN1992(k.h), k.e0, 1e-12) << k.h;
+
+    const auto design = [](double N, double My) {
+        TBlock b;
+        b.Set(rebarrow::kN, 4, -N);
+        b.Set(rebarrow::kMy, 4, My);
+        uint8_t state = 255;
+        TBarStationDesigner d(EnSettings(), Rectangle(300, 300), b.V.data(), state);
+        d.DesignSectionReinforcement(1);
+        EXPECT_TRUE(IsStatusBitSet(state, rebarstate::kUltimate));
+        std::vector<double> faces;
+        for (int r = 60; r <= 63; ++r)
+            faces.push_back(b.At(r));
+        return faces;
+    };
+    const double N = 2200, Ne0 = N * 0.020;
+    EXPECT_NEAR(Ne0, 44.0, 1e-12);
+    const std::vector<double> small = design(N, 2), atMinimum = design(N, Ne0);
+    double total = 0;
+    for (size_t f = 0; f < small.size(); ++f) {
+        EXPECT_NEAR(small[f], atMinimum[f], 1e-6 * (1 + atMinimum[f])) << f;
+        total += small[f];
+    }
+    // 2200 kN exceeds the concrete's 300 × 300 × 20 = 1800 kN: steel is needed at all.
+    EXPECT_GT(total, (2200e3 - 1800e3) / kFyd);
+    // A moment above N e0 is designed as it is: more steel than at the minimum.
+    double above = 0;
+    for (double a : design(N, 60))
+        above += a;
+    EXPECT_GT(above, total);
+    // In tension no minimum eccentricity: 2 kNm with 200 kN of tension asks less than 44 kNm would.
+    double tension = 0, tensionAt44 = 0;
+    for (double a : design(-200, 2))
+        tension += a;
+    for (double a : design(-200, Ne0))
+        tensionAt44 += a;
+    EXPECT_LT(tension, tensionAt44);
+}
+
 TEST(StationDesign, BucklingLengthOfADirection)
 {
     TConcreteBarInput bar = Rectangle(300, 300);

@@ -141,6 +141,34 @@ TEST_F(MaterialEstimate, SteelSurfaceIsTheOutlineTimesTheLength)
     EXPECT_EQ(rows[1][5], FormatQuantity(10021, 4.2e6));
 }
 
+// A light member keeps its weight in the table: 4.9 daN/m over 1 m is 0.049 kN, which the weight unit's own
+// decimals would show as nothing at all; every cell is within 1 % of its value, and the total adds the cells.
+// A section made with the section tool or drawn by hand is named by its own name, not its internal group mark.
+TEST_F(MaterialEstimate, SmallQuantitiesStayVisibleAndToolSectionsGoByTheirName)
+{
+    auto a = Steel("P8", 0), b = Steel("HEA 200", 0);
+    const int32_t light = Bar(1, a.get(), 1), heavy = Bar(6, b.get(), 1);
+    SetG(light, 4.9);
+    SetG(heavy, 42.3);
+    byteimage::PutShortString(BarTable[light]->Section.Bytes, TFixedSectionRecord::kGroupName,
+                              TFixedSectionRecord::kGroupNameLength, "@S@");
+    byteimage::PutShortString(BarTable[heavy]->Section.Bytes, TFixedSectionRecord::kGroupName,
+                              TFixedSectionRecord::kGroupNameLength, "HEA");
+    TEstimateGrid rows;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][2], "P8");
+    EXPECT_EQ(rows[2][2], "HEA 200");
+    const double lightKn = 4.9 * 1 * 0.01, heavyKn = 42.3 * 6 * 0.01; // 0.049 and 2.538 kN
+    for (const auto& [row, value] : {std::pair{1, lightKn}, {2, heavyKn}}) {
+        const double shown = TextToQuantity(10026, rows[static_cast<size_t>(row)][4]);
+        EXPECT_NEAR(shown, value, 0.01 * value) << rows[static_cast<size_t>(row)][4];
+    }
+    AddEstimateTotals(rows, true);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_NEAR(TextToQuantity(10026, rows[3][4]), lightKn + heavyKn, 0.01 * (lightKn + heavyKn));
+}
+
 TEST_F(MaterialEstimate, RepeatingStructureIsTripledAndLabelled)
 {
     auto a = Steel("A", 0);
@@ -226,7 +254,7 @@ TEST_F(MaterialEstimate, ReinforcementCountsSideBarsTwiceAndAddsStirrups)
     EXPECT_EQ(rows[1][3], FormatQuantity(10001, 15.0));
     EXPECT_EQ(rows[2][2], "12");
     EXPECT_EQ(rows[2][3], FormatQuantity(10001, 10.0)); // one bar each side
-    EXPECT_EQ(rows[2][4], FormatQuantity(10026, RebarWeightPerMetre(12) * 10));
+    EXPECT_EQ(rows[2][4], FormatQuantityWithin(10026, RebarWeightPerMetre(12) * 10, 0.01));
     EXPECT_EQ(rows[3][2], "8");
     EXPECT_EQ(rows[3][3], FormatQuantity(10001, 34 * 1.608)); // 34 stirrups of 1.608 m
 }
@@ -252,13 +280,14 @@ TEST_F(MaterialEstimate, TheCalculationReportsRulesForStirrupsAndSideBars)
     CollectQuantityEstimate(4, rows, {true}, project);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1][3], FormatQuantity(10001, 20.0)); // 4 × 5 m
-    // π 12² / 4 · 1e-6 m² · 7850 kg/m³ · 9.80665e-3 kN/kg = 0.0087065 kN/m
-    EXPECT_EQ(rows[1][4], FormatQuantity(10026, 20 * 0.0087065));
+    // π 12² / 4 · 1e-6 m² · 7850 kg/m³ · 9.80665e-3 kN/kg = 0.0087065 kN/m; a cell shows its weight to 1 %.
+    EXPECT_EQ(rows[1][4], FormatQuantityWithin(10026, 20 * 0.0087065, 0.01));
     EXPECT_EQ(rows[2][3], FormatQuantity(10001, 5.0)); // the side group once
     // round(5000 / 150) = 33 stirrups, each the outline 2 (300 + 500) = 1.6 m long
     EXPECT_EQ(rows[3][2], "8");
     EXPECT_EQ(rows[3][3], FormatQuantity(10001, 33 * 1.6));
-    EXPECT_EQ(rows[3][4], FormatQuantity(10026, 33 * 1.6 * 3.14159265358979 * 64 / 4 * 1e-6 * 7850 * 9.80665e-3));
+    EXPECT_EQ(rows[3][4],
+              FormatQuantityWithin(10026, 33 * 1.6 * 3.14159265358979 * 64 / 4 * 1e-6 * 7850 * 9.80665e-3, 0.01));
     // 300 × 500 mm over 5 m: 0.75 m³
     CollectQuantityEstimate(3, rows, {true}, project);
     ASSERT_EQ(rows.size(), 2u);
