@@ -222,7 +222,9 @@ long double TNLNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
         if (b.ny <= 1 || b.nz <= 1)
             return NotComputable;
         const double fy = b.ny / (b.ny - 1), fz = b.nz / (b.nz - 1);
-        b.Uc1 = Nabs / b.Ncud + (CheckDivide(Nabs * b.ey, b.OmegaKip * b.Muy) + CheckDivide(b.MyEq, b.Muy)) * fy +
+        // NEN 6771 (12.3-1): omega_kip reduces the resistance against the equivalent moment, as in (12.3-2);
+        // the moment of the imperfection e* is taken against the full M_y;u;d.
+        b.Uc1 = Nabs / b.Ncud + (CheckDivide(Nabs * b.ey, b.Muy) + CheckDivide(b.MyEq, b.OmegaKip * b.Muy)) * fy +
                 b.ChiZ * CheckDivide(b.MzEq * fz, b.Muz);
         b.Uc2 = Nabs / b.Ncud + b.ChiY * CheckDivide(b.MyEq * fy, b.OmegaKip * b.Muy) +
                 CheckDivide((b.MzEq + Nabs * b.ez) * fz, b.Muz);

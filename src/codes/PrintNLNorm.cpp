@@ -96,6 +96,7 @@ void TPrintNLNorm::WriteSectionClassification(TFixedSectionRecord Section, bool 
     if (!(fy > 0) || !(v.A > 0) || !(v.Wy > 0) || !(v.Wz > 0))
         return;
     const auto F = [this](double x) { return FormatQuantity(10000, false, x); };
+    const auto D = [](double x) { return FormatQuantityExact(10000, x); }; // plate sizes with their own digits
     const std::string y = Axis(1), z = Axis(2);
     const double b = s.d(1), h = s.d(2), tw = s.d(3), tf = s.d(4);
     const bool welded = s.Kind == 2;
@@ -153,15 +154,16 @@ void TPrintNLNorm::WriteSectionClassification(TFixedSectionRecord Section, bool 
                 limit = (web == 3 ? " <= 62" : " > 62") + a + "(1 - $Gy$n$u1$n)$GÖ$n(-$Gy$n$u1$n) -> ";
             }
         }
-        WriteFormula(true, P + "b/t = " + F(cw) + "/" + F(tw) + limit + NoteText(996) + " = " + std::to_string(web),
+        WriteFormula(true, P + "b/t = " + D(cw) + "/" + D(tw) + limit + NoteText(996) + " = " + std::to_string(web),
                      false);
         const double rf = cf / tf;
         const double l1 = welded ? 9 : 10, l2 = welded ? 10 : 11, l3 = welded ? 14 : 15;
-        const int flange = rf < l1 * alpha ? 1 : rf < l2 * alpha ? 2 : rf < l3 * alpha ? 3 : 4;
+        // The limits hold their value (c/t <= limit), as they do about z: a flange has one class at a limit.
+        const int flange = rf <= l1 * alpha ? 1 : rf <= l2 * alpha ? 2 : rf <= l3 * alpha ? 3 : 4;
         const double shown[4] = {l1, l2, l3, l3};
-        const std::string flangeLimit = (flange == 4 ? " > " : " < ") + Fixed("%.0f", shown[flange - 1]) + "$Ga$n$u";
+        const std::string flangeLimit = (flange == 4 ? " > " : " <= ") + Fixed("%.0f", shown[flange - 1]) + "$Ga$n$u";
         WriteFormula(true,
-                     P + flangeName + ", b/t = " + F(cf) + "/" + F(tf) + flangeLimit + y + "$n -> " + NoteText(995) +
+                     P + flangeName + ", b/t = " + D(cf) + "/" + D(tf) + flangeLimit + y + "$n -> " + NoteText(995) +
                          " = " + std::to_string(flange),
                      false);
         classY = std::max(web, flange);
@@ -185,7 +187,7 @@ void TPrintNLNorm::WriteSectionClassification(TFixedSectionRecord Section, bool 
         WriteFormula(false, "$Gb$n$u1$n = " + F(beta1), false);
         const char* webLimit[4] = {" <= 33$Ga$n", " <= 38$Ga$n", " <= 42$Ga$n", " > 42$Ga$n"};
         WriteFormula(true,
-                     P + "b/t = " + F(cw) + "/" + F(tw) + webLimit[web - 1] + y + " -> " + NoteText(996) + " = " +
+                     P + "b/t = " + D(cw) + "/" + D(tw) + webLimit[web - 1] + y + " -> " + NoteText(996) + " = " +
                          std::to_string(web),
                      false);
         const double rf = cf / tf;
@@ -201,7 +203,7 @@ void TPrintNLNorm::WriteSectionClassification(TFixedSectionRecord Section, bool 
         std::string limit = (flange == 4 ? " > " : " <= ") + Fixed("%.0f", shown[flange - 1]) + a;
         limit += flange <= 2 ? " / $Gb$n$u1$n -> " : " -> ";
         WriteFormula(true,
-                     P + flangeName + ", b/t = " + F(cf) + "/" + F(tf) + limit + NoteText(995) + " = " +
+                     P + flangeName + ", b/t = " + D(cf) + "/" + D(tf) + limit + NoteText(995) + " = " +
                          std::to_string(flange),
                      false);
         WriteFormula(true, P + NoteText(999) + " = " + std::to_string(std::max(web, flange)), false);
@@ -254,13 +256,21 @@ void TPrintNLNorm::WriteItem(const std::string& S, const std::string& Sub, const
     WriteText(" = " + Value);
 }
 
+std::string TPrintNLNorm::Dimension(double Mm, bool WithUnit)
+{
+    std::string s = FormatQuantityExact(kNLSectionSize, Mm);
+    if (WithUnit)
+        s += " " + UnitTable[static_cast<size_t>(kNLSectionSize - kFirstQuantityCode)].Label;
+    return s;
+}
+
 void TPrintNLNorm::WritePlateLines(const std::string& Prefix, bool WithWeb)
 {
     const auto plate = [this, &Prefix](const std::string& Name, double Size, const std::string& Thickness, double T) {
-        const std::string first = Prefix + Name + " = " + FormatQuantity(kNLSectionSize, true, Size);
+        const std::string first = Prefix + Name + " = " + Dimension(Size);
         WriteFormula(!Prefix.empty(), first, false);
         GoToColumn1();
-        WriteFormula(false, "t$u" + Thickness + "$n = " + FormatQuantity(kNLSectionSize, true, T), false);
+        WriteFormula(false, "t$u" + Thickness + "$n = " + Dimension(T), false);
         if (Prefix.empty())
             NewLine();
     };
@@ -689,13 +699,13 @@ bool TPrintNLNorm::BendingAxial(bool AboutY)
             GoToColumn3();
             WriteText("q = " + Fixed("%.2f", q));
             NewLine();
-            WriteText("h = " + U(kNLSectionSize, AboutY ? c.BendingAxialYh : c.BendingAxialZh));
+            WriteText("h = " + Dimension(AboutY ? c.BendingAxialYh : c.BendingAxialZh));
             GoToColumn2();
-            WriteText("b = " + U(kNLSectionSize, c.B));
+            WriteText("b = " + Dimension(c.B));
             NewLine();
-            line("t", "f", U(kNLSectionSize, c.Tf));
+            line("t", "f", Dimension(c.Tf));
             GoToColumn1();
-            line("t", "w", U(kNLSectionSize, c.Tw));
+            line("t", "w", Dimension(c.Tw));
             GoToColumn3();
             line("A", "", U(kNLArea, A));
         } else {

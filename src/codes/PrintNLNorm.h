@@ -84,6 +84,9 @@ private:
     // The flange width and thickness and (WithWeb) the root radius and web thickness: behind a prefix each
     // on a new line, without one each ending its line.
     void WritePlateLines(const std::string& Prefix, bool WithWeb);
+    // A plate dimension of the section (mm) with its unit, with the decimals it has beyond those of the unit
+    // setting: a 6.5 mm web reads 6.5, never 6 or 7.
+    std::string Dimension(double Mm, bool WithUnit = true);
     // S with the subscript Sub, " = " and Value in text runs.
     void WriteItem(const std::string& S, const std::string& Sub, const std::string& Value);
     // The I-section terms of NEN 6770 11.3.2 (biaxial bending with shear and axial force).

@@ -266,9 +266,9 @@ bool TPrintNLNorm::PrintBiaxialBending()
             BlankLine();
             WriteText("A = " + U(kNLArea, c.BiaxialA));
             GoToColumn1();
-            WriteText("b = " + U(kNLSectionSize, c.B));
+            WriteText("b = " + Dimension(c.B));
             GoToColumn3();
-            WriteText("t = " + U(kNLSectionSize, c.Tf));
+            WriteText("t = " + Dimension(c.Tf));
         }
         // The table ends without a ratio line: the ratio stands on the heading.
         return true;

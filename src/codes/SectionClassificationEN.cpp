@@ -58,8 +58,7 @@ public:
     // Internal part in compression.
     int IC(double r) const { return InternalCompressionClass(r, e); }
 
-    // Outstand in compression. Departs from Table 5.2: the limits are strict, a ratio at a limit takes the
-    // higher class.
+    // Outstand in compression, the limits of Table 5.2 (c/t <= limit).
     int OC(double r) const { return OutstandCompressionClass(r, e, kOutstandLimits); }
 
     // Outstand with the compressed fraction alpha'. Departs from Table 5.2: the class-3 limit stays 14 eps
@@ -67,14 +66,14 @@ public:
     int OA(double r, double alphaP) const { return OutstandGradientClass(r, e, alphaP, kOutstandLimits); }
 
     // Outstand of a Z section: welded sections take the outstand limits, rolled and cold-formed ones limits one
-    // eps higher; strict, as OC.
+    // eps higher.
     int OF(double r, bool welded) const
     {
         return OutstandCompressionClass(r, e, welded ? kOutstandLimits : kRolledOutstandLimits);
     }
 
-    // Stem or flange of a T: never better than class 3 (strict 14 eps).
-    int T3(double r) const { return r < 14 * e ? 3 : 4; }
+    // Stem or flange of a T: never better than class 3 (14 eps, as the outstand limit about the other axis).
+    int T3(double r) const { return r <= 14 * e ? 3 : 4; }
 
     // A wall that acts as a flange of a triangular tube: classified when its axis is bent, otherwise only
     // told slender or not.

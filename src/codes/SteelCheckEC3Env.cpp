@@ -424,15 +424,21 @@ double CheckSteelStabilityValues(TSteelResultBlock& B, const TSteelStationValues
     Out.Interaction = r15;
     R = std::max(R, r15);
 
-    // Lateral-torsional buckling with axial force, k_LT taken as 1.
+    // Lateral-torsional buckling with axial force, 5.5.4(7): the axial term is the buckling about z, and
+    // k_LT = 1 - mu_LT N / (chi_z A f_y) with mu_LT = 0.15 lambda_z beta_M,LT - 0.15 (at most 0.9) and
+    // k_LT at most 1. The moment diagram about y also gives beta_M,LT.
     if (lamLT > 0.4) {
         const double MbyRd = chiLT * Wy * fy / g1;
-        const double r16 = nZ >= 1 ? std::max({rZ, rY, rLT, r15}) : nZ + Div(std::fabs(My) + shiftY, MbyRd) + zTerm;
+        const double NbzRd = chiZ * Ax * fy / g1;
+        const double muLT = std::min(0.15 * lamZ * betaMY - 0.15, 0.9);
+        const double kLT = std::min(1 - muLT * nZ / g1, 1.0);
+        const double r16 =
+            nZ >= 1 ? std::max({rZ, rY, rLT, r15}) : nZ + Div(kLT * std::fabs(My) + shiftY, MbyRd) + zTerm;
         auto& g = B.LtbInteractionGroup;
         if (r16 > g.Ratio) {
             g.Ratio = r16;
             g.ChiLT = chiLT;
-            g.KLT = 1.0;
+            g.KLT = kLT;
             g.C1 = C1;
             g.LambdaLT = lamLT;
             g.Mcr = Mcr;
@@ -441,7 +447,9 @@ double CheckSteelStabilityValues(TSteelResultBlock& B, const TSteelStationValues
             g.Combination = comb;
             g.ClassY = cy;
             g.ClassZ = cz;
-            StoreInteraction(g.Values, S, lamY, lamZ, muY, kY, muZ, kZ, chiY, chiZ, N, NbMin, MbyRd * g1 / (fy * chiLT),
+            // The note shows the axial resistance this check divides by: the one about z, not the smaller
+            // of both axes that the flexural interaction uses.
+            StoreInteraction(g.Values, S, lamY, lamZ, muY, kY, muZ, kZ, chiY, chiZ, N, NbzRd, MbyRd * g1 / (fy * chiLT),
                              My, MbyRd, MzRd * g1 / fy, Mz, MzRd);
         }
         Out.Interaction = r16;

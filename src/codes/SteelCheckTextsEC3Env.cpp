@@ -330,12 +330,14 @@ void InteractionForceLines(const TSteelInteractionValues& v, int32_t ClassY, int
               ModulusLabel(ClassZ, z) + Modulus(v.Wz);
 }
 
-// The axial resistance of the interactions is the smaller buckling resistance chi_min A f_y / gamma_M1
-// (with A_eff in class 4): Nb.Rd, whatever the class.
-std::string InteractionResistanceLine(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ)
+// The axial resistance the interaction divides by, chi A f_y / gamma_M1 (with A_eff in class 4): the
+// smaller of both axes in the flexural interaction ("Nb.Rd"), the one about z with lateral-torsional
+// buckling ("Nb.z.Rd").
+std::string InteractionResistanceLine(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ,
+                                      const std::string& NbLabel = "Nb.Rd")
 {
-    return "Nb.Rd = " + Force(v.NbMinRd) + ", " + ResistanceLabel(ClassY, LocalAxisName(1)) +
-           Moment(v.MyRd) + ", " + ResistanceLabel(ClassZ, LocalAxisName(2)) + Moment(v.MzRd);
+    return NbLabel + " = " + Force(v.NbMinRd) + ", " + ResistanceLabel(ClassY, LocalAxisName(1)) + Moment(v.MyRd) +
+           ", " + ResistanceLabel(ClassZ, LocalAxisName(2)) + Moment(v.MzRd);
 }
 
 } // namespace
@@ -413,7 +415,7 @@ void BuildSteelStabilityDetailText(int32_t Bar)
                   " = " + Number(v.LambdaRelY) + ", lambdaS" + Z + " = " + Number(v.LambdaRelZ) + ", chiLT = " +
                   Number(g.ChiLT) + ", chi" + Z + " = " + Number(v.ChiZ);
         Line(8) = "kLT = " + Number(g.KLT) + ", mu" + z + " = " + Number(v.MuZ) + ", k" + z + " = " + Number(v.KZ);
-        Line(9) = InteractionResistanceLine(v, g.ClassY, g.ClassZ);
+        Line(9) = InteractionResistanceLine(v, g.ClassY, g.ClassZ, "Nb." + z + ".Rd");
         break;
     }
     }

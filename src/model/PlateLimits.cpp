@@ -35,11 +35,11 @@ int InternalCompressionClass(double r, double eps)
 
 int OutstandCompressionClass(double r, double eps, const TOutstandLimits& L)
 {
-    if (r < L.Plastic * eps)
+    if (r <= L.Plastic * eps)
         return 1;
-    if (r < L.Compact * eps)
+    if (r <= L.Compact * eps)
         return 2;
-    if (r < L.SemiCompact * eps)
+    if (r <= L.SemiCompact * eps)
         return 3;
     return 4;
 }

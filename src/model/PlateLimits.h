@@ -34,7 +34,8 @@ struct TOutstandLimits {
 constexpr TOutstandLimits kOutstandLimits{9, 10, 14};
 constexpr TOutstandLimits kRolledOutstandLimits{10, 11, 15};
 
-// Outstand in compression. The limits are strict: a ratio at a limit takes the higher class.
+// Outstand in compression. A ratio at a limit keeps the lower class (c/t <= limit), as the same plate does
+// under a stress gradient about the other axis: a plate has one class at a limit, whatever the axis.
 int OutstandCompressionClass(double r, double eps, const TOutstandLimits& Limits);
 // Outstand with a stress gradient, alpha the compressed fraction: plastic and compact limits divided by
 // alpha, the semi-compact one as it stands; inclusive.

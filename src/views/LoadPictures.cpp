@@ -11,12 +11,14 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "model/CraneRunwayPaths.h"
 #include "model/LoadGroupFlags.h"
 #include "model/LoadMasses.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ShownResults.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
@@ -27,6 +29,7 @@
 #include "views/ViewProjection.h"
 #include "views/StructureDrawing.h"
 #include "views/SupportSymbols.h"
+#include "views/ViewText.h"
 
 namespace veltrik {
 
@@ -36,6 +39,8 @@ namespace {
 constexpr double kNegligibleFactor = 1e-6;
 // Reactions of this size or less are not drawn.
 constexpr double kNegligibleReaction = 1e-6;
+// "Reactions on the structure, positive along the global axes" and the envelope's "; least .. greatest".
+constexpr int kReactionSignLegend = 33870, kReactionBoundsLegend = 33871;
 // A bar whose end nodes differ by less than this in every coordinate draws no self weight (m).
 constexpr double kShortBar = 0.01;
 
@@ -232,10 +237,9 @@ void DrawMovingLoadPositions(int32_t Group, double Factor)
     SetLoadValuesShown(valuesShown);
 }
 
-
-// A support reaction named by its component: the force along or the moment about a global axis, by the
-// names the user gave the axes; its size, as the arrow beside it shows its sense.
-std::string ReactionValueText(int Freedom, double Value)
+// The name of a support reaction: the force along or the moment about a global axis, by the names the user
+// gave the axes.
+std::string ReactionName(int Freedom)
 {
     static const char* const kDefaults[] = {"x", "y", "z"};
     const int axis = (Freedom - 1) % 3;
@@ -246,9 +250,47 @@ std::string ReactionValueText(int Freedom, double Value)
     }
     if (name.empty())
         name = kDefaults[axis];
-    const bool force = Freedom <= 3;
-    return (force ? "R" : "M") + name + " = " +
-           FormatQuantityShort(force ? QuantityForce : QuantityMoment, std::fabs(Value));
+    return (Freedom <= 3 ? "R" : "M") + name;
+}
+
+// A support reaction with its sign: the reaction on the structure, positive along the global axis (a moment
+// by the right-hand rule). An envelope writes both its bounds, the least first; a single series, or bounds
+// that agree, one value.
+std::string ReactionValueText(int Freedom, double Least, double Greatest)
+{
+    const QuantityCode code = Freedom <= 3 ? QuantityForce : QuantityMoment;
+    const auto text = [code](double v) {
+        return FormatQuantityShort(code, std::fabs(v) <= kNegligibleReaction ? 0.0 : v);
+    };
+    const std::string least = text(Least), greatest = text(Greatest);
+    return ReactionName(Freedom) + " = " + (least == greatest ? least : least + " .. " + greatest);
+}
+
+// The part of the results window the picture is seen in: without the readout row along the top and the
+// scroll bars along the right and the bottom edge (15 pixels, as a repaint of the view leaves them out).
+TRect ReactionTextArea()
+{
+    constexpr int32_t kWindowMargin = 2, kReadoutRow = 18, kScrollBar = 15;
+    const TRect& window = WindowRects[3];
+    return {window.Left + kWindowMargin, window.Top + kReadoutRow, window.Right - kScrollBar - kWindowMargin,
+            window.Bottom - kScrollBar - kWindowMargin};
+}
+
+// The line that says how the reaction values read, at the top left of what is seen of the results view; the
+// value blocks keep clear of it.
+void DrawReactionLegend(bool Envelope, TValueTextLayout& Texts)
+{
+    constexpr int32_t kMargin = 3;
+    std::string legend = GetLanguageText(0, kReactionSignLegend, CurrentLanguage);
+    if (legend.empty())
+        return;
+    if (Envelope)
+        legend += GetLanguageText(0, kReactionBoundsLegend, CurrentLanguage);
+    const TRect area = ReactionTextArea();
+    const int32_t left = area.Left + kMargin, top = area.Top + kMargin;
+    const int32_t baseline = top + std::max<int32_t>(TextLineHeight, 12) - 3;
+    DrawTextLeft(false, left, baseline, legend, false);
+    Texts.KeepClearOf({left, top, left + DevTextWidth(legend), baseline + 3});
 }
 
 // The value blocks of the supports: one block beside each place on the screen, away from the middle of
@@ -286,12 +328,7 @@ void DrawReactionValueBlocks(const std::map<int32_t, std::vector<std::string>>& 
             ++counted;
         }
     const TPoint middle = counted > 0 ? TPoint{RoundHalfEven(sx / counted), RoundHalfEven(sy / counted)} : TPoint{};
-    // The part of the window the picture is seen in: without the readout row along the top and the scroll
-    // bars along the right and the bottom edge (15 pixels, as a repaint of the view leaves them out).
-    constexpr int32_t kWindowMargin = 2, kReadoutRow = 18, kScrollBar = 15;
-    const TRect& window = WindowRects[3];
-    const TRect inside{window.Left + kWindowMargin, window.Top + kReadoutRow, window.Right - kScrollBar - kWindowMargin,
-                       window.Bottom - kScrollBar - kWindowMargin};
+    const TRect inside = ReactionTextArea();
     for (const TPlace& place : places) {
         // One column per support, each line led by the node's number where supports share the place.
         std::vector<std::vector<std::string>> block;
@@ -458,17 +495,20 @@ void DrawReactionArrows()
     if (!NodeResultBlocks)
         return;
     // The entries hold each component's two bounds as the force on the support (a support pressed down
-    // holds a negative Ry). The reaction on the structure is its opposite, so the least reaction is the
-    // second value and the greatest the first: the first button (kind 21, "Minimum reactions" for an
-    // envelope) shows the second value, the second button (kind 22, "Maximum reactions") the first. A plain
-    // series holds one value twice.
+    // holds a negative Ry). The reaction on the structure is its opposite: its bounds are the opposites of
+    // the entry's, the least of them the minimum. The first button (kind 21, "Minimum reactions") draws the
+    // arrows of the minima, the second (kind 22, "Maximum reactions") those of the maxima; the texts give
+    // both bounds under either. A plain series holds one value twice.
     const bool greatest = ShownResultKind == 22;
     const auto nodeOf = [](int32_t d) { return (d + 5) / 6; };
     const auto visible = [](int32_t n) { return n >= 1 && n <= NodeCount && NodeTable[n]->Visible; };
     MaxLoadValue = 0;
-    // Per support, the shown value of each component it reports; and which components the results report
-    // at all (a plane frame reports none out of its plane).
-    std::map<int32_t, std::array<std::optional<double>, 6>> shown;
+    struct TBounds {
+        double Least = 0, Greatest = 0;
+    };
+    // Per support, the bounds of each component it reports; and which components the results report at
+    // all.
+    std::map<int32_t, std::array<std::optional<TBounds>, 6>> shown;
     std::array<bool, 6> reported{};
     for (const TNodeReactionEntry& e : *NodeResultBlocks) {
         const int32_t node = nodeOf(e.Key);
@@ -478,19 +518,32 @@ void DrawReactionArrows()
         reported[static_cast<size_t>(freedom - 1)] = true;
         if (!visible(node))
             continue;
-        const double a = Real48ToDouble(e.Pairs[0][0]), b = Real48ToDouble(e.Pairs[0][1]);
+        const double a = -Real48ToDouble(e.Pairs[0][0]), b = -Real48ToDouble(e.Pairs[0][1]);
         MaxLoadValue = std::max({MaxLoadValue, std::fabs(a), std::fabs(b)});
-        shown[node][static_cast<size_t>(freedom - 1)] = greatest ? a : b;
+        shown[node][static_cast<size_t>(freedom - 1)] = TBounds{std::min(a, b), std::max(a, b)};
     }
-    // A support shows every component it holds, a zero too: a component that vanishes under this bound
-    // (or in this series) is written as 0 rather than left out, so that no reaction seems to be missing.
+    // A plane frame has no reactions out of its plane: those components are left out where they vanish (a
+    // value that does not vanish is always shown).
+    const std::array<bool, 6> outOfPlane = DynamicallyHeldFreedoms(ClassifyStructureShape());
+    const auto vanishes = [](const TBounds& v) {
+        return std::fabs(v.Least) <= kNegligibleReaction && std::fabs(v.Greatest) <= kNegligibleReaction;
+    };
+    // A support shows every other component it holds, a zero too: a component that vanishes under this
+    // bound (or in this series) is written as 0 rather than left out, so that no reaction seems to be
+    // missing.
+    bool envelope = false;
     for (auto& [node, values] : shown) {
         const TNodeRecord& r = *NodeTable[node];
         for (int f = 1; f <= 6; ++f) {
             const size_t k = static_cast<size_t>(f - 1);
             const bool moment = f > 3;
             if (!values[k] && reported[k] && r.Support[k] != 0 && !(moment && r.NodeType != 0))
-                values[k] = 0.0;
+                values[k] = TBounds{};
+            if (values[k] && outOfPlane[k] && vanishes(*values[k]))
+                values[k].reset();
+            if (values[k] && ReactionValueText(f, values[k]->Least, values[k]->Least) !=
+                                 ReactionValueText(f, values[k]->Greatest, values[k]->Greatest))
+                envelope = true;
         }
     }
     SetLoadScale(3);
@@ -520,17 +573,19 @@ void DrawReactionArrows()
         texts.KeepClearOf(box);
     // The arrows first, without their values: the values of a support are written together, each named by
     // its component, in one block beside the support. Every series is drawn alike: the arrow shows the
-    // reaction on the structure, its text the size.
+    // reaction on the structure, its text the signed value.
     const bool valuesShown = LoadValuesShown();
     SetLoadValuesShown(false);
     std::map<int32_t, std::vector<std::string>> lines; // per node, in the order of the freedoms
     for (const auto& [node, values] : shown) {
         for (int freedom = 1; freedom <= 6; ++freedom) {
-            const std::optional<double>& v = values[static_cast<size_t>(freedom - 1)];
+            const std::optional<TBounds>& v = values[static_cast<size_t>(freedom - 1)];
             if (!v)
                 continue;
-            const double value = std::fabs(*v) <= kNegligibleReaction ? 0.0 : *v;
-            lines[node].push_back(ReactionValueText(freedom, value));
+            lines[node].push_back(ReactionValueText(freedom, v->Least, v->Greatest));
+            const double bound = greatest ? v->Greatest : v->Least;
+            // The arrow takes the force on the support, as the load symbols are drawn.
+            const double value = std::fabs(bound) <= kNegligibleReaction ? 0.0 : -bound;
             if (value == 0.0)
                 continue;
             TNodeLoadEntry item{freedom <= 3 ? 'p' : 'm'};
@@ -547,8 +602,10 @@ void DrawReactionArrows()
         }
     }
     SetLoadValuesShown(valuesShown);
-    if (valuesShown)
+    if (valuesShown && !lines.empty()) {
+        DrawReactionLegend(envelope, texts);
         DrawReactionValueBlocks(lines, pixel);
+    }
     DevSetColor(clBlack);
 }
 

@@ -175,6 +175,41 @@ TEST_F(NLNormTest, Ipe300UnderAUniformLoadBucklesLaterallyAtTheHandValues)
     }
 }
 
+// NEN 6771 (12.3-1) and (12.3-2) on the IPE 300 of 6 m (l_y = l_z = l_g = 6 m) with 100 kN of compression
+// and 50 kNm at mid-span under a uniform load, omega_kip = 0.440 as above. By hand:
+//   N_c;u;d = 5381 x 235 = 1264.5 kN; M_y;u;d = 628.4e3 x 235 = 147.67 kNm; M_z;u;d = 125.2e3 x 235 = 29.42 kNm;
+//   lambda_rel;y = 6000 / 124.6 / 93.91 = 0.5128, e*_y = 0.21 x 0.3128 x 147.67 / 1264.5 = 7.670 mm;
+//   lambda_rel;z = 6000 / 33.5 / 93.91 = 1.9073, e*_z = 0.34 x 1.7073 x 29.42 / 1264.5 = 13.51 mm;
+//   F_y;E = pi² 210000 x 8356e4 / 6000² = 4810.8 kN, n_y = 48.11; F_z;E = 347.6 kN, n_z = 3.476;
+//   (12.3-1) = 0.0791 + 1.0212 x (100 x 7.670 / 147670 + 50 / (0.440 x 147.67)) = 0.0791 + 1.0212 x (0.0052 +
+//   0.7695) = 0.870;
+//   (12.3-2) = 0.0791 + 1.0212 x 0.7695 + 1.4039 x 100 x 13.51 / 29420 = 0.0791 + 0.7859 + 0.0645 = 0.929.
+// Each unity check is also the sum its note prints from the values it prints.
+TEST_F(NLNormTest, BucklingWithBiaxialBendingTakesOmegaKipOnTheEquivalentMoment)
+{
+    const int32_t bar = Member(6, NLIpe300());
+    TNLNorm c(bar);
+    Lengths(c, 6000, 6000, 6000);
+    UniformLoadMidSpan(c, -100e3, 50e6);
+    TNLDetailResultatenPos d;
+    const double r = static_cast<double>(c.CheckBucklingBiaxial(d));
+    const auto& b = d.BucklingBiaxial;
+    ASSERT_EQ(b.LtbForm, 1);
+    EXPECT_NEAR(b.OmegaKip, 0.440, 5e-4);
+    EXPECT_NEAR(b.ey, 7.670, 0.005);
+    EXPECT_NEAR(b.ny, 48.11, 0.01);
+    EXPECT_NEAR(b.nz, 3.476, 0.001);
+    EXPECT_NEAR(b.Uc1, 0.870, 2e-3);
+    EXPECT_NEAR(b.Uc2, 0.929, 2e-3);
+    EXPECT_NEAR(r, std::max(double(b.Uc1), double(b.Uc2)), 1e-12);
+    const double N = 100e3, fy = b.ny / (b.ny - 1), fz = b.nz / (b.nz - 1);
+    EXPECT_NEAR(b.Uc1,
+                N / b.Ncud + fy * (N * b.ey / b.Muy + b.MyEq / (b.OmegaKip * b.Muy)) + fz * b.ChiY * b.MzEq / b.Muz,
+                1e-9);
+    EXPECT_NEAR(b.Uc2, N / b.Ncud + fy * b.ChiZ * b.MyEq / (b.OmegaKip * b.Muy) + fz * (b.MzEq + N * b.ez) / b.Muz,
+                1e-9);
+}
+
 TEST_F(NLNormTest, SectionChecksOfAnIpe300)
 {
     const int32_t bar = Member(6, NLIpe300());

@@ -123,13 +123,15 @@ TEST_F(SectionClassificationEN, OutstandsAndTheirDepartures)
         return Section(4, {10 + 20 * ratio, 200, 10, 10, 0}, S235, ss);
     };
     const TCase cases[] = {
-        // Uniform compression: strict 9, 10, 14 eps (at 9 the class is 2), welded or not.
+        // Uniform compression: c/t <= 9, 10, 14 eps, welded or not; a flange at a limit has the class the
+        // gradient rule gives it about z.
         {"flange 8.9", flange(8.9), Compression, 0, 0, 1, 1},
-        {"flange 9 is class 2", flange(9), Compression, 0, 0, 2, 1},
-        {"flange 9 welded", flange(9, Welded), Compression, 0, 0, 2, 1},
-        {"flange 10", flange(10), Compression, 0, 0, 3, 2},
+        {"flange 9 is class 1 about both axes", flange(9), Compression, 0, 0, 1, 1},
+        {"flange 9 welded", flange(9, Welded), Compression, 0, 0, 1, 1},
+        {"flange 9.1", flange(9.1), Compression, 0, 0, 2, 2},
+        {"flange 10", flange(10), Compression, 0, 0, 2, 2},
         {"flange 13.9", flange(13.9), Compression, 0, 0, 3, 3},
-        {"flange 14", flange(14), Compression, 0, 0, 4, 3},
+        {"flange 14", flange(14), Compression, 0, 0, 3, 3},
         {"flange 14.1", flange(14.1), Compression, 0, 0, 4, 4},
         // About z under compression and bending alpha > 0.5 gives alpha' = 1 with the inclusive limits; under
         // bending alone alpha = 0.5 gives alpha' = 1 too (2 x 0.5): 9, 10 and 14 (not 21 eps sqrt(k)).
@@ -139,12 +141,12 @@ TEST_F(SectionClassificationEN, OutstandsAndTheirDepartures)
         {"flange 11.2, tension and bending", flange(11.2), 2e5, 0, Bending, 1, 1},
         {"flange 12.4, tension and bending", flange(12.4), 2e5, 0, Bending, 1, 2},
         {"flange 13.9, tension and bending", flange(13.9), 2e5, 0, Bending, 1, 3},
-        // Z sections: welded flanges 9/10/14, rolled 10/11/15 (strict).
+        // Z sections: welded flanges 9/10/14, rolled 10/11/15.
         {"Z welded 9.5", Section(7, {10, 200, 95, 10, 95, 10}, S235, Welded), Compression, 0, 0, 2, 2},
         {"Z rolled 9.5", Section(7, {10, 200, 95, 10, 95, 10}, S235, Rolled), Compression, 0, 0, 1, 1},
         {"Z rolled 14.5", Section(7, {10, 200, 145, 10, 145, 10}, S235, Rolled), Compression, 0, 0, 3, 3},
-        {"Z rolled at 10 is class 2", Section(7, {10, 200, 100, 10, 100, 10}, S235, Rolled), Compression, 0, 0, 2, 2},
-        {"Z welded at 14 is class 4", Section(7, {10, 200, 140, 10, 140, 10}, S235, Welded), Compression, 0, 0, 4, 4},
+        {"Z rolled at 10 is class 1", Section(7, {10, 200, 100, 10, 100, 10}, S235, Rolled), Compression, 0, 0, 1, 1},
+        {"Z welded at 14 is class 3", Section(7, {10, 200, 140, 10, 140, 10}, S235, Welded), Compression, 0, 0, 3, 3},
         // Channel: flange c = b - tw - r; the flanges count as compressed about z.
         {"channel flange 9.5", Section(8, {105, 200, 10, 10, 0}), 0, 0, Bending, 1, 2},
     };
@@ -161,7 +163,9 @@ TEST_F(SectionClassificationEN, ShapesWithFixedOrSpecialRules)
         // T: never better than class 3 about y; stem 190/10 = 19 < 14 eps? no: class 4.
         {"stocky T", Section(2, {10, 110, 110, 10}), Compression, 0, 0, 3, 3},
         {"T with slender stem", Section(2, {10, 200, 110, 10}), Compression, 0, 0, 4, 4},
-        {"T stem at 14 is class 4", Section(2, {10, 150, 110, 10}), Compression, 0, 0, 4, 4},
+        // At 14 eps the stem keeps class 3 (c/t <= 14 eps), as the flange at its limit does about z.
+        {"T stem at 14 is class 3", Section(2, {10, 150, 110, 10}), Compression, 0, 0, 3, 3},
+        {"T stem 14.1", Section(2, {10, 151, 110, 10}), Compression, 0, 0, 4, 4},
         {"T stem 13.9", Section(2, {10, 149, 110, 10}), Compression, 0, 0, 3, 3},
         {"T in tension", Section(2, {10, 200, 110, 10}), 1e5, 0, 0, 1, 1},
         // T about z with alpha <= 0.5: the stem counts as class 3 and the flange by alpha'.

@@ -196,16 +196,59 @@ TEST(SteelCheckEC3Env, BeamColumnInteraction)
     const auto& g16 = b.LtbInteractionGroup;
     // M_cr = 1.879 x 158.3 kNm (the C1 = 1 value) = 297.4 x 1.879 / 1.285 = 434.9 kNm; λ̄_LT = √(100.93 /
     // 434.9) = 0.4817, φ_LT = 0.5 (1 + 0.21 x 0.2817 + 0.2320) = 0.6456, χ_LT = 1 / (0.6456 + √(0.4168 -
-    // 0.2320)) = 0.9299; ratio = n_z + 40 / (0.9299 x 100.93) = 0.378 + 0.426.
+    // 0.2320)) = 0.9299. 5.5.4(7): mu_LT = 0.15 x 0.8554 x 1.8 - 0.15 = 0.0810, k_LT = 1 - 0.0810 x 0.378 =
+    // 0.9694; ratio = n_z + k_LT x 40 / (0.9299 x 100.93) = 0.378 + 0.9694 x 0.426 = 0.791.
     EXPECT_NEAR(g16.Mcr / 1e6, 434.9, 0.1);
     EXPECT_NEAR(g16.Mcr, Mcr, 1);
     EXPECT_NEAR(g16.ChiLT, 0.9299, 0.0005);
-    EXPECT_NEAR(g16.Ratio, 0.804, 0.001);
-    EXPECT_NEAR(g16.Ratio, nZ + 40e6 / (g16.ChiLT * MplY), 1e-5);
-    EXPECT_EQ(g16.KLT, 1.0);
+    EXPECT_NEAR(g16.KLT, 0.9694, 0.0005);
+    EXPECT_NEAR(g16.Ratio, 0.791, 0.001);
+    EXPECT_NEAR(g16.Ratio, nZ + (1 - (0.15 * lamZ * 1.8 - 0.15) * nZ) * 40e6 / (g16.ChiLT * MplY), 1e-5);
     EXPECT_EQ(g16.Station, 1);
     EXPECT_EQ(g16.Combination, 2);
     EXPECT_NEAR(out.Interaction, g16.Ratio, 1e-9);
+}
+
+// The HE 200 A column of 5 m with a clamped foot, 300 kN and 10 kN at its head (50 kNm at the foot, 0 at
+// the head, psi = 0), l_y = 10 m, l_z = l_LT = 5 m, gamma_M1 = 1.1. By hand:
+//   lambda_z = 5000 / 49.8 / 93.9 = 1.0692, chi_z (curve c) = 0.5009, N_b,z,Rd = 0.5009 x 5383 x 235 / 1.1 = 576.0 kN;
+//   lambda_y = 10000 / 82.8 / 93.9 = 1.2862, chi_y (curve b) = 0.4336, N_b,y,Rd = 498.6 kN;
+//   C1 = 1.879: M_cr = 318.3 kNm, lambda_LT = sqrt(100.93 / 318.3) = 0.5631, chi_LT = 0.9035,
+//   M_b,Rd = 0.9035 x 100.93 / 1.1 = 82.90 kNm;
+//   5.5.4(7): mu_LT = 0.15 x 1.0692 x 1.8 - 0.15 = 0.1387, k_LT = 1 - 0.1387 x 300 / (0.5009 x 5383 x 0.235) =
+//   0.9343; ratio = 300 / 576.0 + 0.9343 x 50 / 82.90 = 0.5208 + 0.5635 = 1.0844.
+// The note's axial resistance is the one the ratio divides by (about z), not the smaller one about y.
+TEST(SteelCheckEC3Env, LateralTorsionalInteractionTakesKltAndTheResistanceAboutZ)
+{
+    TSteelResultBlock b{};
+    TSteelStabilityRatios out;
+    TSteelStationValues s = He200A(5000);
+    s.Ly = 10000;
+    s.GammaM1 = 1.1;
+    const double C1 = ComputeSteelC1(1, {50, 37.5, 25, 12.5, 0});
+    CheckSteelStabilityValues(b, s, 1, 1, false, C1, SteelEndMomentRatio(50, 0), 1, -300, 50, 0, out);
+    const auto& g = b.LtbInteractionGroup;
+    EXPECT_NEAR(g.Values.ChiZ, 0.5009, 0.0001);
+    EXPECT_NEAR(g.Values.NbMinRd / 1e3, 576.0, 0.1);
+    EXPECT_NEAR(b.BucklingYGroup.NbRd / 1e3, 498.6, 0.1);
+    EXPECT_NEAR(g.Mcr / 1e6, 318.3, 0.1);
+    EXPECT_NEAR(g.ChiLT, 0.9035, 0.0002);
+    EXPECT_NEAR(g.Values.MyRd / 1e6, 82.90, 0.02);
+    EXPECT_NEAR(g.KLT, 0.9343, 0.0002);
+    EXPECT_NEAR(g.Ratio, 1.0844, 0.0005);
+    // The ratio follows from the values the note shows.
+    EXPECT_NEAR(g.Ratio, g.Values.N / g.Values.NbMinRd + g.KLT * g.Values.My / g.Values.MyRd, 1e-9);
+
+    // k_LT stays at most 1: a uniform moment (psi = 1, beta_M,LT = 1.1) at l_z = 4 m makes mu_LT =
+    // 0.15 x 0.8554 x 1.1 - 0.15 = -0.0089.
+    TSteelResultBlock r{};
+    TSteelStationValues shorter = He200A(4000);
+    shorter.Ly = 10000;
+    shorter.GammaM1 = 1.1;
+    CheckSteelStabilityValues(r, shorter, 1, 1, false, ComputeSteelC1(1, {50, 50, 50, 50, 50}),
+                              SteelEndMomentRatio(50, 50), 1, -300, 50, 0, out);
+    ASSERT_GT(r.LtbInteractionGroup.Ratio, 0.0);
+    EXPECT_EQ(r.LtbInteractionGroup.KLT, 1.0);
 }
 
 TEST(SteelCheckEC3Env, SectionResistances)

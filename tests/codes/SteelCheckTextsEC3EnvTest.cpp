@@ -454,7 +454,8 @@ TEST_F(SteelCheckTextsEC3EnvTest, InteractionLabelsFollowClassesAndSense)
     EXPECT_EQ(L(3).find("eN"), std::string::npos);
     EXPECT_NE(L(3).find("(" + GetIndexedText(460, 10) + ")"), std::string::npos);
     EXPECT_EQ(L(5).rfind("A = ", 0), 0u);
-    EXPECT_EQ(L(9).rfind("Nb.Rd = ", 0), 0u);
+    // The lateral-torsional interaction divides by the buckling resistance about z and says so.
+    EXPECT_EQ(L(9).rfind("Nb." + LocalAxisName(2) + ".Rd = ", 0), 0u);
     EXPECT_NE(L(9).find(", Mply.rd = "), std::string::npos);
     EXPECT_NE(L(9).find(", Mplz.rd = "), std::string::npos);
     EXPECT_EQ(L(8).rfind("kLT = ", 0), 0u);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -120,7 +122,7 @@ TEST_F(DstvExportTest, ThePortalInStepSteelIsTheFileWrittenByHand)
         "",
         "HEADER;",
         "DATE('01.01.98');",
-        "AUTHOR('Morvane');",
+        "AUTHOR(' ');",
         "ORGZN('Opdrachtgever');",
         "SYSTEM('Tarnova');",
         "FNAME('/home/portal.stp');",
@@ -151,7 +153,7 @@ TEST_F(DstvExportTest, ThePortalInStepSteelIsTheFileWrittenByHand)
         "ENDSEC;",
         "STEPSTEEL-END;",
     };
-    const std::vector<std::string> lines = Lines(StepSteelFileText("/home/portal.stp"));
+    const std::vector<std::string> lines = Lines(StepSteelFileText("/home/portal.stp", "01.01.98"));
     ASSERT_EQ(lines.size(), expected.size());
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
@@ -162,7 +164,7 @@ TEST_F(DstvExportTest, ThePortalInDstv99IsTheFileWrittenByHand)
 {
     BuildPortal();
     const std::string d = "'01.01.98'";
-    const std::vector<std::string> lines = Lines(Dstv99FileText("/home/portal.stp"));
+    const std::vector<std::string> lines = Lines(Dstv99FileText("/home/portal.stp", "01.01.98"));
     const std::vector<std::string> head = {
         "ISO-10303-21;      /* Version DSTV99 */",
         "",
@@ -336,6 +338,37 @@ TEST_F(DstvExportTest, MembersAreChainsOfOneGroupAndEveryOtherBarIsAMemberOfItsO
     for (size_t at = text.find("=!ELEMENT("); at != std::string::npos; at = text.find("=!ELEMENT(", at + 1))
         ++elements;
     EXPECT_EQ(elements, 7u);
+}
+
+// A file of an older version carries the day it was written, in its header and every entity, and no maker
+// for its author; the day is the one the clock gives at the export, as day.month.two-digit year.
+TEST_F(DstvExportTest, OlderVersionsCarryTheDayOfTheExport)
+{
+    BuildPortal();
+    std::tm expected{};
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &expected);
+    char today[16];
+    std::strftime(today, sizeof today, "%d.%m.%y", &expected);
+    ASSERT_EQ(DstvDate(), std::string(today));
+    const std::string t = today;
+    struct Case {
+        const char* version;
+        std::string text;
+        const char* header;
+        std::string node;
+    };
+    const Case cases[] = {
+        {"STEPSTEEL", StepSteelFileText("portal.stp"), "DATE('", "NODE(1,'" + t + "'"},
+        {"DSTV99", Dstv99FileText("portal.stp"), "FILE_NAME('portal.stp','", "NODE('" + t + "',1,'" + t + "'"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        EXPECT_NE(c.text.find(std::string(c.header) + today + "'"), std::string::npos);
+        EXPECT_EQ(c.text.find("01.01.98"), std::string::npos);
+        EXPECT_EQ(c.text.find("AUTHOR('Morvane')"), std::string::npos);
+        // The entities carry the day too.
+        EXPECT_NE(c.text.find(c.node), std::string::npos);
+    }
 }
 
 TEST_F(DstvExportTest, AVerticalMembersOrientationPoint)

@@ -73,19 +73,22 @@ TEST_F(SectionClassification, WebLimitsOfAnIUnderCompressionAndBending)
         Check(k);
 }
 
-TEST_F(SectionClassification, OutstandLimitsAreExclusiveInCompression)
+TEST_F(SectionClassification, AnOutstandAtItsLimitHasOneClassAboutBothAxes)
 {
     // Stocky web (d/tw = 20); the flange outstand c/tf decides: rolled c = b/2, welded c = (b - 3 tw)/2.
-    // About y the outstand is uniformly compressed (limits 10, 11, 15 exclusive; welded 9, 10, 14); about z
-    // the rule for a stress gradient with alpha = 1 holds, whose limits are inclusive.
+    // About y the outstand is uniformly compressed, about z the rule for a stress gradient with alpha = 1
+    // holds: both take Table 5.3.1's c/t <= 10, 11, 15 (welded 9, 10, 14), so a flange at a limit has the
+    // same class about both axes.
     const TCase cases[] = {
         {"rolled c/t 9.9", Section(4, {198, 230, 10, 10}), {Compression, 0, 0}, 1, 1},
-        {"rolled c/t 10", Section(4, {200, 230, 10, 10}), {Compression, 0, 0}, 2, 1},
-        {"rolled c/t 11", Section(4, {220, 230, 10, 10}), {Compression, 0, 0}, 3, 2},
-        {"rolled c/t 15", Section(4, {300, 230, 10, 10}), {Compression, 0, 0}, 4, 3},
+        {"rolled c/t 10", Section(4, {200, 230, 10, 10}), {Compression, 0, 0}, 1, 1},
+        {"rolled c/t 10.1", Section(4, {202, 230, 10, 10}), {Compression, 0, 0}, 2, 2},
+        {"rolled c/t 11", Section(4, {220, 230, 10, 10}), {Compression, 0, 0}, 2, 2},
+        {"rolled c/t 15", Section(4, {300, 230, 10, 10}), {Compression, 0, 0}, 3, 3},
+        {"rolled c/t 15.1", Section(4, {302, 230, 10, 10}), {Compression, 0, 0}, 4, 4},
         {"welded c/t 8.9", Section(4, {208, 230, 10, 10}, Welded), {Compression, 0, 0}, 1, 1},
-        {"welded c/t 9", Section(4, {210, 230, 10, 10}, Welded), {Compression, 0, 0}, 2, 1},
-        {"welded c/t 14", Section(4, {310, 230, 10, 10}, Welded), {Compression, 0, 0}, 4, 3},
+        {"welded c/t 9", Section(4, {210, 230, 10, 10}, Welded), {Compression, 0, 0}, 1, 1},
+        {"welded c/t 14", Section(4, {310, 230, 10, 10}, Welded), {Compression, 0, 0}, 3, 3},
         // About z with bending and no axial force the web is checked as compressed as a whole.
         {"rolled c/t 10, z bending", Section(4, {200, 230, 10, 10}), {0, 0, Bending}, 1, 1},
         {"rolled c/t 15, z bending", Section(4, {300, 230, 10, 10}), {0, 0, Bending}, 1, 3},
@@ -349,17 +352,18 @@ TEST_F(SectionClassification, EveryPlateLimitOnBothSides)
         CheckBothSides(k);
 }
 
-// Exactly at a limit: the internal-element limits include it, the outstand and tube limits do not.
+// Exactly at a limit: the internal-element and outstand limits include it (a plate at a limit keeps one class
+// about both axes), the tube limits do not.
 TEST_F(SectionClassification, WhichLimitsIncludeTheirValue)
 {
     const TCase cases[] = {
         {"I web at 33", Section(4, {100, 360, 10, 10}), AboutY(UniformCompression), 1, 1},
-        {"rolled outstand at 11", Section(4, {220, 200, 10, 10}), AboutY(UniformCompression), 3, 2},
-        {"welded outstand at 14", Section(4, {310, 200, 10, 10}, Welded), AboutY(UniformCompression), 4, 3},
-        {"channel flange at 10", Section(8, {100, 200, 10, 10}), AboutY(UniformCompression), 2, 2},
-        {"Z outstand at 15", Section(7, {10, 200, 150, 10, 50, 10}), AboutY(UniformCompression), 4, 4},
+        {"rolled outstand at 11", Section(4, {220, 200, 10, 10}), AboutY(UniformCompression), 2, 2},
+        {"welded outstand at 14", Section(4, {310, 200, 10, 10}, Welded), AboutY(UniformCompression), 3, 3},
+        {"channel flange at 10", Section(8, {100, 200, 10, 10}), AboutY(UniformCompression), 1, 1},
+        {"Z outstand at 15", Section(7, {10, 200, 150, 10, 50, 10}), AboutY(UniformCompression), 3, 3},
         {"general outstand at 9", Section(5, {10, 200, 90, 30, 30, 30, 10, 10, 10, 10}, Welded),
-         AboutY(UniformCompression), 2, 1},
+         AboutY(UniformCompression), 1, 1},
         {"T stem at 15", Section(2, {10, 150, 100, 10}), AboutY(UniformCompression), 3, 3},
         {"angle legs at 11.5", Section(6, {115, 115, 10}), AboutY(UniformCompression), 3, 3},
         {"angle leg at 15", Section(6, {150, 50, 10}), AboutY(UniformCompression), 3, 3},

@@ -36,6 +36,7 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(UseEnglishTexts());
         RegisterLoadAndResultPictures();
         ClearCraneRunwayPaths();
         ResetMassSettings();
@@ -81,11 +82,26 @@ protected:
         d.Value5 = DoubleToReal48(v5);
         AppendToChain(BarTable[b]->LoadChain[g - 1], d);
     }
+    // The value texts drawn, without the reactions' legend line.
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> out;
         for (const TCanvasCall& c : Canvas.Calls)
-            if (c.Kind == TCanvasCall::TextOut)
+            if (c.Kind == TCanvasCall::TextOut && !IsReactionLegend(c.Text))
+                out.push_back(c.Text);
+        return out;
+    }
+    static std::string ReactionLegend() { return GetLanguageText(0, 33870, CurrentLanguage); }
+    static bool IsReactionLegend(const std::string& Text)
+    {
+        return !ReactionLegend().empty() && Text.rfind(ReactionLegend(), 0) == 0;
+    }
+    // The legend lines drawn.
+    std::vector<std::string> Legends() const
+    {
+        std::vector<std::string> out;
+        for (const TCanvasCall& c : Canvas.Calls)
+            if (c.Kind == TCanvasCall::TextOut && IsReactionLegend(c.Text))
                 out.push_back(c.Text);
         return out;
     }
@@ -364,11 +380,12 @@ TEST_F(LoadPictures, TheMassesViewShowsNodeMassesAsWeights)
 
 TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
 {
-    // Spans L = 4 under q = 10 kN/m: end reactions 3qL/8 = 15 kN, middle 5qL/4 = 50 kN.
+    // Spans L = 4 under q = 10 kN/m: end reactions 3qL/8 = 15 kN, middle 5qL/4 = 50 kN, upwards on the beam;
+    // the entries hold the forces on the supports, pressed down.
     for (double x : {0.0, 4.0, 8.0})
         AddNode(x, 0, 0);
     NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
-    const double R[] = {15, 50, 15};
+    const double R[] = {-15, -50, -15};
     for (int32_t n = 1; n <= 3; ++n) {
         TNodeReactionEntry e;
         e.Key = 6 * (n - 1) + 2;
@@ -387,22 +404,26 @@ TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
         (l.Colour == clSilver ? silver : coloured).push_back(l);
     ASSERT_EQ(coloured.size(), 3u);
     ASSERT_EQ(silver.size(), 3u);
-    EXPECT_EQ(coloured[0].From, (TPoint{100, 492})); // 7.5 pixels, halves to even
-    EXPECT_EQ(silver[0].From, (TPoint{100, 475}));
-    EXPECT_EQ(coloured[1].From, (TPoint{140, 475}));
+    // The arrows push up into the beam: their tails stand below the supports (y = 500).
+    EXPECT_EQ(coloured[0].From, (TPoint{100, 508})); // 7.5 pixels, halves to even
+    EXPECT_EQ(silver[0].From, (TPoint{100, 525}));
+    EXPECT_EQ(coloured[1].From, (TPoint{140, 525}));
     const std::vector<std::string> texts = Texts();
     ASSERT_EQ(texts.size(), 3u);
-    // Each value names its component: the vertical reaction Ry.
+    // Each value names its component: the vertical reaction Ry, upwards on the beam and so positive.
     EXPECT_EQ(texts[0], "Ry = " + FormatQuantityShort(QuantityForce, 15.0));
     EXPECT_EQ(texts[1], "Ry = " + FormatQuantityShort(QuantityForce, 50.0));
     EXPECT_EQ(texts[2], "Ry = " + FormatQuantityShort(QuantityForce, 15.0));
+    // The window says how the values read; a single series has no bounds to explain.
+    EXPECT_EQ(Legends(), std::vector<std::string>{ReactionLegend()});
 }
 
 // The entries hold each reaction component as the force on the support (a support pressed down holds a
 // negative Ry, one lifted a positive). Every series is drawn alike: the arrow is the reaction on the
-// structure and its text the size. An uplift of 60 kN and a compression of 60 kN both read "Ry = 60.00", with
-// their arrows opposite: upwards into the pressed support, downwards at the lifted one.
-TEST_F(LoadPictures, EverySeriesWritesTheSizeBesideTheArrowOfTheReaction)
+// structure and its text the reaction with its sign, positive along the global axis. A compression of 60 kN
+// reads "Ry = 60.0" and an uplift of 60 kN "Ry = -60.0", with their arrows opposite: upwards into the
+// pressed support, downwards at the lifted one.
+TEST_F(LoadPictures, EverySeriesWritesTheReactionWithItsSignBesideItsArrow)
 {
     for (double x : {0.0, 4.0})
         AddNode(x, 0, 0);
@@ -432,25 +453,27 @@ TEST_F(LoadPictures, EverySeriesWritesTheSizeBesideTheArrowOfTheReaction)
         ADD_FAILURE() << "no vertical arrow at node " << Node;
         return false;
     };
-    const std::string sixty = "Ry = " + FormatQuantityShort(QuantityForce, 60.0);
+    const std::string pressed = "Ry = " + FormatQuantityShort(QuantityForce, 60.0);
+    const std::string lifted = "Ry = " + FormatQuantityShort(QuantityForce, -60.0);
     fill({{1, 2, -60, -60}, {2, 2, 60, 60}});
     for (int32_t kind : {21, 22}) {
         SCOPED_TRACE(kind);
         Canvas.Calls.clear();
         ShownResultKind = kind;
         DrawReactionArrows();
-        EXPECT_EQ(Texts(), (std::vector<std::string>{sixty, sixty}));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{pressed, lifted}));
         EXPECT_TRUE(pointsUp(1));
         EXPECT_FALSE(pointsUp(2));
     }
 }
 
-// The two bounds of an envelope: the first button ("Minimum reactions") shows each reaction's least value,
-// the second ("Maximum reactions") its greatest. The reaction is the opposite of the force on the support, so
-// the least reaction is the greatest force on the support: a bearing between 40 and 118.9 kN shows 40 under
-// the first and 118.9 under the second, an inner support pressed with up to 72 kN and lifted with up to 6 kN
-// shows the uplift 6 (arrow down) under the first and 72 (arrow up) under the second.
-TEST_F(LoadPictures, TheFirstBoundIsTheLeastReactionAndTheSecondTheGreatest)
+// The two bounds of an envelope: the first button ("Minimum reactions") draws the arrow of each reaction's
+// least value, the second ("Maximum reactions") that of its greatest; the text gives both bounds, the least
+// first, under either. The reaction is the opposite of the force on the support: a bearing pressed with 40
+// to 118.9 kN reads "40.0 .. 118.9", an inner support pressed with up to 72 kN and lifted with up to 6 kN
+// "-6.0 .. 72.0", its arrow down (the uplift) under the first button and up under the second. The legend
+// says the values are an envelope's bounds.
+TEST_F(LoadPictures, AnEnvelopeWritesBothBoundsAndEachButtonDrawsTheArrowOfItsBound)
 {
     for (double x : {0.0, 4.0})
         AddNode(x, 0, 0);
@@ -471,16 +494,17 @@ TEST_F(LoadPictures, TheFirstBoundIsTheLeastReactionAndTheSecondTheGreatest)
     }
     struct TCase {
         int32_t Kind;
-        double Node1, Node2;
         bool Node2Up;
     };
-    for (const TCase& c : {TCase{21, 40, 6, false}, TCase{22, 118.9, 72, true}}) {
+    const auto F = [](double v) { return FormatQuantityShort(QuantityForce, v); };
+    for (const TCase& c : {TCase{21, false}, TCase{22, true}}) {
         SCOPED_TRACE(c.Kind);
         Canvas.Calls.clear();
         ShownResultKind = c.Kind;
         DrawReactionArrows();
-        EXPECT_EQ(Texts(), (std::vector<std::string>{"Ry = " + FormatQuantityShort(QuantityForce, c.Node1),
-                                                     "Ry = " + FormatQuantityShort(QuantityForce, c.Node2)}));
+        EXPECT_EQ(Texts(),
+                  (std::vector<std::string>{"Ry = " + F(40) + " .. " + F(118.9), "Ry = " + F(-6) + " .. " + F(72)}));
+        EXPECT_EQ(Legends(), std::vector<std::string>{ReactionLegend() + GetLanguageText(0, 33871, CurrentLanguage)});
         bool node2Up = false, found = false;
         for (const TLine& l : Lines())
             if (l.Colour != clSilver && l.From.X == 140 && l.To.X == 140 && l.From.Y != l.To.Y) {
@@ -492,9 +516,10 @@ TEST_F(LoadPictures, TheFirstBoundIsTheLeastReactionAndTheSecondTheGreatest)
     }
 }
 
-// A fixed support shows every component it holds under either bound, a zero as 0: a foot whose Rx lies
-// between 0 and 5 kN and whose Mz between -3 and 0 kNm writes Rx, Ry and Mz under both buttons; and a held
-// component without an entry (zero in every combination) is written as 0 too.
+// A fixed support shows every component it holds, a zero as 0: a foot pushed along x with 0 to 5 kN (a
+// reaction of -5 to 0) and turned with -3 to 0 kNm (a reaction of 0 to 3) writes Rx, Ry and Mz with both
+// bounds under both buttons; and a held component without an entry (zero in every combination) is written
+// as 0 too.
 TEST_F(LoadPictures, AFixedSupportShowsEveryComponentItHoldsAZeroAsZero)
 {
     for (double x : {0.0, 4.0})
@@ -524,10 +549,10 @@ TEST_F(LoadPictures, AFixedSupportShowsEveryComponentItHoldsAZeroAsZero)
         int32_t Kind;
         std::vector<std::string> Texts;
     };
-    const TCase cases[] = {
-        {21, {"Rx = " + F(5), "Ry = " + F(20), "Mz = " + M(0), "Rx = " + F(0), "Ry = " + F(10), "Mz = " + M(2)}},
-        {22, {"Rx = " + F(0), "Ry = " + F(50), "Mz = " + M(3), "Rx = " + F(0), "Ry = " + F(30), "Mz = " + M(1)}},
-    };
+    const std::vector<std::string> both = {"Rx = " + F(-5) + " .. " + F(0),  "Ry = " + F(20) + " .. " + F(50),
+                                           "Mz = " + M(0) + " .. " + M(3),   "Rx = " + F(0),
+                                           "Ry = " + F(10) + " .. " + F(30), "Mz = " + M(-2) + " .. " + M(-1)};
+    const TCase cases[] = {{21, both}, {22, both}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Kind);
         Canvas.Calls.clear();
@@ -546,6 +571,55 @@ TEST_F(LoadPictures, AFixedSupportShowsEveryComponentItHoldsAZeroAsZero)
 // Point loads that meet at one place: the end of one bar, the start of the next and the node between them,
 // each loaded downwards. Their arrows fall on each other; their value texts stand apart, each legible, and
 // the node's own load is written as well ("22" and "215" once stood over each other as "22215").
+// A clamped foot whose results report all six components, those out of the frame's plane as zeros: a frame
+// in the plane XY writes Rx, Ry and Mz only, a spatial frame all six; a component out of the plane that
+// does not vanish is written all the same.
+TEST_F(LoadPictures, APlaneFrameWritesTheReactionsItHas)
+{
+    const int32_t foot = AddNode(0, 0, 0);
+    AddNode(0, 4, 0);
+    AddNode(6, 4, 0);
+    AddBar(1, 2);
+    AddBar(2, 3);
+    for (int k = 0; k < 6; ++k)
+        NodeTable[foot]->Support[k] = SupportRestrained;
+    struct TCase {
+        const char* name;
+        bool Spatial; // a node 3 m out of the plane XY (the cases run in this order)
+        double Rz;    // the force on the support along z
+        std::vector<std::string> names;
+    };
+    const TCase cases[] = {
+        {"frame in the plane XY", false, 0, {"Rx", "Ry", "Mz"}},
+        {"frame in the plane XY, a force along z", false, 2, {"Rx", "Ry", "Rz", "Mz"}},
+        {"spatial frame", true, 0, {"Rx", "Ry", "Rz", "Mx", "My", "Mz"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.Spatial && NodeCount == 3)
+            AddBar(3, AddNode(6, 4, 3));
+        NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+        const double onSupport[6] = {-12.1, -40, c.Rz, 0, 0, 8.5};
+        for (int f = 1; f <= 6; ++f) {
+            TNodeReactionEntry e;
+            e.Key = 6 * (foot - 1) + f;
+            for (auto& pair : e.Pairs)
+                pair[0] = pair[1] = DoubleToReal48(onSupport[f - 1]);
+            NodeResultBlocks->push_back(e);
+        }
+        ShownResultKind = 21;
+        Canvas.Calls.clear();
+        DrawReactionArrows();
+        std::vector<std::string> names;
+        for (const std::string& t : Texts())
+            names.push_back(t.substr(0, t.find(' ')));
+        EXPECT_EQ(names, c.names);
+        // The foot pushed along -x takes a reaction of +12.1 on the structure.
+        ASSERT_FALSE(Texts().empty());
+        EXPECT_EQ(Texts().front(), "Rx = " + FormatQuantityShort(QuantityForce, 12.1));
+    }
+}
+
 TEST_F(LoadPictures, ValueTextsOfLoadsAtOnePlaceStandApart)
 {
     AddNode(0, 0, 0);
@@ -607,7 +681,7 @@ TEST_F(LoadPictures, TheSixReactionTextsOfASpatialSupportDoNotOverlap)
             DrawReactionArrows();
             std::vector<std::pair<std::string, TRect>> boxes;
             for (const TCanvasCall& c : Canvas.Calls)
-                if (c.Kind == TCanvasCall::TextOut) {
+                if (c.Kind == TCanvasCall::TextOut && !IsReactionLegend(c.Text)) {
                     const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
                     const int32_t w = Canvas.TextExtent(c.Text).Cx;
                     boxes.push_back({c.Text, TRect{x, y - Canvas.TextHeight, x + w, y}});
@@ -687,7 +761,7 @@ TEST_F(LoadPictures, ReactionTextsOfSupportsThatCoincideOnTheScreenKeepApart)
             DrawReactionArrows();
             std::vector<std::pair<std::string, TRect>> boxes;
             for (const TCanvasCall& c : Canvas.Calls)
-                if (c.Kind == TCanvasCall::TextOut) {
+                if (c.Kind == TCanvasCall::TextOut && !IsReactionLegend(c.Text)) {
                     const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
                     boxes.push_back({c.Text, TRect{x, y - Canvas.TextHeight, x + Canvas.TextExtent(c.Text).Cx, y}});
                 }
@@ -765,7 +839,7 @@ TEST_F(LoadPictures, ReactionValuesStayInTheWindowBesideTheirSupportAndNameTheir
             return std::max({Box.Left - P.X, P.X - Box.Right, 0}) + std::max({Box.Top - P.Y, P.Y - Box.Bottom, 0});
         };
         for (const TCanvasCall& c : Canvas.Calls) {
-            if (c.Kind != TCanvasCall::TextOut)
+            if (c.Kind != TCanvasCall::TextOut || IsReactionLegend(c.Text))
                 continue;
             ++texts;
             const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);

@@ -208,9 +208,10 @@ TDialogItemSet ItemSet(const std::vector<int>& items)
     return set;
 }
 
-int RowOfClick(int Y, int h, const TCheckListLayout& layout)
+// The 1-based row a click at height Y falls on: row r is drawn from r x h to (r + 1) x h.
+int RowOfClick(int Y, int h)
 {
-    return Y / h + layout.ClickOffset; // 1-based
+    return Y / h;
 }
 
 } // namespace
@@ -348,7 +349,7 @@ void TSectionCheckDialogBase::Paint(QPainter& p)
 
 void TSectionCheckDialogBase::ClickList(int Y)
 {
-    const int row = RowOfClick(Y, RowHeight(), FLayout);
+    const int row = RowOfClick(Y, RowHeight());
     if (row < 1 || row > static_cast<int>(FLayout.Kinds.size()))
         return;
     const int k = FLayout.Kinds[static_cast<size_t>(row - 1)];
@@ -783,7 +784,7 @@ void TStabilityCheckDialogBase::ClickList(int Y)
 {
     if (SteelCheckTexts.CheckRatiosStale)
         return;
-    const int row = RowOfClick(Y, RowHeight(), FLayout);
+    const int row = RowOfClick(Y, RowHeight());
     if (row < 1 || row > static_cast<int>(FLayout.Kinds.size()))
         return;
     const int k = FLayout.Kinds[static_cast<size_t>(row - 1)];

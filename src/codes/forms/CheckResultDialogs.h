@@ -21,14 +21,12 @@ namespace veltrik {
 
 class TCheckListBox;
 
-// The paint box's rows: the checks in row order, the rows the box height is divided into, the detail
-// lines under the heading, and whether a click selects the row under the pointer (0) or the one below it
-// (1).
+// The paint box's rows: the checks in row order, the rows the box height is divided into and the detail
+// lines under the heading. Row r is drawn from r row heights down, and a click selects the row it falls on.
 struct TCheckListLayout {
     std::vector<int> Kinds;
     int RowDivisor = 15;
     int DetailCount = 7;
-    int ClickOffset = 0;
 };
 
 class TSectionCheckDialogBase : public TMyDialog {

@@ -36,9 +36,9 @@ std::string YieldText(int32_t bar)
 } // namespace
 
 // Rows: section checks 1, 2, 3, 5, 7, 9 and 10; the rows below them are the heading and eleven detail
-// lines. A click selects the row below the pointer's row line.
+// lines.
 TDlgID_5004::TDlgID_5004(int32_t Bar, QWidget* parent)
-    : TSectionCheckDialogBase(Bar, "DlgID_5004", 6, {{1, 2, 3, 5, 7, 9, 10}, 23, 11, 1},
+    : TSectionCheckDialogBase(Bar, "DlgID_5004", 6, {{1, 2, 3, 5, 7, 9, 10}, 23, 11},
                               {{3, "sektie :"}, {4, "oriëntatie :"}, {5, "vloeigrens :"}}, parent),
       ID_6(FList)
 {
@@ -58,7 +58,7 @@ void TDlgID_5004::BuildTexts()
 void TDlgID_5004::BuildDetailText() { BuildSteelSectionDetailText(Bar()); }
 
 TDlgID_5005::TDlgID_5005(int32_t Bar, QWidget* parent)
-    : TStabilityCheckDialogBase(Bar, "DlgID_5005", {{1, 2, 3, 4, 5}, 16, 10, 1}, true,
+    : TStabilityCheckDialogBase(Bar, "DlgID_5005", {{1, 2, 3, 4, 5}, 16, 10}, true,
                                 {{4, "sektie :"}, {5, "lengte :"}, {6, "oriëntatie :"}, {7, "vloeigrens :"}}, parent),
       ID_20(FList)
 {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QSizePolicy>
 #include <QTabWidget>
@@ -149,7 +151,11 @@ void TCheckNoteBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     TQtCanvas canvas(painter);
-    FForm->PaintNote(canvas, width(), height());
+    // The box is as high as its note, so that the scroll area reaches the note's last line; never lower
+    // than the room it has (the scroll area makes it that high).
+    const int needed = FForm->PaintNote(canvas, width(), height());
+    if (needed != minimumHeight())
+        setMinimumHeight(needed);
 }
 
 TCheckResultForm::TCheckResultForm(const TCheckResultLayout& Layout, QWidget* parent)
@@ -268,9 +274,14 @@ TCheckResultForm::TCheckResultForm(const TCheckResultLayout& Layout, QWidget* pa
     SetPanel2Enabled(false);
 
     body->addWidget(PageControl1);
-    PaintBox1 = new TCheckNoteBox(this, this);
-    PaintBox1->setMinimumSize(400, 440);
-    body->addWidget(PaintBox1, 1);
+    NoteScroll = new QScrollArea(this);
+    NoteScroll->setObjectName("NoteScroll");
+    NoteScroll->setMinimumSize(400, 440);
+    NoteScroll->setWidgetResizable(true);
+    NoteScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PaintBox1 = new TCheckNoteBox(this, NoteScroll);
+    NoteScroll->setWidget(PaintBox1);
+    body->addWidget(NoteScroll, 1);
     top->addLayout(body, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -363,15 +374,17 @@ void TCheckResultForm::SelectDetail(int32_t N)
     PaintBox1->update();
 }
 
-void TCheckResultForm::PaintNote(ICanvas& Canvas, int Width, int Height)
+int TCheckResultForm::PaintNote(ICanvas& Canvas, int Width, int Height)
 {
     const int note = NoteOf(Detail);
     TCheckNorm* check = CheckObject();
     if (!check || note < 0 || !FWriter)
-        return;
+        return 0;
     const std::unique_ptr<TPrintNorm> writer = FWriter(check, &Canvas, 1.0, Width, Height, 0, 0, 0, 0);
     // The dialog's box is narrower than a page: the note takes the dialog's font.
     writer->PrintNote(note);
+    // Outside a printed note the writer never starts a new page: its cursor is below the last line.
+    return writer->NextLineY();
 }
 
 void TCheckResultForm::FillResultLabels()

@@ -23,6 +23,8 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
+class QScrollArea;
+
 namespace veltrik {
 
 class ICanvas;
@@ -116,8 +118,9 @@ public:
     bool LengthsEdited = false;
 
     void SelectDetail(int32_t N);
-    // Draws the note of Detail on Canvas (the paint box's painting, and tests on a recording canvas).
-    void PaintNote(ICanvas& Canvas, int Width, int Height);
+    // Draws the note of Detail on Canvas (the paint box's painting, and tests on a recording canvas); the
+    // height the note took, 0 for none.
+    int PaintNote(ICanvas& Canvas, int Width, int Height);
     // The ratio labels: "? %" for a check that could not be computed, "0%" for none, else the per cent.
     void FillResultLabels();
     // Selects the section page showing detail 1 (Kind 1) or the stability page showing detail 20 (Kind 2).
@@ -144,6 +147,8 @@ public:
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *Tabsheet2;
     TCheckNoteBox* PaintBox1;
+    // The note box scrolls when the note is longer than the room the dialog gives it.
+    QScrollArea* NoteScroll = nullptr;
     std::map<std::string, QToolButton*> Buttons;
     std::map<std::string, QLabel*> RatioLabels;
     QLineEdit *ely, *elz, *elg, *elmaxPos, *elmaxNeg;

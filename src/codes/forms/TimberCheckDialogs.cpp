@@ -23,8 +23,8 @@ std::string LengthText(int32_t bar)
 
 // Rows: checks 1, 2, 3, 4, 6 and 7; the shear check about y (5) has no row of its own.
 TDlgID_5501::TDlgID_5501(int32_t Bar, QWidget* parent)
-    : TSectionCheckDialogBase(Bar, "DlgID_5501", 5, {{1, 2, 3, 4, 6, 7}, 15, 7, 0},
-                              {{3, "sektie :"}, {4, "oriëntatie :"}}, parent),
+    : TSectionCheckDialogBase(Bar, "DlgID_5501", 5, {{1, 2, 3, 4, 6, 7}, 15, 7}, {{3, "sektie :"}, {4, "oriëntatie :"}},
+                              parent),
       ID_5(FList)
 {
     Open(5501, {0, 1, 3, 4}, GetIndexedText(261, checkdialog::IsSteelBar(Bar) ? 10 : 8));
@@ -42,7 +42,7 @@ void TDlgID_5501::BuildTexts()
 void TDlgID_5501::BuildDetailText() { BuildTimberSectionDetailText(Bar()); }
 
 TDlgID_5502::TDlgID_5502(int32_t Bar, QWidget* parent)
-    : TStabilityCheckDialogBase(Bar, "DlgID_5502", {{1, 2}, 13, 10, 0}, false,
+    : TStabilityCheckDialogBase(Bar, "DlgID_5502", {{1, 2}, 13, 10}, false,
                                 {{4, "sektie :"}, {5, "lengte :"}, {6, "oriëntatie :"}}, parent),
       ID_20(FList)
 {

@@ -32,7 +32,6 @@ using M = TFixedMaterialRecord;
 
 constexpr size_t kNameLength = 30;
 constexpr double kPi = 3.1415926535898;
-constexpr char kDate[] = "'01.01.98'";
 constexpr int kMessageGroup = 3120;
 constexpr int kFileNotWrittenText = 1;
 
@@ -330,8 +329,10 @@ TVector3 DstvOrientationPoint(const TDstvMember& Member)
 namespace {
 
 // The entity lines both older versions share, with the version's differences.
-std::string OlderVersionText(const std::string& FileName, TDstvVersion Version)
+std::string OlderVersionText(const std::string& FileName, TDstvVersion Version, const std::string& Date)
 {
+    // The day of the export, as every header and entity of these versions carries it.
+    const std::string date = "'" + Date + "'";
     const bool step = Version == TDstvVersion::StepSteel;
     const int base = step ? 0 : 4;
     const std::string eq = step ? "=!" : "=";
@@ -352,8 +353,9 @@ std::string OlderVersionText(const std::string& FileName, TDstvVersion Version)
         out.Line("STEPSTEEL-START;");
         out.Line();
         out.Line("HEADER;");
-        out.Line(std::string("DATE(") + kDate + ");");
-        out.Line("AUTHOR('Morvane');");
+        out.Line("DATE(" + date + ");");
+        // The program does not know who exports: the author is left blank, as the owner and site are.
+        out.Line("AUTHOR(' ');");
         out.Line("ORGZN('Opdrachtgever');");
         out.Line("SYSTEM('Tarnova');");
         out.Line("FNAME(" + DstvText(FileName) + ");");
@@ -368,7 +370,7 @@ std::string OlderVersionText(const std::string& FileName, TDstvVersion Version)
         out.Line();
         out.Line("HEADER;");
         out.Line("FILE_DESCRIPTION('DSTV-99','1');");
-        out.Line("FILE_NAME(" + DstvText(FileName) + "," + kDate + ",(' '),(' '),'v 4.0','','');");
+        out.Line("FILE_NAME(" + DstvText(FileName) + "," + date + ",(' '),(' '),'v 4.0','','');");
         out.Line("FILE_SCHEMA('PSS_1_99');");
         out.Line("ENDSEC;");
         out.Line("DATA;");
@@ -389,15 +391,16 @@ std::string OlderVersionText(const std::string& FileName, TDstvVersion Version)
     }
     for (int32_t i = 0; i < A; ++i) {
         const int32_t e = section(i);
-        out.Line(entity(e) + "CROSS_SECTION(" + std::to_string(e) + (step ? std::string(",") + kDate : "") + "," +
+        out.Line(entity(e) + "CROSS_SECTION(" + std::to_string(e) + (step ? std::string(",") + date : "") + "," +
                  DstvSectionToken(shapes[static_cast<size_t>(i)], Version) + ",$," +
                  DstvText(m.SectionNames[static_cast<size_t>(i)]) + Dollars(step ? 45 : 46) + ");");
     }
     for (int32_t j = 0; j < H; ++j)
-        out.Line(entity(material(j)) + "MATERIAL(" + std::to_string(j + 1) + (step ? std::string(",") + kDate : "") +
+        out.Line(entity(material(j)) + "MATERIAL(" + std::to_string(j + 1) + (step ? std::string(",") + date : "") +
                  "," + DstvText(m.MaterialNames[static_cast<size_t>(j)]) + Dollars(8) + ");");
     const auto nodeLine = [&](int32_t n, const TVector3& P) {
-        const std::string head = step ? std::to_string(n) + "," + kDate : std::string(kDate) + "," + std::to_string(n) + "," + kDate;
+        const std::string head =
+            step ? std::to_string(n) + "," + date : std::string(date) + "," + std::to_string(n) + "," + date;
         out.Line(entity(node(n)) + "NODE(" + head + ",$," + DstvPoint(P) + ");");
     };
     for (int32_t n = 1; n <= N; ++n)
@@ -409,8 +412,8 @@ std::string OlderVersionText(const std::string& FileName, TDstvVersion Version)
         const auto t = static_cast<size_t>(mb.ReferenceBar - 1);
         const int32_t first = mb.Reversed ? mb.End : mb.Start, second = mb.Reversed ? mb.Start : mb.End;
         const std::string wText = std::to_string(w);
-        const std::string own = step ? wText + "," + kDate : std::string(kDate) + "," + wText + "," + kDate;
-        out.Line(entity(member(w)) + "MEMBER(" + wText + (step ? std::string(",") + kDate : "") + "," +
+        const std::string own = step ? wText + "," + date : std::string(date) + "," + wText + "," + date;
+        out.Line(entity(member(w)) + "MEMBER(" + wText + (step ? std::string(",") + date : "") + "," +
                  ref(section(m.BarSection[t])) + "," + ref(material(m.BarMaterial[t])) + ",$,'P/0','noname'" +
                  Dollars(4) + ");");
         out.Line(entity(member(w) + 1) + "MEMBER_LOCATION(" + own + "," + ref(member(w)) + (step ? ",$," : ",$,$,$,") +
@@ -564,14 +567,24 @@ std::string Dstv2000Text(const std::string& FileName, const std::string& Stamp)
 
 } // namespace
 
-std::string StepSteelFileText(const std::string& FileName)
+std::string DstvDate()
 {
-    return OlderVersionText(FileName, TDstvVersion::StepSteel);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char b[16];
+    std::strftime(b, sizeof b, "%d.%m.%y", &local);
+    return b;
 }
 
-std::string Dstv99FileText(const std::string& FileName)
+std::string StepSteelFileText(const std::string& FileName, const std::string& Date)
 {
-    return OlderVersionText(FileName, TDstvVersion::Dstv99);
+    return OlderVersionText(FileName, TDstvVersion::StepSteel, Date.empty() ? DstvDate() : Date);
+}
+
+std::string Dstv99FileText(const std::string& FileName, const std::string& Date)
+{
+    return OlderVersionText(FileName, TDstvVersion::Dstv99, Date.empty() ? DstvDate() : Date);
 }
 
 std::string Dstv2000FileText(const std::string& FileName, const std::string& TimeStamp)

@@ -67,9 +67,12 @@ bool IsBarVertical(int32_t Bar);
 // The point 1 m from the member's start node that fixes its section's local axes.
 TVector3 DstvOrientationPoint(const TDstvMember& Member);
 
-// The whole file text (lines ended by CR LF) of a version; FileName is written into its header.
-std::string StepSteelFileText(const std::string& FileName);
-std::string Dstv99FileText(const std::string& FileName);
+// The whole file text (lines ended by CR LF) of a version; FileName is written into its header. Date
+// "17.12.26" (day, month, year) stands in the header and every entity; empty: today.
+std::string StepSteelFileText(const std::string& FileName, const std::string& Date = "");
+std::string Dstv99FileText(const std::string& FileName, const std::string& Date = "");
+// Today as the older versions write a date: "17.12.26".
+std::string DstvDate();
 // DSTV-2000 first gives every bar without a member group a group of its own (the model keeps it) while no
 // group is handed out. TimeStamp "2026-12-15T09:30:00" stands in NODE and ELEMENT lines; empty: now.
 std::string Dstv2000FileText(const std::string& FileName, const std::string& TimeStamp = "");

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include <cstdlib>
 
@@ -143,16 +145,53 @@ TEST_F(SteelCheckDialogsTest, TheSectionDialogRowsAndClicks)
     EXPECT_EQ(SteelCheckTexts.CheckDetailLines[2], "Combinatie : ULS 1");
     EXPECT_FALSE(SteelCheckTexts.CheckKindLabels[1].empty());
     Shot(d, "TDlgID_5004");
-    // A box 242 units high has rows of (242 - 12) div 23 = 10: y = 45 selects row 5, check 7.
+    // A box 242 units high has rows of (242 - 12) div 23 = 10, row r drawn from y = 10 r: y = 55 is on row 5,
+    // check 7.
     d.ID_6->setFixedHeight(242);
-    d.ClickList(45);
+    d.ClickList(55);
     EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 7);
     EXPECT_EQ(SteelCheckTexts.CheckDetailLines[3].rfind("Vz = ", 0), 0u);
-    d.ClickList(5); // row 1: tension, without a governing case
+    d.ClickList(15); // row 1: tension, without a governing case
     EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 1);
     EXPECT_EQ(SteelCheckTexts.CheckDetailLines[1], GetIndexedText(460, 1));
-    d.ClickList(10 * 8 + 1); // row 9 lies below the checks: nothing changes
+    d.ClickList(5); // above the first row: nothing changes
     EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 1);
+    d.ClickList(10 * 8 + 1); // row 8 is the heading below the checks: nothing changes
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 1);
+}
+
+// A mouse click on the text of a check row details that check, in both dialogs: the heading names the
+// check whose label was clicked, never the one on the row below.
+TEST_F(SteelCheckDialogsTest, AClickOnARowDetailsTheCheckOfThatRow)
+{
+    struct Case {
+        const char* dialog;
+        std::vector<int> kinds; // in row order
+        int divisor;
+    };
+    const Case cases[] = {{"section", {1, 2, 3, 5, 7, 9, 10}, 23}, {"stability", {1, 2, 3, 4, 5}, 16}};
+    for (const Case& c : cases) {
+        std::unique_ptr<TMyDialog> d;
+        TCheckListBox* list = nullptr;
+        if (std::string(c.dialog) == "section") {
+            auto* s = new TDlgID_5004(1);
+            list = s->ID_6;
+            d.reset(s);
+        } else {
+            auto* s = new TDlgID_5005(1);
+            list = s->ID_20;
+            d.reset(s);
+        }
+        d->show();
+        QApplication::processEvents();
+        const int h = (list->height() - 12) / c.divisor;
+        ASSERT_GT(h, 4) << c.dialog;
+        for (size_t row = 1; row <= c.kinds.size(); ++row) {
+            QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, static_cast<int>(row) * h + h / 2));
+            EXPECT_EQ(SteelCheckTexts.CheckDetailKind, c.kinds[row - 1]) << c.dialog << " row " << row;
+        }
+        d->close();
+    }
 }
 
 TEST_F(SteelCheckDialogsTest, StaleRatiosRecheckAndAnnuleerRestoresLengthsAndFactors)
@@ -384,7 +423,6 @@ TEST_F(SteelCheckDialogsTest, ThePreviewButtonShowsTheBarsCheckPages)
         EXPECT_GE(printing.Pages, 1);
     }
 }
-
 
 // In English the print and note buttons below the check list speak English too.
 TEST_F(SteelCheckDialogsTest, TheButtonsBelowTheListSpeakTheChosenLanguage)

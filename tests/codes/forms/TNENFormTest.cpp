@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -165,6 +168,40 @@ TEST_F(TNENFormTest, ButtonsAndPagesSelectTheNotesAndLabelsShowTheRatios)
     EXPECT_GT(f.PaintBox1->width(), width);
     EXPECT_GT(counter.Paints, 0);
     f.PaintBox1->removeEventFilter(&counter);
+}
+
+// At the dialog's own size a long note (buckling with biaxial bending and its lateral-torsional derivation)
+// does not fit: the note box grows to the note's height and scrolls, so its last line can be read; a shorter
+// note scrolls no further than it reaches.
+TEST_F(TNENFormTest, ALongNoteScrollsToItsLastLine)
+{
+    TNENForm f;
+    f.Norm = FNorm;
+    f.SelectPage(2);
+    f.show();
+    QApplication::processEvents();
+    QTest::mouseClick(f.Buttons["KDBN"], Qt::LeftButton);
+    ASSERT_EQ(f.Detail, 25);
+    const auto settled = [&f] {
+        for (int i = 0; i < 5; ++i) {
+            f.PaintBox1->repaint();
+            QApplication::processEvents();
+        }
+    };
+    settled();
+    QScrollBar* bar = f.NoteScroll->verticalScrollBar();
+    const int noteHeight = f.PaintBox1->minimumHeight();
+    EXPECT_GT(noteHeight, f.NoteScroll->viewport()->height());
+    EXPECT_GE(f.PaintBox1->height(), noteHeight);
+    EXPECT_GE(bar->maximum() + f.NoteScroll->viewport()->height(), noteHeight);
+    Shot(f, "TNENForm_long_note");
+
+    // Another note: the box takes that note's height, and scrolls only as far as it needs.
+    f.SelectPage(1);
+    QTest::mouseClick(f.Buttons["AT"], Qt::LeftButton);
+    settled();
+    EXPECT_LT(f.PaintBox1->minimumHeight(), noteHeight);
+    EXPECT_EQ(bar->maximum(), std::max(0, f.PaintBox1->minimumHeight() - f.NoteScroll->viewport()->height()));
 }
 
 TEST_F(TNENFormTest, LengthsGoToTheBarsOfTheDesignTypeScaledByTheirLength)

@@ -192,10 +192,20 @@ TEST_F(PortalBeamVerdictTest, TheMemberCheckAndTheDesignRunFailTheBeamOnLateralT
     EXPECT_NEAR(double(Block(kBeam).LateralTorsionalGroup.Ratio), savedLtbRatio, 1e-4);
     const double checkedRatio = Block(kBeam).LateralTorsionalGroup.Ratio;
 
-    // With the axial force (5.5.4 (5.52), k_LT = 1, no M_z): N / N_b,z,Rd over L_z = 6 m on top.
+    // With the axial force (5.5.4 (5.52), no M_z): N / N_b,z,Rd over L_z = 6 m on top, and k_LT = 1 - mu_LT N /
+    // (chi_z A f_y) with mu_LT = 0.15 lambda_z beta_M,LT - 0.15, beta_M,LT between 1.1 (psi = 1) and 2.5
+    // (psi = -1), k_LT at most 1.
     const TSteelLtbInteractionGroup& withAxial = Block(kBeam).LtbInteractionGroup;
     const double nEd = withAxial.Values.N;
-    EXPECT_NEAR(double(withAxial.Ratio), nEd / hand::NbzRd(6000) + std::fabs(myEd) * 1e6 / ltbByHand.MbRd, 0.005);
+    const double kLt = withAxial.KLT;
+    const auto kLtOf = [&](double BetaM, double L) {
+        const double share = nEd / (hand::NbzRd(L) * hand::kGammaM);
+        return std::min(1.0, 1 - std::min(0.15 * hand::LambdaZ(L) * BetaM - 0.15, 0.9) * share);
+    };
+    EXPECT_LE(kLt, kLtOf(1.1, 6000) + 1e-9);
+    EXPECT_GE(kLt, kLtOf(2.5, 6000) - 1e-9);
+    EXPECT_LT(kLt, 1.0);
+    EXPECT_NEAR(double(withAxial.Ratio), nEd / hand::NbzRd(6000) + kLt * std::fabs(myEd) * 1e6 / ltbByHand.MbRd, 0.005);
     EXPECT_NEAR(double(Block(kBeam).BucklingZGroup.LambdaRel), hand::LambdaZ(6000), 0.005); // 1.91
 
     // The strength checks, which the results step draws after F3, peak at 60 %: N / N_pl,Rd + M_y / M_pl,y,Rd
@@ -242,7 +252,9 @@ TEST_F(PortalBeamVerdictTest, TheMemberCheckAndTheDesignRunFailTheBeamOnLateralT
     const double lz = MemberLength(kBeam, 2) * 1000;
     EXPECT_NEAR(lz, 6000.0, 1e-6);
     EXPECT_NEAR(double(Block(kBeam).BucklingZGroup.LambdaRel), hand::LambdaZ(lz), 0.005);
-    EXPECT_NEAR(double(Block(kBeam).LtbInteractionGroup.Ratio), nEd / hand::NbzRd(lz) + std::fabs(myEd) * 1e6 / ltbByHand.MbRd,
+    EXPECT_NEAR(double(Block(kBeam).LtbInteractionGroup.Ratio),
+                nEd / hand::NbzRd(lz) +
+                    double(Block(kBeam).LtbInteractionGroup.KLT) * std::fabs(myEd) * 1e6 / ltbByHand.MbRd,
                 0.005);
 
     // The run's verdict names the beam; F3's checks gave it the same.
@@ -251,7 +263,6 @@ TEST_F(PortalBeamVerdictTest, TheMemberCheckAndTheDesignRunFailTheBeamOnLateralT
     ListFailingBars(failing);
     EXPECT_EQ(failing, "4");
 }
-
 
 } // namespace
 } // namespace veltrik
