@@ -16,6 +16,7 @@
 #include "analysis/forms/TModalForms.h"
 #include "analysis/forms/TBendingLengthForm.h"
 #include "base/LanguageTable.h"
+#include "base/StandardButtonTexts.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
 #include "base/forms/WindowTranslation.h"
@@ -46,6 +47,7 @@
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "mainwindow/RtfReport.h"
+#include "platform/StandardButtonCaptions.h"
 #include "platform/forms/QtDialogStacking.h"
 #include "platform/forms/QtTitleFit.h"
 #include "platform/forms/QtMetafile.h"
@@ -113,6 +115,7 @@ int main(int argc, char* argv[])
     InstallQtScreenFonts();
     TQtMessageUi messageUi;
     SetMessageUi(&messageUi);
+    InstallStandardButtonTexts();
     TQtRunMonitor runMonitor;
     SetRunMonitor(&runMonitor);
     TQtDesktop desktop;
@@ -250,5 +253,6 @@ int main(int argc, char* argv[])
     SetTextCollator(nullptr);
     SetRunMonitor(nullptr);
     SetMessageUi(nullptr);
+    SetStandardButtonCaptions({});
     return result;
 }

@@ -6,6 +6,7 @@
 #include "platform/PreferenceFolder.h"
 #include "platform/Messages.h"
 #include "platform/TIniFile.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -107,7 +108,7 @@ void LoadAssistantSettings(const std::string& FileName, TAssistantState& State)
     m.AlphaT = static_cast<float>(ShortStrToReal(ini.ReadString(kMaterial, "AlphaT", "4")));
     const std::string exponent = ini.ReadString(kMaterial, "AlphaTExp", "6");
     if (!StrictInteger(exponent, m.AlphaTExp)) {
-        ShowMessage("'" + exponent + "' is not a valid integer value");
+        ShowMessage(MessageTextOr(mtxNotAnIntegerValue, "'%s' is not a valid integer value", {exponent}));
         return;
     }
     text = ini.ReadString(kMaterial, "Spannungen", "");

@@ -33,4 +33,12 @@ std::string MessageText(int Number, const std::vector<std::string>& Arguments)
     return Arguments.empty() ? text : FormatCheckedArguments(text, Arguments);
 }
 
+std::string MessageTextOr(int Number, const std::string& English, const std::vector<std::string>& Arguments)
+{
+    for (int language : {CurrentLanguage, static_cast<int>(lngEnglish), static_cast<int>(lngDutch)})
+        if (!GetLanguageText(kMessageTextGroup, Number, language).empty())
+            return MessageText(Number, Arguments);
+    return Arguments.empty() ? English : FormatCheckedArguments(English, Arguments);
+}
+
 } // namespace veltrik

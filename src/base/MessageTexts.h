@@ -10,11 +10,11 @@ namespace veltrik {
 
 enum TMessageText : int {
     mtxConnectionCheckFailed = 31400,
-    mtxFileNotSaved = 31401,         // %s the file
+    mtxFileNotSaved = 31401, // %s the file
     mtxDrawingValueNotFinite = 31402,
     mtxDrawingValueTooLarge = 31403,
-    mtxNotAnInteger = 31404,         // %s the text
-    mtxDxfNumberAboveZero = 31405,   // %s what the number is for
+    mtxNotAnInteger = 31404,       // %s the text
+    mtxDxfNumberAboveZero = 31405, // %s what the number is for
     mtxDxfStructureScale = 31406,
     mtxDxfSectionScale = 31407,
     mtxDxfStructureTextHeight = 31408,
@@ -24,11 +24,11 @@ enum TMessageText : int {
     mtxSnowBarsNotInOnePlane = 31412,
     mtxSnowOnlyVerticalFrames = 31413,
     mtxSnowFrameTooManyBars = 31414,
-    mtxFileExistsReplace = 31415,    // %s the file
+    mtxFileExistsReplace = 31415, // %s the file
     mtxReportOutOfMemory = 31416,
-    mtxLanguageFileUpdated = 31417,  // %s the window
+    mtxLanguageFileUpdated = 31417, // %s the window
     mtxTranslatedWindowNotWritten = 31418,
-    mtxCheckNoteFailed = 31419,      // %s where, %s what went wrong
+    mtxCheckNoteFailed = 31419,       // %s where, %s what went wrong
     mtxLoadGroupWithoutCases = 31420, // %s the load group
     mtxAskTimeIntegration = 31421,
     mtxTimeIntegrationCaption = 31422,
@@ -37,7 +37,7 @@ enum TMessageText : int {
     mtxWizardNotStarted = 31425,
     mtxWizardStructureRefused = 31426,
     mtxInvalidExpression = 31427,
-    mtxRenameSection = 31428,        // %s the proposed name
+    mtxRenameSection = 31428, // %s the proposed name
     mtxAskDeleteDynamicFactors = 31429,
     mtxDeleteDynamicFactorsCaption = 31430,
     mtxYes = 31431,
@@ -77,10 +77,25 @@ enum TMessageText : int {
     mtxMaterialModulusNotPositive = 31497,
     mtxMaterialPoissonOutOfRange = 31498,
     mtxMaterialWeightNegative = 31499,
+    // Messages of the file readers, the preferences, the preview and the network save; the English wording
+    // stands in the code too, for a program whose language file lacks it.
+    mtxModelJointsUnreadable = 31480,
+    mtxSectionValueTooLarge = 31481, // %s the line, %s the value
+    mtxRecentFileNotOpened = 31482,  // %s the file, %s the reason
+    mtxConnectionLibraryUnreadable = 31483,
+    mtxMassFactorsDamaged = 31484,
+    mtxPreferencesNotDeleted = 31485, // %s the file, %s the reason
+    mtxPreferencesNotCopied = 31486,  // %s the file, %s the target, %s the reason
+    mtxPreviewNotMade = 31487,
+    mtxSavedInTemporaryFolder = 31488, // %s the network file, %s the file kept
+    mtxNotAnIntegerValue = 31489,      // %s the text
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its
 // "%s" filled with Arguments in turn. Without the text in any of them: "[Number]" and the arguments.
 std::string MessageText(int Number, const std::vector<std::string>& Arguments = {});
+// The same, with English standing in where no language file has the text (a program started without its
+// language file still says what happened, in words, not by a number).
+std::string MessageTextOr(int Number, const std::string& English, const std::vector<std::string>& Arguments = {});
 
 } // namespace veltrik

@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/NetworkPath.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -110,8 +111,10 @@ void TNetwerkSaveOpenObject::Finish(std::string& FileName)
     FDone = true;
     if (err == 0)
         return;
-    ShowMessage("The file could not be saved at the network location (" + OriginalName +
-                "). It is saved in the temporary Windows directory: (" + WorkName + ").");
+    ShowMessage(MessageTextOr(mtxSavedInTemporaryFolder,
+                              "The file could not be saved at the network location (%s). It is saved in the temporary "
+                              "Windows directory: (%s).",
+                              {OriginalName, WorkName}));
     FileName = WorkName;
 }
 

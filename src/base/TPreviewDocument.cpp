@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -62,7 +63,7 @@ void TPreviewDocument::MakePages()
         if (Box.OnMakePreview)
             Box.OnMakePreview(*this, *canvas, FResolution);
     } catch (...) {
-        ShowMessage("Unable to make preview.");
+        ShowMessage(MessageTextOr(mtxPreviewNotMade, "Unable to make preview."));
     }
     if (Box.PrintWithoutPreview)
         Printer().EndDoc();

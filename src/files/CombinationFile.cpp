@@ -16,6 +16,7 @@
 #include "model/TCombinaties.h"
 #include "platform/AtomicFile.h"
 #include "platform/Messages.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -98,7 +99,8 @@ bool ReadCombinationText(const std::string& Path, TCombinaties& Combinations, co
     try {
         version = std::stoi(first);
     } catch (const std::exception&) {
-        ShowMessageBox("'" + first + "' is not a valid integer value", "Veltrik", TMsgDlgType::mtError);
+        ShowMessageBox(MessageTextOr(mtxNotAnIntegerValue, "'%s' is not a valid integer value", {first}), "Veltrik",
+                       TMsgDlgType::mtError);
         return false;
     }
     TCombinaties read;

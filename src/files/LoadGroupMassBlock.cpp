@@ -5,6 +5,7 @@
 #include "base/BlockFile.h"
 #include "model/LoadMasses.h"
 #include "platform/Messages.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -17,8 +18,9 @@ constexpr int64_t kBytesPerGroup = sizeof(double) + 1;
 
 void ReportDamagedMassBlock()
 {
-    ShowMessageBox("The mass factors of the load groups stored in this file are damaged; the defaults (factor 1, "
-                   "no load group left out) are used. Check them in the load-group dialog.",
+    ShowMessageBox(MessageTextOr(mtxMassFactorsDamaged,
+                                 "The mass factors of the load groups stored in this file are damaged; the defaults "
+                                 "(factor 1, no load group left out) are used. Check them in the load-group dialog."),
                    "Veltrik", TMsgDlgType::mtWarning);
 }
 

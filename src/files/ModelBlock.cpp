@@ -33,6 +33,7 @@
 #include "model/TMateriaal.h"
 #include "platform/IoError.h"
 #include "platform/Messages.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -263,8 +264,9 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
                 return TReadOutcome::RetryOtherMaterialVersion;
             if (object == kObjectConnections) {
                 // Nothing behind the model object's block can be found any more.
-                ShowMessageBox("The connection library of the model could not be read; the model was read without "
-                               "it and without the results and settings stored behind it.",
+                ShowMessageBox(MessageTextOr(mtxConnectionLibraryUnreadable,
+                                             "The connection library of the model could not be read; the model was "
+                                             "read without it and without the results and settings stored behind it."),
                                "Veltrik", TMsgDlgType::mtWarning);
                 readResults = false;
                 inStep = false;

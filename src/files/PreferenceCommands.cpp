@@ -11,6 +11,7 @@
 #include "files/PreferencesFile.h"
 #include "model/NationalCodeDefaults.h"
 #include "platform/Folders.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -106,15 +107,17 @@ int32_t RunPendingPreferenceRestart(const TStartProgram& start)
     std::error_code ec;
     std::filesystem::remove(PreferencesFileName, ec);
     if (ec)
-        ShowMessageBox("The preferences file " + PreferencesFileName + " could not be deleted: " + ec.message(),
+        ShowMessageBox(MessageTextOr(mtxPreferencesNotDeleted, "The preferences file %s could not be deleted: %s",
+                                     {PreferencesFileName, ec.message()}),
                        "Veltrik", TMsgDlgType::mtError);
     if (PendingPreferenceFile != "-1") {
         ec.clear();
         std::filesystem::copy_file(PendingPreferenceFile, PreferencesFileName,
                                    std::filesystem::copy_options::overwrite_existing, ec);
         if (ec)
-            ShowMessageBox("The preferences file " + PendingPreferenceFile + " could not be copied to " +
-                               PreferencesFileName + ": " + ec.message(),
+            ShowMessageBox(MessageTextOr(mtxPreferencesNotCopied,
+                                         "The preferences file %s could not be copied to %s: %s",
+                                         {PendingPreferenceFile, PreferencesFileName, ec.message()}),
                            "Veltrik", TMsgDlgType::mtError);
     }
     std::vector<std::string> arguments;

@@ -18,6 +18,7 @@
 #include "platform/Messages.h"
 #include "base/MainWindowLink.h"
 #include "views/ProgramWindows.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -96,7 +97,7 @@ bool ParseWholeNumber(const std::string& Text, int32_t& Value)
         }
     } catch (...) {
     }
-    ShowMessage("'" + Text + "' is not a valid integer value");
+    ShowMessage(MessageTextOr(mtxNotAnIntegerValue, "'%s' is not a valid integer value", {Text}));
     return false;
 }
 

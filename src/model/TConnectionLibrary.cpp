@@ -6,6 +6,7 @@
 #include "base/BlockFile.h"
 #include "model/TAnalyseModel.h"
 #include "platform/Messages.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -50,7 +51,9 @@ void TConnectionLibrary::ReadFromModelFile(bool& OK, BlockFile& F)
         ReadIntegerFromFile(F, count);
         if (count == 0)
             continue;
-        ShowMessage("The connection library of this model holds joints, which this program cannot read.");
+        ShowMessage(
+            MessageTextOr(mtxModelJointsUnreadable,
+                          "The connection library of this model holds joints, which this program cannot read."));
         OK = false;
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/IoError.h"
 #include "platform/Messages.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -194,9 +195,10 @@ void TSektieBibliotheek::ImportText(const std::string& fileName, const TRowReade
     } catch (const EOverflow&) {
         RollBack(groupCount, sectionCounts);
         // The header is line 1 of the file.
-        ShowMessageBox("Line " + std::to_string(at + 2) + " of the file holds the value " +
-                           OverflowingValue(lines[at]) +
-                           ", which is too large for a section of the library. Nothing was imported.",
+        ShowMessageBox(MessageTextOr(mtxSectionValueTooLarge,
+                                     "Line %s of the file holds the value %s, which is too large for a section of "
+                                     "the library. Nothing was imported.",
+                                     {std::to_string(at + 2), OverflowingValue(lines[at])}),
                        "Veltrik", TMsgDlgType::mtError);
     } catch (...) {
         RollBack(groupCount, sectionCounts);

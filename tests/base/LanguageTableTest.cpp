@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "TestEnvironment.h"
+#include "base/StandardButtonTexts.h"
 #include "platform/Messages.h"
+#include "platform/StandardButtonCaptions.h"
 
 namespace veltrik {
 namespace {
@@ -176,6 +178,43 @@ TEST_F(LanguageTableTest, EveryShippedTextReadsWholeAndAMissingOneInEnglish)
     EXPECT_GT(fallbacks, 0);
     EXPECT_TRUE(GetLanguageText(0, 1198, lngEnglish).ends_with("the static one included, waits for that."));
     EXPECT_TRUE(GetLanguageText(0, 1198, lngFrench).ends_with("attend cela."));
+}
+
+// The standard buttons of the message boxes read in the language chosen, at the moment a box asks: the
+// source installed once follows a later change of the language.
+TEST_F(LanguageTableTest, TheStandardButtonsReadInTheLanguageChosen)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable()) << LanguageTableFileName;
+    const struct {
+        TMsgDlgBtn Button;
+        const char *Dutch, *French, *English;
+    } cases[] = {
+        {TMsgDlgBtn::mbYes, "&Ja", "&Oui", "&Yes"},
+        {TMsgDlgBtn::mbNo, "&Nee", "&Non", "&No"},
+        {TMsgDlgBtn::mbOK, "OK", "OK", "OK"},
+        {TMsgDlgBtn::mbCancel, "Annuleren", "Annuler", "Cancel"},
+        {TMsgDlgBtn::mbAbort, "Afbreken", "Abandonner", "Abort"},
+        {TMsgDlgBtn::mbRetry, "Opnieuw", "Réessayer", "Retry"},
+        {TMsgDlgBtn::mbIgnore, "Negeren", "Ignorer", "Ignore"},
+        {TMsgDlgBtn::mbAll, "Alle", "Tous", "All"},
+        {TMsgDlgBtn::mbNoToAll, "Nee op alles", "Non à tout", "No to all"},
+        {TMsgDlgBtn::mbYesToAll, "Ja op alles", "Oui à tout", "Yes to all"},
+        {TMsgDlgBtn::mbHelp, "Help", "Aide", "Help"},
+    };
+    InstallStandardButtonTexts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.English);
+        EXPECT_EQ(StandardButtonText(c.Button, lngDutch), c.Dutch);
+        EXPECT_EQ(StandardButtonText(c.Button, lngFrench), c.French);
+        EXPECT_EQ(StandardButtonText(c.Button, lngEnglish), c.English);
+        CurrentLanguage = lngFrench;
+        EXPECT_EQ(StandardButtonCaption(c.Button), c.French);
+        CurrentLanguage = lngDutch;
+        EXPECT_EQ(StandardButtonCaption(c.Button), c.Dutch);
+    }
+    SetStandardButtonCaptions({});
+    EXPECT_EQ(StandardButtonCaption(TMsgDlgBtn::mbYes), "");
 }
 
 TEST(LanguageLineFields, SplitReadsGroupAndNumberAndKeepsTheRest)

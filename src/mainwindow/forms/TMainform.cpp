@@ -136,6 +136,7 @@ constexpr int kNoConcreteInProjectText = 1188;
 // Why the joints cannot be verified: the steel code designs no joints, no joint has been designed.
 constexpr int kCodeWithoutJointDesignText = 1189;
 constexpr int kNoJointDesignedText = 1190;
+constexpr int kCloseQuestionText = 34131; // asked when another process sends the window its close command
 // Why the palette's concrete design cannot run: no bar of concrete, none without a section.
 constexpr int kNothingToDesignInConcreteText = 1241;
 // Why the result palette is grey: no results, "Analyse" (F9) computes them (again after an edit or an undo).
@@ -310,8 +311,9 @@ TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
     FCloseTimer->setSingleShot(true);
     FCloseTimer->setInterval(100);
     connect(FCloseTimer, &QTimer::timeout, this, [this] {
-        if (ShowMessageBox("Close Veltrik?", "Halbek", TMsgDlgType::mtConfirmation,
-                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == mrYes)
+        const std::string question = GetLanguageText(0, kCloseQuestionText, CurrentLanguage);
+        if (ShowMessageBox(question.empty() ? "Close Veltrik?" : question, "Halbek", TMsgDlgType::mtConfirmation,
+                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, kCloseQuestionText) == mrYes)
             close();
     });
     // The new-version check is available only where the ini file switches it on; it then runs once the

@@ -16,6 +16,7 @@
 #include "platform/WmfWriter.h"
 #include "platform/forms/QtMetafile.h"
 #include "views/StructurePicture.h"
+#include "base/MessageTexts.h"
 
 namespace veltrik {
 
@@ -101,8 +102,9 @@ void TMainform::OpenFileByName(const std::string& FileName)
             RebuildRecentFileMenu();
         PlaceViewScrollBars();
         RedrawAllWindows();
-    } catch (const std::exception&) {
-        ShowMessage("File Error");
+    } catch (const std::exception& e) {
+        // Which file and why, not a bare "error": the engineer can tell a moved file from a damaged one.
+        ShowMessage(MessageTextOr(mtxRecentFileNotOpened, "The file %s could not be opened: %s", {FileName, e.what()}));
     }
 }
 

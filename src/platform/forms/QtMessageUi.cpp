@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/StandardButtonCaptions.h"
 #include "platform/forms/QtDialogStacking.h"
 
 namespace veltrik {
@@ -70,8 +71,12 @@ int TQtMessageUi::ShowBox(const TMessageRequest& request, const std::string* che
             if (m.Button != request.Buttons[k])
                 continue;
             QPushButton* b = box->addButton(m.Qt);
-            if (k < request.ButtonCaptions.size() && !request.ButtonCaptions[k].empty())
-                b->setText(QString::fromStdString(request.ButtonCaptions[k]));
+            // Without a caption of its own a button reads in the user's language, not in the toolkit's.
+            std::string caption = k < request.ButtonCaptions.size() ? request.ButtonCaptions[k] : std::string();
+            if (caption.empty())
+                caption = StandardButtonCaption(m.Button);
+            if (!caption.empty())
+                b->setText(QString::fromStdString(caption));
             results.emplace_back(b, m.Result);
         }
     }
@@ -99,12 +104,22 @@ int TQtMessageUi::ShowBox(const TMessageRequest& request, const std::string* che
 
 bool TQtMessageUi::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(DialogOwnerWindow(), QString::fromStdString(caption),
-                                         QString::fromStdString(prompt), QLineEdit::Normal,
-                                         QString::fromStdString(value), &ok);
+    QPointer<QInputDialog> dialog = new QInputDialog(DialogOwnerWindow());
+    dialog->setWindowTitle(QString::fromStdString(caption));
+    dialog->setLabelText(QString::fromStdString(prompt));
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(QString::fromStdString(value));
+    // Its two buttons read in the user's language, as those of the message boxes.
+    if (const std::string ok = StandardButtonCaption(TMsgDlgBtn::mbOK); !ok.empty())
+        dialog->setOkButtonText(QString::fromStdString(ok));
+    if (const std::string cancel = StandardButtonCaption(TMsgDlgBtn::mbCancel); !cancel.empty())
+        dialog->setCancelButtonText(QString::fromStdString(cancel));
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return false;
     if (ok)
-        value = text.toStdString();
+        value = dialog->textValue().toStdString();
+    delete dialog;
     return ok;
 }
 

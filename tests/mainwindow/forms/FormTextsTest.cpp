@@ -27,6 +27,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -582,10 +583,11 @@ std::map<std::tuple<std::string, std::string, std::string, std::string>, TVertal
     return lines;
 }
 
-TEST_F(FormTextsTest, EveryLayoutTextOfTheWindowsHasItsEnglishText)
+TEST_F(FormTextsTest, EveryLayoutTextOfTheWindowsHasItsEnglishAndFrenchText)
 {
     const auto shipped = ShippedLines();
     std::ostringstream missing;
+    std::string withoutFrench;
     int count = 0;
     for (const TFormCase& form : Forms()) {
         SCOPED_TRACE(form.Name);
@@ -601,6 +603,9 @@ TEST_F(FormTextsTest, EveryLayoutTextOfTheWindowsHasItsEnglishText)
         }
         for (const TVertaling& t : texts) {
             const auto at = shipped.find({t.Key, t.Name, t.Kind, t.Text(lngDutch)});
+            // French is offered on the splash and in the language menu: a text the window shows has it.
+            if (at != shipped.end() && at->second.Text(lngFrench).empty())
+                withoutFrench += t.Key + "|" + t.Name + " " + t.Text(lngDutch) + "\n";
             if (at != shipped.end() && !at->second.Text(lngEnglish).empty())
                 continue;
             ++count;
@@ -620,6 +625,7 @@ TEST_F(FormTextsTest, EveryLayoutTextOfTheWindowsHasItsEnglishText)
     if (const char* file = std::getenv("VELTRIK_MISSING_FORM_TEXTS"))
         std::ofstream(file, std::ios::binary) << missing.str();
     EXPECT_EQ(count, 0) << "texts without their English text:\n" << missing.str();
+    EXPECT_EQ(withoutFrench, "") << "texts without their French text";
 }
 
 // The tables themselves: every text with a Dutch text has its English text, in the numbered texts and in
@@ -727,41 +733,98 @@ TEST_F(FormTextsTest, TheStructureWindowsMenusAndTheLoadGroupColumnsSpeakEnglish
     EXPECT_EQ(titles[2], "Category");
 }
 
-// In French a text that has no French wording reads in English, never in Dutch: the code menu, the
-// load-group window with its columns, kinds and buttons, the combinations window; the texts that have a
-// French wording read in French (the default names of the load groups).
-TEST_F(FormTextsTest, InFrenchATextWithoutItsFrenchWordingReadsInEnglish)
+// In French the windows the engineer meets first speak French: the code menu, the load-group window with
+// its columns, kinds and buttons, the combinations window and the default names of the load groups.
+TEST_F(FormTextsTest, InFrenchTheMainWindowAndTheLoadAndCombinationWindowsSpeakFrench)
 {
     {
         TLanguageScope scope(lngFrench);
         TStartedMainform main;
         ASSERT_NE(main.Action("Normering"), nullptr);
-        EXPECT_EQ(main.Action("Normering")->text().toStdString(), "Design code");
+        EXPECT_EQ(main.Action("Normering")->text().toStdString(), "Norme de calcul");
+        EXPECT_EQ(main.Action("Lastgroepen1")->text().toStdString(), "Groupes de charges...");
     }
     TLanguageScope scope(lngFrench);
     TDlgID_1003 groups{TLoadGroupDialogData{}};
     TranslateWindow(&groups);
-    EXPECT_EQ(groups.windowTitle().toStdString(), "Load groups");
+    EXPECT_EQ(groups.windowTitle().toStdString(), "Groupes de charges");
     auto* grid = groups.findChild<QTableWidget*>("LoadGroupGrid");
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text().toStdString(), "Name");
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(), "Kind");
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text().toStdString(), "Nom");
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(), "Type");
     auto* kinds = groups.findChild<QComboBox*>("Kind1");
     ASSERT_NE(kinds, nullptr);
-    EXPECT_EQ(kinds->itemText(0).toStdString(), "1 Always together");
+    EXPECT_EQ(kinds->itemText(0).toStdString(), "1 Toujours ensemble");
     auto* cancel = groups.findChild<QAbstractButton*>("CancelButton");
     ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(cancel->text().toStdString(), "Cancel");
+    EXPECT_EQ(cancel->text().toStdString(), "Annuler");
 
     TCombinatiesForm combinations;
     TranslateWindow(&combinations);
-    EXPECT_EQ(combinations.windowTitle().toStdString(), "Combinations");
+    EXPECT_EQ(combinations.windowTitle().toStdString(), "Combinaisons");
     auto* add = combinations.findChild<QAbstractButton*>("SpeedButton1");
     ASSERT_NE(add, nullptr);
-    EXPECT_EQ(add->text().toStdString(), "New combination");
+    EXPECT_EQ(add->text().toStdString(), "Nouvelle combinaison");
 
     EXPECT_EQ(GetIndexedText(351, 1), "Poids propre");
     EXPECT_EQ(GetIndexedText(351, 4), "Groupe de charges 3");
+}
+
+// Every text of the shipped language files that the program shows has its French wording: the window
+// texts, the numbered texts, the assistants' and the section library's texts. A wording holds the same
+// placeholders as the English text, or the program puts the values in the wrong place or reads past them.
+TEST_F(FormTextsTest, EveryTextOfTheLanguageFilesHasItsFrenchWordingWithTheSamePlaceholders)
+{
+    const std::regex placeholder(R"(%%[sdSD]|%[-0-9.]*[sdfgSD]|%[0-9]|\^[0-9]|@[0-9]{5})");
+    auto placeholders = [&](const std::string& text) {
+        std::multiset<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+            found.insert(it->str());
+        return found;
+    };
+    std::vector<std::string> missing, differing;
+    auto check = [&](const std::string& where, const std::string& shown, const std::string& english,
+                     const std::string& french) {
+        if (shown.empty() && english.empty())
+            return;
+        if (french.empty())
+            missing.push_back(where + " " + (english.empty() ? shown : english));
+        else if (!english.empty() && placeholders(english) != placeholders(french))
+            differing.push_back(where + " " + english + " -> " + french);
+    };
+    for (const std::string& line : LanguageTable)
+        check(GetTabField(line, 1) + "/" + GetTabField(line, 2), GetTabField(line, 2 + lngDutch),
+              GetTabField(line, 2 + lngEnglish), GetTabField(line, 2 + lngFrench));
+    // The assistants keep their own order of languages: German, Dutch, French, English.
+    const struct {
+        const char* File;
+        int Shown, French, English;
+    } files[] = {{"TaalStr.Txt", lngDutch, lngFrench, lngEnglish},
+                 {"TaalStrDLL.Txt", lngDutch, lngFrench, lngEnglish},
+                 {"TaalStrAss.Txt", 1, 3, 4}};
+    int entries = 0;
+    for (const auto& file : files) {
+        TLanguageFileReader f;
+        ASSERT_TRUE(f.Open(ProgramFolder() + "lang/" + file.File)) << file.File;
+        while (!f.Eof()) {
+            const TVertaling e = ReadLanguageEntry(f);
+            if (e.Name.empty())
+                continue;
+            ++entries;
+            check(std::string(file.File) + " " + e.Key + "|" + e.Name, e.Text(file.Shown), e.Text(file.English),
+                  e.Text(file.French));
+        }
+    }
+    EXPECT_GT(LanguageTable.size(), 1700u);
+    EXPECT_GT(entries, 2200);
+    std::string list;
+    for (const std::string& m : missing)
+        list += m + "\n";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " texts without French:\n" << list;
+    list.clear();
+    for (const std::string& m : differing)
+        list += m + "\n";
+    EXPECT_TRUE(differing.empty()) << list;
 }
 
 // A check's result dialog names its code in every language; none is called by its layout's name.

@@ -124,6 +124,35 @@ protected:
     std::string KeptLibrary;
 };
 
+// A switch of the language puts the menus, the step titles and the structure window's title into the new
+// language at once, without a restart and without a window being opened again; a switch back restores them.
+TEST_F(TMainformTest, ALanguageSwitchPutsTheMenusAndStepTitlesInTheNewLanguageAtOnce)
+{
+    const struct {
+        int Language;
+        const char *File, *Open, *LanguageMenu, *Code, *LoadGroups, *Geometry;
+    } cases[] = {
+        {lngFrench, "&Fichier", "&Ouvrir...", "Langue", "Norme de calcul", "Groupes de charges...", "géométrie"},
+        {lngDutch, "&Archief", "&Open...", "Taal", "Normering", "Lastgroepen...", "geometrie"},
+        {lngEnglish, "&File", "&Open...", "Language", "Design code", "Load groups...", "geometry"},
+        {lngFrench, "&Fichier", "&Ouvrir...", "Langue", "Norme de calcul", "Groupes de charges...", "géométrie"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        Window->taalkeuze1Click(c.Language);
+        EXPECT_EQ(CurrentLanguage, c.Language);
+        EXPECT_TRUE(Window->Action(QString("taalkeuze%1").arg(c.Language))->isChecked());
+        EXPECT_EQ(Window->Action("ID_12900")->text().toStdString(), c.File);
+        EXPECT_EQ(Window->Action("ID_12902")->text().toStdString(), c.Open);
+        EXPECT_EQ(Window->Action("Taal1")->text().toStdString(), c.LanguageMenu);
+        EXPECT_EQ(Window->Action("Normering")->text().toStdString(), c.Code);
+        EXPECT_EQ(Window->Action("Lastgroepen1")->text().toStdString(), c.LoadGroups);
+        auto* geometry = Window->findChild<QToolButton*>("StaticTextGeometry");
+        ASSERT_NE(geometry, nullptr);
+        EXPECT_EQ(geometry->text().toStdString(), c.Geometry);
+    }
+}
+
 // P: reaches an operation that is not in this build (says so); S: silent here (acts, or its
 // precondition fails without a message); A: opens a dialog or a question (closed at once); M: says why it
 // does not run here (the fixture's structure has no bar).

@@ -5,11 +5,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/MessageCheckBox.h"
+#include "platform/StandardButtonCaptions.h"
 #include "platform/forms/QtMessageUi.h"
 
 namespace veltrik {
@@ -69,6 +78,85 @@ TEST(MessageCheckBox, ALayerWithoutTheBoxShowsThePlainMessageAndKeepsTheState)
     ASSERT_EQ(plain.Shown.size(), 1u);
     EXPECT_EQ(plain.Shown[0].Number, 39);
     EXPECT_TRUE(state);
+}
+
+// The captions of the standard buttons come from the source the program installs (the user's language);
+// a caption the request gives wins over it, and without a source the toolkit's own caption stands.
+TEST(TQtMessageUi, StandardButtonsTakeTheirCaptionsFromTheInstalledSource)
+{
+    TQtMessageUi qt;
+    IMessageUi* previous = SetMessageUi(&qt);
+    const std::map<TMsgDlgBtn, std::string> french = {{TMsgDlgBtn::mbYes, "&Oui"},
+                                                      {TMsgDlgBtn::mbNo, "&Non"},
+                                                      {TMsgDlgBtn::mbOK, "OK"},
+                                                      {TMsgDlgBtn::mbCancel, "Annuler"},
+                                                      {TMsgDlgBtn::mbRetry, "Réessayer"}};
+    const struct {
+        const char* Name;
+        bool WithSource;
+        std::vector<TMsgDlgBtn> Buttons;
+        std::vector<std::string> Given;
+        std::vector<QString> Shown;
+    } cases[] = {
+        {"question in French", true, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {}, {"&Oui", "&Non"}},
+        {"OK and Cancel in French", true, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, {}, {"OK", "Annuler"}},
+        {"a given caption wins",
+         true,
+         {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbRetry},
+         {"Oui", "", "Retour"},
+         {"Oui", "&Non", "Retour"}},
+        {"no source: the toolkit's caption", false, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {}, {"&Yes", "&No"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TButtonCaptionSource before = SetStandardButtonCaptions(c.WithSource ? TButtonCaptionSource([&](TMsgDlgBtn b) {
+            const auto at = french.find(b);
+            return at == french.end() ? std::string() : at->second;
+        })
+                                                                             : TButtonCaptionSource());
+        std::vector<QString> shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                shown.push_back(b->text());
+            box->buttons().front()->click();
+        });
+        TMessageRequest r = Question();
+        r.Buttons = c.Buttons;
+        r.ButtonCaptions = c.Given;
+        MessageUi().Show(r);
+        SetStandardButtonCaptions(std::move(before));
+        // The box orders its buttons by their role; the captions are compared as a set of texts.
+        std::vector<QString> expected = c.Shown;
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+    }
+    SetMessageUi(previous);
+}
+
+TEST(TQtMessageUi, TheInputQueryButtonsReadInTheUsersLanguage)
+{
+    TQtMessageUi qt;
+    IMessageUi* previous = SetMessageUi(&qt);
+    TButtonCaptionSource before = SetStandardButtonCaptions([](TMsgDlgBtn b) {
+        return b == TMsgDlgBtn::mbOK ? std::string("OK") : b == TMsgDlgBtn::mbCancel ? "Annuler" : "";
+    });
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        captions << dialog->okButtonText() << dialog->cancelButtonText();
+        dialog->findChild<QLineEdit*>()->setText("Portique 2");
+        dialog->accept();
+    });
+    std::string value = "Portique 1";
+    EXPECT_TRUE(MessageUi().InputQuery("Nommer la structure", "Nom de la structure :", value));
+    EXPECT_EQ(value, "Portique 2");
+    EXPECT_EQ(captions, QStringList({"OK", "Annuler"}));
+    SetStandardButtonCaptions(std::move(before));
+    SetMessageUi(previous);
 }
 
 } // namespace
