@@ -10,11 +10,11 @@ namespace veltrik {
 
 enum TMessageText : int {
     mtxConnectionCheckFailed = 31400,
-    mtxFileNotSaved = 31401,         // %s the file
+    mtxFileNotSaved = 31401, // %s the file
     mtxDrawingValueNotFinite = 31402,
     mtxDrawingValueTooLarge = 31403,
-    mtxNotAnInteger = 31404,         // %s the text
-    mtxDxfNumberAboveZero = 31405,   // %s what the number is for
+    mtxNotAnInteger = 31404,       // %s the text
+    mtxDxfNumberAboveZero = 31405, // %s what the number is for
     mtxDxfStructureScale = 31406,
     mtxDxfSectionScale = 31407,
     mtxDxfStructureTextHeight = 31408,
@@ -24,11 +24,11 @@ enum TMessageText : int {
     mtxSnowBarsNotInOnePlane = 31412,
     mtxSnowOnlyVerticalFrames = 31413,
     mtxSnowFrameTooManyBars = 31414,
-    mtxFileExistsReplace = 31415,    // %s the file
+    mtxFileExistsReplace = 31415, // %s the file
     mtxReportOutOfMemory = 31416,
-    mtxLanguageFileUpdated = 31417,  // %s the window
+    mtxLanguageFileUpdated = 31417, // %s the window
     mtxTranslatedWindowNotWritten = 31418,
-    mtxCheckNoteFailed = 31419,      // %s where, %s what went wrong
+    mtxCheckNoteFailed = 31419,       // %s where, %s what went wrong
     mtxLoadGroupWithoutCases = 31420, // %s the load group
     mtxAskTimeIntegration = 31421,
     mtxTimeIntegrationCaption = 31422,
@@ -37,7 +37,7 @@ enum TMessageText : int {
     mtxWizardNotStarted = 31425,
     mtxWizardStructureRefused = 31426,
     mtxInvalidExpression = 31427,
-    mtxRenameSection = 31428,        // %s the proposed name
+    mtxRenameSection = 31428, // %s the proposed name
     mtxAskDeleteDynamicFactors = 31429,
     mtxDeleteDynamicFactorsCaption = 31430,
     mtxYes = 31431,
@@ -77,6 +77,9 @@ enum TMessageText : int {
     mtxMaterialModulusNotPositive = 31497,
     mtxMaterialPoissonOutOfRange = 31498,
     mtxMaterialWeightNegative = 31499,
+    // A typed text that is no number where a value of a range is asked: %s the field, the text, the least
+    // and the most.
+    mtxFieldNotANumberInRange = 31500,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its
