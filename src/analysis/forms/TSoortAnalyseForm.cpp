@@ -348,7 +348,21 @@ void TSoortAnalyseForm::UpdateOrderControls()
 
 void TSoortAnalyseForm::EditChange(QLineEdit* Edit)
 {
-    Edit->setStyleSheet(ValidNonNegative(Edit) ? QString() : QStringLiteral("background-color: red;"));
+    const bool valid = ValidNonNegative(Edit);
+    Edit->setStyleSheet(valid ? QString() : QStringLiteral("background-color: red;"));
+    // A red field says why, as OK would.
+    int number = 0;
+    Edit->setToolTip(valid ? QString() : QString::fromStdString(FieldRefusal(Edit, number)));
+}
+
+std::string TSoortAnalyseForm::FieldRefusal(const QLineEdit* Edit, int& Number) const
+{
+    const char* labelName = Edit == Edit2 ? "Label2" : Edit == Edit4 ? "Label7" : Edit == Edit5 ? "Label8" : nullptr;
+    const QLabel* label = labelName ? findChild<QLabel*>(labelName) : nullptr;
+    const std::string name = "\"" + FieldNameOfCaption(label ? label->text().toStdString() : std::string()) + "\"";
+    Number =
+        IsRealTextInRange(Edit->text().toStdString(), false, false, 0.0, 0.0) ? mtxValueNegative : mtxFieldNotANumber;
+    return MessageText(Number, {name});
 }
 
 void TSoortAnalyseForm::Behandel(int Number)
@@ -438,17 +452,14 @@ bool TSoortAnalyseForm::RefuseUnreadableFields()
     // the field, never read as 0.
     const struct {
         QLineEdit* Edit;
-        const char* Label;
         int Page;
-    } fields[] = {{Edit2, "Label2", 0}, {Edit4, "Label7", 1}, {Edit5, "Label8", 1}};
+    } fields[] = {{Edit2, 0}, {Edit4, 1}, {Edit5, 1}};
     for (const auto& field : fields) {
         if (field.Page != PageControl1->currentIndex() || ValidNonNegative(field.Edit))
             continue;
-        const QLabel* label = findChild<QLabel*>(field.Label);
-        const std::string name = "\"" + FieldNameOfCaption(label ? label->text().toStdString() : std::string()) + "\"";
-        const bool number = IsRealTextInRange(field.Edit->text().toStdString(), false, false, 0.0, 0.0);
-        const int text = number ? mtxValueNegative : mtxFieldNotANumber;
-        ShowMessageBox(MessageText(text, {name}), "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, text);
+        int number = 0;
+        const std::string text = FieldRefusal(field.Edit, number);
+        ShowMessageBox(text, "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, number);
         field.Edit->setFocus();
         field.Edit->selectAll();
         return false;

@@ -66,6 +66,8 @@ public:
     // always closes.
     bool CanAccept();
     bool RefuseUnreadableFields();
+    // Why Edit (the accuracy, duration or time step) cannot be taken, naming it; Number the message's text.
+    std::string FieldRefusal(const QLineEdit* Edit, int& Number) const;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
