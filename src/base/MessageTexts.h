@@ -89,6 +89,9 @@ enum TMessageText : int {
     mtxPreviewNotMade = 31487,
     mtxSavedInTemporaryFolder = 31488, // %s the network file, %s the file kept
     mtxNotAnIntegerValue = 31489,      // %s the text
+    // A typed text that is no number where a value of a range is asked: %s the field, the text, the least
+    // and the most.
+    mtxFieldNotANumberInRange = 31500,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

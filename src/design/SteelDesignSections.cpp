@@ -132,9 +132,15 @@ void ApplySteelSection(const TSectie& Section, int16_t Grade, int32_t Fabricatio
 void ApplySteelGrade(int16_t Grade, int32_t Fabrication)
 {
     const int32_t selected = CountSelected();
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (InScope(b, selected))
-            SetGradeAndFabrication(*BarTable[b], Grade, Fabrication);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!InScope(b, selected))
+            continue;
+        TBarRecord& bar = *BarTable[b];
+        if (Grade >= 1)
+            byteimage::Put(bar.Section.Bytes, R::kSteelGrade, Grade);
+        if (Fabrication >= 0)
+            byteimage::PutReal48(bar.Section.Bytes, R::kProperties + 6 * 10, DoubleToReal48(Fabrication));
+    }
 }
 
 } // namespace veltrik

@@ -18,9 +18,9 @@ struct SectionClassEntry {
 };
 
 // Every "*.mvl" of Folder, then every "*.tvs" without a "*.mvl" of the same base name (in the order of
-// their lower-case names; the paths keep the names as they are on disk); of each, every group that holds sections whose first section has MaterialKind.
-// A group named like an earlier entry (without regard to case) gives the last such entry and itself the
-// file suffix.
+// their lower-case names; the paths keep the names as they are on disk); of each, every group that holds sections whose
+// first section has MaterialKind. A group named like an earlier entry (without regard to case) gives the last such
+// entry and itself the file suffix.
 std::vector<SectionClassEntry> CollectSectionClasses(const std::string& Folder, int Language, int16_t MaterialKind);
 
 // The full path of the library a chosen section came from, for the optimiser of the run (a bare file name
@@ -34,7 +34,8 @@ int ClassStartSection(int N);
 // for a "@S@" section), untapered, steel grade Grade (1..) and fabrication kind Fabrication; a polygon
 // (shape 12) also a section object of its own, registered with the analysis model, other shapes none.
 void ApplySteelSection(const TSectie& Section, int16_t Grade, int32_t Fabrication);
-// Every bar in scope keeps its section and gets steel grade Grade and fabrication kind Fabrication.
+// Every bar in scope keeps its section and gets steel grade Grade and fabrication kind Fabrication; a Grade
+// below 1 or a Fabrication below 0 leaves the bars' own.
 void ApplySteelGrade(int16_t Grade, int32_t Fabrication);
 
 } // namespace veltrik

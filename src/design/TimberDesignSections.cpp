@@ -32,10 +32,16 @@ constexpr size_t kKmodValue = 0;
 constexpr size_t kModulusValue = 6;
 constexpr int16_t kTimberKind = 3;
 
-int32_t CountSelected() { return CountSelectedDesignBars(); }
+int32_t CountSelected()
+{
+    return CountSelectedDesignBars();
+}
 
 // A timber run gives its modulus and sections to timber bars and bars without a section only.
-bool InScope(int32_t Bar, int32_t Selected) { return BarInDesignScopeOfKind(Bar, Selected, 3); }
+bool InScope(int32_t Bar, int32_t Selected)
+{
+    return BarInDesignScopeOfKind(Bar, Selected, 3);
+}
 
 void SetUnitWeight(TFixedSectionRecord& Section, double UnitWeight)
 {
@@ -55,29 +61,58 @@ std::vector<TimberClassEntry> CollectTimberClasses(const std::string& Folder, in
 double TimberClassUnitWeight(int Index)
 {
     // kN/m³ of C14 .. C40, D30 .. D70, GL20 .. GL36.
-    static constexpr std::array<double, TimberClassCount> kWeights = {3.5, 3.7, 3.8, 4.1, 4.2, 4.5, 4.6,
-                                                                      4.8, 5.0, 6.4, 6.7, 7.0, 7.8, 8.4,
-                                                                      10.8, 3.5, 3.6, 3.85, 4.1, 4.3};
+    static constexpr std::array<double, TimberClassCount> kWeights = {
+        3.5, 3.7, 3.8, 4.1, 4.2, 4.5, 4.6, 4.8, 5.0, 6.4, 6.7, 7.0, 7.8, 8.4, 10.8, 3.5, 3.6, 3.85, 4.1, 4.3};
     if (Index < 0 || Index >= TimberClassCount)
         return 3.7;
     return kWeights[static_cast<size_t>(Index)];
 }
 
-double TimberKmod() { return MemberDesignSettings.Timber[kKmodValue]; }
-double TimberModulus() { return MemberDesignSettings.Timber[kModulusValue]; }
-
-void SetTimberDesignParameters(int ClassIndex, double Kmod)
+double TimberKmod()
 {
-    if (ClassIndex >= 0)
-        LoadTimberClass(static_cast<uint8_t>(ClassIndex));
+    return MemberDesignSettings.Timber[kKmodValue];
+}
+double TimberModulus()
+{
+    return MemberDesignSettings.Timber[kModulusValue];
+}
+
+void SetTimberDesignParameters(int ClassIndex, double Kmod, const TFixedMaterialRecord* Listed)
+{
     MemberDesignSettings.Timber[kKmodValue] = Kmod;
+    // No class chosen (custom values in force): every bar keeps its own material.
+    if (ClassIndex < 0 || ClassIndex >= TimberClassCount)
+        return;
+    LoadTimberClass(static_cast<uint8_t>(ClassIndex));
+    // A bar has one class: the check reads its strengths by the material's name, the analysis its modulus and
+    // the self weight its unit weight, so the class goes to the bar whole, never its modulus alone.
+    using M = TFixedMaterialRecord;
+    M given{};
+    if (Listed) {
+        given = *Listed;
+    } else {
+        byteimage::PutShortString(given.Bytes, M::kName, M::kNameLength, TimberClassName(ClassIndex));
+        byteimage::PutReal48(given.Bytes, M::kValues, DoubleToReal48(TimberModulus()));
+        byteimage::PutReal48(given.Bytes, M::kValues + 12, DoubleToReal48(TimberClassUnitWeight(ClassIndex)));
+        byteimage::Put(given.Bytes, M::kKind, kTimberKind);
+    }
     const int32_t selected = CountSelected();
-    // A steel or concrete bar in scope keeps its own modulus.
+    // A steel or concrete bar in scope keeps its own material.
     for (int32_t b = 1; b <= BarCount; ++b) {
-        const int16_t kind = byteimage::Get<int16_t>(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind);
-        if (InScope(b, selected) && kind != 1 && kind != 2)
-            byteimage::PutReal48(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues,
-                                 DoubleToReal48(TimberModulus()));
+        auto& bytes = BarTable[b]->Section.Bytes;
+        const int16_t kind = byteimage::Get<int16_t>(bytes, R::kMaterial + M::kKind);
+        if (!InScope(b, selected) || kind == 1 || kind == 2)
+            continue;
+        if (Listed) {
+            std::copy(given.Bytes.begin(), given.Bytes.end(), bytes.begin() + R::kMaterial);
+            continue;
+        }
+        // Not listed: the bar's own material with the class's name, modulus and unit weight (its Poisson's
+        // ratio and expansion stay).
+        std::copy_n(given.Bytes.begin() + M::kName, M::kNameLength + 1, bytes.begin() + R::kMaterial + M::kName);
+        std::copy_n(given.Bytes.begin() + M::kValues, 6, bytes.begin() + R::kMaterial + M::kValues);
+        std::copy_n(given.Bytes.begin() + M::kValues + 12, 6, bytes.begin() + R::kMaterial + M::kValues + 12);
+        byteimage::Put(bytes, R::kMaterial + M::kKind, kTimberKind);
     }
 }
 
@@ -121,7 +156,8 @@ void ApplyTimberRectangle(double B, double H, const TFixedMaterialRecord& Materi
     THoutKarakteristieken inForce;
     FindTimberClass(inForce);
     if (!inForce.Name.empty())
-        byteimage::PutShortString(m.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength, inForce.Name);
+        byteimage::PutShortString(m.Bytes, TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength,
+                                  inForce.Name);
     const TFixedSectionRecord record = MakeDesignRectangle(B, H, m);
     const int32_t selected = CountSelected();
     for (int32_t b = 1; b <= BarCount; ++b) {

@@ -27,9 +27,11 @@ std::vector<TimberClassEntry> CollectTimberClasses(const std::string& Folder, in
 // Unit weight (kN/m³) of strength class Index (C14 .. GL36); 3.7 for any other index.
 double TimberClassUnitWeight(int Index);
 
-// The timber values of strength class Index (none when Index < 0: the values in force stay), kmod, and
-// the E-modulus of the material of every bar in scope.
-void SetTimberDesignParameters(int ClassIndex, double Kmod);
+// Kmod, and for a strength class Index (0 .. 19) its timber values in force and its material for every
+// timber bar in scope, whole: Listed (the material library's material of the class's name) where given,
+// else the bar's own material with the class's name, E and unit weight. Without a class (Index < 0) the
+// values in force and every bar's material stay.
+void SetTimberDesignParameters(int ClassIndex, double Kmod, const TFixedMaterialRecord* Listed = nullptr);
 double TimberKmod();
 double TimberModulus(); // kN/m²
 

@@ -208,16 +208,24 @@ std::string EditorMarkFor(int16_t GroupKind)
     return {};
 }
 
+std::optional<double> EvaluatedFactor(const std::string& Typed)
+{
+    try {
+        const double value = EvaluateRealText(Typed);
+        if (std::isfinite(value))
+            return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 std::string EvaluatedFactorText(const std::string& Typed)
 {
-    double value = 0.0;
-    try {
-        value = EvaluateRealText(Typed);
-    } catch (const std::exception&) {
-        value = 0.0; // an unreadable factor counts as none
-    }
+    const std::optional<double> value = EvaluatedFactor(Typed);
+    if (!value)
+        return {};
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::snprintf(buffer, sizeof buffer, "%.2f", *value);
     return buffer;
 }
 

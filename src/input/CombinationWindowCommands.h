@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ int32_t CombinationNameOwner(const TCombinaties& Combinations, const std::string
 uint8_t EditorGroupMode(int16_t GroupKind, double MaxFactor, double MinFactor, bool Marked, bool GroupUsed);
 // The mark a click puts in the "*" column: "*" for a group of kind 3, "°°" for kind 9, else nothing.
 std::string EditorMarkFor(int16_t GroupKind);
-// A typed factor: its value (a number or an expression; 0 when it cannot be evaluated) as "%.2f".
+// A typed factor: its value (a number or an expression) as "%.2f"; empty when it cannot be evaluated (the
+// editor refuses it: an unreadable factor is never 0).
 std::string EvaluatedFactorText(const std::string& Typed);
+// The value of a typed factor, none when it cannot be evaluated.
+std::optional<double> EvaluatedFactor(const std::string& Typed);
 
 // The type buttons of the editor, in the order of TCombinatieToevoegenForm.
 enum TCombinationTypeButton : int {

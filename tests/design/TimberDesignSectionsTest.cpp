@@ -9,6 +9,7 @@
 
 #include "DesignFixture.h"
 #include "TestEnvironment.h"
+#include "codes/TimberResultBlock.h"
 #include "design/TimberDesignSections.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
@@ -90,9 +91,8 @@ TEST_F(TimberDesignSectionsTest, MvlWinsOverTvsAndGroupsOfOneNameNameTheirLibrar
 
 TEST_F(TimberDesignSectionsTest, ClassUnitWeights)
 {
-    const std::vector<std::pair<int, double>> cases = {{0, 3.5},   {4, 4.2},   {8, 5.0},  {9, 6.4},
-                                                       {14, 10.8}, {15, 3.5},  {19, 4.3}, {-1, 3.7},
-                                                       {20, 3.7}};
+    const std::vector<std::pair<int, double>> cases = {{0, 3.5},  {4, 4.2},  {8, 5.0},  {9, 6.4}, {14, 10.8},
+                                                       {15, 3.5}, {19, 4.3}, {-1, 3.7}, {20, 3.7}};
     for (const auto& [index, weight] : cases)
         EXPECT_EQ(TimberClassUnitWeight(index), weight) << index;
     EXPECT_STREQ(TimberClassName(4), "C24");
@@ -107,12 +107,13 @@ TEST_F(TimberDesignSectionsTest, CustomTimberValuesSurviveAndAClassLoadsItsValue
     FindTimberClass(found);
     ASSERT_TRUE(found.Name.empty());
     const std::array<double, 8> custom = MemberDesignSettings.Timber;
+    const auto ownSection = BarTable[2]->Section;
     SetTimberDesignParameters(-1, 0.7);
     EXPECT_EQ(MemberDesignSettings.Timber[1], custom[1]);
     EXPECT_EQ(MemberDesignSettings.Timber[6], custom[6]);
     EXPECT_EQ(TimberKmod(), 0.7);
-    EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues)),
-              Real48ToDouble(DoubleToReal48(1.15e7)));
+    // No class chosen: the bar keeps its own material, the modulus with it.
+    EXPECT_TRUE(BarTable[2]->Section == ownSection);
 
     // C24 (index 4) loads C24: EN 338 f_m,k 24 N/mm², E_0,mean 11 kN/mm².
     SetTimberDesignParameters(4, 0.8);
@@ -134,9 +135,68 @@ TEST_F(TimberDesignSectionsTest, CustomTimberValuesSurviveAndAClassLoadsItsValue
         byteimage::PutReal48(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues,
                              DoubleToReal48(k.Kind == 3 ? 9e6 : k.Modulus));
         SetTimberDesignParameters(4, 0.8);
-        EXPECT_NEAR(Real48ToDouble(byteimage::GetReal48(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues)),
+        EXPECT_NEAR(Real48ToDouble(
+                        byteimage::GetReal48(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kValues)),
                     k.Modulus, 1e-3);
     }
+}
+
+// A bar has one class. The beam 200 x 500 of C24 that a run gives C16 becomes C16 whole: its name (by
+// which the check reads the strengths), E and unit weight; its Poisson's ratio stays. The library's own
+// material of that name, where listed, goes whole; without a class the material stays byte for byte.
+TEST_F(TimberDesignSectionsTest, AClassGoesToTheBarWhole)
+{
+    using M = TFixedMaterialRecord;
+    BuildPortal();
+    auto& bytes = BarTable[2]->Section.Bytes;
+    const auto real = [&](size_t Offset) { return Real48ToDouble(byteimage::GetReal48(bytes, R::kMaterial + Offset)); };
+    const auto name = [&] { return byteimage::GetShortString(bytes, R::kMaterial + M::kName, M::kNameLength); };
+    const auto makeC24 = [&] {
+        byteimage::PutShortString(bytes, R::kMaterial + M::kName, M::kNameLength, "C24");
+        byteimage::Put(bytes, R::kMaterial + M::kKind, int16_t{3});
+        byteimage::PutReal48(bytes, R::kMaterial + M::kValues, DoubleToReal48(1.1e7));
+        byteimage::PutReal48(bytes, R::kMaterial + M::kValues + 6, DoubleToReal48(0.3));
+        byteimage::PutReal48(bytes, R::kMaterial + M::kValues + 12, DoubleToReal48(4.2));
+    };
+    TFixedMaterialRecord listed;
+    byteimage::PutShortString(listed.Bytes, M::kName, M::kNameLength, "C16");
+    byteimage::Put(listed.Bytes, M::kKind, int16_t{3});
+    byteimage::PutReal48(listed.Bytes, M::kValues, DoubleToReal48(8.0e6));
+    byteimage::PutReal48(listed.Bytes, M::kValues + 6, DoubleToReal48(0.25));
+    byteimage::PutReal48(listed.Bytes, M::kValues + 12, DoubleToReal48(3.63));
+    const struct {
+        const char* Case;
+        int Class;
+        const TFixedMaterialRecord* Listed;
+        const char* Name;
+        double E, Poisson, UnitWeight; // kN/m², -, kN/m³
+    } cases[] = {
+        // EN 338: C16 E0,mean = 8 kN/mm²; the class table's 3.7 kN/m³.
+        {"C16 from the class table", 1, nullptr, "C16", 8.0e6, 0.3, 3.7},
+        {"C16 as the library lists it", 1, &listed, "C16", 8.0e6, 0.25, 3.63},
+        {"no class: the bar's own", -1, nullptr, "C24", 1.1e7, 0.3, 4.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        makeC24();
+        LoadTimberClass(4);
+        SetTimberDesignParameters(c.Class, 0.6, c.Listed);
+        EXPECT_EQ(name(), c.Name);
+        EXPECT_NEAR(real(M::kValues), c.E, 1e-3);
+        EXPECT_NEAR(real(M::kValues + 6), c.Poisson, 1e-9);
+        EXPECT_NEAR(real(M::kValues + 12), c.UnitWeight, 1e-9);
+        EXPECT_EQ(byteimage::Get<int16_t>(bytes, R::kMaterial + M::kKind), 3);
+    }
+    // What the check then reads for the beam: C16's shear strength. By hand, EN 1995-1-1 6.1.7 with
+    // EN 338 C16 f_v,k = 1.8 N/mm², kmod 0.6, gamma_M 1.3 and k_cr b = 0.67 x 200 mm:
+    // V_Rd = 0.6 x 1.8 / 1.3 x 0.67 x 200 x 500 / 1.5 = 37.11 kN, so a shear force of 49.35 kN is at 133 %.
+    makeC24();
+    SetTimberDesignParameters(1, 0.6);
+    const TTimberBarValues v = TimberValuesOfSection(BarTable[2]->Section);
+    EXPECT_EQ(v.ClassName, "C16");
+    const double VRd = v.Values.Kmod * v.Values.Fvk / v.Values.GammaM * 0.67 * 200 * 500 / 1.5 / 1000;
+    EXPECT_NEAR(VRd, 37.11, 0.01);
+    EXPECT_NEAR(49.35 / VRd, 1.330, 0.001);
 }
 
 TEST_F(TimberDesignSectionsTest, TrialSectionsReachTheBarsInScope)

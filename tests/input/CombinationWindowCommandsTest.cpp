@@ -198,7 +198,8 @@ TEST(CombinationEditing, NamesAndFactors)
     EXPECT_EQ(UniqueNameExceptRow(c, "uls", 3), "uls (2)"); // case is ignored
     EXPECT_EQ(EvaluatedFactorText("2*0.6"), "1.20");
     EXPECT_EQ(EvaluatedFactorText("1,35"), "1.35");
-    EXPECT_EQ(EvaluatedFactorText("abc"), "0.00");
+    EXPECT_EQ(EvaluatedFactorText("abc"), "") << "unreadable: refused, not 0";
+    EXPECT_FALSE(EvaluatedFactor("1.5*").has_value());
     EXPECT_EQ(FormatTextArgs("%d (%s) - %d (%s) 100%%", {"2", "B", "3", "C"}), "2 (B) - 3 (C) 100%");
     EXPECT_EQ(FormatIntegerText("Combination %d", 5), "Combination 5");
     auto fresh = NewCombinationTemplate(c, "Combinatie %d");

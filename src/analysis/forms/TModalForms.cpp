@@ -21,6 +21,7 @@
 #include "base/MainWindowLink.h"
 #include "base/NumberFieldText.h"
 #include "base/NumberText.h"
+#include "base/TypedValueRefusal.h"
 #include "base/CellText.h"
 #include "base/FormatText.h"
 #include "base/forms/QtWindowTexts.h"
@@ -42,12 +43,20 @@
 namespace veltrik {
 
 namespace {
+// The modal damping a field takes, in percent of critical.
+constexpr double kLeastDampingPercent = 0.0, kMostDampingPercent = 100.0;
+} // namespace
+
+namespace {
 
 constexpr char Section[] = "Options calculation engine";
 // Numbered text: "Masses: %s".
 constexpr int kMassesText = 31760;
 
-QString Text(int Number) { return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage)); }
+QString Text(int Number)
+{
+    return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage));
+}
 
 QString Format(const char* Pattern, double Value)
 {
@@ -262,7 +271,10 @@ TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Pa
     Edit2->setText(QString::fromStdString(ini.ReadString(Section, "Modal damping", "2")));
 }
 
-int TParametersMultiModaleAnalyseForm::ModeCount() const { return UpDown1->value(); }
+int TParametersMultiModaleAnalyseForm::ModeCount() const
+{
+    return UpDown1->value();
+}
 
 int TParametersMultiModaleAnalyseForm::MaxIterations() const
 {
@@ -311,6 +323,17 @@ void TParametersMultiModaleAnalyseForm::done(int Result)
 {
     if (!RefuseValuesOutOfRange(this))
         return;
+    // The damping shown is the damping of every new mode: a text that is no number of 0 .. 100 % is refused
+    // with its range (not taken as a damping of its own choosing, nor a negative one kept).
+    if (Edit2->isVisible()) {
+        const std::string typed = Edit2->text().trimmed().toStdString();
+        if (!AcceptTypedValue(FieldNameOfCaption(Label3->text().toStdString()) + " (%)", typed, RealOfText(typed),
+                              kLeastDampingPercent, kMostDampingPercent)) {
+            Edit2->setFocus();
+            Edit2->selectAll();
+            return;
+        }
+    }
     QDialog::done(Result);
 }
 
@@ -396,12 +419,23 @@ void TModaleDempingForm::FillGrid()
 
 void TModaleDempingForm::AcceptEdit(int ACol, QString& Text, int ARow)
 {
-    const std::string text = Text.toStdString();
-    if (ACol != 2 || ARow < 1 || ARow > static_cast<int>(ModalDampingRatios.size()) || !IsRealTextShort(text)) {
+    const std::string text = Text.trimmed().toStdString();
+    if (ACol != 2 || ARow < 1 || ARow > static_cast<int>(ModalDampingRatios.size())) {
         Text = AdvStringGrid1->Cell(ACol, ARow); // refused: the cell keeps its text
         return;
     }
-    const double v = TextToRealShort(text) * 0.01;
+    // A damping that cannot be read or lies outside 0 .. 100 % is refused with its range: a negative
+    // damping would feed energy into the response.
+    const std::string field =
+        (AdvStringGrid1->Cell(2, 0) + " (" + AdvStringGrid1->Cell(0, 0) + " " + AdvStringGrid1->Cell(0, ARow) + ")")
+            .toStdString();
+    const std::optional<double> percent =
+        AcceptTypedValue(field, text, RealOfText(text), kLeastDampingPercent, kMostDampingPercent);
+    if (!percent) {
+        Text = AdvStringGrid1->Cell(ACol, ARow);
+        return;
+    }
+    const double v = *percent * 0.01;
     if (std::fabs(v - ModalDampingRatios[ARow - 1]) > 1e-6) {
         ModalDampingRatios[ARow - 1] = v;
         MainWindowLink().DiscardResults(1, -1);

@@ -28,6 +28,8 @@
 #include "model/TCombinaties.h"
 #include "base/LanguageFile.h"
 #include "platform/Messages.h"
+#include "base/MessageTexts.h"
+#include "base/TypedValueRefusal.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 
@@ -321,7 +323,8 @@ void TSoortAnalyseForm::WriteIni() const
     // it took.
     if (UpDown1->ValueInRange())
         ini.WriteInteger(Section, "Number of iterations", UpDown1->value());
-    ini.WriteFloat(Section, "Accuracy", Value(Edit2, 0.0));
+    if (ValidNonNegative(Edit2))
+        ini.WriteFloat(Section, "Accuracy", Value(Edit2, 0.0));
     ini.WriteBool(Section, "Imperfections", CheckBox1->isChecked());
     if (UpDown2->ValueInRange())
         ini.WriteInteger(Section, "Number of eigenvectors", UpDown2->value());
@@ -345,7 +348,21 @@ void TSoortAnalyseForm::UpdateOrderControls()
 
 void TSoortAnalyseForm::EditChange(QLineEdit* Edit)
 {
-    Edit->setStyleSheet(ValidNonNegative(Edit) ? QString() : QStringLiteral("background-color: red;"));
+    const bool valid = ValidNonNegative(Edit);
+    Edit->setStyleSheet(valid ? QString() : QStringLiteral("background-color: red;"));
+    // A red field says why, as OK would.
+    int number = 0;
+    Edit->setToolTip(valid ? QString() : QString::fromStdString(FieldRefusal(Edit, number)));
+}
+
+std::string TSoortAnalyseForm::FieldRefusal(const QLineEdit* Edit, int& Number) const
+{
+    const char* labelName = Edit == Edit2 ? "Label2" : Edit == Edit4 ? "Label7" : Edit == Edit5 ? "Label8" : nullptr;
+    const QLabel* label = labelName ? findChild<QLabel*>(labelName) : nullptr;
+    const std::string name = "\"" + FieldNameOfCaption(label ? label->text().toStdString() : std::string()) + "\"";
+    Number =
+        IsRealTextInRange(Edit->text().toStdString(), false, false, 0.0, 0.0) ? mtxValueNegative : mtxFieldNotANumber;
+    return MessageText(Number, {name});
 }
 
 void TSoortAnalyseForm::Behandel(int Number)
@@ -368,13 +385,26 @@ void TSoortAnalyseForm::Behandel(int Number)
             BarChecks[n]->setEnabled(on);
         break;
     }
-    case 8: copy(8, 16); break;
-    case 16: copy(16, 8); break;
-    case 10: copy(10, 15); break;
-    case 15: copy(15, 10); break;
-    case 11: copy(11, 14); break;
-    case 14: copy(14, 11); break;
-    default: break;
+    case 8:
+        copy(8, 16);
+        break;
+    case 16:
+        copy(16, 8);
+        break;
+    case 10:
+        copy(10, 15);
+        break;
+    case 15:
+        copy(15, 10);
+        break;
+    case 11:
+        copy(11, 14);
+        break;
+    case 14:
+        copy(14, 11);
+        break;
+    default:
+        break;
     }
 }
 
@@ -413,7 +443,28 @@ bool TSoortAnalyseForm::CanClose() const
 
 bool TSoortAnalyseForm::CanAccept()
 {
-    return CanClose() && RefuseValuesOutOfRange(this) && RefuseTimeIntegrationWithoutLength();
+    return RefuseUnreadableFields() && RefuseValuesOutOfRange(this) && RefuseTimeIntegrationWithoutLength();
+}
+
+bool TSoortAnalyseForm::RefuseUnreadableFields()
+{
+    // The fields of the page the run takes: a text that is no number, or a negative one, is refused naming
+    // the field, never read as 0.
+    const struct {
+        QLineEdit* Edit;
+        int Page;
+    } fields[] = {{Edit2, 0}, {Edit4, 1}, {Edit5, 1}};
+    for (const auto& field : fields) {
+        if (field.Page != PageControl1->currentIndex() || ValidNonNegative(field.Edit))
+            continue;
+        int number = 0;
+        const std::string text = FieldRefusal(field.Edit, number);
+        ShowMessageBox(text, "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, number);
+        field.Edit->setFocus();
+        field.Edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 bool TSoortAnalyseForm::RefuseTimeIntegrationWithoutLength()
@@ -442,22 +493,56 @@ bool TSoortAnalyseForm::RefuseTimeIntegrationWithoutLength()
 
 void TSoortAnalyseForm::done(int Result)
 {
-    if (Result == QDialog::Accepted ? !CanAccept() : !CanClose())
+    // Cancel, Escape and the close box always close: the values the dialog refused are not taken.
+    if (Result == QDialog::Accepted && !CanAccept())
         return;
     QDialog::done(Result);
 }
 
-bool TSoortAnalyseForm::SecondOrder() const { return SpeedButton2->isChecked(); }
-int TSoortAnalyseForm::MaxIterations() const { return UpDown1->value(); }
-double TSoortAnalyseForm::NormalForceAccuracy() const { return Value(Edit2, 0.0); }
-bool TSoortAnalyseForm::Imperfections() const { return CheckBox1->isChecked(); }
-bool TSoortAnalyseForm::QuasiStaticCorrection() const { return CheckBox17->isChecked(); }
-bool TSoortAnalyseForm::ConnectionClassification() const { return CheckBox4->isChecked(); }
-bool TSoortAnalyseForm::QuasiHinges() const { return CheckBox6->isChecked(); }
-int TSoortAnalyseForm::EigenvectorCount() const { return UpDown2->value(); }
-void TSoortAnalyseForm::SetEigenvectorCount(int Count) { UpDown2->SetValueWithin(Count); }
-double TSoortAnalyseForm::Duration() const { return Value(Edit4, 0.0); }
-double TSoortAnalyseForm::TimeStep() const { return Value(Edit5, 0.0); }
+bool TSoortAnalyseForm::SecondOrder() const
+{
+    return SpeedButton2->isChecked();
+}
+int TSoortAnalyseForm::MaxIterations() const
+{
+    return UpDown1->value();
+}
+double TSoortAnalyseForm::NormalForceAccuracy() const
+{
+    return Value(Edit2, 0.0);
+}
+bool TSoortAnalyseForm::Imperfections() const
+{
+    return CheckBox1->isChecked();
+}
+bool TSoortAnalyseForm::QuasiStaticCorrection() const
+{
+    return CheckBox17->isChecked();
+}
+bool TSoortAnalyseForm::ConnectionClassification() const
+{
+    return CheckBox4->isChecked();
+}
+bool TSoortAnalyseForm::QuasiHinges() const
+{
+    return CheckBox6->isChecked();
+}
+int TSoortAnalyseForm::EigenvectorCount() const
+{
+    return UpDown2->value();
+}
+void TSoortAnalyseForm::SetEigenvectorCount(int Count)
+{
+    UpDown2->SetValueWithin(Count);
+}
+double TSoortAnalyseForm::Duration() const
+{
+    return Value(Edit4, 0.0);
+}
+double TSoortAnalyseForm::TimeStep() const
+{
+    return Value(Edit5, 0.0);
+}
 bool TSoortAnalyseForm::TimeStepOffered() const
 {
     // A step the engineer typed is the engineer's, even when it is the one offered.

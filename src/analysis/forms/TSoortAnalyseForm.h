@@ -57,12 +57,17 @@ public:
     bool TimeStepOffered() const;
     bool HasTimeSignals() const;
 
-    // Whether the three fields that must hold numbers of at least 0 do (the dialog closes only then).
+    // Whether the three fields that must hold numbers of at least 0 do.
     bool CanClose() const;
-    // OK also asks that the iteration and eigenvector counts lie within their ranges; a count outside is
-    // refused with its range (the dialog stays open). A dynamic run with time functions also needs a duration
-    // and a time step above 0: a 0 is refused naming its field.
+    // OK asks that the fields of the page the run takes hold numbers of at least 0 (a text that is no number
+    // or a negative one is refused naming its field) and that the iteration and eigenvector counts lie within
+    // their ranges; a count outside is refused with its range (the dialog stays open). A dynamic run with
+    // time functions also needs a duration and a time step above 0: a 0 is refused naming its field. Cancel
+    // always closes.
     bool CanAccept();
+    bool RefuseUnreadableFields();
+    // Why Edit (the accuracy, duration or time step) cannot be taken, naming it; Number the message's text.
+    std::string FieldRefusal(const QLineEdit* Edit, int& Number) const;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -236,17 +237,22 @@ void TWindGeneratorForm::Init()
     const QString unit = QString::fromStdString(UnitTable[kLength - kFirstQuantityCode].Label);
     Unit5->setText(unit);
     Unit6->setText(unit);
-    ID_5->setText(QString::fromStdString(FormatQuantity(kLength, FaceLength)));
-    const TGeometry* active = GetGeometryCollection().ActiveGeometry();
-    if (active && (active->StructureKind == RepeatingStructure || active->StructureKind == ConcreteSlab)) {
-        // Loads per metre of width.
-        FrameSpacing = 1.0;
-        ID_6->setText(GeneralText(1.0));
-        for (QWidget* w : std::initializer_list<QWidget*>{ID_6, Label6, Unit6})
-            w->hide();
-    } else {
-        ID_6->setText(QString::fromStdString(FormatQuantity(kLength, FrameSpacing)));
+    // The boxes show the lengths in the unit in force; written from here, they are not read back, so that
+    // the values stay as they are and not as rounded to the shown decimals.
+    {
+        const QSignalBlocker quiet(ID_5);
+        ID_5->setText(QString::fromStdString(FormatQuantity(kLength, FaceLength)));
     }
+    const TGeometry* active = GetGeometryCollection().ActiveGeometry();
+    FPerMetreOfWidth = active && (active->StructureKind == RepeatingStructure || active->StructureKind == ConcreteSlab);
+    {
+        // Loads per metre of width: the frames' spacing is no entry then, and the one the plain frames
+        // keep in the preferences stays for them.
+        const QSignalBlocker quiet(ID_6);
+        ID_6->setText(QString::fromStdString(FormatQuantity(kLength, GetFrameSpacing())));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ID_6, Label6, Unit6})
+        w->setVisible(!FPerMetreOfWidth);
     GroupList = OfferedWindGroups();
     for (int k = 0; k < 4; ++k) {
         ComboBox[k]->clear();
@@ -443,7 +449,7 @@ void TWindGeneratorForm::Button1Click()
 {
     TEurocodeWindZones zones(Contour, Terrain);
     zones.FaceLength = FaceLength;
-    zones.FrameSpacing = FrameSpacing;
+    zones.FrameSpacing = GetFrameSpacing();
     zones.CodeSEAE = CodeSEAE;
     zones.CodeEN = CodeEN;
     zones.CodeNENEN = CodeNENEN;

@@ -45,7 +45,9 @@ public:
     const TParametreEurocodeTerrain& CurrentTerrain() const { return Terrain; }
     const TInternalPressure& CurrentPressure() const { return Pressure; }
     double GetFaceLength() const { return FaceLength; }
-    double GetFrameSpacing() const { return FrameSpacing; }
+    // The width of structure a frame carries: exactly 1 m for a repeating structure or a slab, whose loads
+    // are per metre of width, else the spacing the engineer entered.
+    double GetFrameSpacing() const { return FPerMetreOfWidth ? 1.0 : FrameSpacing; }
 
     void Button1Click();
 
@@ -68,7 +70,8 @@ private:
     TParametreEurocodeTerrain Terrain;
     TInternalPressure Pressure;
     double FaceLength = 20;
-    double FrameSpacing = 5;
+    double FrameSpacing = 5; // the plain frames' spacing, kept in the preferences
+    bool FPerMetreOfWidth = false;
     std::vector<int32_t> GroupList;
     std::vector<TNodeRect> FNodeRects;
 

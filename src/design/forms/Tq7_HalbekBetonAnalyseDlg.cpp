@@ -28,6 +28,7 @@
 #include "design/WorkflowProgress.h"
 #include "design/forms/DesignFormItems.h"
 #include "files/LibraryCommands.h"
+#include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -73,7 +74,8 @@ TConcreteSectionChooser& ChooserSlot()
 {
     static TConcreteSectionChooser slot = [](std::unique_ptr<TSectie>& Section) {
         // Modal over the window the user works in (the concrete design dialog).
-        QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        QWidget* window =
+            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
         return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, SectionChoiceFolder(), kConcreteKind,
                                     Section);
     };
@@ -85,6 +87,20 @@ TConcreteSectionChooser& ChooserSlot()
 double FckOfSection(const TSectie& Section)
 {
     for (const std::string& name : {Section.GetMaterial().GetName(), Section.GetGroupName(), Section.GetName()})
+        if (const double fck = FckOfClassName(name); fck > 0.0)
+            return fck;
+    return 0.0;
+}
+
+// The same of a bar's section record.
+double FckOfRecord(const TFixedSectionRecord& Section)
+{
+    using R = TFixedSectionRecord;
+    const auto text = [&Section](size_t Offset, size_t Length) {
+        return byteimage::GetShortString(Section.Bytes, Offset, Length);
+    };
+    for (const std::string& name : {text(R::kMaterial + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength),
+                                    text(R::kGroupName, R::kGroupNameLength), text(R::kName, R::kNameLength)})
         if (const double fck = FckOfClassName(name); fck > 0.0)
             return fck;
     return 0.0;
@@ -194,10 +210,23 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     RadioButton1->setEnabled(allReal);
     if (allReal && allConcrete)
         RadioButton1->setChecked(true);
+    // The class every concrete bar in scope names; none where two differ or one names none.
+    FCurrentFck = 0.0;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarInScope(b, selected) || MaterialKindOfBar(b) != kConcreteKind)
+            continue;
+        const double fck = FckOfRecord(BarTable[b]->Section);
+        if (fck <= 0.0 || (FCurrentFck > 0.0 && std::fabs(fck - FCurrentFck) > 0.01)) {
+            FCurrentFck = 0.0;
+            break;
+        }
+        FCurrentFck = fck;
+    }
     // 4. The material values are shared with bars outside the scope.
     FMaterialsShared = selected > 0 && selected < BarCount && unselectedConcrete;
     // Grey, they say why: the values hold for every concrete bar, also those outside the selection.
-    const std::string shared = FMaterialsShared ? GetLanguageText(0, kMaterialsSharedText, CurrentLanguage) : std::string();
+    const std::string shared =
+        FMaterialsShared ? GetLanguageText(0, kMaterialsSharedText, CurrentLanguage) : std::string();
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Edit5, Edit6})
         SetEnabledWithReason(w, !FMaterialsShared, shared);
 
@@ -223,11 +252,9 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     }
     ShowChosenSection();
     if (!allReal) {
-        CheckButtonOfMode(ini.ReadInteger(kSection, "Mode", 0), {{2, RadioButton2},
-                                                                  {3, RadioButton3},
-                                                                  {4, RadioButton6},
-                                                                  {5, RadioButton7},
-                                                                  {6, RadioButton8}});
+        CheckButtonOfMode(
+            ini.ReadInteger(kSection, "Mode", 0),
+            {{2, RadioButton2}, {3, RadioButton3}, {4, RadioButton6}, {5, RadioButton7}, {6, RadioButton8}});
     }
     SetEditValue(Edit1, kSize, ini.ReadFloat(kSection, "Dimension1", 200));
     SetEditValue(Edit2, kSize, ini.ReadFloat(kSection, "Dimension2", 200));
@@ -243,6 +270,10 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
         });
     connect(Label10, &QCheckBox::toggled, this, [this] { UpdateEnabledRows(); });
     connect(Button1, &QPushButton::clicked, this, [this] { ChooseSection(); });
+    // The current sections are designed in their own class: the list offers it, not the settings' one.
+    if (RadioButton1->isChecked() && !FMaterialsShared && FCurrentFck > 0.0)
+        ComboBox1->setCurrentIndex(SelectConcreteClass(FCurrentFck));
+    FOpeningClassIndex = ComboBox1->currentIndex();
     ModeClicked(RadioButton1->isChecked()   ? RadioButton1
                 : RadioButton3->isChecked() ? RadioButton3
                 : RadioButton6->isChecked() ? RadioButton6
@@ -449,8 +480,8 @@ bool Tq7_HalbekBetonAnalyseDlg::CheckBeforeRun()
     if (SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
         const std::string field = FieldLabelText(*Edit7).toStdString();
         const std::string text = MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde.");
-        ShowMessageBox(field.empty() ? text : field + ": " + text, "Veltrik", TMsgDlgType::mtError,
-                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        ShowMessageBox(field.empty() ? text : field + ": " + text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                       kInvalidValueText);
         Edit7->setFocus();
         return false;
     }
@@ -480,16 +511,25 @@ bool Tq7_HalbekBetonAnalyseDlg::RunSteps()
     // A run that gives sections is one undo step from the sections the engineer had.
     if (in.Mode != TConcreteSectionMode::Current)
         TakeSizingUndoSnapshot();
-    if (FMaterialsShared)
+    // "Current sections" with the class list as it opened (or grey, shared with bars outside the scope):
+    // the engineer chose no class, and every bar keeps its own material, its modulus with it.
+    const bool keepOwnClass = in.Mode == TConcreteSectionMode::Current &&
+                              (FMaterialsShared || ComboBox1->currentIndex() == FOpeningClassIndex);
+    if (keepOwnClass) {
+        if (!FMaterialsShared)
+            ApplyConcreteDesignValues(DesignFck(), EditValue(Edit5, kStress), EditValue(Edit6, kSize));
+    } else if (FMaterialsShared) {
         SetConcreteDesignParameters(ConcreteFck, ReinforcementFyk, ConcreteCover, true);
-    else
+    } else {
         SetConcreteDesignParameters(DesignFck(), EditValue(Edit5, kStress), EditValue(Edit6, kSize));
+    }
     // The bars are designed in the strength class in force and take its material: the one the material
     // library lists under the class's name, whole, so that the project opens again without a question
     // about it; where the library does not list the class, a material of that name with the values of the
     // code in force (which the library then takes in on opening).
     // Only the trial sections ask for a library file where there is none, as they always did.
-    const bool trial = in.Mode != TConcreteSectionMode::Current && !(in.Mode == TConcreteSectionMode::Library && FChosenSection);
+    const bool trial =
+        in.Mode != TConcreteSectionMode::Current && !(in.Mode == TConcreteSectionMode::Library && FChosenSection);
     TFixedMaterialRecord first{};
     if (trial)
         FirstLibraryMaterialOfKind(static_cast<int16_t>(kConcreteKind), first);
@@ -498,12 +538,14 @@ bool Tq7_HalbekBetonAnalyseDlg::RunSteps()
     const bool isListed =
         std::filesystem::is_regular_file(MaterialLibraryFileName, noFile) &&
         LibraryMaterialNamed(static_cast<int16_t>(kConcreteKind), ConcreteClassMaterialName(ConcreteFck), listed);
-    GiveConcreteMaterialToBarsInScope(isListed ? &listed : nullptr);
+    if (!keepOwnClass)
+        GiveConcreteMaterialToBarsInScope(isListed ? &listed : nullptr);
     if (in.Mode == TConcreteSectionMode::Library && FChosenSection) {
         SetPhase(582, 5);
         const TFixedSectionRecord section = FChosenSection->ToFixedRecord();
         TFixedMaterialRecord own;
-        std::copy_n(section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize, own.Bytes.begin());
+        std::copy_n(section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize,
+                    own.Bytes.begin());
         // The section keeps its own grade: where the class in force is another (shared with bars outside
         // the scope), the bars take the section's material as the library gives it.
         const double fck = FckOfSection(*FChosenSection);

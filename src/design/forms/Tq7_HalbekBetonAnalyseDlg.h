@@ -61,14 +61,14 @@ public:
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLineEdit* Edit7;
-    QLabel* Label2; // unit of Edit1
-    QLabel* Label3; // unit of Edit2
-    QLabel* Label4; // unit of Edit3
-    QLabel* Label5; // "B ="
-    QLabel* Label6; // "Hmin ="
-    QLabel* Label7; // "Hmax ="
-    QLabel* Label13; // step
-    QLabel* Label14; // unit of the step
+    QLabel* Label2;       // unit of Edit1
+    QLabel* Label3;       // unit of Edit2
+    QLabel* Label4;       // unit of Edit3
+    QLabel* Label5;       // "B ="
+    QLabel* Label6;       // "Hmin ="
+    QLabel* Label7;       // "Hmax ="
+    QLabel* Label13;      // step
+    QLabel* Label14;      // unit of the step
     QComboBox* ComboBox1; // concrete class
     QLineEdit* Edit5;     // fyk
     QLineEdit* Edit6;     // cover
@@ -95,6 +95,11 @@ private:
     std::unique_ptr<TSectie> FChosenSection;
     bool FSlabMode = false;
     bool FMaterialsShared = false; // class, fyk and cover are shared with bars outside the scope
+    // The class the concrete bars in scope share (fck, N/mm²; 0 where they differ or name none), and the
+    // class list's entry as the dialog opened: "current sections" with the list as it opened keeps every
+    // bar's own material, a class the engineer picks goes to the bars whole.
+    double FCurrentFck = 0.0;
+    int FOpeningClassIndex = -1;
     std::string FKeyBuffer;
 };
 

@@ -95,7 +95,8 @@ TTimberDesignServices DefaultTimberServices()
     };
     s.ChooseSection = [](std::unique_ptr<TSectie>& Section) {
         // Modal over the window the user works in (the timber design dialog).
-        QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        QWidget* window =
+            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
         return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, SectionChoiceFolder(), kTimberKind,
                                     Section);
     };
@@ -419,8 +420,8 @@ bool Tq7_HalbekHoutAnalyseDlg::CheckBeforeRun()
     if (!OnLibraryPage() && SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
         const std::string field = FieldLabelText(*Edit7).toStdString();
         const std::string text = MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde.");
-        ShowMessageBox(field.empty() ? text : field + ": " + text, "Veltrik", TMsgDlgType::mtError,
-                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        ShowMessageBox(field.empty() ? text : field + ": " + text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                       kInvalidValueText);
         Edit7->setFocus();
         return false;
     }
@@ -519,9 +520,16 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
     // A run that gives sections is one undo step from the sections the engineer had.
     if (!OnLibraryPage() || !RadioButton1->isChecked())
         TakeSizingUndoSnapshot();
-    // No strength class chosen (custom values in force): the values stay.
+    // No strength class chosen (custom values in force): the values and the bars' materials stay. A class
+    // chosen goes to the timber bars whole, as the material library lists it under its name where it does
+    // (so that the project opens again without a question about it); only the trial sections ask for a
+    // library file where there is none.
     const int strengthClass = ComboBoxStaalkwal->currentIndex();
-    SetTimberDesignParameters(strengthClass, Kmod());
+    TFixedMaterialRecord listed{};
+    std::error_code noFile;
+    const bool isListed = strengthClass >= 0 && std::filesystem::is_regular_file(MaterialLibraryFileName, noFile) &&
+                          LibraryMaterialNamed(kTimberKind, TimberClassName(strengthClass), listed);
+    SetTimberDesignParameters(strengthClass, Kmod(), isListed ? &listed : nullptr);
     FClassUnitWeight = strengthClass >= 0 ? TimberClassUnitWeight(strengthClass) : std::nan("");
     if (!OnLibraryPage() || !RadioButton1->isChecked()) {
         SetPhase(582, 5);

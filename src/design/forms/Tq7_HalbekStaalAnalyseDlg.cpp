@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "analysis/ResultsState.h"
@@ -28,6 +29,8 @@
 #include "input/SectionTools.h"
 #include "model/LightingPoleSection.h"
 #include "model/BarSectionRecord.h"
+#include "model/ByteImage.h"
+#include "base/Real48.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -211,6 +214,30 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     ComboBoxStaalkwal->setCurrentIndex(grade >= 0 && grade < ComboBoxStaalkwal->count() ? grade : 0);
     const int fabrication = ini.ReadInteger(kSection, "Index2", 0);
     ComboBox2->setCurrentIndex(fabrication >= 0 && fabrication < ComboBox2->count() ? fabrication : 0);
+    // The current sections are checked in their own grade and fabrication: the lists offer what the bars
+    // in scope share, and what the engineer leaves as it opened, the bars keep.
+    if (RadioButton1->isChecked()) {
+        int sharedGrade = -1, sharedFabrication = -1;
+        bool sameGrade = true, sameFabrication = true;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            if (!BarInScope(b, selected))
+                continue;
+            const auto& bytes = BarTable[b]->Section.Bytes;
+            const int g = byteimage::Get<int16_t>(bytes, TFixedSectionRecord::kSteelGrade) - 1;
+            const int f = static_cast<int>(
+                std::lround(Real48ToDouble(byteimage::GetReal48(bytes, TFixedSectionRecord::kProperties + 6 * 10))));
+            sameGrade = sameGrade && (sharedGrade < 0 || g == sharedGrade);
+            sameFabrication = sameFabrication && (sharedFabrication < 0 || f == sharedFabrication);
+            sharedGrade = g;
+            sharedFabrication = f;
+        }
+        if (sameGrade && sharedGrade >= 0 && sharedGrade < ComboBoxStaalkwal->count())
+            ComboBoxStaalkwal->setCurrentIndex(sharedGrade);
+        if (sameFabrication && sharedFabrication >= 0 && sharedFabrication < ComboBox2->count())
+            ComboBox2->setCurrentIndex(sharedFabrication);
+    }
+    FOpeningGrade = ComboBoxStaalkwal->currentIndex();
+    FOpeningFabrication = ComboBox2->currentIndex();
 
     const bool national = NationalCodeMode == 1 || NationalCodeMode == 4;
     const std::string sls = MainTextOr(459, "GGT");
@@ -257,8 +284,8 @@ void Tq7_HalbekStaalAnalyseDlg::ChooseSection()
     const TChooseSection& slot = ChooseSlot();
     std::unique_ptr<TSectie> section =
         RunSectionChoice(FChosenSection.get(), slot ? slot : TChooseSection([this](std::unique_ptr<TSectie>& s) {
-            return ChooseLibrarySection(winId(), CurrentLanguage, SectionChoiceFolder(), kSteel, s);
-        }));
+                             return ChooseLibrarySection(winId(), CurrentLanguage, SectionChoiceFolder(), kSteel, s);
+                         }));
     if (section)
         SetChosenSection(std::move(section));
 }
@@ -285,7 +312,7 @@ bool Tq7_HalbekStaalAnalyseDlg::CheckBeforeRun()
     if (noClass || noSection) {
         const std::string text =
             noClass ? FormatCheckedArguments(MainTextOr(kNoClassChosenText, "No section class has been chosen for "
-                                                                              "\"%s\" yet: choose one in the list."),
+                                                                            "\"%s\" yet: choose one in the list."),
                                              {FieldTextOf(*RadioButton3)})
                     : FormatCheckedArguments(MainTextOr(kNoSectionChosenText,
                                                         "No section has been chosen for \"%s\" yet: choose one with "
@@ -387,7 +414,8 @@ void Tq7_HalbekStaalAnalyseDlg::OptimisationRounds()
             ResultsAvailable = false;
         SetPhase(589, 85);
         Analyse();
-        Progress()->SetPhase(95, MainTextOr(590, "Na optimalisatie :") + " " + MainTextOr(296, "Controle van de staven"));
+        Progress()->SetPhase(95,
+                             MainTextOr(590, "Na optimalisatie :") + " " + MainTextOr(296, "Controle van de staven"));
         if (ResultsAvailable)
             s.CalculateSteelAndTimber(RunProgress());
         if (!changed || history.CheckRound(BarCount))
@@ -440,9 +468,12 @@ bool Tq7_HalbekStaalAnalyseDlg::RunSteps()
     // A run that gives sections is one undo step from the sections the engineer had.
     if (!RadioButton1->isChecked())
         TakeSizingUndoSnapshot();
-    if (RadioButton1->isChecked())
-        ApplySteelGrade(static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1), ComboBox2->currentIndex());
-    else
+    if (RadioButton1->isChecked()) {
+        // A grade or fabrication kind the engineer picked goes to the bars; one left as it opened does not.
+        const int grade = ComboBoxStaalkwal->currentIndex(), fabrication = ComboBox2->currentIndex();
+        ApplySteelGrade(static_cast<int16_t>(grade != FOpeningGrade ? grade + 1 : 0),
+                        fabrication != FOpeningFabrication ? fabrication : -1);
+    } else
         AssignChosenSections();
     SetPhase(583, 10);
     Analyse();

@@ -71,6 +71,9 @@ private:
 
     std::vector<SectionClassEntry> FClasses;
     std::unique_ptr<TSectie> FChosenSection;
+    // The grade and fabrication lists as the dialog opened.
+    int FOpeningGrade = -1;
+    int FOpeningFabrication = -1;
 };
 
 } // namespace veltrik

@@ -18,11 +18,13 @@
 
 #include "base/LanguageTable.h"
 #include "base/NumberText.h"
+#include "base/TypedValueRefusal.h"
 #include "base/UnitTable.h"
 #include "base/forms/NamedLabel.h"
 #include "base/forms/TRangeSpinBox.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "base/forms/QtFormPlacement.h"
+#include "input/CombinationWindowCommands.h"
 #include "input/forms/CombinationFormTexts.h"
 #include "input/forms/TimeSignalForms.h"
 #include "model/LoadGroupFlags.h"
@@ -39,11 +41,16 @@ namespace veltrik {
 namespace {
 
 constexpr double kPi = 3.1415926535898;
-constexpr int kGridRows = 52; // the header and the load groups 0..50
+constexpr int kGridRows = 52;                                    // the header and the load groups 0..50
 constexpr int kNameTakenText = 32300, kNameTakenCaption = 32301; // the name is another combination's
 constexpr QuantityCode kBehaviourFactorQuantity = 10000;
-constexpr int kArrowHead = 20;   // pixels
-constexpr int kDirectionPen = 4; // pixels
+// What the fields take: a factor of either sign (a group may act reversed), the behaviour factor from the
+// elastic response up, a ground acceleration of up to twice gravity.
+constexpr double kLeastFactor = -100.0, kMostFactor = 100.0;
+constexpr double kLeastBehaviourFactor = 1.0, kMostBehaviourFactor = 10.0;
+constexpr double kMostGroundAcceleration = 20.0; // m/s²
+constexpr int kArrowHead = 20;                   // pixels
+constexpr int kDirectionPen = 4;                 // pixels
 const char* const kEditorPlacementSection = "Position of dialogs";
 
 bool IsAmericanSteelCode()
@@ -398,10 +405,7 @@ void TCombinatieToevoegenForm::FillGrids()
         AdvStringGrid1->SetCell(3, r, Fixed2(FComb->MaxFactor[g]));
         AdvStringGrid1->SetCell(4, r, Fixed2(FComb->MinFactor[g]));
         const uint8_t mode = FComb->GroupModes[g];
-        AdvStringGrid1->SetCell(5, r,
-                                QString::fromUtf8(mode == gmSeparate    ? "*"
-                                                  : mode == gmTrainLoad ? "°°"
-                                                                        : ""));
+        AdvStringGrid1->SetCell(5, r, QString::fromUtf8(mode == gmSeparate ? "*" : mode == gmTrainLoad ? "°°" : ""));
         std::string text;
         FDynamic[g].Describe(text);
         AdvStringGrid2->SetCell(2, r, text.empty() ? QLangText(419) : QString::fromStdString(text));
@@ -438,11 +442,31 @@ void TCombinatieToevoegenForm::LastRadioButtonClick()
     StatischeCombinatiePanel->setVisible(t != ctbDynamic && t != ctbMultimodal);
 }
 
+QString TCombinatieToevoegenForm::FactorFieldName(int Col, int Row) const
+{
+    return AdvStringGrid1->Cell(Col, 0) + " (" + AdvStringGrid1->Cell(0, Row) + " " + AdvStringGrid1->Cell(1, Row) +
+           ")";
+}
+
+std::optional<double> TCombinatieToevoegenForm::AcceptedFactor(int Col, int Row, const QString& Text) const
+{
+    const std::string typed = Text.trimmed().toStdString();
+    return AcceptTypedValue(FactorFieldName(Col, Row).toStdString(), typed, EvaluatedFactor(typed), kLeastFactor,
+                            kMostFactor);
+}
+
 QString TCombinatieToevoegenForm::AcceptFactorEdit(int Col, int Row, const QString& Text)
 {
-    if (Col != 3 && Col != 4)
+    if (Col < 2 || Col > 4)
         return Text;
-    const QString value = QString::fromStdString(EvaluatedFactorText(Text.toStdString()));
+    // A factor that cannot be read is refused with its range, and the cell keeps what it held: read as 0 it
+    // would take the group out of the combination without a word.
+    const std::optional<double> factor = AcceptedFactor(Col, Row, Text);
+    if (!factor)
+        return AdvStringGrid1->Cell(Col, Row);
+    if (Col == 2)
+        return Text; // the combination coefficient as typed
+    const QString value = QString::fromStdString(EvaluatedFactorText(Text.trimmed().toStdString()));
     if (Col == 3) {
         AdvStringGrid1->SetCell(4, Row, value); // a new maximum is the minimum too
         return value;
@@ -524,6 +548,8 @@ bool TCombinatieToevoegenForm::BitBtn1Click()
     }
     if (!FComb)
         return true;
+    if (!ReadTypedValues())
+        return false;
     // A name another combination carries is refused with the reason: the list would otherwise show a
     // name the engineer never typed.
     // Blanks at either end are not part of the name: "ULS 1 " would read as a second "ULS 1" in every list.
@@ -554,9 +580,9 @@ bool TCombinatieToevoegenForm::BitBtn1Click()
             CurrentCombinaties->UpdateUsedLoadGroups();
         for (int r = 1; r < kGridRows; ++r) {
             const size_t g = static_cast<size_t>(r - 1);
-            FComb->PsiFactor[g] = ValueOf(AdvStringGrid1->Cell(2, r));
-            FComb->MaxFactor[g] = ValueOf(AdvStringGrid1->Cell(3, r));
-            FComb->MinFactor[g] = ValueOf(AdvStringGrid1->Cell(4, r));
+            FComb->PsiFactor[g] = FTyped.Factors[g][0];
+            FComb->MaxFactor[g] = FTyped.Factors[g][1];
+            FComb->MinFactor[g] = FTyped.Factors[g][2];
             const bool used = CurrentCombinaties && CurrentCombinaties->IsLoadGroupUsed(static_cast<int32_t>(g));
             FComb->GroupModes[g] = EditorGroupMode(LoadGroupKinds[g], FComb->MaxFactor[g], FComb->MinFactor[g],
                                                    !AdvStringGrid1->Cell(5, r).isEmpty(), used);
@@ -569,11 +595,52 @@ bool TCombinatieToevoegenForm::BitBtn1Click()
         int32_t groundClass = FComb->GroundClass;
         if (GroundClassOfEntry(ComboBox1->currentIndex(), SeismicCode, groundClass))
             FComb->GroundClass = groundClass;
-        FComb->GroundAcceleration = ValueOf(Edit3->text());
-        try {
-            FComb->BehaviourFactor = TextToQuantity(kBehaviourFactorQuantity, Edit2->text().toStdString());
-        } catch (const std::exception&) {
-            FComb->BehaviourFactor = 0.0;
+        FComb->GroundAcceleration = FTyped.GroundAcceleration;
+        FComb->BehaviourFactor = FTyped.BehaviourFactor;
+    }
+    return true;
+}
+
+bool TCombinatieToevoegenForm::ReadTypedValues()
+{
+    // Every value is read before any is stored: a refused one leaves the combination as it was, and the
+    // dialog open on the field.
+    if (!StatischeCombinatiePanel->isHidden()) {
+        for (int r = 1; r < kGridRows; ++r)
+            for (int c = 2; c <= 4; ++c) {
+                const std::optional<double> factor = AcceptedFactor(c, r, AdvStringGrid1->Cell(c, r));
+                if (!factor) {
+                    AdvStringGrid1->setFocus();
+                    AdvStringGrid1->setCurrentCell(r - AdvStringGrid1->FixedRows(), c - AdvStringGrid1->FixedCols());
+                    return false;
+                }
+                FTyped.Factors[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 2)] = *factor;
+            }
+    }
+    if (!MultiModalPanel->isHidden()) {
+        const struct {
+            QLineEdit* Edit;
+            const char* Label;
+            double Least, Most;
+            double* Value;
+        } fields[] = {
+            // q: 1 is the elastic response; no structure dissipates more than 10 times it.
+            {Edit2, "Label3", kLeastBehaviourFactor, kMostBehaviourFactor, &FTyped.BehaviourFactor},
+            // a_g in m/s², up to twice the acceleration of gravity.
+            {Edit3, "Label4", 0.0, kMostGroundAcceleration, &FTyped.GroundAcceleration},
+        };
+        for (const auto& f : fields) {
+            const QLabel* label = findChild<QLabel*>(f.Label);
+            const std::string typed = f.Edit->text().trimmed().toStdString();
+            const std::optional<double> v =
+                AcceptTypedValue(FieldNameOfCaption(label ? label->text().toStdString() : std::string()), typed,
+                                 RealOfText(typed), f.Least, f.Most);
+            if (!v) {
+                f.Edit->setFocus();
+                f.Edit->selectAll();
+                return false;
+            }
+            *f.Value = *v;
         }
     }
     return true;

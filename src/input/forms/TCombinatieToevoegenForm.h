@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 #include "base/forms/TRangeSpinBox.h"
 #include "input/CombinationWindowCommands.h"
@@ -21,7 +22,6 @@ class QRadioButton;
 class QWidget;
 
 namespace veltrik {
-
 
 class TAdvStringGrid;
 class TCombinatie;
@@ -45,7 +45,8 @@ public:
     void SpeedButton4Click(); // every dynamic factor cleared
     // The mark column of a group row was clicked (or Enter pressed on it).
     void MarkCellClick(int Row);
-    // What a typed factor becomes: the cell text as it is stored.
+    // What a typed factor becomes: the cell text as it is stored; a text that is no number of the range
+    // is refused with a message, and the cell keeps its text.
     QString AcceptFactorEdit(int Col, int Row, const QString& Text);
     void EditDynamicCoefficient(int Row);
     void LayoutColumns();
@@ -79,12 +80,24 @@ private:
     void FormCreate();
     void FillGrids();
     TCombinationTypeButton CheckedType() const;
+    // The grid's field at Col, Row named for a message: the column's header and the group.
+    QString FactorFieldName(int Col, int Row) const;
+    // The factor typed in Text for the cell at Col, Row, or none after a refusal.
+    std::optional<double> AcceptedFactor(int Col, int Row, const QString& Text) const;
+    // Every typed value of the panels shown, read into FTyped; false after the first refusal.
+    bool ReadTypedValues();
 
     TCombinatie* FComb = nullptr;
     // The time functions as edited: the combination takes them on OK only, so that Cancel leaves it as it was.
     std::array<TDynamischeLastenCoefficient, CombinationGroupCount> FDynamic;
     bool FEditMode = false;
     bool FActivated = false;
+    // The values OK read, stored into the combination once every one is read.
+    struct {
+        std::array<std::array<double, 3>, CombinationGroupCount> Factors{}; // psi, max, min of each group
+        double BehaviourFactor = 0.0;
+        double GroundAcceleration = 0.0;
+    } FTyped;
 };
 
 } // namespace veltrik

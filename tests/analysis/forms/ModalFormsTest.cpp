@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "base/forms/TAdvStringGrid.h"
 #include "base/forms/TStringGrid.h"
 #include "model/ModelBlockSettings.h"
+#include "platform/Messages.h"
 #include "platform/TIniFile.h"
 
 namespace veltrik {
@@ -69,7 +71,12 @@ TEST(ModalForms, ModalMassTableListsEveryModeWithTheTotals)
 TEST(ModalForms, RowsAlternateAndTheTotalsStandApart)
 {
     // Mass table of two modes: header, modes 1 and 2, separator, totals (five rows).
-    struct TCase { int Row; bool Fixed; bool Totals; TColor Colour; };
+    struct TCase {
+        int Row;
+        bool Fixed;
+        bool Totals;
+        TColor Colour;
+    };
     const TCase cases[] = {
         {0, true, true, clBtnFace},  // header
         {1, true, true, clBtnFace},  // the fixed mode-number column
@@ -91,7 +98,10 @@ TEST(ModalForms, ParametersFormLimitsTheModesByTheFreeDirections)
 {
     test::TTempFolder folder;
     const std::string ini = folder.Path + "/Halbek.ini";
-    struct TCase { int Free; int Maximum; };
+    struct TCase {
+        int Free;
+        int Maximum;
+    };
     // As many modes as free directions (the modal run takes those that carry mass), at most 40, at least 1.
     for (const TCase& c : {TCase{0, 1}, TCase{3, 3}, TCase{12, 12}, TCase{30, 30}, TCase{400, 40}}) {
         TParametersMultiModaleAnalyseForm form(nullptr, ini, c.Free);
@@ -123,6 +133,37 @@ TEST(ModalForms, ParametersFormLimitsTheModesByTheFreeDirections)
     Screenshot(form, "ParametersMultiModaleAnalyseForm");
 }
 
+// The damping of the new modes: a text that is no number, or a damping outside 0 .. 100 %, is refused on
+// OK naming the field with its range, and the form stays open until it holds one it takes.
+TEST(ModalForms, ParametersFormRefusesADampingItCannotTake)
+{
+    test::TTempFolder folder;
+    const std::string ini = folder.Path + "/Halbek.ini";
+    struct TCase {
+        const char* Text;
+        int Message;
+    };
+    for (const TCase& c : {TCase{"-5", 31472}, TCase{"x", 31500}, TCase{"101", 31472}, TCase{"5", 0}}) {
+        TRecordingMessageUi ui;
+        TParametersMultiModaleAnalyseForm form(nullptr, ini, 30);
+        form.show();
+        form.Edit2->setText(c.Text);
+        form.Button1->click();
+        EXPECT_EQ(form.isVisible(), c.Message != 0) << c.Text;
+        if (c.Message == 0) {
+            EXPECT_DOUBLE_EQ(form.ModalDamping(), 0.05);
+            continue;
+        }
+        ASSERT_EQ(ui.Shown.size(), 1u) << c.Text;
+        EXPECT_EQ(ui.Shown[0].Number, c.Message) << c.Text;
+        EXPECT_NE(ui.Shown[0].Text.find("Modale demping (%)"), std::string::npos) << ui.Shown[0].Text;
+        form.Edit2->setText("2");
+        form.Button1->click();
+        EXPECT_FALSE(form.isVisible());
+    }
+    EXPECT_DOUBLE_EQ(TIniFile(ini).ReadFloat("Options calculation engine", "Modal damping", 0), 5.0);
+}
+
 TEST(ModalForms, DampingGridTakesOnlyRealChanges)
 {
     TDiscardLink link;
@@ -133,18 +174,35 @@ TEST(ModalForms, DampingGridTakesOnlyRealChanges)
     form.FillGrid();
     EXPECT_EQ(form.AdvStringGrid1->Cell(2, 1), "2.00");
     EXPECT_EQ(form.AdvStringGrid1->Cell(2, 2), "5.00");
-    struct TCase { int Col, Row; const char* Text; double Expected; size_t Discards; };
+    // Message: the refusal shown (0 none): a text that is no number, or a damping outside 0 .. 100 %.
+    struct TCase {
+        int Col, Row;
+        const char* Text;
+        double Expected;
+        size_t Discards;
+        int Message;
+    };
     const TCase cases[] = {
-        {2, 1, "2.0000001", 0.02, 0}, // below 1e-6 after the division by 100: nothing changes
-        {2, 1, "abc", 0.02, 0},       // no number
-        {1, 1, "3", 0.02, 0},         // the frequency column
-        {2, 1, "3,5", 0.035, 1},      // a comma is a decimal separator
+        {2, 1, "2.0000001", 0.02, 0, 0}, // below 1e-6 after the division by 100: nothing changes
+        {2, 1, "abc", 0.02, 0, 31500},   // no number
+        {2, 1, "-5", 0.02, 0, 31472},    // a negative damping feeds the response
+        {2, 1, "150", 0.02, 0, 31472},   {1, 1, "3", 0.02, 0, 0}, // the frequency column
+        {2, 1, "3,5", 0.035, 1, 0},                               // a comma is a decimal separator
     };
     for (const TCase& c : cases) {
+        TRecordingMessageUi ui;
         QString text = QString::fromLatin1(c.Text);
         form.AcceptEdit(c.Col, text, c.Row);
         EXPECT_DOUBLE_EQ(ModalDampingRatios[0], c.Expected) << c.Text;
         EXPECT_EQ(link.Discards.size(), c.Discards) << c.Text;
+        if (c.Message == 0) {
+            EXPECT_TRUE(ui.Shown.empty()) << c.Text;
+            continue;
+        }
+        ASSERT_EQ(ui.Shown.size(), 1u) << c.Text;
+        EXPECT_EQ(ui.Shown[0].Number, c.Message) << c.Text;
+        EXPECT_NE(ui.Shown[0].Text.find("100"), std::string::npos) << ui.Shown[0].Text;
+        EXPECT_EQ(text, form.AdvStringGrid1->Cell(2, 1)) << "the cell keeps its text";
     }
     Screenshot(form, "ModaleDempingForm");
     ModalDampingRatios = saved;

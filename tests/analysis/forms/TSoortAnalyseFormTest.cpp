@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
 #include "model/TableEditing.h"
+#include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 
@@ -189,18 +191,69 @@ TEST_F(SoortAnalyseForm, KeepsItsSettingsInTheIniFileAlsoAfterAnnuleer)
     EXPECT_DOUBLE_EQ(again.EigenAccuracy(), 0.25);
 }
 
-TEST_F(SoortAnalyseForm, AnInvalidAccuracyKeepsTheDialogOpen)
+// A field the run reads that holds no number, or a negative one, is refused on OK naming the field (the
+// dialog stays open); Cancel, Escape and the close box always close, and the ini keeps the last accuracy
+// the dialog took.
+TEST_F(SoortAnalyseForm, AnUnreadableOrNegativeFieldIsRefusedAndCancelAlwaysCloses)
 {
-    TSoortAnalyseForm form(nullptr, Ini());
-    form.show();
-    form.SpeedButton2->click();
-    form.Edit2->setText("-1");
-    EXPECT_FALSE(form.CanClose());
-    form.Button2->click();
-    EXPECT_TRUE(form.isVisible());
-    form.Edit2->setText("0.01");
-    form.Button2->click();
-    EXPECT_FALSE(form.isVisible());
+    {
+        TIniFile ini(Ini());
+        ini.WriteFloat("Options calculation engine", "Accuracy", 0.5);
+    }
+    const struct {
+        const char* Case;
+        int Page;
+        const char* Field;
+        const char* Typed;
+        int Message; // the numbered text of the refusal
+        const char* Label;
+    } cases[] = {
+        {"negative accuracy", 0, "Edit2", "-1", 31492, "Label2"},
+        {"accuracy that is no number", 0, "Edit2", "0,0,1", 31490, "Label2"},
+        {"duration that is no number", 1, "Edit4", "x", 31490, "Label7"},
+        {"negative time step", 1, "Edit5", "-0.01", 31492, "Label8"},
+    };
+    for (const auto& c : cases) {
+        for (const char* close : {"OK", "Cancel", "Escape", "close box"}) {
+            SCOPED_TRACE(std::string(c.Case) + ", " + close);
+            TRecordingMessageUi ui;
+            TSoortAnalyseForm form(nullptr, Ini());
+            form.show();
+            form.SpeedButton2->click();
+            form.PageControl1->setCurrentIndex(c.Page);
+            auto* edit = form.findChild<QLineEdit*>(c.Field);
+            ASSERT_NE(edit, nullptr);
+            edit->setText(c.Typed);
+            const std::string close_ = close;
+            if (close_ == "OK")
+                form.Button1->click();
+            else if (close_ == "Cancel")
+                form.Button2->click();
+            else if (close_ == "Escape")
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                form.close();
+            if (close_ != "OK") {
+                EXPECT_FALSE(form.isVisible());
+                EXPECT_EQ(form.result(), QDialog::Rejected);
+                EXPECT_TRUE(ui.Shown.empty());
+                continue;
+            }
+            EXPECT_TRUE(form.isVisible());
+            ASSERT_EQ(ui.Shown.size(), 1u);
+            EXPECT_EQ(ui.Shown[0].Number, c.Message);
+            const std::string label = form.findChild<QLabel*>(c.Label)->text().toStdString();
+            EXPECT_NE(ui.Shown[0].Text.find(label.substr(0, label.find_last_not_of(" :") + 1)), std::string::npos)
+                << ui.Shown[0].Text;
+            EXPECT_EQ(edit->toolTip().toStdString(), ui.Shown[0].Text) << "the red field says why";
+            EXPECT_TRUE(edit->hasFocus() || !QApplication::focusWidget());
+            form.Button2->click();
+            EXPECT_FALSE(form.isVisible());
+        }
+    }
+    TIniFile ini(Ini());
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Options calculation engine", "Accuracy", 0), 0.5)
+        << "a refused accuracy is not the dialog's value";
 }
 
 TEST_F(SoortAnalyseForm, DynamicCombinationsPresetTheTimeIntegration)

@@ -114,6 +114,7 @@ TEST_F(RangeSpinBoxDialogs, EveryBoxRefusesATypedNumberOutsideItsRangeWithTheRan
     TCombinatie multimodal;
     multimodal.Kind = ckMultimodal;
     multimodal.Name = "Spectrum";
+    multimodal.BehaviourFactor = 1.5; // a behaviour factor the editor takes: OK refuses one below 1
     TFilterGegevens filter;
     TCombinaties combinations;
     struct TCase {

@@ -8,12 +8,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "TestEnvironment.h"
 #include "WindFormTestHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
+#include "base/UnitTable.h"
 #include "climate/TSnowGeneratorEC.h"
 #include "climate/TSnowGeneratorNL.h"
 #include "climate/forms/TSnowGeneratorECForm.h"
@@ -33,6 +38,8 @@ namespace veltrik {
 namespace {
 
 using test::Child;
+
+constexpr QuantityCode kLength = 10001;
 
 // A flat-roofed portal 12 m wide with columns Height m high, fixed feet, its three bars selected.
 void MakeSelectedPortal(double Height)
@@ -308,6 +315,166 @@ TEST_F(TFirstRunFixture, TheLoadsComeFromTheSpeedTheTerrainDialogShows)
     // 463.5 from 26.2 m/s).
     EXPECT_NEAR(std::fabs(LoadAtStart(1)), 2.7048, 5e-4);
     EXPECT_NEAR(std::fabs(LoadAtStart(2)), 4.5644, 5e-4);
+}
+
+// The hall of a portal assistant: 20 m span, 6 m eaves, roof pitch 10°, fixed feet, its four bars selected.
+void MakeSelectedPitchedPortal()
+{
+    ResetStructureModel();
+    GetGeometryCollection();
+    const double ridge = 6 + 10 * std::tan(10 * std::numbers::pi / 180);
+    const double pts[][2] = {{0, 0}, {0, 6}, {10, ridge}, {20, 6}, {20, 0}};
+    for (int i = 0; i < 5; ++i) {
+        const int32_t n = AddModelNode(pts[i][0], pts[i][1], 0);
+        if (i == 0 || i == 4)
+            for (int k = 0; k < 6; ++k)
+                NodeTable[n]->Support[k] = SupportRestrained;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        auto* bar = new TBarRecord();
+        bar->StartNode = i;
+        bar->EndNode = i + 1;
+        bar->Selected[1] = 1;
+        BarTable[++BarCount] = bar;
+    }
+}
+
+// Every load of group 5 on Bar as (start, length, value at the start): the zones one after the other.
+std::vector<std::array<double, 3>> GroupFiveLoads(int32_t Bar)
+{
+    std::vector<std::array<double, 3>> loads;
+    for (const TBarLoadItem* i = BarTable[Bar]->LoadChain[4]; i; i = i->Next)
+        loads.push_back({Real48ToDouble(i->Value1), Real48ToDouble(i->Value2), Real48ToDouble(i->Value3)});
+    std::sort(loads.begin(), loads.end());
+    return loads;
+}
+
+struct TPitchedHallFixture : ::testing::Test {
+    test::TTempFolder dir;
+    test::TWindFormState state{dir.Path};
+    TContour Contour;
+
+    void SetUp() override
+    {
+        MakeSelectedPitchedPortal();
+        ASSERT_TRUE(Contour.CalculContour(true));
+        TParametreEurocodeTerrain t;
+        t.LoadFromIni(true, Ini());
+        t.SetVRef0(26);
+        t.SetQref(0.4225);
+        t.SetTypeTerrain(3);
+        t.SaveToIni(true, Ini());
+        TIniFile ini(Ini());
+        ini.WriteFloat("TInternalPressure_PREF", "TInternalPressure_CpiWithLeftWind", -0.25);
+        ini.WriteFloat("TInternalPressure_PREF", "TInternalPressure_CpiWithRightWind", -0.25);
+    }
+    void TearDown() override
+    {
+        CurrentLoadGroup = 1;
+        ResetStructureModel();
+        ResetUnitTable();
+        SetDefaultUnits();
+        LoadUnitLabels();
+    }
+    std::string Ini() const { return dir.File("Halbek.ini"); }
+
+    // The wind from the left (case 1) with the frame in the middle of the hall, into group 5.
+    void Generate(TWindGeneratorForm& d)
+    {
+        CurrentLoadGroup = 5;
+        d.SetCodes(false, true, false);
+        d.Init();
+        d.show();
+        auto* position = Child<QComboBox>(&d, "ComboBox5");
+        position->setCurrentIndex(1);
+        emit position->activated(1);
+        Child<QPushButton>(&d, "Button1")->click();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+    }
+};
+
+// The frames' spacing is a length shown in the unit in force and read back in it, whatever the unit; a
+// repeating structure (and a slab) takes its wind per metre of width, exactly, and leaves the spacing the
+// plain frames keep in the preferences as it was.
+TEST_F(TPitchedHallFixture, TheSpacingIsReadInTheUnitShownAndARepeatingStructureIsPerMetre)
+{
+    const struct {
+        int Unit; // 1 mm, 2 cm, 3 m, 5 ft
+        const char* Label;
+        const char* Typed; // a spacing typed in that unit
+        double Metres;     // what it is: 15 ft = 15 x 0.3048 m
+    } units[] = {{1, "mm", "4500", 4.5}, {2, "cm", "450", 4.5}, {3, "m", "4.5", 4.5}, {5, "ft", "15", 4.572}};
+    for (const auto& u : units)
+        for (const int kind : {SingleStructure, RepeatingStructure, ConcreteSlab}) {
+            SCOPED_TRACE(std::string(u.Label) + ", structure kind " + std::to_string(kind));
+            UnitTable[1].Choice = u.Unit;
+            LoadUnitLabels();
+            TIniFile(Ini()).WriteFloat("WindGeneratorForm_PREF", "WindGeneratorForm_DistanceEntrePortique", 6.0);
+            GetGeometryCollection().ActiveGeometry()->StructureKind = kind;
+            const bool perMetre = kind != SingleStructure;
+            {
+                TWindGeneratorForm d(Contour, nullptr, Ini());
+                d.SetCodes(false, true, false);
+                d.Init();
+                d.show();
+                auto* spacing = Child<QLineEdit>(&d, "ID_6");
+                EXPECT_EQ(spacing->isVisible(), !perMetre);
+                EXPECT_DOUBLE_EQ(d.GetFrameSpacing(), perMetre ? 1.0 : 6.0);
+                EXPECT_EQ(spacing->text().toStdString(), FormatQuantity(kLength, perMetre ? 1.0 : 6.0));
+                if (!perMetre) {
+                    spacing->setText(u.Typed);
+                    EXPECT_NEAR(d.GetFrameSpacing(), u.Metres, 1e-9);
+                }
+                d.reject();
+            }
+            const double kept =
+                TIniFile(Ini()).ReadFloat("WindGeneratorForm_PREF", "WindGeneratorForm_DistanceEntrePortique", 0);
+            EXPECT_NEAR(kept, perMetre ? 6.0 : u.Metres, 1e-9) << "the plain frames' spacing";
+        }
+}
+
+// The wind of a repeating hall is per metre of width, also with lengths shown in cm (the unit in which a
+// spacing of "1" would read 0.01 m). By hand, EN 1991-1-4, vb = 26 m/s, terrain category II (z0 = 0.05 m,
+// kr = 0.19), internal pressure cpi = -0.25, the hall 20 m wide with 6 m eaves and a 10 degree roof:
+// qb = 0.5 x 1.25 x 26^2 = 422.5 N/m2; at z = 6 m cr = 0.19 ln(120) = 0.90963, Iv = 1 / ln(120) = 0.20888,
+// qp = (1 + 7 Iv) cr^2 qb = 2.46216 x 0.82743 x 422.5 = 860.7 N/m2.
+// Walls at h/d = 7.763 / 20 = 0.388 (Table 7.1): D 0.7 + 0.1 (0.388 - 0.25) / 0.75 = +0.718,
+// E -0.3 - 0.2 (0.388 - 0.25) / 0.75 = -0.337, so per metre 0.8607 (0.718 + 0.25) = +0.834 kN/m and
+// 0.8607 (-0.337 + 0.25) = -0.075 kN/m. Roof zones G, H, J, I: a hand calculation with Table 7.4a at
+// 10 degrees gives cpe -1.057, -0.465, -0.842, -0.519, so -0.695, -0.185, -0.510, -0.232 kN/m.
+TEST_F(TPitchedHallFixture, ARepeatingHallsWindIsPerMetreOfWidth)
+{
+    UnitTable[1].Choice = 2; // cm
+    LoadUnitLabels();
+    TGeometry* geometry = GetGeometryCollection().ActiveGeometry();
+    ASSERT_NE(geometry, nullptr);
+    geometry->StructureKind = RepeatingStructure;
+    geometry->RepeatSpacing = 6;
+    TIniFile(Ini()).WriteFloat("WindGeneratorForm_PREF", "WindGeneratorForm_DistanceEntrePortique", 6.0);
+    {
+        TWindGeneratorForm d(Contour, nullptr, Ini());
+        Generate(d);
+    }
+    const struct {
+        int32_t Bar;
+        double Start; // from the bar's start, m
+        double Load;  // kN/m, across the bar
+        const char* Zone;
+    } zones[] = {{1, 0, 0.834, "D"},  {2, 0, -0.695, "G"},     {2, 1.577, -0.185, "H"},
+                 {3, 0, -0.510, "J"}, {3, 1.577, -0.232, "I"}, {4, 0, -0.075, "E"}};
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.Zone);
+        bool found = false;
+        for (const auto& l : GroupFiveLoads(z.Bar))
+            if (std::fabs(l[0] - z.Start) < 2e-3) {
+                found = true;
+                EXPECT_NEAR(l[2], z.Load, 1e-3);
+            }
+        EXPECT_TRUE(found) << "no load of zone " << z.Zone << " on bar " << z.Bar;
+    }
+    EXPECT_NEAR(TIniFile(Ini()).ReadFloat("WindGeneratorForm_PREF", "WindGeneratorForm_DistanceEntrePortique", 0), 6.0,
+                1e-12)
+        << "the plain frames' spacing stays";
 }
 
 // F1 in the wind and snow dialogs opens the help of the dialog as its "?" button does, wherever the focus

@@ -40,7 +40,10 @@ double Height(int32_t Bar)
     return Real48ToDouble(byteimage::GetReal48(BarTable[Bar]->Section.Bytes, R::kDimensions + 6));
 }
 
-void SetText(QLineEdit* Edit, double Mm) { Edit->setText(QString::fromStdString(FormatQuantity(10030, Mm))); }
+void SetText(QLineEdit* Edit, double Mm)
+{
+    Edit->setText(QString::fromStdString(FormatQuantity(10030, Mm)));
+}
 
 class ConcreteDialogTest : public StubbedWorkflowFixture {
 protected:
@@ -83,7 +86,7 @@ TEST_F(ConcreteDialogTest, ARunWithoutResultsSizesToTheMinimumAndStopsWhenNothin
     // snaps to the minimum: round 1 changes every bar, round 2 nothing.
     EXPECT_EQ(SectionName(1), "300x250");
     EXPECT_EQ(Height(2), 250);
-    const std::vector<std::string> expected = {"combinations", "analysis", "buckling", "members", "analysis",
+    const std::vector<std::string> expected = {"combinations", "analysis", "buckling",      "members", "analysis",
                                                "buckling",     "analysis", "reinforcement", "records"};
     EXPECT_EQ(Calls, expected);
     EXPECT_EQ(PhaseCount(60), 3) << "phase 587 and two sizing rounds";
@@ -154,8 +157,8 @@ TEST_F(ConcreteDialogTest, CurrentSectionsRunNoSizingButTheRestAndMixedBarsAreCh
     EXPECT_FALSE(dlg.Edit7->isVisible() && dlg.Edit7->isEnabled());
     dlg.Button4->click();
     EXPECT_EQ(SectionName(1), "HEA 200");
-    const std::vector<std::string> expected = {"combinations",  "analysis", "buckling",        "members",
-                                               "analysis",      "reinforcement", "records", "steel and timber"};
+    const std::vector<std::string> expected = {"combinations", "analysis",      "buckling", "members",
+                                               "analysis",     "reinforcement", "records",  "steel and timber"};
     EXPECT_EQ(Calls, expected);
 }
 
@@ -333,8 +336,9 @@ TEST_F(ConcreteDialogTest, MailShortcutOpensASupportMailWithTheDialogsSizes)
     ASSERT_EQ(desktop.Opened, std::vector<std::string>{url});
     const std::string head = std::string("mailto:") + SupportMailAddress +
                              "?subject=Halbek&body=Dialoog%20Berekening%20Betonstructuur%20:%20%0D%0A%0D%0A"
-                             "ClientWidth%20=%20" + std::to_string(dlg.width()) + "%0D%0AClientHeight%20=%20" +
-                             std::to_string(dlg.height()) + "%0D%0AButton4Left%20=%20";
+                             "ClientWidth%20=%20" +
+                             std::to_string(dlg.width()) + "%0D%0AClientHeight%20=%20" + std::to_string(dlg.height()) +
+                             "%0D%0AButton4Left%20=%20";
     EXPECT_EQ(url.substr(0, head.size()), head);
     EXPECT_NE(url.find("Button4Width%20=%20"), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos) << "the link carries no raw space";
@@ -449,6 +453,81 @@ TEST_F(ConcreteDialogTest, TheGreyClassListShowsTheClassTheBarsGet)
     EXPECT_EQ(dlg.ComboBox1->currentText(), "C 25 / 30");
     dlg.RadioButton8->setChecked(true);
     EXPECT_EQ(dlg.ComboBox1->currentText(), "C 30 / 37");
+}
+
+// A bar has one class. "Current sections" designs the bars in their own class: the list offers the class
+// they share, and left as it opened (or grey, shared with bars outside the scope) every bar keeps its own
+// material byte for byte, whatever class the settings held. A class the engineer picks goes to the bars
+// whole: its name and the modulus of the concrete code in force (not EN 1992-1-1 here: ENV 1992-1-1
+// 3.1.2.5.2, Ecm = 9.5 (fck + 8)^(1/3) GPa), for C35/45 9.5 x 43^(1/3) = 33.28 GPa.
+TEST_F(ConcreteDialogTest, CurrentSectionsKeepTheBarsClassUnlessTheEngineerPicksOne)
+{
+    using M = TFixedMaterialRecord;
+    const auto give = [](int32_t Bar, const char* Class, double E) {
+        auto& bytes = BarTable[Bar]->Section.Bytes;
+        byteimage::PutShortString(bytes, R::kGroupName, R::kGroupNameLength, std::string("R ") + Class);
+        byteimage::PutShortString(bytes, R::kMaterial + M::kName, M::kNameLength, Class);
+        byteimage::PutReal48(bytes, R::kMaterial + M::kValues, DoubleToReal48(E));
+    };
+    const auto materialName = [](int32_t Bar) {
+        return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, R::kMaterial + M::kName, M::kNameLength);
+    };
+    const auto modulus = [](int32_t Bar) {
+        return Real48ToDouble(byteimage::GetReal48(BarTable[Bar]->Section.Bytes, R::kMaterial + M::kValues));
+    };
+    const struct {
+        const char* Case;
+        bool Mixed;        // bar 1 of C30/37, the others of C25/30
+        int32_t Select;    // 0: no selection
+        const char* Pick;  // the class the engineer picks, or none
+        const char* Shown; // the list as the dialog opens
+        const char* Class; // what every bar in scope is of after the run; none: its own, untouched
+        double E;          // kN/m²
+    } cases[] = {
+        {"one class, list untouched", false, 0, nullptr, "C 30 / 37", nullptr, 0},
+        {"one class, C35/45 picked", false, 0, "C 35 / 45", "C 30 / 37", "C35/45", 3.3282e7},
+        {"two classes, list untouched", true, 0, nullptr, "C 25 / 30", nullptr, 0},
+        {"list grey: shared with bars outside the scope", false, 1, nullptr, "C 25 / 30", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ResetConcreteDesignSettings();
+        ConcreteFck = 25.0;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            byteimage::Put(BarTable[b]->Section.Bytes, R::kMaterial + M::kKind, int16_t{2});
+            give(b, c.Mixed && b != 1 ? "C25/30" : "C30/37", c.Mixed && b != 1 ? 3.1e7 : 3.3e7);
+            BarTable[b]->Selected[0] = b == c.Select ? 1 : 0;
+        }
+        std::vector<TFixedSectionRecord> before;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            before.push_back(BarTable[b]->Section);
+        {
+            Tq7_HalbekBetonAnalyseDlg dlg;
+            ASSERT_TRUE(dlg.RadioButton1->isEnabled());
+            dlg.RadioButton1->setChecked(true);
+            EXPECT_EQ(dlg.ComboBox1->currentText(), c.Shown);
+            if (c.Pick) {
+                const int index = dlg.ComboBox1->findText(c.Pick);
+                ASSERT_GE(index, 0);
+                dlg.ComboBox1->setCurrentIndex(index);
+            }
+            dlg.Button4->click();
+            ASSERT_EQ(dlg.result(), QDialog::Accepted);
+        }
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            SCOPED_TRACE(b);
+            if (!c.Class) {
+                EXPECT_TRUE(BarTable[b]->Section == before[static_cast<size_t>(b - 1)])
+                    << materialName(b) << ", E " << modulus(b);
+                continue;
+            }
+            EXPECT_EQ(materialName(b), c.Class);
+            EXPECT_NEAR(modulus(b), c.E, 1e4);
+        }
+        if (!c.Mixed && !c.Select) {
+            EXPECT_EQ(ConcreteFck, c.Pick ? 35.0 : 30.0) << "the class the bars are designed in";
+        }
+    }
 }
 
 TEST_F(ConcreteDialogTest, TheStructureWindowsConcreteButtonOpensTheDialog)

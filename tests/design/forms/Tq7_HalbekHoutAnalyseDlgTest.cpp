@@ -35,7 +35,10 @@ namespace {
 
 using R = TFixedSectionRecord;
 
-void SetText(QLineEdit* Edit, double Mm) { Edit->setText(QString::fromStdString(FormatQuantity(10030, Mm))); }
+void SetText(QLineEdit* Edit, double Mm)
+{
+    Edit->setText(QString::fromStdString(FormatQuantity(10030, Mm)));
+}
 
 std::string SectionName(int32_t Bar)
 {
@@ -327,8 +330,77 @@ TEST_F(TimberDialogTest, TheBarsMaterialTakesTheLibrarysUnitWeightOfItsName)
         dlg.Button4->click();
         TFixedMaterialRecord listed;
         ASSERT_TRUE(LibraryMaterialNamed(3, name(1), listed)) << name(1);
-        EXPECT_EQ(unitWeight(1), Real48ToDouble(byteimage::GetReal48(listed.Bytes, TFixedMaterialRecord::kValues + 12)));
+        EXPECT_EQ(unitWeight(1),
+                  Real48ToDouble(byteimage::GetReal48(listed.Bytes, TFixedMaterialRecord::kValues + 12)));
         EXPECT_NE(unitWeight(1), 3.7);
+    }
+}
+
+// "Current sections" with a strength class chosen: every timber bar becomes of that class whole, as the
+// material library lists it (name, E, density: the check, the report and the estimate read the name, the
+// analysis E, the self weight the density), and the project opens again without a question; with no class
+// chosen (custom values) every bar keeps its own material byte for byte.
+TEST_F(TimberDialogTest, CurrentSectionsGiveTheChosenClassWhole)
+{
+    std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Folder.Path + "/MatBib.tvm");
+    const std::string oldLibrary = MaterialLibraryFileName;
+    MaterialLibraryFileName = Folder.Path + "/MatBib.tvm";
+    struct TRestore {
+        const std::string& Old;
+        ~TRestore() { MaterialLibraryFileName = Old; }
+    } restore{oldLibrary};
+    const auto material = [](int32_t Bar) {
+        TFixedMaterialRecord m;
+        std::copy_n(BarTable[Bar]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, m.Bytes.begin());
+        return m;
+    };
+    TFixedMaterialRecord c24, c16;
+    ASSERT_TRUE(LibraryMaterialNamed(3, "C24", c24));
+    ASSERT_TRUE(LibraryMaterialNamed(3, "C16", c16));
+    const auto makeC24 = [&] {
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            auto& bytes = BarTable[b]->Section.Bytes;
+            byteimage::PutShortString(bytes, R::kGroupName, R::kGroupNameLength, "@P@");
+            byteimage::PutShortString(bytes, R::kName, R::kNameLength, "200x500");
+            std::copy(c24.Bytes.begin(), c24.Bytes.end(), bytes.begin() + R::kMaterial);
+        }
+    };
+    {
+        SCOPED_TRACE("C16 chosen");
+        makeC24();
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        dlg.PageIndex1->setCurrentIndex(0);
+        ASSERT_TRUE(dlg.RadioButton1->isEnabled());
+        dlg.RadioButton1->setChecked(true);
+        dlg.ComboBoxStaalkwal->setCurrentIndex(1); // C16
+        dlg.Label10->setChecked(false);
+        dlg.Button4->click();
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            EXPECT_TRUE(material(b) == c16) << "bar " << b << ": "
+                                            << byteimage::GetShortString(material(b).Bytes, TFixedMaterialRecord::kName,
+                                                                         TFixedMaterialRecord::kNameLength);
+            EXPECT_EQ(SectionName(b), "200x500") << "the section stays";
+        }
+        Messages.Clear();
+        ReconcileModelMaterials();
+        EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues))
+            << (Messages.Shown.empty() ? "" : Messages.Shown.front().Text);
+    }
+    {
+        SCOPED_TRACE("no class: custom values in force");
+        makeC24();
+        MemberDesignSettings.Timber = {0.8, 1.3, 14.5, 21.5, 24.5, 4.0, 1.15e7, 7.2e5};
+        std::vector<TFixedSectionRecord> before;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            before.push_back(BarTable[b]->Section);
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        ASSERT_EQ(dlg.ComboBoxStaalkwal->currentIndex(), -1);
+        dlg.PageIndex1->setCurrentIndex(0);
+        dlg.RadioButton1->setChecked(true);
+        dlg.Label10->setChecked(false);
+        dlg.Button4->click();
+        for (int32_t b = 1; b <= BarCount; ++b)
+            EXPECT_TRUE(BarTable[b]->Section == before[static_cast<size_t>(b - 1)]) << "bar " << b;
     }
 }
 

@@ -497,3 +497,65 @@ TEST_F(SteelDialogTest, TheChosenSectionGoesToTheSelectedBarsOnly)
 }
 
 } // namespace veltrik::test
+
+namespace veltrik::test {
+
+// "Current sections" checks the bars in their own grade and fabrication kind: the lists open on what the
+// bars in scope share (not the grade of the last run), and a list left as it opened leaves the bars'
+// own, also where they differ; a grade or kind the engineer picks goes to every bar in scope.
+TEST_F(SteelDialogTest, CurrentSectionsKeepTheBarsGradeUnlessTheEngineerPicksOne)
+{
+    const auto grade = [](int32_t Bar) {
+        return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, R::kSteelGrade);
+    };
+    const auto fabrication = [](int32_t Bar) {
+        return Real48ToDouble(byteimage::GetReal48(BarTable[Bar]->Section.Bytes, R::kProperties + 6 * 10));
+    };
+    const struct {
+        const char* Case;
+        int16_t Grades[3];       // of bars 1 .. 3, 1-based
+        int PickGrade;           // list index, -1: untouched
+        int PickFabrication;     // list index, -1: untouched
+        int ShownGrade;          // the list as it opens
+        int16_t After[3];        // the grades after the run
+        double FabricationAfter; // of every bar
+    } cases[] = {
+        {"one grade, untouched", {2, 2, 2}, -1, -1, 1, {2, 2, 2}, 1},
+        {"two grades, untouched", {2, 3, 2}, -1, -1, 0, {2, 3, 2}, 1},
+        {"a grade picked", {2, 3, 2}, 2, -1, 0, {3, 3, 3}, 1},
+        {"a fabrication picked", {2, 3, 2}, -1, 0, 0, {2, 3, 2}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        {
+            TIniFile ini(PreferenceFolder + "Halbek.ini");
+            ini.WriteInteger("Analysis Steel", "IndexStaal", 0); // the last run's grade: the first
+            ini.WriteInteger("Analysis Steel", "Index2", 0);
+        }
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            auto& bytes = BarTable[b]->Section.Bytes;
+            byteimage::PutShortString(bytes, R::kGroupName, R::kGroupNameLength, "HEA");
+            byteimage::PutShortString(bytes, R::kName, R::kNameLength, "HEA 200");
+            byteimage::Put(bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{1});
+            byteimage::Put(bytes, R::kSteelGrade, b <= 3 ? c.Grades[b - 1] : int16_t{2});
+            byteimage::PutReal48(bytes, R::kProperties + 6 * 10, DoubleToReal48(1));
+        }
+        Tq7_HalbekStaalAnalyseDlg dlg;
+        ASSERT_TRUE(dlg.RadioButton1->isChecked());
+        EXPECT_EQ(dlg.ComboBoxStaalkwal->currentIndex(), c.ShownGrade);
+        EXPECT_EQ(dlg.ComboBox2->currentIndex(), 1);
+        if (c.PickGrade >= 0)
+            dlg.ComboBoxStaalkwal->setCurrentIndex(c.PickGrade);
+        if (c.PickFabrication >= 0)
+            dlg.ComboBox2->setCurrentIndex(c.PickFabrication);
+        dlg.Label10->setChecked(false);
+        dlg.Button4->click();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+        for (int32_t b = 1; b <= 3 && b <= BarCount; ++b) {
+            EXPECT_EQ(grade(b), c.After[b - 1]) << "bar " << b;
+            EXPECT_EQ(fabrication(b), c.FabricationAfter) << "bar " << b;
+        }
+    }
+}
+
+} // namespace veltrik::test

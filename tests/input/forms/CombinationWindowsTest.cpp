@@ -199,6 +199,98 @@ TEST_F(CombinationWindows, EditorFactorsTypesAndGroundClasses)
     EXPECT_TRUE(ui.WasShown(420));
 }
 
+// A value typed in the editor that cannot be read is refused, never read as 0: a factor that would drop
+// its group from the combination, a behaviour factor that would take the earthquake away, a ground
+// acceleration. The message names the field with its range, in the chosen language; the field keeps or
+// shows what the combination holds, and nothing is stored before every value is read.
+TEST_F(CombinationWindows, AValueTheEditorCannotReadIsRefusedWithItsRange)
+{
+    const int language = CurrentLanguage;
+    struct TRestore {
+        int Language;
+        ~TRestore() { CurrentLanguage = Language; }
+    } restore{language};
+    const struct {
+        const char* Case;
+        bool Multimodal;
+        int Col;           // a grid cell of group 2's row, or 0 for a field of the multimodal panel
+        const char* Field; // the field's object name
+        const char* Typed;
+        int Message;
+        const char* Named; // what the message names (in Dutch)
+    } cases[] = {
+        {"a maximum factor that is no number", false, 3, nullptr, "1.5*", 31500, " (2 "},
+        {"a psi factor that is no number", false, 2, nullptr, "abc", 31500, " (2 "},
+        {"a factor beyond the range", false, 4, nullptr, "1e6", 31472, " (2 "},
+        {"a behaviour factor that is no number", true, 0, "Edit2", "twee", 31500, "Gedragsfactor"},
+        {"a behaviour factor of 0", true, 0, "Edit2", "0", 31472, "Gedragsfactor"},
+        {"a ground acceleration that is no number", true, 0, "Edit3", "1,2,3", 31500, "Grond versnelling"},
+        {"a negative ground acceleration", true, 0, "Edit3", "-2", 31472, "Grond versnelling"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        CurrentLanguage = lngDutch;
+        TCombinatie comb;
+        TCombinaties::ResetCombination(comb);
+        comb.Name = "C";
+        comb.MaxFactor[2] = 1.35;
+        comb.MinFactor[2] = 1.35;
+        comb.PsiFactor[2] = 0.7;
+        if (c.Multimodal) {
+            comb.Kind = ckMultimodal;
+            comb.BehaviourFactor = 1.5;
+            comb.GroundAcceleration = 2.5;
+        }
+        const double maxBefore = comb.MaxFactor[2], psiBefore = comb.PsiFactor[2];
+        const double qBefore = comb.BehaviourFactor, agBefore = comb.GroundAcceleration;
+        TCombinatieToevoegenForm editor;
+        editor.SetEditMode(true);
+        editor.SetCombination(&comb);
+        editor.FormActivate();
+        TRecordingMessageUi ui;
+        if (c.Col != 0) {
+            const QString held = editor.AdvStringGrid1->Cell(c.Col, 3);
+            // Typed into the cell: refused there, and the cell keeps its text.
+            EXPECT_EQ(editor.AcceptFactorEdit(c.Col, 3, c.Typed), held);
+            ASSERT_EQ(ui.Shown.size(), 1u);
+            EXPECT_EQ(ui.Shown[0].Number, c.Message);
+            EXPECT_NE(ui.Shown[0].Text.find(c.Named), std::string::npos) << ui.Shown[0].Text;
+            EXPECT_NE(ui.Shown[0].Text.find("-100"), std::string::npos) << ui.Shown[0].Text;
+            // Put in the cell all the same (a pasted text): OK refuses it too.
+            editor.AdvStringGrid1->SetCell(c.Col, 3, c.Typed);
+        } else {
+            editor.findChild<QLineEdit*>(c.Field)->setText(c.Typed);
+        }
+        ui.Shown.clear();
+        EXPECT_FALSE(editor.BitBtn1Click());
+        ASSERT_EQ(ui.Shown.size(), 1u);
+        EXPECT_EQ(ui.Shown[0].Number, c.Message);
+        EXPECT_NE(ui.Shown[0].Text.find(c.Named), std::string::npos) << ui.Shown[0].Text;
+        EXPECT_NE(ui.Shown[0].Text.find(c.Typed), std::string::npos) << ui.Shown[0].Text;
+        EXPECT_NE(ui.Shown[0].Text.find("tussen"), std::string::npos) << "in Dutch: " << ui.Shown[0].Text;
+        EXPECT_EQ(comb.MaxFactor[2], maxBefore);
+        EXPECT_EQ(comb.PsiFactor[2], psiBefore);
+        EXPECT_EQ(comb.BehaviourFactor, qBefore);
+        EXPECT_EQ(comb.GroundAcceleration, agBefore);
+    }
+    // The values it takes are stored.
+    CurrentLanguage = lngDutch;
+    TCombinatie comb;
+    TCombinaties::ResetCombination(comb);
+    comb.Name = "MM";
+    comb.Kind = ckMultimodal;
+    comb.BehaviourFactor = 1.5;
+    TCombinatieToevoegenForm editor;
+    editor.SetEditMode(true);
+    editor.SetCombination(&comb);
+    editor.FormActivate();
+    editor.Edit2->setText("3,9");
+    editor.Edit3->setText("1.96");
+    ASSERT_TRUE(editor.BitBtn1Click());
+    EXPECT_DOUBLE_EQ(comb.BehaviourFactor, 3.9);
+    EXPECT_DOUBLE_EQ(comb.GroundAcceleration, 1.96);
+}
+
 // The editor opens where and as large as it was when last closed, like the other dialogs of the program.
 TEST_F(CombinationWindows, EditorKeepsItsPlacementBetweenOpenings)
 {
@@ -315,6 +407,7 @@ TEST_F(CombinationWindows, MultimodalGroundClassesSurviveOpenAndOk)
         comb.Name = "MM";
         comb.Kind = ckMultimodal;
         comb.GroundClass = c.Class;
+        comb.BehaviourFactor = 1.5;
         comb.MultimodalDirection = 3.1415926535898 / 2;
         TCombinatieToevoegenForm editor;
         editor.SetEditMode(true);
@@ -637,8 +730,8 @@ TEST_F(CombinationWindows, ANameIsTakenAsTypedOrRefusedWithTheReason)
         if (c.RefusedBy != 0) {
             const TMessageRequest& m = ui.Shown.front();
             EXPECT_EQ(m.Text, "The name \"" + QString::fromStdString(c.Typed.front()).trimmed().toStdString() +
-                                  "\" is already the name of combination " +
-                                  std::to_string(c.RefusedBy) + ". Give another name.");
+                                  "\" is already the name of combination " + std::to_string(c.RefusedBy) +
+                                  ". Give another name.");
             EXPECT_EQ(m.Type, TMsgDlgType::mtError);
         }
         // No name in the list is another's, and none was changed behind the engineer's back.
@@ -797,9 +890,8 @@ TEST_F(CombinationWindows, TheWindowComesBackFromItsFilterAndTheProgramTakesInpu
             backAfter = window.isVisible();
             modalAfter = QApplication::activeModalWidget();
             // Had the window's showing ended with the filter, the window would be gone before this click.
-            QTimer::singleShot(0, &window, [&] {
-                QTest::mouseClick(window.findChild<QPushButton*>("Button2"), Qt::LeftButton);
-            });
+            QTimer::singleShot(0, &window,
+                               [&] { QTest::mouseClick(window.findChild<QPushButton*>("Button2"), Qt::LeftButton); });
         });
         EXPECT_EQ(window.exec(), QDialog::Accepted);
         EXPECT_TRUE(filterShown);
