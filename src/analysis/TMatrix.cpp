@@ -134,9 +134,11 @@ std::unique_ptr<TMatrix> TMatrix::InvertUpperTriangular() const
     return R;
 }
 
-std::unique_ptr<TMatrix> TMatrix::CholeskyUpper() const
+std::unique_ptr<TMatrix> TMatrix::CholeskyUpper(int32_t* NegativePivot) const
 {
     const int32_t n = FRows;
+    if (NegativePivot)
+        *NegativePivot = 0;
     auto U = std::make_unique<TMatrix>(n, n);
     for (int32_t i = 1; i <= n; ++i) {
         double g = GetValue(i, i);
@@ -147,6 +149,8 @@ std::unique_ptr<TMatrix> TMatrix::CholeskyUpper() const
         } else {
             // Not positive definite: the beep is the only signal.
             MessageUi().Beep();
+            if (NegativePivot && *NegativePivot == 0)
+                *NegativePivot = i;
             U->SetValue(i, i, std::sqrt(-g));
         }
         for (int32_t l = i + 1; l <= n; ++l) {

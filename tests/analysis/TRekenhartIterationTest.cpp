@@ -200,7 +200,10 @@ TEST(TRekenhartIterationTest, SecondOrderBeyondTheBucklingLoadFails)
     core.SetMaxIterations(8);
     core.SetNormalForceAccuracy(1e-6);
     EXPECT_FALSE(core.RunStatic(false));
-    EXPECT_TRUE(ui.WasShown(MsgNegativePivot));
+    // The first-order system stands: the run says that the axial forces take the structure's stability,
+    // not that its supports are wanting.
+    EXPECT_TRUE(ui.WasShown(MsgInstabilitySpatial));
+    EXPECT_FALSE(ui.WasShown(MsgNegativePivot));
 }
 
 // A column loaded along its axis alone beyond its buckling load: nothing in the loads pushes it sideways,
@@ -218,7 +221,8 @@ TEST(TRekenhartIterationTest, SecondOrderOfAStraightColumnBeyondBucklingFails)
         SetSecondOrder(core);
         const bool ok = core.RunStatic(false);
         EXPECT_EQ(ok, share < 1.0);
-        EXPECT_EQ(ui.WasShown(MsgNegativePivot), share > 1.0);
+        EXPECT_EQ(ui.WasShown(MsgInstabilitySpatial), share > 1.0);
+        EXPECT_FALSE(ui.WasShown(MsgNegativePivot));
         if (ok) {
             EXPECT_NEAR(Combination(1).GetBar(1)->GetN(1), -share * pcr, 1e-6 * pcr);
             EXPECT_NEAR(Combination(1).GetBar(8)->GetDisplacement1(11), 0.0, 1e-12);
