@@ -134,6 +134,11 @@ std::unique_ptr<TMatrix> TMatrix::InvertUpperTriangular() const
     return R;
 }
 
+namespace {
+// The share of its diagonal by which a pivot must fall below zero to count as negative.
+constexpr double kNegativePivotShare = 1e-8;
+} // namespace
+
 std::unique_ptr<TMatrix> TMatrix::CholeskyUpper(int32_t* NegativePivot) const
 {
     const int32_t n = FRows;
@@ -149,7 +154,9 @@ std::unique_ptr<TMatrix> TMatrix::CholeskyUpper(int32_t* NegativePivot) const
         } else {
             // Not positive definite: the beep is the only signal.
             MessageUi().Beep();
-            if (NegativePivot && *NegativePivot == 0)
+            // A pivot of rounding size below zero is a singular direction, as a zero one; only a pivot
+            // clearly negative against its diagonal tells of a matrix that is not positive.
+            if (NegativePivot && *NegativePivot == 0 && -g > kNegativePivotShare * std::fabs(GetValue(i, i)))
                 *NegativePivot = i;
             U->SetValue(i, i, std::sqrt(-g));
         }

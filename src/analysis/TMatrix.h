@@ -39,8 +39,8 @@ public:
     std::unique_ptr<TMatrix> InvertUpperTriangular() const;
     // The upper-triangular U with A = U^T U of a symmetric matrix A. A negative pivot sounds the beep and
     // takes the square root of its magnitude; a zero pivot sounds the beep and zeroes its row.
-    // NegativePivot, when given, receives the row of the first negative pivot (0: none), for a caller that
-    // must not go on with such a factor.
+    // NegativePivot, when given, receives the row of the first pivot that is negative beyond rounding
+    // (0: none), for a caller that must not go on with such a factor.
     std::unique_ptr<TMatrix> CholeskyUpper(int32_t* NegativePivot = nullptr) const;
 
 private:
