@@ -93,7 +93,7 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
     TPlaneEndLoads ends[2];
     for (int p = 0; p < 2; ++p) {
         const TPlaneInput& in = planes[p];
-        const double f = SecondOrderLoadFactor((in.I1 + in.I2) / 2);
+        const double f = (GeometricPlanes & (p == 0 ? 1 : 2)) ? SecondOrderLoadFactor((in.I1 + in.I2) / 2) : 1.0;
         const TLineLoadPlane plane(L, a, b, f * in.qStart, f * in.qEnd, in.I1, in.I2, in.dI, E);
         ends[p] = plane.FixedEndForces();
         if (!shapes)

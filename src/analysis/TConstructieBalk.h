@@ -146,6 +146,12 @@ public:
     double EccentricityY = 0.0, EccentricityZ = 0.0;
     int32_t LoadCaseCount = 0;
     double AxialCompression = 0.0;       // positive in compression
+    // The local bending planes in which the compression acts on the stiffness and the loads: bit 1 the x-y
+    // plane, bit 2 the x-z plane. A frame bar of a spatial structure takes both; one of a plane frame only
+    // the plane of the frame, so that its second-order run stays in that plane as its first-order run
+    // does (a pitched rafter, held out of the plane by its torsion alone, would else buckle sideways in a
+    // model that was never meant to hold it there).
+    uint8_t GeometricPlanes = 3;
     // False while the second-order iteration only wants the end loads of a line load at a new compression:
     // the span lines and temperatures of the load case are then left as they are.
     bool RecordLoadShapes = true;

@@ -13,7 +13,7 @@ TEigenVectoren::TEigenVectoren(const TMatrix& A, const TMatrix* B)
 {
     const int32_t n = A.RowCount();
     if (B) {
-        auto U = B->CholeskyUpper();
+        auto U = B->CholeskyUpper(&FNegativePivot);
         FUInv = U->InvertUpperTriangular();
         auto AU = A.Multiply(*FUInv, false, false);
         FC = FUInv->Multiply(*AU, true, false);

@@ -26,6 +26,9 @@ public:
     // Fills the eigenvectors and eigenvalues of all modes.
     void Compute();
     int32_t Order() const { return FC ? FC->RowCount() : 0; }
+    // The row of the first negative pivot of B's factorisation (0: B is positive definite, or no B): the
+    // eigenpairs of such a problem mean nothing.
+    int32_t NegativeMassPivot() const { return FNegativePivot; }
     // X(Dof, Mode).
     double Component(int32_t Mode, int32_t Dof) const { return FX->GetValue(Dof, Mode); }
     double Eigenvalue(int32_t Mode) const { return FL->GetValue(Mode, 1); }
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<TMatrix> FUInv; // U^-1, when B was given
     std::unique_ptr<TMatrix> FX;    // eigenvectors by column
     std::unique_ptr<TMatrix> FL;    // eigenvalues, n x 1
+    int32_t FNegativePivot = 0;
 };
 
 } // namespace veltrik

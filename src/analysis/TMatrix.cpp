@@ -134,9 +134,16 @@ std::unique_ptr<TMatrix> TMatrix::InvertUpperTriangular() const
     return R;
 }
 
-std::unique_ptr<TMatrix> TMatrix::CholeskyUpper() const
+namespace {
+// The share of its diagonal by which a pivot must fall below zero to count as negative.
+constexpr double kNegativePivotShare = 1e-8;
+} // namespace
+
+std::unique_ptr<TMatrix> TMatrix::CholeskyUpper(int32_t* NegativePivot) const
 {
     const int32_t n = FRows;
+    if (NegativePivot)
+        *NegativePivot = 0;
     auto U = std::make_unique<TMatrix>(n, n);
     for (int32_t i = 1; i <= n; ++i) {
         double g = GetValue(i, i);
@@ -147,6 +154,10 @@ std::unique_ptr<TMatrix> TMatrix::CholeskyUpper() const
         } else {
             // Not positive definite: the beep is the only signal.
             MessageUi().Beep();
+            // A pivot of rounding size below zero is a singular direction, as a zero one; only a pivot
+            // clearly negative against its diagonal tells of a matrix that is not positive.
+            if (NegativePivot && *NegativePivot == 0 && -g > kNegativePivotShare * std::fabs(GetValue(i, i)))
+                *NegativePivot = i;
             U->SetValue(i, i, std::sqrt(-g));
         }
         for (int32_t l = i + 1; l <= n; ++l) {

@@ -39,7 +39,9 @@ public:
     std::unique_ptr<TMatrix> InvertUpperTriangular() const;
     // The upper-triangular U with A = U^T U of a symmetric matrix A. A negative pivot sounds the beep and
     // takes the square root of its magnitude; a zero pivot sounds the beep and zeroes its row.
-    std::unique_ptr<TMatrix> CholeskyUpper() const;
+    // NegativePivot, when given, receives the row of the first pivot that is negative beyond rounding
+    // (0: none), for a caller that must not go on with such a factor.
+    std::unique_ptr<TMatrix> CholeskyUpper(int32_t* NegativePivot = nullptr) const;
 
 private:
     bool InRange(int32_t Row, int32_t Col) const { return Row >= 1 && Row <= FRows && Col >= 1 && Col <= FCols; }

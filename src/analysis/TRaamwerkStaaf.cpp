@@ -87,22 +87,28 @@ void TRaamwerkStaaf::FillStiffness(const TAxes3& R, TMatrix1212& K) const
     const double kN = E * (AreaStart + AreaEnd) / (2.0 * L);
     const double kT = ShearModulus * (TorsionStart + TorsionEnd) / (2.0 * L);
     // Geometric terms of the compression P: integrals of P Ni' Nj' with the same shape functions.
-    const double P = AxialCompression;
-    const double gs = 6.0 * P / (5.0 * L), gm = P / 10.0, gr = 2.0 * P * L / 15.0, gr12 = P * L / 30.0;
+    struct TGeometricTerms {
+        double s, m, r, r12;
+    };
+    auto geometric = [L](double P) {
+        return TGeometricTerms{6.0 * P / (5.0 * L), P / 10.0, 2.0 * P * L / 15.0, P * L / 30.0};
+    };
+    const TGeometricTerms gy = geometric((GeometricPlanes & 1) ? AxialCompression : 0.0);
+    const TGeometricTerms gz = geometric((GeometricPlanes & 2) ? AxialCompression : 0.0);
 
     double Kl[12][12] = {};
     auto set = [&Kl](int i, int j, double v) { Kl[i - 1][j - 1] = Kl[j - 1][i - 1] = v; };
     set(1, 1, kN), set(7, 7, kN), set(1, 7, -kN);
     set(4, 4, kT), set(10, 10, kT), set(4, 10, -kT);
-    set(2, 2, y.s - gs), set(8, 8, y.s - gs), set(2, 8, gs - y.s);
-    set(2, 6, y.m1 - gm), set(6, 8, gm - y.m1);
-    set(2, 12, y.m2 - gm), set(8, 12, gm - y.m2);
-    set(6, 6, y.r11 - gr), set(12, 12, y.r22 - gr), set(6, 12, y.r12 + gr12);
+    set(2, 2, y.s - gy.s), set(8, 8, y.s - gy.s), set(2, 8, gy.s - y.s);
+    set(2, 6, y.m1 - gy.m), set(6, 8, gy.m - y.m1);
+    set(2, 12, y.m2 - gy.m), set(8, 12, gy.m - y.m2);
+    set(6, 6, y.r11 - gy.r), set(12, 12, y.r22 - gy.r), set(6, 12, y.r12 + gy.r12);
     // In the x-z plane the rotation about y is minus the slope dw/dx.
-    set(3, 3, z.s - gs), set(9, 9, z.s - gs), set(3, 9, gs - z.s);
-    set(3, 5, gm - z.m1), set(5, 9, z.m1 - gm);
-    set(3, 11, gm - z.m2), set(9, 11, z.m2 - gm);
-    set(5, 5, z.r11 - gr), set(11, 11, z.r22 - gr), set(5, 11, z.r12 + gr12);
+    set(3, 3, z.s - gz.s), set(9, 9, z.s - gz.s), set(3, 9, gz.s - z.s);
+    set(3, 5, gz.m - z.m1), set(5, 9, z.m1 - gz.m);
+    set(3, 11, gz.m - z.m2), set(9, 11, z.m2 - gz.m);
+    set(5, 5, z.r11 - gz.r), set(11, 11, z.r22 - gz.r), set(5, 11, z.r12 + gz.r12);
 
     // K = T^T Kl T with T = diag(R, R, R, R), block by block: K_pq = R^T Kl_pq R.
     for (int p = 0; p < 4; ++p)
@@ -133,15 +139,18 @@ void TRaamwerkStaaf::ComputeGlobalStiffness()
     FillStiffness(LocalAxes, Stiffness);
 }
 
-std::array<double, 12> TRaamwerkStaaf::StiffnessInputs() const
+std::array<double, 13> TRaamwerkStaaf::StiffnessInputs() const
 {
+    // clang-format off
     return {Length,        ElasticModulus, ShearModulus,  AreaStart,    AreaEnd,      InertiaYStart,
-            InertiaYEnd,   InertiaZStart,  InertiaZEnd,   TorsionStart, TorsionEnd,   AxialCompression};
+            InertiaYEnd,   InertiaZStart,  InertiaZEnd,   TorsionStart, TorsionEnd,   AxialCompression,
+            static_cast<double>(GeometricPlanes)};
+    // clang-format on
 }
 
 void TRaamwerkStaaf::LocalStiffness(TMatrix1212& K) const
 {
-    const std::array<double, 12> inputs = StiffnessInputs();
+    const std::array<double, 13> inputs = StiffnessInputs();
     // Compared by bits: the memo stands in only for exactly the values it was computed from.
     if (FLocal && std::memcmp(FLocal->Inputs.data(), inputs.data(), sizeof(double) * inputs.size()) == 0) {
         K = FLocal->K;

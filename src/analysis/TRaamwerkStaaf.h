@@ -65,10 +65,10 @@ private:
     // The local stiffness as last computed, with the values it was computed from: the section forces of
     // every load case ask for it again.
     struct TLocalMemo {
-        std::array<double, 12> Inputs{};
+        std::array<double, 13> Inputs{};
         TMatrix1212 K;
     };
-    std::array<double, 12> StiffnessInputs() const;
+    std::array<double, 13> StiffnessInputs() const;
     mutable std::shared_ptr<TLocalMemo> FLocal;
 };
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/BandCholesky.h"
 #include "analysis/CalculationStatus.h"
 #include "analysis/RekenhartTypes.h"
 #include "analysis/TElementStationForces.h"
@@ -77,6 +78,11 @@ constexpr int MsgIterating = 195;
 constexpr int MsgIterationPass = 197;
 constexpr int MsgNegativeBarStiffness = 357; // caption 358
 constexpr int MsgNegativeBarStiffnessCaption = 358;
+// Loss of stability in a second-order run: a plane frame in its plane, a spatial structure; what lost it.
+constexpr int MsgInstabilityInPlane = 33173;
+constexpr int MsgInstabilitySpatial = 33174;
+constexpr int MsgInstabilityCombination = 33175; // "%s (%s)"
+constexpr int MsgInstabilityLoadGroup = 33176;   // "%s (%s)"
 // The dynamic runs.
 constexpr int MsgModesNotVectorCount = 209;
 constexpr int MsgNotDynamic = 387;
@@ -84,6 +90,7 @@ constexpr int MsgModeName = 388; // "%d"
 constexpr int MsgModalIteration = 389; // "%d"
 constexpr int MsgNegativeModalMass = 390; // caption 391
 constexpr int MsgNegativeModalMassCaption = 391;
+constexpr int MsgModalMassNotPositive = 33177; // "%s" iteration, "%s" vector
 constexpr int MsgTimeIntegration = 426;
 constexpr int MsgModalConverged = 809;
 constexpr int MsgModalNotConverged = 810;
@@ -180,6 +187,9 @@ public:
 
     // --- Options -------------------------------------------------------------------------------------
     void SetSecondOrder(bool Flag) { FSecondOrder = Flag; }
+    // The normal of the plane of a plane frame (zero for a spatial structure): the frame bars then take the
+    // geometric stiffness of their compression in that plane only, as the frame is loaded and analysed.
+    void SetSecondOrderPlane(const TVec3& Normal) { FSecondOrderPlane = Normal; }
     void SetMaxIterations(int32_t Count) { FMaxIterations = Count; }
     void SetNormalForceAccuracy(double Value) { FNormalForceAccuracy = Value; }
     void SetImperfection(bool Flag, double FX, double FZ);
@@ -440,6 +450,11 @@ public:
     double TrussBarElongationStress(const TConstructieBalk& Bar, int32_t Case) const;
     // One update of the frame bars' axial forces and geometric stiffness. True when a bar changed.
     bool SecondOrderStep(int32_t Case);
+    // True when the system factorises once the geometric stiffness of the frame bars' compression is
+    // taken out of a copy of it: a failed factorisation of the iterated system is then a loss of stability.
+    bool FactorisesWithoutGeometricStiffness();
+    // Tells why a factorisation of the iteration of Case failed (nothing for a run the user stopped).
+    void ReportFailedIteration(int32_t Case);
     // Equivalent horizontal forces of the sway imperfection, to the side of the mean sway of Case.
     void ApplyImperfectionLoads(int32_t Case);
     double CurrentImperfectionX() const { return FCurrentImperfectionX; }
@@ -604,6 +619,11 @@ private:
     double FImperfectionX = 0.0, FImperfectionZ = 0.0;
     double FCurrentImperfectionX = 0.0, FCurrentImperfectionZ = 0.0; // applied to the case being iterated
     int32_t FCurrentCombination = 0;
+    std::string FCurrentCombinationName;
+    // While a second-order iteration solves, a failed factorisation is reported by the iteration, which
+    // can tell a loss of stability from a mechanism; the result of the last factorisation.
+    bool FHoldPivotMessages = false;
+    TBandFactorResult FLastFactorResult = TBandFactorResult::Ok;
 
     int32_t FLoadCaseCount = 0;
     int32_t FVariantCount = 0;
@@ -620,6 +640,7 @@ private:
     std::unordered_map<int32_t, int32_t> FSplitRowOfElement; // first piece's element number to its row
 
     bool FSecondOrder = false;
+    TVec3 FSecondOrderPlane{};
     int32_t FMaxIterations = 0;
     double FNormalForceAccuracy = 0.0;
     // The equivalent end loads (global axes) that the loads of each frame bar put into the case being

@@ -15,6 +15,7 @@
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TMatrix1212.h"
 #include "analysis/TVakwerkStaaf.h"
+#include "base/FormatText.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "platform/Messages.h"
@@ -362,6 +363,14 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
         return true;
     bool result = true;
     int32_t pass = 0, supportCount = 0, trussCount = 0;
+    // In second order a failed factorisation may be a loss of stability rather than a mechanism: the
+    // iteration tells which once it has stopped.
+    struct THeldPivotMessages {
+        bool& Held;
+        const bool Before;
+        THeldPivotMessages(bool& H, bool Hold) : Held(H), Before(H) { Held = Hold; }
+        ~THeldPivotMessages() { Held = Before; }
+    } held(FHoldPivotMessages, FSecondOrder);
     ActivateAllSupports(Case);
     ActivateAllTrussBars(Case);
     // Bars whose geometric stiffness is still in the band keep the compression it is of.
@@ -453,7 +462,63 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
     }
     if (result)
         RecordStaleLoadShapes(Case);
+    else if (FSecondOrder)
+        ReportFailedIteration(Case);
     return result;
+}
+
+bool TRekenhart::FactorisesWithoutGeometricStiffness()
+{
+    const int32_t n = FSystem.RowCount(), w = FSystem.BandWidth();
+    if (n <= 0 || w <= 0 || !FSystem.BandData())
+        return false;
+    std::vector<double> band(FSystem.BandData(), FSystem.BandData() + static_cast<size_t>(n) * w);
+    bool any = false;
+    for (size_t slot = 0; slot < FElements.size(); ++slot) {
+        TConstructieBalk& bar = *FElements[slot];
+        const double P = bar.AxialCompression;
+        if (bar.Kind() != TElementKind::ekFrame || P == 0.0)
+            continue;
+        any = true;
+        const TUnitGeometricStiffness& unit = UnitGeometricStiffness(slot);
+        const std::array<int32_t, 12> eq = ElementEquations(bar);
+        // The band keeps each symmetric pair once, in the row of the larger equation.
+        for (int i = 1; i <= 12; ++i)
+            for (int j = i; j <= 12; ++j) {
+                const int32_t r = std::max(eq[i - 1], eq[j - 1]), c = std::min(eq[i - 1], eq[j - 1]);
+                if (c < 1 || r > n || r - c >= w)
+                    continue;
+                band[static_cast<size_t>(r - 1) * w + static_cast<size_t>(c - r + w - 1)] -= P * unit.At(i, j);
+            }
+    }
+    return any && FactoriseBand(band.data(), n, w, [](int32_t) { return true; }).Result == TBandFactorResult::Ok;
+}
+
+void TRekenhart::ReportFailedIteration(int32_t Case)
+{
+    const TBandFactorResult failure = FLastFactorResult;
+    if (FSilent || (failure != TBandFactorResult::ZeroPivot && failure != TBandFactorResult::NegativePivot))
+        return;
+    if (FactorisesWithoutGeometricStiffness()) {
+        // The structure holds without the axial forces' effect: they exceed its critical load.
+        std::string what;
+        if (FCurrentCombination > 0) {
+            what = FormatCheckedArguments(CoreText(MsgInstabilityCombination),
+                                          {std::to_string(FCurrentCombination), FCurrentCombinationName});
+        } else {
+            const TLayoutBelastingsGeval L = GetLoadCaseLayout(Case);
+            what = FormatCheckedArguments(CoreText(MsgInstabilityLoadGroup),
+                                          {std::to_string(L.LoadGroup), GetLoadGroupLayout(L.LoadGroup).Name});
+        }
+        const int number = Norm(FSecondOrderPlane) > 0.0 ? MsgInstabilityInPlane : MsgInstabilitySpatial;
+        ShowCoreMessage(number, FormatCheckedArguments(CoreText(number), {what}));
+        return;
+    }
+    if (failure == TBandFactorResult::ZeroPivot)
+        ShowCoreMessage(MsgZeroPivot, CoreText(MsgZeroPivot) + "\n\r" + CoreText(MsgZeroPivotAdvice));
+    else
+        ShowCoreMessage(MsgNegativePivot,
+                        ApplyEditionName(CoreText(MsgNegativePivot)) + "\n\r" + CoreText(MsgNegativePivotAdvice));
 }
 
 } // namespace veltrik

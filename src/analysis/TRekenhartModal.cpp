@@ -567,6 +567,14 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         massRows.Multiply(Xp.data(), Y.data(), q); // M X'
         auto Mr = BlockProduct(Xp.data(), Y.data(), N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
+        if (const int32_t pivot = eigen.NegativeMassPivot(); pivot > 0) {
+            // Modes of a mass that is not positive would be numbers without meaning.
+            ShowCoreMessage(
+                MsgModalMassNotPositive,
+                FormatCheckedArguments(CoreText(MsgModalMassNotPositive), {std::to_string(k), std::to_string(pivot)}));
+            failed = true;
+            break;
+        }
         eigen.Compute();
         std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (i - 1) q + j - 1
         for (int32_t j = 1; j <= q; ++j)

@@ -418,6 +418,7 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             FStatus->SetText(TStatusItem::HuiCom, std::to_string(S));
             FStatus->SetText(TStatusItem::TotCom, std::to_string(C));
             FCurrentCombination = S;
+            FCurrentCombinationName = W.Name;
             if (iterate) {
                 // c. The combination's loads in the work column, solved and iterated. K is the K of the load
                 // cases again, so the first-order solution is the same sum of their solved columns as the

@@ -78,15 +78,16 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
     if (!factor)
         factor = FFactor.BandData();
     bool ok = outcome.Result == TBandFactorResult::Ok;
+    FLastFactorResult = outcome.Result;
     switch (outcome.Result) {
     case TBandFactorResult::Ok:
         break;
     case TBandFactorResult::ZeroPivot:
-        if (!FSilent)
+        if (!FSilent && !FHoldPivotMessages)
             ShowCoreMessage(MsgZeroPivot, CoreText(MsgZeroPivot) + "\n\r" + CoreText(MsgZeroPivotAdvice));
         break;
     case TBandFactorResult::NegativePivot:
-        if (!FSilent)
+        if (!FSilent && !FHoldPivotMessages)
             // The message names the program as the edition the user runs.
             ShowCoreMessage(MsgNegativePivot,
                             ApplyEditionName(CoreText(MsgNegativePivot)) + "\n\r" + CoreText(MsgNegativePivotAdvice));

@@ -429,6 +429,13 @@ const TRekenhart::TUnitGeometricStiffness& TRekenhart::UnitGeometricStiffness(si
     if (unit.Known)
         return unit;
     TConstructieBalk& bar = *FElements[Slot];
+    if (Norm(FSecondOrderPlane) > 0.0) {
+        // The bar bends in the frame's plane about the local axis that stands nearer to the plane's normal.
+        const double y = std::fabs(Dot(bar.LocalAxes.Row(1), FSecondOrderPlane));
+        const double z = std::fabs(Dot(bar.LocalAxes.Row(2), FSecondOrderPlane));
+        bar.GeometricPlanes = z >= y ? 1 : 2;
+    } else
+        bar.GeometricPlanes = 3;
     const double compression = bar.AxialCompression;
     bar.SetSecondOrderAxialForce(1.0);
     const TMatrix1212 one = bar.StiffnessMatrix(true);

@@ -1,6 +1,7 @@
 #include "mainwindow/AnalysisDriver.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,7 @@
 #include "model/LoadGroupCoverage.h"
 #include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TCombinationGenerator.h"
@@ -395,6 +397,8 @@ void SayWhatTheDynamicRunGave(bool TimeIntegrationRan)
 bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisOptions& O, bool& TimeIntegrationRan)
 {
     Core.SetSecondOrder(O.SecondOrder);
+    const std::array<double, 3> plane = AnalysisPlaneNormal(ClassifyStructureShape());
+    Core.SetSecondOrderPlane(TVec3{plane[0], plane[1], plane[2]});
     Core.SetMaxIterations(O.MaxIterations);
     Core.SetNormalForceAccuracy(O.NormalForceAccuracy);
     TDynamicRunContext dynamic{Core, R, O};
@@ -576,7 +580,8 @@ void RunAnalysis(const TAnalysisRequest& Request)
     const int32_t patternCases = PatternCasesForCore(patterns, patternOverflow);
 
     // 12.
-    InitializeModelResults().SetSecondOrder(O.SecondOrder);
+    // A dynamic run solves no combination: its results are of no order, whatever the model's setting.
+    InitializeModelResults().SetSecondOrder(O.SecondOrder && !R.Dynamic);
 
     // 13. The core of this call. A caller whose runs change the loads alone keeps the first run's fed
     // core: the later runs feed only the loads and solve them with its factor.
@@ -663,6 +668,8 @@ void RunAnalysis(const TAnalysisRequest& Request)
             NoteResultsChanged();
             ResultsAvailable = true;
             CheckResultsAvailable = false;
+            // The captions, the plots and the saved file say which order the live results are of.
+            ResultsSecondOrder = ModelResults && ModelResults->IsSecondOrder();
             UpdateStructureCaptions();
             MainWindowLink().UpdateControls();
             if (addedMultimodal)

@@ -194,6 +194,20 @@ std::array<bool, 6> DynamicallyHeldFreedoms(int32_t Kind)
     }
 }
 
+std::array<double, 3> AnalysisPlaneNormal(int32_t Kind)
+{
+    switch (Kind) {
+    case ssLineAlongX:
+    case ssPlaneXY:
+        return {0.0, 0.0, 1.0};
+    case ssLineAlongZ:
+    case ssPlaneYZ:
+        return {1.0, 0.0, 0.0};
+    default:
+        return {0.0, 0.0, 0.0};
+    }
+}
+
 bool CollinearXY(int32_t A, int32_t B, int32_t C)
 {
     if (!SpringNodeValid(A) || !SpringNodeValid(B) || !SpringNodeValid(C))

@@ -45,6 +45,11 @@ std::vector<TTemporarySpring> PlannedTemporarySprings(int32_t Kind);
 // is only held about its own axis, which nothing else restrains; a grid in the plane XZ and a spatial
 // structure vibrate in every direction.
 std::array<bool, 6> DynamicallyHeldFreedoms(int32_t Kind);
+// The normal (x, y, z) of the plane in which a structure of kind Kind is loaded and analysed, that of its
+// dynamic run: z for a frame in the plane XY or a beam along x, x for a frame in the plane YZ or a beam
+// along z; zero for a column along y, a grid in the plane XZ and a spatial structure, whose bars bend in
+// both their planes. A second-order run takes the effect of the axial forces in that plane alone.
+std::array<double, 3> AnalysisPlaneNormal(int32_t Kind);
 // Whether nodes A, B, C lie on one line in the plane XY (YZ); false when a node does not exist.
 bool CollinearXY(int32_t A, int32_t B, int32_t C);
 bool CollinearYZ(int32_t A, int32_t B, int32_t C);

@@ -303,6 +303,19 @@ TEST(TMatrix, CholeskyAndTriangularInverse)
     auto V = N.CholeskyUpper();
     EXPECT_EQ(V->GetValue(1, 1), 3.0);
     EXPECT_EQ(ui.Beeps, 1);
+
+    // A caller that must stop learns the row of the first negative pivot: [1 2; 2 1] has 1 - 4 = -3 at
+    // row 2, the positive definite A none.
+    TMatrix S(2, 2);
+    S.SetValue(1, 1, 1);
+    S.SetValue(1, 2, 2);
+    S.SetValue(2, 1, 2);
+    S.SetValue(2, 2, 1);
+    int32_t pivot = -1;
+    S.CholeskyUpper(&pivot);
+    EXPECT_EQ(pivot, 2);
+    A.CholeskyUpper(&pivot);
+    EXPECT_EQ(pivot, 0);
 }
 
 TEST(TMatrix, RangeMessagesAndCopies)

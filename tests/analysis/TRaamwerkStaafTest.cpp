@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "analysis/ElementTestSupport.h"
 #include "base/Errors.h"
 #include "base/MathHelpers.h"
@@ -212,6 +215,38 @@ TEST(FrameBarStiffness, NegativeInertiaThrowsAndKeepsTheMatrix)
     bar->InertiaZEnd = -1e-5;
     EXPECT_THROW(bar->StiffnessMatrix(true), EMathError);
     EXPECT_EQ(ToArray(bar->Stiffness), before);
+}
+
+// A bar of a plane frame takes the geometric stiffness of its compression in the frame's plane alone: the
+// textbook matrix with the axial force in the rows and columns of that plane's bending (v, theta_z: 2, 6,
+// 8, 12; w, theta_y: 3, 5, 9, 11) and the first-order terms everywhere else.
+TEST(FrameBarStiffness, TheCompressionActsInTheBendingPlanesGiven)
+{
+    TBarSection s;
+    const TVec3 a{0, 0, 0}, b{3, 1, 2};
+    const double L = Norm(b - a), P = 350.0;
+    const TMat12 none = TextbookBeam(L, s.E, s.G, s.A1, s.Iy1, s.Iz1, s.It1, 0.0);
+    const TMat12 both = TextbookBeam(L, s.E, s.G, s.A1, s.Iy1, s.Iz1, s.It1, -P);
+    struct TCase {
+        uint8_t Planes;
+        std::array<int, 4> Rows; // of the plane that takes the compression (1-based)
+    };
+    for (const TCase& c : {TCase{1, {2, 6, 8, 12}}, TCase{2, {3, 5, 9, 11}}, TCase{3, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(static_cast<int>(c.Planes));
+        auto in = [&c](int i) {
+            return c.Planes == 3 || std::find(c.Rows.begin(), c.Rows.end(), i + 1) != c.Rows.end();
+        };
+        TMat12 expected = none;
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 12; ++j)
+                if (in(i) && in(j))
+                    expected[i][j] = both[i][j];
+        TTwoNodes n(a, b);
+        auto bar = MakeFrame(n, s, -0.4);
+        bar->GeometricPlanes = c.Planes;
+        bar->SetSecondOrderAxialForce(P);
+        ExpectMatrixNear(ToArray(bar->StiffnessMatrix(true)), ToGlobal(expected, bar->LocalAxes), kRelTol);
+    }
 }
 
 TEST(FrameBarStiffness, CompressionLowersBendingDiagonals)

@@ -230,6 +230,29 @@ TEST_F(TDynamicFixture, CantileverFirstEigenvalue)
     EXPECT_NEAR(core.GetModeFrequency(2), BeamFrequency(4.6941, L), 0.005 * BeamFrequency(4.6941, L));
 }
 
+// A mass that is not positive has no modes: a cantilever of 4 m of IPE 300 in ten bars whose last bar
+// weighs -20 times steel gives a mass matrix with a negative pivot. The run stops at the iteration that
+// meets it, says so and keeps no modes, instead of carrying on with the root of the pivot's magnitude.
+TEST_F(TDynamicFixture, ANegativeMassStopsTheModalRunAndSaysWhy)
+{
+    const double L = 4.0;
+    const int bars = 10;
+    TStoreGuard guard(bars, bars + 1, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    for (int i = 0; i <= bars; ++i)
+        core.AddNode(L * i / bars, 0, 0, 0.0);
+    FixAll(core, 1);
+    for (int i = 2; i <= bars + 1; ++i)
+        core.AddSupport(i, false, 0, 0, -1, -1, -1, 0, false);
+    for (int i = 1; i <= bars; ++i)
+        Frame(core, i, i + 1, Prismatic(kIpeA, kIpeI, kSteelE, i == bars ? -20 * kSteelWeight : kSteelWeight));
+    EXPECT_FALSE(core.RunModal(2, 20, 1e-6));
+    EXPECT_TRUE(ui.WasShown(MsgModalMassNotPositive));
+    EXPECT_FALSE(core.ModalDone());
+    EXPECT_EQ(InitializeModelResults().DynamicResults().ModeCount(), 0);
+}
+
 // A rigid link carries no mass: a massless column of 3 m with 1 t at its top and a link of 2 m sideways
 // from the top sways at f = sqrt(3 EI / (L^3 m)) / (2 pi), as without the link.
 TEST_F(TDynamicFixture, ARigidLinkAddsNoMass)

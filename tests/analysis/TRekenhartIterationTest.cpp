@@ -123,6 +123,60 @@ TEST(TRekenhartIterationTest, SecondOrderSwayOfACantileverColumnMatchesTheClosed
     EXPECT_TRUE(core.OwnStatus().CollectedMessages().empty());
 }
 
+// A column of a frame in the plane XY, ten times weaker across the plane than in it, under half its
+// in-plane buckling load (five times its buckling load across the plane) and H in the plane. Told the
+// frame's plane, the run takes the compression in that plane alone and the sway is the beam-column's
+// closed form (H L^3 / 3EI) 3 (tan u - u) / u^3, u = L sqrt(P / EI), whichever way the section is turned;
+// told nothing, the column buckles across the plane and the run says the structure loses its stability.
+TEST(TRekenhartIterationTest, AFrameInItsPlaneTakesTheCompressionInThatPlaneAlone)
+{
+    const double pcr = std::numbers::pi * std::numbers::pi * kEI / (4 * kL * kL);
+    const double H = 10.0, P = 0.5 * pcr;
+    const double u = kL * std::sqrt(P / kEI);
+    const double exact = H * kL * kL * kL / (3 * kEI) * 3 * (std::tan(u) - u) / (u * u * u);
+    struct TCase {
+        const char* Name;
+        double Angle;
+        bool PlaneGiven;
+    };
+    // A vertical bar at angle 0 has its local y across the plane: it bends in the plane about local y.
+    for (const TCase& c : {TCase{"angle 0, in its plane", 0.0, true},
+                           TCase{"turned a quarter, in its plane", std::numbers::pi / 2, true},
+                           TCase{"angle 0, in space", 0.0, false}}) {
+        SCOPED_TRACE(c.Name);
+        TRecordingMessageUi ui;
+        TStoreGuard guard(8, 9, 0, 0);
+        TRekenhart core(1, 0);
+        const int bars = 8;
+        for (int k = 0; k <= bars; ++k)
+            core.AddNode(0, kL * k / bars, 0, 0);
+        FixAll(core, 1);
+        TRekenhart::TBarSection s = Prismatic(kA, kI);
+        const bool turned = c.Angle != 0.0;
+        (turned ? s.IyStart : s.IzStart) = kI / 10;
+        (turned ? s.IyEnd : s.IzEnd) = kI / 10;
+        for (int k = 1; k <= bars; ++k) {
+            int32_t a = k, b = k + 1;
+            core.AddFrameBar(k, k + 1, c.Angle, 0.0, 0.0, s, false, kNoSprings, false, kNoSprings, a, b, {});
+            core.AddEdge(a, b);
+        }
+        core.AddNodeForce(bars + 1, 1, H, -P, 0, 0, 0, 0, 0, 0, 0);
+        PlainGroup(core, 0, 1);
+        AddCombination(core, "ULS", {1.0});
+        SetSecondOrder(core);
+        if (c.PlaneGiven)
+            core.SetSecondOrderPlane({0.0, 0.0, 1.0});
+        const bool ran = core.RunStatic(false);
+        EXPECT_EQ(ran, c.PlaneGiven);
+        EXPECT_EQ(ui.WasShown(MsgInstabilitySpatial), !c.PlaneGiven);
+        EXPECT_FALSE(ui.WasShown(MsgNegativePivot));
+        if (ran) {
+            EXPECT_TRUE(ui.Shown.empty());
+            EXPECT_NEAR(Combination(1).GetBar(bars)->GetDisplacement1(11), exact, 0.005 * exact);
+        }
+    }
+}
+
 // A portal whose beam is far stiffer than its columns holds their heads square: each column of height h
 // is two cantilevers of h / 2 back to back, and its sway under a shear V and an axial force P is
 // V h^3 / (12 EI) 3 (tan m - m) / m^3 with m = (h / 2) sqrt(P / EI). The P-delta moments raise the beam's
@@ -200,7 +254,10 @@ TEST(TRekenhartIterationTest, SecondOrderBeyondTheBucklingLoadFails)
     core.SetMaxIterations(8);
     core.SetNormalForceAccuracy(1e-6);
     EXPECT_FALSE(core.RunStatic(false));
-    EXPECT_TRUE(ui.WasShown(MsgNegativePivot));
+    // The first-order system stands: the run says that the axial forces take the structure's stability,
+    // not that its supports are wanting.
+    EXPECT_TRUE(ui.WasShown(MsgInstabilitySpatial));
+    EXPECT_FALSE(ui.WasShown(MsgNegativePivot));
 }
 
 // A column loaded along its axis alone beyond its buckling load: nothing in the loads pushes it sideways,
@@ -218,7 +275,8 @@ TEST(TRekenhartIterationTest, SecondOrderOfAStraightColumnBeyondBucklingFails)
         SetSecondOrder(core);
         const bool ok = core.RunStatic(false);
         EXPECT_EQ(ok, share < 1.0);
-        EXPECT_EQ(ui.WasShown(MsgNegativePivot), share > 1.0);
+        EXPECT_EQ(ui.WasShown(MsgInstabilitySpatial), share > 1.0);
+        EXPECT_FALSE(ui.WasShown(MsgNegativePivot));
         if (ok) {
             EXPECT_NEAR(Combination(1).GetBar(1)->GetN(1), -share * pcr, 1e-6 * pcr);
             EXPECT_NEAR(Combination(1).GetBar(8)->GetDisplacement1(11), 0.0, 1e-12);

@@ -2,6 +2,7 @@
 
 #include "AnalysisDriverFixture.h"
 #include "RunWindowFixtures.h"
+#include "EnglishTexts.h"
 #include "codes/CheckFixtures.h"
 
 #include <algorithm>
@@ -571,6 +572,7 @@ TEST_F(AnalysisDriverTest, FailedSecondOrderRunKeepsTheFirstOrderResultsTheUserH
 {
     // A cantilever column of 4 m fixed at its foot: Pcr = pi^2 E I / (2 L)^2 = 2590.6 kN; 4000 kN on its
     // head and 10 kN sideways.
+    const TEnglishTexts english;
     const double pcr = std::numbers::pi * std::numbers::pi * E * I / (4 * L * L);
     const double H = 10.0;
     for (bool earlierRun : {true, false}) {
