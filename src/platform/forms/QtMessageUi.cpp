@@ -73,6 +73,10 @@ int TQtMessageUi::ShowBox(const TMessageRequest& request, const std::string* che
             if (k < request.ButtonCaptions.size() && !request.ButtonCaptions[k].empty())
                 b->setText(QString::fromStdString(request.ButtonCaptions[k]));
             results.emplace_back(b, m.Result);
+            // Escape and the close box press this button; without one named, Qt's own rule (Cancel, else
+            // the only No) holds.
+            if (request.EscapeButton && *request.EscapeButton == m.Button)
+                box->setEscapeButton(b);
         }
     }
     QCheckBox* check = nullptr;
