@@ -92,6 +92,19 @@ enum TMessageText : int {
     // A typed text that is no number where a value of a range is asked: %s the field, the text, the least
     // and the most.
     mtxFieldNotANumberInRange = 31500,
+    // A project file that is gone: from the list of recent files (then taken off it), or dropped on the
+    // window. %s the file.
+    mtxRecentFileGone = 31585,
+    mtxDroppedFileGone = 31586,
+    // An export of the continuous beam with no concrete beam selected in view 3: %s the file not written.
+    mtxQbpNoBeam = 31587,
+    // The node dialog refuses a node moved onto the other end of one of its bars: %s the node, the other
+    // end, the bar.
+    mtxNodeOntoOwnBar = 31588,
+    // A steel-construction exchange file written: %s the file, the nodes with supports, the hinges.
+    mtxExchangeFileLeavesOut = 31589,
+    // Reading a model file replaces the project: %s the file, the structures the project holds.
+    mtxImportReplacesProject = 31590,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

@@ -1,5 +1,6 @@
 #include "exchange/DataExchange.h"
 
+#include "base/MessageTexts.h"
 #include "exchange/BarsDxfExport.h"
 #include "exchange/DxfImport.h"
 #include "exchange/QbpExchangeText.h"
@@ -7,6 +8,7 @@
 #include "exchange/dstv/DstvExport.h"
 #include "exchange/dstv/DstvImport.h"
 #include "exchange/xml/TImportFunctionsIlvaro.h"
+#include "platform/Messages.h"
 
 #include <cstdio>
 #include <fstream>
@@ -66,8 +68,18 @@ bool ExportDstv2000File(const std::string& FileName)
 bool WriteQbpTextFile(const std::string& FileName)
 {
     const std::string text = WriteQbpClipboardText();
-    if (text.empty() || FileName.empty())
+    if (text.empty()) {
+        ShowMessageBox(MessageText(mtxQbpNoBeam, {FileName}), "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK},
+                       mtxQbpNoBeam);
         return false;
+    }
+    const auto notWritten = [&FileName] {
+        ShowMessageBox(MessageText(mtxFileNotSaved, {FileName}), "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                       mtxFileNotSaved);
+        return false;
+    };
+    if (FileName.empty())
+        return notWritten();
     // Written beside the file and renamed onto it: a failed write leaves an earlier file whole.
     const std::string part = FileName + ".part";
     {
@@ -76,12 +88,12 @@ bool WriteQbpTextFile(const std::string& FileName)
         out.close();
         if (!out) {
             std::remove(part.c_str());
-            return false;
+            return notWritten();
         }
     }
     if (std::rename(part.c_str(), FileName.c_str()) != 0) {
         std::remove(part.c_str());
-        return false;
+        return notWritten();
     }
     return true;
 }

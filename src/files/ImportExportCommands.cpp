@@ -10,6 +10,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
 #include "base/TNetwerkSaveOpenObject.h"
 #include "exchange/DataExchange.h"
 #include "exchange/dstv/DstvImport.h"
@@ -22,6 +23,7 @@
 #include "files/StructureCaptions.h"
 #include "files/TKeptProject.h"
 #include "model/FileState.h"
+#include "model/StructureTables.h"
 #include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
@@ -154,32 +156,57 @@ void WriteSingleStructureFile(const std::string& FileName)
     save.Finish(name);
 }
 
-void RunExport(int Format, const std::string& FileName)
+// The structure's supports (nodes with a restraint or a spring) and hinges (hinged nodes, and bar ends
+// released in bending, shear, torsion or axially), which a steel-construction exchange file does not carry.
+struct TNotCarried {
+    int32_t Supports = 0;
+    int32_t Hinges = 0;
+};
+
+TNotCarried WhatExchangeFilesDoNotCarry()
+{
+    TNotCarried n;
+    for (int32_t k = 1; k <= NodeCount; ++k) {
+        const TNodeRecord& node = *NodeTable[k];
+        if (std::any_of(std::begin(node.Support), std::end(node.Support), [](double s) { return s != 0.0; }))
+            ++n.Supports;
+        if (node.NodeType != 0)
+            ++n.Hinges;
+    }
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        for (int e = 0; e < 2; ++e)
+            for (const double release : {bar.TorsionRelease[e], bar.BendingReleaseY[e], bar.BendingReleaseZ[e],
+                                         bar.AxialRelease[e], bar.ShearReleaseY[e], bar.ShearReleaseZ[e]})
+                if (release != RigidEndSpring) {
+                    ++n.Hinges;
+                    break;
+                }
+    }
+    return n;
+}
+
+// True when the file was written; each writer says itself why it was not.
+bool RunExport(int Format, const std::string& FileName)
 {
     switch (Format) {
     case efDxf:
         if (MainWindowLink().GetCurrentStep() == kAnalysisStep)
-            ExportSizingDxf(FileName, false);
-        else
-            ExportFrameDxf(FileName);
-        break;
+            return ExportSizingDxf(FileName, false);
+        return ExportFrameDxf(FileName);
     case efModel:
         WriteSingleStructureFile(FileName);
-        break;
+        return true;
     case efStepsteel:
-        ExportStepsteelFile(FileName);
-        break;
+        return ExportStepsteelFile(FileName);
     case efDstv99:
-        ExportDstv99File(FileName);
-        break;
+        return ExportDstv99File(FileName);
     case efDstv2000:
-        ExportDstv2000File(FileName);
-        break;
+        return ExportDstv2000File(FileName);
     case efQbp:
-        WriteQbpTextFile(FileName);
-        break;
+        return WriteQbpTextFile(FileName);
     default:
-        break;
+        return false;
     }
 }
 
@@ -309,6 +336,26 @@ std::string ExportExtension(int Format)
     }
 }
 
+namespace {
+
+bool ConfirmProjectReplaced(const std::string& FileName)
+{
+    const TGeometryCollection& project = GetGeometryCollection();
+    if (project.Count() <= 1 && NodeCount == 0 && BarCount == 0)
+        return true;
+    TMessageRequest question;
+    question.Number = mtxImportReplacesProject;
+    question.Text = MessageText(mtxImportReplacesProject, {FileName, std::to_string(project.Count())});
+    question.Caption = "Veltrik";
+    question.Type = TMsgDlgType::mtConfirmation;
+    question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    question.ButtonCaptions = {MessageText(mtxYesKey), MessageText(mtxNoKey)};
+    question.EscapeButton = TMsgDlgBtn::mbNo;
+    return MessageUi().Show(question) == mrYes;
+}
+
+} // namespace
+
 void ImportModel()
 {
     TFileDialogRequest request;
@@ -324,6 +371,10 @@ void ImportModel()
     // The file says what it is where its header or its extension names a format: a drawing chosen under
     // another entry of the list is read as a drawing all the same.
     const int format = ImportFormatOfFile(request.FileName, request.FilterIndex);
+    // A model file read over the project takes the place of every structure (the other formats add to the
+    // live one): the engineer hears so first, and Escape or "No" leaves the project as it is.
+    if (format == ifXml && !ConfirmProjectReplaced(request.FileName))
+        return;
     try {
         // Each reader takes its own undo step once the file is read, and keeps the user's when it is refused.
         RunImport(format, request.FileName);
@@ -353,12 +404,23 @@ void ExportModel()
         name += ExportExtension(format);
     try {
         TBusyCursor busy;
-        RunExport(format, name);
+        // A file not written keeps the folder of the last one that was.
+        if (!RunExport(format, name))
+            return;
     } catch (const std::exception& e) {
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
         return;
     }
     StoreDialogFolder(name);
+    // The steel-construction exchange files hold the bars with their sections and materials only: the
+    // engineer hears what the file leaves behind, so that nobody takes it for the whole model.
+    if (format == efStepsteel || format == efDstv99 || format == efDstv2000) {
+        const TNotCarried left = WhatExchangeFilesDoNotCarry();
+        if (left.Supports > 0 || left.Hinges > 0)
+            ShowMessageBox(MessageText(mtxExchangeFileLeavesOut,
+                                       {name, std::to_string(left.Supports), std::to_string(left.Hinges)}),
+                           "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, mtxExchangeFileLeavesOut);
+    }
 }
 
 void ResetImportExportCommands()

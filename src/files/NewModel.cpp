@@ -151,6 +151,7 @@ void ResetModelState()
     IMainWindowLink& window = MainWindowLink();
 
     ModelChanged = false;
+    ViewChangedSinceSave = false;
     menu.SetSaveItemEnabled(false);
     HasFileName = false;
     CurrentFileName = GetIndexedText(kNewProjectList, kNewProjectIndex);

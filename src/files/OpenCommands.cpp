@@ -89,6 +89,7 @@ void ReadNamedProject(TOpenKind Kind)
     // Bars that took the library's material values, and combinations brought in line with their load
     // groups' kinds, are no longer what the file holds.
     ModelChanged = MaterialValuesTakenOnRead || CombinationsFollowedKindsOnRead;
+    ViewChangedSinceSave = false;
     FileMenuLink().SetSaveItemEnabled(ModelChanged);
     HasFileName = true;
     if (Kind == TOpenKind::Current)

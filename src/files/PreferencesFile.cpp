@@ -532,15 +532,29 @@ void WritePreferencesFile()
             CarryPreferences(io);
             f.Close();
         }
-        std::ifstream in(temp, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
+        const std::string bytes = ReadBackPreferencesWork(temp);
         std::remove(temp.c_str());
         AtomicWriteFile(PreferencesFileName, bytes);
     } catch (const EInOutError& e) {
         std::remove(temp.c_str());
+        // The file keeps what it held, and the failure is said.
         ReportFileError(e.ErrorCode);
     }
+}
+
+std::string ReadBackPreferencesWork(const std::string& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    if (!in)
+        throw EInOutError(2);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(Path, ec);
+    // A read that stopped short, or a file without even its version, would replace the preferences by
+    // less than was written.
+    if (in.bad() || ec || bytes.size() != size || bytes.size() < sizeof(int32_t))
+        throw EInOutError(kReadBeyondEndOfFile);
+    return bytes;
 }
 
 void ReadPreferencesFile()

@@ -379,6 +379,7 @@ void SaveProjectAs(bool& Saved, bool WithResults)
     Saved = true;
     HasFileName = true;
     ModelChanged = false;
+    ViewChangedSinceSave = false;
     FileMenuLink().SetSaveItemEnabled(false);
     FileMenuLink().SetSaveButtonImage(WithResults ? kButtonImageWithResults : kButtonImageWithoutResults);
     if (Instellingen)
@@ -398,6 +399,7 @@ bool SaveProject(bool WithResults)
     if (!RunSavePasses(WithResults, false))
         return false;
     ModelChanged = false;
+    ViewChangedSinceSave = false;
     FileMenuLink().SetSaveItemEnabled(false);
     return true;
 }
@@ -441,6 +443,8 @@ int ShowSaveChangesDialog()
     request.Type = TMsgDlgType::mtConfirmation;
     request.Buttons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbRetry};
     request.ButtonCaptions = {t.Ok, t.No, t.Back};
+    // "No" throws the changes away: Escape and the close box go back, never answer it.
+    request.EscapeButton = TMsgDlgBtn::mbRetry;
     request.HelpContext = 1000;
     return MessageUi().Show(request);
 }

@@ -6,11 +6,13 @@
 
 namespace veltrik {
 
-void GenerateCombinationsCommand(const TGenerationOptions& Options, TCombinationGenerator::TProgress Progress)
+bool GenerateCombinationsCommand(const TGenerationOptions& Options, TCombinationGenerator::TProgress Progress)
 {
     InitializeStructureModel();
-    TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).Generate(Options);
+    if (!TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).Generate(Options))
+        return false;
     DiscardResults(1, -1);
+    return true;
 }
 
 bool RegenerateDefaultCombinations(TCombinationGenerator::TProgress Progress)

@@ -303,6 +303,7 @@ void FileCommand(int32_t Item)
         ResetModelState();
         RedrawAllWindows();
         ModelChanged = false;
+        ViewChangedSinceSave = false;
         return;
     case 2:
         if (!AskToSave())
@@ -329,6 +330,7 @@ void FileCommand(int32_t Item)
         if (!saved)
             return;
         ModelChanged = false;
+        ViewChangedSinceSave = false;
         FileMenuLink().SetSaveItemEnabled(false);
         HasFileName = true;
         return;
@@ -465,6 +467,7 @@ void ScreenCommand(int32_t Item)
             AnalyseModel->CenterViewOnNodes(CurrentView);
         MainWindowLink().ProjectAllViews();
         ZoomToFit(CurrentView, true, true, -1, -1, -1, -1, MainFormHost().GetCurrentStep());
+        MarkViewChanged();
         break;
     case 6: ShowGridDialog(); break;
     case 7: ShowDrawingDepthDialog(); break;

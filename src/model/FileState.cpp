@@ -8,6 +8,7 @@ namespace veltrik {
 std::string CurrentFileName;
 bool HasFileName = false;
 bool ModelChanged = false;
+bool ViewChangedSinceSave = false;
 std::vector<std::string> RecentFiles;
 bool ModelJustRead = false;
 bool MemberChecksDone = false;
@@ -27,8 +28,20 @@ void MarkModelChanged()
     FileMenuLink().SetSaveItemEnabled(true);
 }
 
+void MarkViewChanged()
+{
+    ViewChangedSinceSave = true;
+    FileMenuLink().SetSaveItemEnabled(true);
+}
+
+bool SaveItemWanted()
+{
+    return ModelChanged || ViewChangedSinceSave;
+}
+
 void ResetFileState()
 {
+    ViewChangedSinceSave = false;
     CurrentFileName.clear();
     HasFileName = false;
     ModelChanged = false;

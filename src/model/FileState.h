@@ -15,6 +15,9 @@ constexpr int32_t FileVersion = 523;
 extern std::string CurrentFileName;
 extern bool HasFileName;
 extern bool ModelChanged;
+// The engineer zoomed or moved a view since the project was read or saved: the file keeps each view's zoom,
+// so File > Save is enabled, without a question to save (a zoom is no work to lose).
+extern bool ViewChangedSinceSave;
 // Most recent first. The menu shows at most RecentFileMenuCount of them.
 constexpr int RecentFileMenuCount = 5;
 extern std::vector<std::string> RecentFiles;
@@ -54,6 +57,10 @@ IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link); // not owned; nullptr resto
 // The project changed since it was read or saved: Close, Exit, New and Open ask to save it, and File > Save
 // is enabled. Every command that changes what the project file holds calls it.
 void MarkModelChanged();
+// A zoom or a move of a view by the engineer: File > Save is enabled.
+void MarkViewChanged();
+// Whether File > Save has something to write: the project or a view changed since it was read or saved.
+bool SaveItemWanted();
 
 // Back to the state of a program start (tests).
 void ResetFileState();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/LanguageTable.h"
 #include "base/MessageTexts.h"
 #include "model/LoadGroupFactors.h"
 #include "model/LoadGroupFlags.h"
@@ -318,12 +319,12 @@ bool LimitStateAsked(const TCombinatie& K, const TGenerationOptions& Options)
     return false;
 }
 
-// A run makes the combinations of its limit states anew: those a run made before (a generated name in
-// any language, or a load-group combination called after its group) go first, so that load groups set
-// otherwise since then do not leave the old set beside the new one. Combinations the engineer named stay.
-void RemoveGeneratedCombinations(TCombinaties& C, const TGenerationOptions& Options)
+// The places (1-based, ascending) of the combinations a run of these limit states makes anew: those a run
+// made before (a generated name in any language, or a load-group combination called after its group).
+std::vector<int32_t> GeneratedPlaces(const TCombinaties& C, const TGenerationOptions& Options)
 {
-    for (int32_t i = C.Count(); i >= 1; --i) {
+    std::vector<int32_t> places;
+    for (int32_t i = 1; i <= C.Count(); ++i) {
         const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
         if (!K)
             continue;
@@ -331,15 +332,96 @@ void RemoveGeneratedCombinations(TCombinaties& C, const TGenerationOptions& Opti
                                    ? Options.LoadGroups && TCombinaties::IsOwnLoadGroupCombination(*K)
                                    : LimitStateAsked(*K, Options) && GeneratedCombinationNumber(K->Name) > 0;
         if (generated)
-            C.DeleteCombination(i);
+            places.push_back(i);
     }
+    return places;
+}
+
+using TStaticList = std::vector<std::unique_ptr<TCombinatie>>;
+
+// A copy of the static combinations that shares none of them.
+TStaticList CopyOfStatic(const TCombinaties& C)
+{
+    TStaticList copy;
+    for (const auto& K : C.StaticCombinations) {
+        std::unique_ptr<TCombinatie> k;
+        if (K) {
+            k = std::make_unique<TCombinatie>();
+            k->Assign(*K);
+        }
+        copy.push_back(std::move(k));
+    }
+    return copy;
+}
+
+void DeletePlaces(TCombinaties& C, const std::vector<int32_t>& Places)
+{
+    for (auto it = Places.rbegin(); it != Places.rend(); ++it)
+        C.DeleteCombination(*it);
+}
+
+// The caption of a generated name ("ULS" of "ULS 3"), the part before its number.
+std::string GeneratedCaption(const std::string& Name)
+{
+    const size_t blank = Name.rfind(' ');
+    return blank == std::string::npos ? std::string() : Name.substr(0, blank);
+}
+
+// A kept combination with a generated name goes where its number belongs among the new set of its caption,
+// so that the list shows the names of a caption in the order of their numbers.
+void PlaceKeptByNumber(TCombinaties& C, const std::vector<const TCombinatie*>& Kept)
+{
+    auto& list = C.StaticCombinations;
+    for (const TCombinatie* k : Kept) {
+        const int32_t number = GeneratedCombinationNumber(k->Name);
+        if (number <= 0)
+            continue;
+        const auto at = std::find_if(list.begin(), list.end(), [k](const auto& p) { return p.get() == k; });
+        if (at == list.end())
+            continue;
+        std::unique_ptr<TCombinatie> moved = std::move(*at);
+        list.erase(at);
+        const std::string caption = GeneratedCaption(moved->Name);
+        size_t place = list.size(), lastOfCaption = list.size();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const TCombinatie* other = list[i].get();
+            if (!other || GeneratedCombinationNumber(other->Name) <= 0 || GeneratedCaption(other->Name) != caption)
+                continue;
+            lastOfCaption = i;
+            if (GeneratedCombinationNumber(other->Name) > number) {
+                place = i;
+                break;
+            }
+        }
+        if (place == list.size() && lastOfCaption < list.size())
+            place = lastOfCaption + 1;
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), std::move(moved));
+    }
+}
+
+// The answer to whether the combinations a run does not make again stay: mrYes keep, mrNo let them go,
+// anything else (Escape, the close box, "Back") the run is taken back.
+int AskKeepCombinations(size_t Count)
+{
+    TMessageRequest question;
+    question.Number = mtxKeepHandMadeCombinations;
+    question.Text = MessageText(mtxKeepHandMadeCombinations, {std::to_string(Count)});
+    question.Caption = "Veltrik";
+    question.Type = TMsgDlgType::mtConfirmation;
+    question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel};
+    constexpr int kSaveQuestionGroup = 10000, kBackItem = 3;
+    std::string back = GetLanguageText(kSaveQuestionGroup, kBackItem, CurrentLanguage);
+    if (back.empty())
+        back = GetLanguageText(kSaveQuestionGroup, kBackItem, lngEnglish);
+    question.ButtonCaptions = {MessageText(mtxYesKey), MessageText(mtxNoKey), back};
+    question.EscapeButton = TMsgDlgBtn::mbCancel;
+    return MessageUi().Show(question);
 }
 
 } // namespace
 
-void TCombinationGenerator::Generate(const TGenerationOptions& Options)
+void TCombinationGenerator::MakeSet(const TGenerationOptions& Options)
 {
-    RemoveGeneratedCombinations(C, Options);
     if (Options.LoadGroups)
         C.AddLoadGroupCombinations();
     if (IsAmericanCode()) {
@@ -348,6 +430,37 @@ void TCombinationGenerator::Generate(const TGenerationOptions& Options)
     }
     GenerateCombinations(Options.Characteristic, Options.Frequent, Options.Ksi, Options.PsiK, Options.Tref,
                          Options.EqFlag, Options.Seismic, Options.Fundamental, Options.QuasiPermanent);
+}
+
+bool TCombinationGenerator::Generate(const TGenerationOptions& Options)
+{
+    // A run makes the combinations of its limit states anew: those a run made before go, so that load
+    // groups set otherwise since then do not leave the old set beside the new one. One the run does not
+    // make again with the same factors was changed by the engineer (whatever its name says) or made with
+    // other choices: it goes only when the engineer says so.
+    TStaticList before = CopyOfStatic(C);
+    const std::vector<int32_t> places = GeneratedPlaces(C, Options);
+    DeletePlaces(C, places);
+    MakeSet(Options);
+    std::vector<int32_t> madeAgain, notMadeAgain;
+    for (int32_t i : places)
+        (C.ExactDuplicate(*before[static_cast<size_t>(i - 1)]) ? madeAgain : notMadeAgain).push_back(i);
+    if (notMadeAgain.empty())
+        return true;
+    const int answer = AskKeepCombinations(notMadeAgain.size());
+    if (answer == mrNo)
+        return true;
+    C.StaticCombinations = std::move(before);
+    if (answer != mrYes)
+        return false;
+    // Kept with their names: the new set numbers on past them, and drops what duplicates them.
+    std::vector<const TCombinatie*> kept;
+    for (int32_t i : notMadeAgain)
+        kept.push_back(C.StaticCombinations[static_cast<size_t>(i - 1)].get());
+    DeletePlaces(C, madeAgain);
+    MakeSet(Options);
+    PlaceKeptByNumber(C, kept);
+    return true;
 }
 
 void TCombinationGenerator::GenerateCombinations(bool Characteristic, bool Frequent, double Ksi, double PsiK,
@@ -747,6 +860,8 @@ void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TComb
     question.Type = TMsgDlgType::mtConfirmation;
     question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
     question.ButtonCaptions = {MessageText(mtxYesKey), MessageText(mtxNoKey)};
+    // Leaving the question by Escape or its close box throws nothing away.
+    question.EscapeButton = TMsgDlgBtn::mbYes;
     if (MessageUi().Show(question) == mrNo)
         return;
     for (std::unique_ptr<TCombinatie>& comb : handMade)

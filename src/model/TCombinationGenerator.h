@@ -46,10 +46,14 @@ public:
     explicit TCombinationGenerator(TCombinaties& Combinations, TProgress Progress = {});
 
     // The whole command after the dialog: the load-group combinations, then the limit states by code
-    // (the rule lists for ASCE 7-10 and NSR-10).
-    void Generate(const TGenerationOptions& Options);
-    void GenerateCombinations(bool Characteristic, bool Frequent, double Ksi, double PsiK, int32_t Tref,
-                              uint8_t EqFlag, bool Seismic, bool Fundamental, bool QuasiPermanent);
+    // (the rule lists for ASCE 7-10 and NSR-10). The combinations an earlier run made are made anew; one
+    // that this run does not make again with the same factors (changed by the engineer, or made with
+    // other choices) goes only after the engineer said so (text 31444): kept, it stays where it stands
+    // with its name and the new set numbers on past it. False when the engineer went back from that
+    // question: the combinations are then as they were.
+    bool Generate(const TGenerationOptions& Options);
+    void GenerateCombinations(bool Characteristic, bool Frequent, double Ksi, double PsiK, int32_t Tref, uint8_t EqFlag,
+                              bool Seismic, bool Fundamental, bool QuasiPermanent);
     // The number of combinations kept.
     int32_t GenerateLimitState(int32_t Which, uint8_t EqFlag, int32_t Tref, double PsiK, double Ksi);
     // The ASCE 7-10 2.3.2 rules 1..16 (ultimate; under NSR-10 with the B.2.4 wind factors) and the
@@ -70,6 +74,8 @@ public:
 private:
     void Report(const std::string& text, int position);
     void GenerateAmericanRules(const TGenerationOptions& Options);
+    // The load-group combinations when asked, then the limit states of Options, added to what is there.
+    void MakeSet(const TGenerationOptions& Options);
 
     TCombinaties& C;
     TProgress FProgress;

@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/ServiceSlot.h"
@@ -13,32 +14,59 @@ public:
     int Show(const TMessageRequest& request) override
     {
         std::fprintf(stderr, "[%s] %s\n", request.Caption.c_str(), request.Text.c_str());
-        return request.Buttons.empty() ? mrOk : ButtonResult(request.Buttons.front());
+        return request.Buttons.empty() ? mrOk : ButtonModalResult(request.Buttons.front());
     }
     bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-
-    static int ButtonResult(TMsgDlgBtn b)
-    {
-        switch (b) {
-        case TMsgDlgBtn::mbYes: return mrYes;
-        case TMsgDlgBtn::mbNo: return mrNo;
-        case TMsgDlgBtn::mbOK: return mrOk;
-        case TMsgDlgBtn::mbCancel: return mrCancel;
-        case TMsgDlgBtn::mbAbort: return mrAbort;
-        case TMsgDlgBtn::mbRetry: return mrRetry;
-        case TMsgDlgBtn::mbIgnore: return mrIgnore;
-        case TMsgDlgBtn::mbAll: return mrAll;
-        case TMsgDlgBtn::mbNoToAll: return mrNoToAll;
-        case TMsgDlgBtn::mbYesToAll: return mrYesToAll;
-        case TMsgDlgBtn::mbHelp: return mrNone;
-        }
-        return mrNone;
-    }
 };
 
 TServiceSlot<IMessageUi, TStdErrMessageUi> Slot;
 
 }  // namespace
+
+int ButtonModalResult(TMsgDlgBtn b)
+{
+    switch (b) {
+    case TMsgDlgBtn::mbYes:
+        return mrYes;
+    case TMsgDlgBtn::mbNo:
+        return mrNo;
+    case TMsgDlgBtn::mbOK:
+        return mrOk;
+    case TMsgDlgBtn::mbCancel:
+        return mrCancel;
+    case TMsgDlgBtn::mbAbort:
+        return mrAbort;
+    case TMsgDlgBtn::mbRetry:
+        return mrRetry;
+    case TMsgDlgBtn::mbIgnore:
+        return mrIgnore;
+    case TMsgDlgBtn::mbAll:
+        return mrAll;
+    case TMsgDlgBtn::mbNoToAll:
+        return mrNoToAll;
+    case TMsgDlgBtn::mbYesToAll:
+        return mrYesToAll;
+    case TMsgDlgBtn::mbHelp:
+        return mrNone;
+    }
+    return mrNone;
+}
+
+int EscapeResult(const TMessageRequest& request)
+{
+    if (request.EscapeButton)
+        return ButtonModalResult(*request.EscapeButton);
+    if (request.Buttons.size() == 1)
+        return ButtonModalResult(request.Buttons.front());
+    const auto has = [&](TMsgDlgBtn b) {
+        return std::find(request.Buttons.begin(), request.Buttons.end(), b) != request.Buttons.end();
+    };
+    if (has(TMsgDlgBtn::mbCancel))
+        return mrCancel;
+    if (has(TMsgDlgBtn::mbNo))
+        return mrNo;
+    return mrCancel;
+}
 
 IMessageUi& MessageUi() { return Slot.Get(); }
 
@@ -68,9 +96,9 @@ int TRecordingMessageUi::Show(const TMessageRequest& request)
     if (!Answers.empty()) {
         int a = Answers.front();
         Answers.pop_front();
-        return a;
+        return a == kEscapeAnswer ? EscapeResult(request) : a;
     }
-    return request.Buttons.empty() ? mrOk : TStdErrMessageUi::ButtonResult(request.Buttons.front());
+    return request.Buttons.empty() ? mrOk : ButtonModalResult(request.Buttons.front());
 }
 
 bool TRecordingMessageUi::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)

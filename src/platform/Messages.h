@@ -3,6 +3,7 @@
 // shows boxes; tests install TRecordingMessageUi, which records every message and answers from a queue.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,17 @@ struct TMessageRequest {
     std::vector<TMsgDlgBtn> Buttons{TMsgDlgBtn::mbOK};
     std::vector<std::string> ButtonCaptions;  // parallel to Buttons; empty means the standard captions
     int HelpContext = 0;
+    // The button that Escape and the window's close box stand for. Unset: Cancel where the box has one,
+    // else its only No. A question whose No throws work away names its "Back" here, so that a key pressed
+    // to get out of the box never loses anything.
+    std::optional<TMsgDlgBtn> EscapeButton;
 };
+
+// The modal result of a button (mrNone for Help).
+int ButtonModalResult(TMsgDlgBtn button);
+// What Escape or the close box answers to the request: its EscapeButton, else its only button, else
+// Cancel where it has one, else its No, else mrCancel.
+int EscapeResult(const TMessageRequest& request);
 
 class IMessageUi {
 public:
@@ -65,6 +76,9 @@ public:
     void Beep() override { ++Beeps; }
 
     void Answer(int modalResult) { Answers.push_back(modalResult); }
+    // The next question is left by Escape (or its close box): it gets EscapeResult of that question.
+    void AnswerEscape() { Answers.push_back(kEscapeAnswer); }
+    static constexpr int kEscapeAnswer = -1000;
     void AnswerInput(bool ok, std::string value) { InputAnswers.push_back({ok, std::move(value)}); }
 
     bool WasShown(int number) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/FileState.h"
 #include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
 #include "model/ModelBlockSettings.h"
@@ -230,6 +231,7 @@ void ZoomBy(bool In)
     UpdateViewWorldWindow(V, P);
     UpdateNodeScreenPositions(V);
     InvalidateViewArea(V);
+    MarkViewChanged();
 }
 
 } // namespace
@@ -248,6 +250,7 @@ void PanView(TPoint Delta)
     UpdateViewWorldWindow(V, P);
     UpdateNodeScreenPositions(V);
     InvalidateViewArea(V);
+    MarkViewChanged();
 }
 
 void ZoomToRect(TRect R)

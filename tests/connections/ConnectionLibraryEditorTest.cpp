@@ -184,10 +184,18 @@ TEST_F(ConnectionLibraryEditing, AViewSwitchAsksAboutPendingChangesAndKeepsOneLi
 {
     TConnectionLibraryEditor e = Opened({});
     ASSERT_TRUE(e.RenameEntry(RowOf(e, "U1"), "Corner"));
+    // Escape (or the close box) goes back: nothing switches, the edit is still there to apply.
+    Messages.AnswerEscape();
+    EXPECT_FALSE(e.ToggleLibraryView(false));
+    ASSERT_TRUE(Messages.WasShown(librarytext::ApplyChangesQuestion));
+    EXPECT_EQ(Messages.Shown.back().Buttons,
+              (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}));
+    EXPECT_TRUE(e.Changed);
+    EXPECT_TRUE(e.ShowProjectLibrary);
+    EXPECT_EQ(Names(e), (std::vector<std::string>{"N1", "N2", "Corner"}));
+
     Messages.Answer(mrNo);
     ASSERT_TRUE(e.ToggleLibraryView(false)); // hide the project library
-    ASSERT_TRUE(Messages.WasShown(librarytext::ApplyChangesQuestion));
-    EXPECT_EQ(Messages.Shown.back().Buttons, (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
     EXPECT_FALSE(e.Changed);
     EXPECT_EQ(Names(e), (std::vector<std::string>{"N2", "U1"})); // the rename was dropped
 

@@ -6,10 +6,13 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ProjectTestSupport.h"
+#include "base/MessageTexts.h"
+#include "exchange/QbpExchangeText.h"
 #include "files/ProjectFile.h"
 #include "library/LibraryFiles.h"
 #include "platform/FileDialogs.h"
@@ -66,6 +69,91 @@ TEST_F(ImportExport, TheSingleStructureFileHoldsOneModelBlockUnderTheNameWithIts
             WriteModelBlock(F, false, false);
         }
         EXPECT_EQ(test::ReadAll(Dir.File(c.Written)), test::ReadAll(Dir.File("direct")));
+    }
+}
+
+// A continuous-beam export that writes nothing says so by name (no concrete beam selected; a folder that
+// takes no file), and the export dialog keeps offering the folder of the last file that was written.
+TEST_F(ImportExport, AFailedBeamExportIsSaidAndKeepsTheFolderOfTheLastExport)
+{
+    ResetAll();
+    test::AddRowToLiveModel(4, 0);
+    CurrentFileName = Dir.File("project.hqx");
+    Dialogs.Choose(Dir.File("model.tv3"), 2);
+    ExportModel();
+    ASSERT_TRUE(fs::exists(Dir.File("model.tv3")));
+    const std::string written = Dir.File("no-such-folder") + "/beam.qbp";
+    fs::create_directories(Dir.File("other"));
+    const auto folder = [](std::string Path) {
+        while (Path.size() > 1 && Path.back() == '/')
+            Path.pop_back();
+        return Path;
+    };
+    const struct {
+        const char* Name;
+        std::function<std::string()> Text; // what the beam writer gives
+        std::string File;
+        int Message;
+    } cases[] = {
+        {"no beam selected", [] { return std::string(); }, Dir.File("other/beam.qbp"), mtxQbpNoBeam},
+        {"a folder that is not there", [] { return std::string("@QBP@\n710\n"); }, written, mtxFileNotSaved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetQbpClipboardTextHook(c.Text);
+        Ui.Clear();
+        Dialogs.Choose(c.File, 6);
+        ExportModel();
+        SetQbpClipboardTextHook({});
+        ASSERT_TRUE(Ui.WasShown(c.Message));
+        EXPECT_NE(Ui.Shown.back().Text.find(c.File), std::string::npos) << Ui.Shown.back().Text;
+        EXPECT_FALSE(fs::exists(c.File));
+        Dialogs.Cancel();
+        ExportModel();
+        EXPECT_EQ(folder(Dialogs.Requests.back().InitialDir), folder(Dir.Path)) << "the folder of model.tv3";
+    }
+}
+
+// A steel-construction exchange file carries the bars, not the supports and hinges: after writing one the
+// engineer hears what it leaves behind (how many supported nodes and hinges), for each such format; a
+// frame without either hears nothing.
+TEST_F(ImportExport, AnExchangeFileSaysItCarriesNoSupportsOrHinges)
+{
+    const struct {
+        const char* Name;
+        int Filter; // STEPSTEEL 3, DSTV-99 4, DSTV-2000 5
+        bool Support, HingedNode, ReleasedEnd;
+        const char* Counts; // "(supports nodes) and ... (hinges)" as the English text puts them
+    } cases[] = {
+        {"neither", 5, false, false, false, nullptr},
+        {"a fixed foot", 5, true, false, false, "(1 nodes) and hinges (0)"},
+        {"a hinged node and a released bar end", 4, false, true, true, "(0 nodes) and hinges (2)"},
+        {"all three, STEPSTEEL", 3, true, true, true, "(1 nodes) and hinges (2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        test::AddRowToLiveModel(4, 0);
+        if (c.Support)
+            for (int k = 0; k < 6; ++k)
+                NodeTable[1]->Support[k] = SupportRestrained;
+        if (c.HingedNode)
+            NodeTable[2]->NodeType = 1;
+        if (c.ReleasedEnd)
+            BarTable[3]->BendingReleaseZ[1] = 0;
+        Ui.Clear();
+        const std::string file = Dir.File(std::string("frame") + std::to_string(&c - cases) + ".stp");
+        Dialogs.Choose(file, c.Filter);
+        ExportModel();
+        ASSERT_TRUE(fs::exists(file));
+        if (!c.Counts) {
+            EXPECT_FALSE(Ui.WasShown(mtxExchangeFileLeavesOut));
+            continue;
+        }
+        ASSERT_TRUE(Ui.WasShown(mtxExchangeFileLeavesOut));
+        const std::string& said = Ui.Shown.back().Text;
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+        EXPECT_NE(said.find(c.Counts), std::string::npos) << said;
     }
 }
 
@@ -145,19 +233,51 @@ TEST_F(ImportExport, AnXmlDocumentThatIsNoUsableModelLeavesTheProjectAndItsUndoS
         EXPECT_TRUE(ModelChanged);
         EXPECT_EQ(UndoActionCode, 4);
         EXPECT_EQ(UndoNodeCount, undoNodes);
-        ASSERT_FALSE(Ui.Shown.empty());
-        EXPECT_TRUE(Ui.TextWasShown(Dir.File("model.mvf")));
+        // Asked first whether the project may be replaced, then told why the file was refused.
+        ASSERT_GE(Ui.Shown.size(), 2u);
+        EXPECT_EQ(Ui.Shown.front().Number, mtxImportReplacesProject);
+        EXPECT_NE(Ui.Shown.back().Text.find(Dir.File("model.mvf")), std::string::npos) << Ui.Shown.back().Text;
     }
-    // The sound model replaces the project.
-    ResetAll();
-    BuildProject(3, 2);
+    // The sound model replaces the project once the engineer said so: "No", Escape or the close box leave
+    // the project of three structures as it was; "Yes" puts the file's model in its place.
+    const struct {
+        const char* Case;
+        int Answer;
+        bool Replaced;
+    } answers[] = {
+        {"no", mrNo, false},
+        {"Escape", TRecordingMessageUi::kEscapeAnswer, false},
+        {"yes", mrYes, true},
+    };
     test::WriteAll(Dir.File("model.mvf"), model);
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.Case);
+        OpenProjectHoldingWork();
+        const auto before = Shapes();
+        Ui.Clear();
+        Ui.Answers.push_back(a.Answer);
+        Dialogs.Choose(Dir.File("model.mvf"), 2);
+        ImportModel();
+        ASSERT_TRUE(Ui.WasShown(mtxImportReplacesProject));
+        EXPECT_NE(Ui.Shown.front().Text.find("(3 structures)"), std::string::npos) << Ui.Shown.front().Text;
+        if (!a.Replaced) {
+            EXPECT_EQ(Shapes(), before);
+            EXPECT_EQ(GetGeometryCollection().Count(), 3);
+            EXPECT_EQ(UndoActionCode, 4);
+            continue;
+        }
+        EXPECT_EQ(GetGeometryCollection().Count(), 1);
+        EXPECT_EQ(NodeCount, 2);
+        EXPECT_EQ(BarCount, 1);
+        EXPECT_EQ(UndoActionCode, 0);
+    }
+    // Into an empty project the model is read unasked.
+    ResetAll();
+    Ui.Clear();
     Dialogs.Choose(Dir.File("model.mvf"), 2);
     ImportModel();
-    EXPECT_EQ(GetGeometryCollection().Count(), 1);
+    EXPECT_FALSE(Ui.WasShown(mtxImportReplacesProject));
     EXPECT_EQ(NodeCount, 2);
-    EXPECT_EQ(BarCount, 1);
-    EXPECT_EQ(UndoActionCode, 0);
 }
 
 // A step of the XML import that fails (here the material library the import adds to is damaged) refuses the
@@ -192,7 +312,7 @@ TEST_F(ImportExport, AnXmlImportWhoseStepFailsLeavesTheProjectTheUndoStepAndTheL
     // the damaged library on its own and says so in messages of its own.
     std::vector<std::string> aboutImport;
     for (const auto& shown : Ui.Shown)
-        if (shown.Text.find(Dir.File("model.mvf")) != std::string::npos)
+        if (shown.Number != mtxImportReplacesProject && shown.Text.find(Dir.File("model.mvf")) != std::string::npos)
             aboutImport.push_back(shown.Text);
     ASSERT_EQ(aboutImport.size(), 1u);
     EXPECT_NE(aboutImport[0].find("TStructure.ReadFromXMLDoc"), std::string::npos) << aboutImport[0];

@@ -31,6 +31,7 @@
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
 #include "platform/Folders.h"
+#include "platform/IoError.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFonts.h"
 #include "views/ViewCommands.h"
@@ -267,6 +268,35 @@ TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Halbek.prf", "matbib.tvm", "steel.tvs"}));
+}
+
+// The work file is read back whole before it replaces the preferences: one that is gone, empty or without
+// even its version is refused (the preferences keep what they held), a whole one comes back byte for byte.
+TEST_F(PreferencesFileTest, TheWorkFileIsReadBackWholeOrRefused)
+{
+    const std::string work = Folder.Path + "/work.prf";
+    const struct {
+        const char* Name;
+        std::optional<std::string> Bytes; // nullopt: no file
+        bool Refused;
+    } cases[] = {
+        {"gone", std::nullopt, true},
+        {"empty", std::string(), true},
+        {"shorter than the version", std::string("\x2d\x01", 2), true},
+        {"whole", std::string("\x2d\x01\0\0abc\0def", 11), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(work);
+        if (c.Bytes)
+            std::ofstream(work, std::ios::binary) << *c.Bytes;
+        if (c.Refused) {
+            EXPECT_THROW(ReadBackPreferencesWork(work), EInOutError);
+            continue;
+        }
+        EXPECT_EQ(ReadBackPreferencesWork(work), *c.Bytes);
+    }
+    std::filesystem::remove(work);
 }
 
 // The file sets and saves the settings in force, which the model block and the report use: no copy of

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "ModelFixture.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "base/Real48.h"
 #include "model/ByteImage.h"
 #include "model/LoadGroupFlags.h"
@@ -17,6 +19,7 @@
 #include "model/ResultCaptions.h"
 #include "model/TCombinaties.h"
 #include "model/TDataLastengroepen.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 namespace {
@@ -108,6 +111,7 @@ protected:
         return out.str();
     }
     TCombinaties C;
+    TRecordingMessageUi Messages;
     uint8_t FOldCode = 0;
     int32_t FOldSeismic = 0;
 };
@@ -237,9 +241,12 @@ TEST_F(GeneratorTest, GeneratingAgainReplacesTheGeneratedSetAndKeepsTypedNames)
     EXPECT_EQ(secondWithoutTyped.find("UGT"), std::string::npos) << secondWithoutTyped;
     EXPECT_EQ(secondWithoutTyped.find("GGT"), std::string::npos) << secondWithoutTyped;
 
-    // Imposed loads in all combinations now: the set of that kind alone, as a first run makes it.
+    // Imposed loads in all combinations now: the set of that kind alone, as a first run makes it, once the
+    // engineer let the combinations of the kind before go.
     LoadGroupKinds[1] = 2;
-    gen.Generate(options);
+    Messages.Answer(mrNo);
+    EXPECT_TRUE(gen.Generate(options));
+    EXPECT_TRUE(Messages.WasShown(mtxKeepHandMadeCombinations));
     TCombinaties fresh;
     TCombinationGenerator(fresh).Generate(options);
     EXPECT_EQ(C.Count(), fresh.Count() + 1);
@@ -256,6 +263,107 @@ TEST_F(GeneratorTest, GeneratingAgainReplacesTheGeneratedSetAndKeepsTypedNames)
         EXPECT_NE(made, nullptr);
     }
     LoadGroupKinds[1] = 1;
+}
+
+// A generated combination the engineer changed by hand (the imposed load of "ULS 2" at 1.8 in place of
+// its factor) is the engineer's whatever its name: a new run asks before it goes. Yes keeps it where it
+// stands with its name and factors, the new set making its own factors again under the next free number;
+// No lets it go (the list is then a first run's); Escape or the close box take the run back: every
+// combination as it was. A run that makes every earlier one again asks nothing.
+TEST_F(GeneratorTest, ACombinationChangedByHandStaysOrGoesOnlyAsTheEngineerSays)
+{
+    EN1990Groups();
+    TGenerationOptions options;
+    options.LoadGroups = true;
+    TCombinaties fresh;
+    TCombinationGenerator(fresh).Generate(options);
+    ASSERT_TRUE(Messages.Shown.empty());
+    int32_t edited = 0;
+    for (int32_t i = 1; i <= fresh.Count() && !edited; ++i)
+        if (fresh.GetCombination(i)->Name == "ULS 2")
+            edited = i;
+    ASSERT_GT(edited, 0) << Listing();
+    TCombinatie original;
+    original.Assign(*fresh.GetCombination(edited));
+    ASSERT_GT(original.MaxFactor[1], 0.0);
+    const auto listing = [this](const TCombinaties& L) {
+        std::swap(C.StaticCombinations, const_cast<TCombinaties&>(L).StaticCombinations);
+        const std::string text = Listing();
+        std::swap(C.StaticCombinations, const_cast<TCombinaties&>(L).StaticCombinations);
+        return text;
+    };
+    const std::string freshListing = listing(fresh);
+
+    const struct {
+        const char* Name;
+        int Answer; // TRecordingMessageUi::kEscapeAnswer: Escape
+        bool Kept, TakenBack;
+    } cases[] = {
+        {"yes: kept", mrYes, true, false},
+        {"no: it goes", mrNo, false, false},
+        {"Escape: back", TRecordingMessageUi::kEscapeAnswer, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        C.Clear(false);
+        TCombinationGenerator gen(C);
+        ASSERT_TRUE(gen.Generate(options));
+        C.GetCombination(edited)->MaxFactor[1] = 1.8; // changed by hand, name and all else kept
+        const std::string changed = Listing();
+        Messages.Clear();
+        Messages.Answers.push_back(c.Answer);
+        EXPECT_EQ(gen.Generate(options), !c.TakenBack);
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_EQ(Messages.Shown[0].Number, mtxKeepHandMadeCombinations);
+        EXPECT_NE(Messages.Shown[0].Text.find('1'), std::string::npos) << "how many";
+        if (c.TakenBack) {
+            EXPECT_EQ(Listing(), changed);
+            continue;
+        }
+        if (!c.Kept) {
+            EXPECT_EQ(Listing(), freshListing);
+            continue;
+        }
+        // Kept with its name and factors; the generated set holds the original factors once, under the
+        // next free number; no name twice, and the list shows the numbers of a caption in their order.
+        EXPECT_EQ(C.Count(), fresh.Count() + 1) << Listing();
+        const TCombinatie* kept = nullptr;
+        for (int32_t i = 1; i <= C.Count(); ++i)
+            if (C.GetCombination(i)->Name == "ULS 2")
+                kept = C.GetCombination(i);
+        ASSERT_NE(kept, nullptr) << Listing();
+        EXPECT_EQ(kept->MaxFactor[1], 1.8);
+        const TCombinatie* again = C.ExactDuplicate(original);
+        ASSERT_NE(again, nullptr) << Listing();
+        EXPECT_EQ(again->Name, "ULS 3") << Listing();
+        std::set<std::string> names;
+        std::map<std::string, int32_t> lastNumber;
+        for (int32_t i = 1; i <= C.Count(); ++i) {
+            const std::string& name = C.GetCombination(i)->Name;
+            EXPECT_TRUE(names.insert(name).second) << name;
+            const int32_t n = GeneratedCombinationNumber(name);
+            if (n <= 0)
+                continue;
+            const std::string caption = name.substr(0, name.rfind(' '));
+            EXPECT_GT(n, lastNumber[caption]) << Listing();
+            lastNumber[caption] = n;
+        }
+        // The next run makes the same again and asks about the changed one again.
+        Messages.Clear();
+        Messages.Answer(mrYes);
+        const std::string keptListing = Listing();
+        gen.Generate(options);
+        EXPECT_EQ(Listing(), keptListing);
+        EXPECT_EQ(Messages.Shown.size(), 1u);
+    }
+    // Nothing changed by hand: nothing asked, the same list.
+    C.Clear(false);
+    TCombinationGenerator gen(C);
+    gen.Generate(options);
+    Messages.Clear();
+    gen.Generate(options);
+    EXPECT_TRUE(Messages.Shown.empty());
+    EXPECT_EQ(Listing(), freshListing);
 }
 
 TEST_F(GeneratorTest, NewNamesDoNotClashWithOtherCombinations)

@@ -99,6 +99,18 @@ std::string LibraryText(int Number)
     return text;
 }
 
+namespace {
+
+// "Back", as the question to save the project says it.
+std::string SaveQuestionBackText()
+{
+    constexpr int kSaveQuestionGroup = 10000, kBackItem = 3;
+    std::string text = GetLanguageText(kSaveQuestionGroup, kBackItem, CurrentLanguage);
+    return text.empty() ? GetLanguageText(kSaveQuestionGroup, kBackItem, lngEnglish) : text;
+}
+
+} // namespace
+
 TResistancePanels ResistancePanelsOf(const TNoeud& Joint)
 {
     TResistancePanels panels;
@@ -433,9 +445,14 @@ bool TConnectionLibraryEditor::ToggleLibraryView(bool User)
         question.Text = LibraryText(librarytext::ApplyChangesQuestion);
         question.Caption = "";
         question.Type = TMsgDlgType::mtConfirmation;
-        question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
-        question.ButtonCaptions = {LibraryText(librarytext::Yes), LibraryText(librarytext::No)};
-        if (MessageUi().Show(question) == mrYes)
+        // "No" drops the edits: Escape and the close box go back to the list as it is, edits kept.
+        question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel};
+        question.ButtonCaptions = {LibraryText(librarytext::Yes), LibraryText(librarytext::No), SaveQuestionBackText()};
+        question.EscapeButton = TMsgDlgBtn::mbCancel;
+        const int answer = MessageUi().Show(question);
+        if (answer != mrYes && answer != mrNo)
+            return false;
+        if (answer == mrYes)
             ApplyChanges();
     }
     bool& shown = User ? ShowUserLibrary : ShowProjectLibrary;

@@ -123,7 +123,8 @@ public:
     // Carries the working copies into the shown libraries.
     void ApplyChanges();
     // Switches the listing of the user (or project) library; false when refused because the other one is
-    // hidden. Pending changes are applied or dropped after text 718.
+    // hidden, or when the user went back from the question about pending changes (text 718), which apply or
+    // drop them.
     bool ToggleLibraryView(bool User);
     bool ViewSwitchAllowed(bool User) const { return User ? ShowProjectLibrary : ShowUserLibrary; }
 

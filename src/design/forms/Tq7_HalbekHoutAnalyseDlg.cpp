@@ -455,6 +455,9 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
         ApplyTimberRectangle(B, H, material, UnitWeightFor(name, material));
         return;
     }
+    // A section class starts from its middle section, held apart from the one the engineer chose for "all
+    // bars": that choice is what the dialog offers next time, never the class's start section.
+    std::unique_ptr<TSectie> classStart;
     const int classIndex = ComboBox1->currentIndex();
     if (RadioButton3->isChecked() && classIndex >= 0) {
         const TimberClassEntry& entry = FClasses[static_cast<size_t>(classIndex)];
@@ -463,22 +466,22 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
         const int g = library.FindGroup(entry.GroupName);
         const int count = g >= 0 ? library.GetSectionCount(g) : 0;
         if (const TSectie* middle = count > 0 ? library.GetSection(g, count / 2 + 1) : nullptr) {
-            if (!FChosenSection)
-                FChosenSection = std::make_unique<TSectie>();
-            FChosenSection->Assign(middle);
-            FChosenSection->SetLibraryName(entry.LibraryPath);
+            classStart = std::make_unique<TSectie>();
+            classStart->Assign(middle);
+            classStart->SetLibraryName(entry.LibraryPath);
         }
     }
-    if (!FChosenSection)
+    const TSectie* applied = classStart ? classStart.get() : FChosenSection.get();
+    if (!applied)
         return;
-    // The optimiser walks the library of the chosen section; the current library stays the engineer's.
-    SectionLibraryPath = ChosenSectionLibrary(*FChosenSection);
-    const TFixedSectionRecord section = FChosenSection->ToFixedRecord();
+    // The optimiser walks the library of the applied section; the current library stays the engineer's.
+    SectionLibraryPath = ChosenSectionLibrary(*applied);
+    const TFixedSectionRecord section = applied->ToFixedRecord();
     TFixedMaterialRecord own;
     std::copy_n(section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize, own.Bytes.begin());
     // The section's material as the material library lists it under its name, where it does.
     const bool listed = LibraryMaterialNamed(kTimberKind, RecordMaterialName(own), own);
-    ApplyLibrarySection(*FChosenSection, UnitWeightFor(RecordMaterialName(own), own), listed ? &own : nullptr);
+    ApplyLibrarySection(*applied, UnitWeightFor(RecordMaterialName(own), own), listed ? &own : nullptr);
 }
 
 double Tq7_HalbekHoutAnalyseDlg::UnitWeightFor(const std::string& Name, const TFixedMaterialRecord& Own) const

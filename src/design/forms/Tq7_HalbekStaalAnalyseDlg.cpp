@@ -342,6 +342,9 @@ void Tq7_HalbekStaalAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
 
 bool Tq7_HalbekStaalAnalyseDlg::AssignChosenSections()
 {
+    // A section class starts from its own section, held apart from the one the engineer chose for "all
+    // bars": that choice is what the dialog offers next time, never the class's start section.
+    std::unique_ptr<TSectie> classStart;
     if (RadioButton3->isChecked()) {
         const int index = ComboBox1->currentIndex();
         if (index < 0 || index >= static_cast<int>(FClasses.size()))
@@ -355,20 +358,19 @@ bool Tq7_HalbekStaalAnalyseDlg::AssignChosenSections()
             const TSectie* s = g > 0 ? library.GetSection(g, ClassStartSection(library.GetSectionCount(g))) : nullptr;
             if (!s)
                 return false;
-            auto chosen = std::make_unique<TSectie>();
-            chosen->Assign(s);
-            chosen->SetLibraryName(entry.LibraryFile);
-            SetChosenSection(std::move(chosen));
+            classStart = std::make_unique<TSectie>();
+            classStart->Assign(s);
+            classStart->SetLibraryName(entry.LibraryFile);
         } catch (...) {
             return false;
         }
     }
-    if (!FChosenSection)
+    const TSectie* applied = classStart ? classStart.get() : FChosenSection.get();
+    if (!applied)
         return false;
-    // The optimiser walks the library of the chosen section; the current library stays the engineer's.
-    SectionLibraryPath = ChosenSectionLibrary(*FChosenSection);
-    ApplySteelSection(*FChosenSection, static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1),
-                      ComboBox2->currentIndex());
+    // The optimiser walks the library of the applied section; the current library stays the engineer's.
+    SectionLibraryPath = ChosenSectionLibrary(*applied);
+    ApplySteelSection(*applied, static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1), ComboBox2->currentIndex());
     return true;
 }
 

@@ -81,10 +81,10 @@ void TDlgID_10000::FormCreate()
 
 void TDlgID_10000::keyPressEvent(QKeyEvent* event)
 {
-    // Escape is the cancel button "Nee": go on without saving.
+    // Escape goes back, as "Terug" does: "Nee" throws the unsaved work away and is only ever clicked.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        done(mrNo);
+        done(mrRetry);
         return;
     }
     TMyDialog::keyPressEvent(event);

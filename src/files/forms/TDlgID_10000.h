@@ -1,6 +1,6 @@
 #pragma once
-// The question whether to save the changed project: OK saves, "Nee" (also Escape) goes on without saving,
-// "Terug" or closing the window goes back.
+// The question whether to save the changed project: OK saves, "Nee" goes on without saving, "Terug",
+// Escape or closing the window goes back (nothing happens).
 
 #include "base/forms/TMyDialog.h"
 

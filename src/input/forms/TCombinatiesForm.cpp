@@ -405,7 +405,8 @@ void TCombinatiesForm::GenereerCombinatiesActionExecute()
     TSoortCombinatieForm dialog(this, IniFile());
     if (!RunGenerationDialog(dialog))
         return;
-    GenerateCombinationsCommand(dialog.Options());
+    if (!GenerateCombinationsCommand(dialog.Options()))
+        return;
     CollectShownGroups();
     RefreshGrid();
     FilterButton->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "input/forms/TDlgID_250.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "base/UnitTable.h"
 #include "base/MainWindowLink.h"
 #include "input/forms/LoadDialogParts.h"
@@ -102,8 +105,8 @@ void TDlgID_250::Behandel(int itemNr)
     int bad = 0;
     if (itemNr == 1) {
         if (checkReal(3, 5, bad)) {
-            close = true;
-            FAccepted = true;
+            close = !RefuseOntoOwnBar();
+            FAccepted = close;
         } else {
             ShowInvalidItem(bad, kNotANumber);
         }
@@ -123,10 +126,8 @@ void TDlgID_250::Behandel(int itemNr)
         done(FAccepted ? mrOk : mrCancel);
 }
 
-void TDlgID_250::CloseWithApply()
+std::array<double, 3> TDlgID_250::TypedPosition()
 {
-    UndoActionCode = kUndoNodeDialog;
-    SaveUndoSnapshot();
     const TGlobaleAs& axes = Instellingen->GlobaleAs();
     std::array<double, 3> typed{};
     for (int i = 0; i < 3; ++i) {
@@ -138,11 +139,43 @@ void TDlgID_250::CloseWithApply()
         else
             GetARItemE(3 + i, kLengthCode, typed[k]);
     }
-    const auto [x, y, z] = typed;
+    return {typed[0] * axes.XSign(), typed[1] * axes.YSign(), typed[2] * axes.ZSign()};
+}
+
+bool TDlgID_250::RefuseOntoOwnBar()
+{
+    // On the other end of one of its bars the node would be merged with that end, and the bar, now of no
+    // length, would go with both its nodes: the engineer chooses another place instead.
+    const auto [x, y, z] = TypedPosition();
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (bar.StartNode != FNode && bar.EndNode != FNode)
+            continue;
+        const int32_t other = bar.StartNode == FNode ? bar.EndNode : bar.StartNode;
+        if (other < 1 || other > NodeCount || other == FNode)
+            continue;
+        const TNodeRecord& n = *NodeTable[other];
+        if (std::fabs(n.X - x) >= CoincidentNodeTolerance || std::fabs(n.Y - y) >= CoincidentNodeTolerance ||
+            std::fabs(n.Z - z) >= CoincidentNodeTolerance)
+            continue;
+        ShowMessageBox(
+            MessageText(mtxNodeOntoOwnBar, {std::to_string(FNode), std::to_string(other), std::to_string(b)}),
+            windowTitle().toStdString(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, mtxNodeOntoOwnBar);
+        SelectDialogItemText(3);
+        return true;
+    }
+    return false;
+}
+
+void TDlgID_250::CloseWithApply()
+{
+    UndoActionCode = kUndoNodeDialog;
+    SaveUndoSnapshot();
+    const auto [x, y, z] = TypedPosition();
     TNodeRecord& node = *NodeTable[FNode];
-    node.X = x * axes.XSign();
-    node.Y = y * axes.YSign();
-    node.Z = z * axes.ZSign();
+    node.X = x;
+    node.Y = y;
+    node.Z = z;
     ApplyNodeMove(FNode, -1);
     MainWindowLink().RedrawWindow(1);
     MainWindowLink().RedrawWindow(2);

@@ -24,6 +24,10 @@ private:
     // OK (1), Cancel (2), or a change of the fields 3..5.
     void Behandel(int itemNr);
     void CloseWithApply();
+    // The typed position in the global axes.
+    std::array<double, 3> TypedPosition();
+    // True (after saying so) when the typed position is the other end of one of the node's bars.
+    bool RefuseOntoOwnBar();
 
     int32_t FNode;
     // The coordinates as shown at the start (x, y, z in the user's axes): a field left as it was keeps the

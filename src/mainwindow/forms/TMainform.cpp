@@ -40,6 +40,7 @@
 #include "analysis/TResultatenReeks.h"
 #include "analysis/forms/TModalForms.h"
 #include "analysis/forms/TSoortAnalyseForm.h"
+#include "base/MessageTexts.h"
 #include "base/ContextHelp.h"
 #include "base/ViewLink.h"
 #include "base/LanguageFile.h"
@@ -1306,8 +1307,13 @@ void TMainform::OpenRecentFile(const std::string& FileName)
 {
     if (AnalysisRunInProgress())
         return;
-    if (!std::filesystem::exists(FileName)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(FileName, ec)) {
+        // The entry goes, and the engineer hears why the project did not open.
         std::erase(RecentFiles, FileName);
+        RebuildRecentFileMenu();
+        ShowMessageBox(MessageText(mtxRecentFileGone, {FileName}), "Veltrik", TMsgDlgType::mtWarning,
+                       {TMsgDlgBtn::mbOK}, mtxRecentFileGone);
         return;
     }
     if (ModelChanged) {
@@ -2261,7 +2267,7 @@ void TMainform::BringBackProjectSetAside(const TProjectAside& Aside)
     UpdateMenusByBarTypes();
     RefreshResultsTable();
     ShowUndoState();
-    SetSaveItemEnabled(ModelChanged);
+    SetSaveItemEnabled(SaveItemWanted());
 
     // The views at the zooms they had; a window that came back at another size shows the same part of
     // the structure, fitted to it.

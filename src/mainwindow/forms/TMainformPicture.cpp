@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/MessageTexts.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "files/OpenCommands.h"
 #include "files/SaveCommands.h"
@@ -88,8 +89,11 @@ void TMainform::OpenDialog2Paint(TPreviewOpenDialog* Sender)
 void TMainform::OpenFileByName(const std::string& FileName)
 {
     std::error_code ec;
-    if (!std::filesystem::exists(FileName, ec))
+    if (!std::filesystem::exists(FileName, ec)) {
+        ShowMessageBox(MessageText(mtxDroppedFileGone, {FileName}), "Veltrik", TMsgDlgType::mtWarning,
+                       {TMsgDlgBtn::mbOK}, mtxDroppedFileGone);
         return;
+    }
     try {
         if (ModelChanged) {
             bool go = false;

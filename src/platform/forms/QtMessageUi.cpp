@@ -78,6 +78,10 @@ int TQtMessageUi::ShowBox(const TMessageRequest& request, const std::string* che
             if (!caption.empty())
                 b->setText(QString::fromStdString(caption));
             results.emplace_back(b, m.Result);
+            // Escape and the close box press this button; without one named, Qt's own rule (Cancel, else
+            // the only No) holds.
+            if (request.EscapeButton && *request.EscapeButton == m.Button)
+                box->setEscapeButton(b);
         }
     }
     QCheckBox* check = nullptr;

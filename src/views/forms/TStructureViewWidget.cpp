@@ -22,6 +22,7 @@
 #include "analysis/ResultsState.h"
 #include "input/StructureMouseEditing.h"
 #include "input/StructureWindowCommands.h"
+#include "model/FileState.h"
 #include "model/ShownResults.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
@@ -989,6 +990,7 @@ void TStructureViewWidget::MoveRight(TPoint p)
         return;
     const int type = ViewProjectionType(1);
     SetViewScale(1, type, scale);
+    MarkViewChanged();
     SetViewOrigin(1, type,
                   {static_cast<int32_t>(std::lround(FLast.X + (FOriginAtPress.X - FLast.X) / factor)),
                    static_cast<int32_t>(std::lround(FLast.Y + (FOriginAtPress.Y - FLast.Y) / factor))});
@@ -1464,6 +1466,7 @@ void TStructureViewWidget::wheelEvent(QWheelEvent* Event)
         UpdateViewWorldWindow(1, type);
         UpdateNodeScreenPositions(1);
         Invalidate();
+        MarkViewChanged();
         return;
     }
     // The plain wheel tilts the view: down raises the elevation bar by 5, up lowers it.
@@ -1487,6 +1490,7 @@ void TStructureViewWidget::keyPressEvent(QKeyEvent* Event)
     switch (Event->key()) {
     case Qt::Key_Home:
         ZoomAll(1, true, MainWindowLink().GetCurrentStep());
+        MarkViewChanged();
         break;
     case Qt::Key_PageUp:
         ZoomIn();

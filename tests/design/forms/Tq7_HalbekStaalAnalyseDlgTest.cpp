@@ -474,6 +474,48 @@ TEST_F(SteelDialogTest, ARepeatingStructureGetsItsLoadsBackAfterAFailedAnalysis)
 
 // "Voor alle staven profiel" with the two columns selected gives the chosen section to the columns alone:
 // the beam, without a section and not selected, keeps having none.
+// The section chosen for "all bars" is what the dialog offers at its next opening, also after a run in
+// class mode, whose start section (and every section the optimiser tried) is the run's, not the choice.
+TEST_F(SteelDialogTest, TheNextOpeningOffersTheSectionTheEngineerChose)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 3, 1}});
+    const std::string library = Folder.Path + "a.mvl";
+    // The optimiser's stand-in tries "K 1" (which passes) on every bar.
+    Tq7_HalbekStaalAnalyseDlg::SetOptimiseRound([library](bool, bool, bool) {
+        TSektieBibliotheek sections(CurrentLanguage);
+        sections.SetFileName(library);
+        sections.LoadFromFile(true);
+        const TFixedSectionRecord record = sections.GetSection(1, 1)->ToFixedRecord();
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Section = record;
+        return true;
+    });
+    Tq7_HalbekStaalAnalyseDlg::SetChooseSection([library](std::unique_ptr<TSectie>& Section) {
+        Section = SteelSection("K", "K 3", 300);
+        Section->SetLibraryName(library);
+        return 1;
+    });
+    struct TForget {
+        ~TForget() { Tq7_HalbekStaalAnalyseDlg::SetChooseSection({}); }
+    } forget;
+    {
+        Tq7_HalbekStaalAnalyseDlg dlg;
+        dlg.Button1->click(); // "Kies profiel": K 3
+        const QString chosen = dlg.Button1->text();
+        ASSERT_TRUE(chosen.endsWith("K 3")) << chosen.toStdString();
+        dlg.RadioButton3->setChecked(true);
+        CalculateTheFirstClass(dlg); // then the class run, which starts at K 2 and keeps K 1
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+        ASSERT_EQ(SectionName(1), "K 1");
+        EXPECT_EQ(dlg.Button1->text(), chosen) << "the run changed the choice shown";
+    }
+    EXPECT_EQ(IniValue("ProfileN1"), "K");
+    EXPECT_EQ(IniValue("ProfileN2"), "K 3");
+    EXPECT_EQ(IniValue("ProfileBibName"), library);
+    Tq7_HalbekStaalAnalyseDlg again;
+    EXPECT_TRUE(again.Button1->text().endsWith("K 3")) << again.Button1->text().toStdString();
+}
+
 TEST_F(SteelDialogTest, TheChosenSectionGoesToTheSelectedBarsOnly)
 {
     BarTable[1]->Selected[0] = 1;

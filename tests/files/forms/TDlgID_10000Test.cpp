@@ -84,7 +84,7 @@ TEST_F(FileCommandForms, ButtonsEscapeAndClosingGiveTheirResults)
         int Result;
     };
     const TCase cases[] = {
-        {"OK", 1, mrOk}, {"Nee", 2, mrNo}, {"Terug", 3, mrRetry}, {"Escape", 0, mrNo}, {"closed", -1, mrCancel},
+        {"OK", 1, mrOk}, {"Nee", 2, mrNo}, {"Terug", 3, mrRetry}, {"Escape", 0, mrRetry}, {"closed", -1, mrCancel},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

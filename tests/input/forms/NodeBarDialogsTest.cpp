@@ -13,6 +13,7 @@
 #include "LoadFormsFixture.h"
 #include "model/BarGeometry.h"
 #include "model/UndoSnapshot.h"
+#include "base/MessageTexts.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -130,6 +131,51 @@ TEST_F(NodeBarDialogsTest, NodeDialogMovesANodeInZ)
     EXPECT_NEAR(NodeTable[2]->Z, 6, 1e-12);
     // Length sqrt(3^2 + 6^2) = 6.7082 m.
     EXPECT_NEAR(BarLength(1), std::sqrt(45.0), 1e-9);
+}
+
+// A node typed onto the other end of one of its bars would merge with it, and the bar, of no length then,
+// would go with both nodes: the dialog says so and stays open with the model untouched. Onto a node that
+// shares no bar with it, or within a hair of its own bar's end, the move is made.
+TEST_F(NodeBarDialogsTest, NodeDialogRefusesANodeOntoTheOtherEndOfItsBar)
+{
+    const struct {
+        const char* Name;
+        const char* X; // cm; y and z stay 0
+        bool Refused;
+    } cases[] = {
+        {"onto the other end of its bar", "400", true},
+        {"within the merge distance of it", "400.05", true},
+        {"a centimetre short of it", "399", false},
+        {"onto a node it shares no bar with", "900", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeModelTables();
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        AddModelNode(9, 0, 0);
+        NewBar(1, 2);
+        Messages.Clear();
+        TDlgID_250 d(1);
+        d.show();
+        Type(&d, 3, c.X);
+        Click(&d, 1);
+        EXPECT_EQ(Messages.WasShown(mtxNodeOntoOwnBar), c.Refused);
+        EXPECT_EQ(d.isVisible(), c.Refused);
+        if (c.Refused) {
+            // Names the node, the end it would come onto and the bar.
+            const std::string& said = Messages.Shown.back().Text;
+            EXPECT_NE(said.find(" 1 "), std::string::npos) << said;
+            EXPECT_NE(said.find(" 2 "), std::string::npos) << said;
+            EXPECT_NE(said.find(" 1:"), std::string::npos) << said;
+            EXPECT_EQ(NodeTable[1]->X, 0);
+            EXPECT_EQ(BarCount, 1);
+            EXPECT_EQ(NodeCount, 3);
+            d.reject();
+            continue;
+        }
+        EXPECT_EQ(BarCount, 1);
+    }
 }
 
 TEST_F(NodeBarDialogsTest, VerticalBarShowsInfinityInPercent)

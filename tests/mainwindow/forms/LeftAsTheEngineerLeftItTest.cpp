@@ -39,9 +39,11 @@
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
+#include "base/MessageTexts.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "base/forms/WindowForms.h"
 #include "files/SaveCommands.h"
+#include "files/forms/TDlgID_10000.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "model/FileState.h"
 #include "model/LoadGroupUserInput.h"
@@ -346,6 +348,105 @@ TEST_F(LeftAsTheEngineerLeftIt, EveryCancelOverTheProjectLeavesItAsItWas)
     }
 }
 
+// The question to save itself, left by Escape or by its close box over every command that asks it: that
+// means "back", never "No": the command does not go on (no file dialog, no new or other project, the
+// window stays open) and the unsaved work is all there.
+TEST_F(LeftAsTheEngineerLeftIt, EscapeOrTheCloseBoxOnTheQuestionToSaveGoesBack)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(LeftAsTheEngineerLeftIt&)> Command;
+    };
+    const std::string other = std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx";
+    const TCase cases[] = {
+        {"New", [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12901"); }},
+        {"Open", [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12902"); }},
+        {"Close", [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12903"); }},
+        {"Import", [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12908"); }},
+        {"a recent file", [other](LeftAsTheEngineerLeftIt& t) { t.Window->OpenRecentFile(other); }},
+        {"a dropped file", [other](LeftAsTheEngineerLeftIt& t) { t.Window->OpenFileByName(other); }},
+        {"Exit", [](LeftAsTheEngineerLeftIt& t) { t.Window->MenuClick("ID_12917"); }},
+    };
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    DeleteLastBar();
+    const std::string file = CurrentFileName;
+    SetSaveChangesDialog(&ShowDlgID_10000);
+    for (const TCase& c : cases)
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (closeBox ? ", the close box" : ", Escape"));
+            const TSeen before = Seen();
+            ASSERT_TRUE(before.Changed);
+            TScriptedFileDialogs files; // a file dialog would be asked here: none may be
+            bool asked = false;
+            WithModalDialog(
+                [&](QWidget* d) {
+                    ASSERT_NE(d, nullptr);
+                    asked = d->objectName() == "DlgID_10000";
+                    if (closeBox)
+                        d->close();
+                    else
+                        QTest::keyClick(d, Qt::Key_Escape);
+                },
+                [&] { c.Command(*this); }, 5000);
+            EXPECT_TRUE(asked);
+            EXPECT_TRUE(files.Requests.empty()) << "the command went on to its file dialog";
+            EXPECT_TRUE(Window->isVisible());
+            EXPECT_EQ(CurrentFileName, file);
+            ExpectSame(before, Seen());
+        }
+}
+
+// A project file that is gone, chosen from the recent files or dropped on the window, is said by name (the
+// recent entry taken off the list and its menu) and leaves the open project as it was, unasked.
+TEST_F(LeftAsTheEngineerLeftIt, AProjectFileThatIsGoneIsSaidByName)
+{
+    struct TCase {
+        const char* Name;
+        int Message;
+        std::function<void(LeftAsTheEngineerLeftIt&, const std::string&)> Command;
+    };
+    const TCase cases[] = {
+        {"a recent file", mtxRecentFileGone,
+         [](LeftAsTheEngineerLeftIt& t, const std::string& File) { t.Window->OpenRecentFile(File); }},
+        {"a dropped file", mtxDroppedFileGone,
+         [](LeftAsTheEngineerLeftIt& t, const std::string& File) { t.Window->OpenFileByName(File); }},
+    };
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    DeleteLastBar();
+    const std::string gone = Dir.File("moved-away.hqx");
+    int asked = 0;
+    SetSaveChangesDialog([&asked] {
+        ++asked;
+        return static_cast<int>(mrRetry);
+    });
+    const auto inMenu = [this, &gone] {
+        for (const QAction* a : Window->findChildren<QAction*>())
+            if (a->text().toStdString() == gone)
+                return true;
+        return false;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecentFiles.insert(RecentFiles.begin(), gone);
+        Window->RebuildRecentFileMenu();
+        ASSERT_TRUE(inMenu());
+        const TSeen before = Seen();
+        Messages.Clear();
+        c.Command(*this, gone);
+        ASSERT_TRUE(Messages.WasShown(c.Message));
+        EXPECT_NE(Messages.Shown.back().Text.find("\"" + gone + "\""), std::string::npos) << Messages.Shown.back().Text;
+        EXPECT_EQ(asked, 0) << "no question to save for a file that is not there";
+        ExpectSame(before, Seen());
+        if (c.Message == mtxRecentFileGone) {
+            EXPECT_EQ(std::count(RecentFiles.begin(), RecentFiles.end(), gone), 0);
+            EXPECT_FALSE(inMenu());
+        }
+        std::erase(RecentFiles, gone);
+    }
+}
+
 // A project of three structures, each analysed and with an undo step of its own that keeps results: the
 // first and the third checked by F3 after F9 (the step gives back the results without the checks), the
 // second with a buckling length set after F9 (the step keeps the results, which belong to both sides), the
@@ -583,6 +684,50 @@ TEST_F(LeftAsTheEngineerLeftIt, ASavedProjectOpensAtTheZoomItWasLeftAt)
                 expectShows(show(other), other == step ? zoomed : before[other], "step " + std::to_string(other));
             Shot(QString("reopened-step%1-%2").arg(step).arg(recent ? "recent" : "open"));
         }
+}
+
+// A zoom or a move of the view is kept in the file: it enables File > Save (without making the project
+// count as changed, so nothing asks to save it), Ctrl+S writes it, and the project opens again at it.
+TEST_F(LeftAsTheEngineerLeftIt, AZoomEnablesSaveAndCtrlSKeepsIt)
+{
+    const std::string file = Dir.File("portal.hqx");
+    QAction* save = Window->findChild<QAction*>("ID_12905");
+    ASSERT_NE(save, nullptr);
+    struct TCase {
+        const char* Name;
+        std::function<void(LeftAsTheEngineerLeftIt&)> Zoom;
+    };
+    const TCase cases[] = {
+        {"the wheel", [](LeftAsTheEngineerLeftIt& t) { t.WheelZoomIn(2); }},
+        {"Page Up", [](LeftAsTheEngineerLeftIt& t) { QTest::keyClick(t.View(), Qt::Key_PageUp); }},
+        {"an arrow key", [](LeftAsTheEngineerLeftIt& t) { QTest::keyClick(t.View(), Qt::Key_Left); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        OpenExampleCopy("portal.hqx");
+        QApplication::processEvents();
+        ASSERT_FALSE(save->isEnabled());
+        View()->setFocus();
+        const int p = ViewProjectionType(1);
+        const double scale = ViewScale(1, p);
+        const TPoint origin = ViewOrigin(1, p);
+        c.Zoom(*this);
+        QApplication::processEvents();
+        const double zoomed = ViewScale(1, p);
+        const TPoint moved = ViewOrigin(1, p);
+        ASSERT_TRUE(zoomed != scale || moved.X != origin.X || moved.Y != origin.Y) << "the view did not change";
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_FALSE(ModelChanged) << "a zoom is no work to ask about";
+        const std::string before = test::ReadAll(file);
+        QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_NE(test::ReadAll(file), before) << "Ctrl+S wrote nothing";
+        EXPECT_FALSE(save->isEnabled());
+        Open(file);
+        QApplication::processEvents();
+        EXPECT_NEAR(ViewScale(1, p), zoomed, zoomed * 0.005);
+        EXPECT_FALSE(save->isEnabled());
+    }
 }
 
 // The general settings changed with two structures in the project: in force in the other structure

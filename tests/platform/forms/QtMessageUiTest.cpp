@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,6 +68,52 @@ TEST(TQtMessageUi, TheCheckBoxStartsAsGivenAndReturnsWhatTheUserLeft)
         EXPECT_EQ(caption, "Do not ask again");
         EXPECT_EQ(state, c.Returned);
     }
+    SetMessageUi(previous);
+}
+
+// Escape and the close box answer what the request names (a question whose No throws work away names its
+// "Back"), and without a name what Cancel or the only No gives; the recording layer's Escape answers the
+// same, so that a test of the logic leaves a question as the user does.
+TEST(TQtMessageUi, EscapeAndTheCloseBoxAnswerTheNamedButton)
+{
+    using B = TMsgDlgBtn;
+    const struct {
+        const char* Name;
+        std::vector<B> Buttons;
+        std::optional<B> Escape;
+        int Expected;
+    } cases[] = {
+        {"save question: back", {B::mbOK, B::mbNo, B::mbRetry}, B::mbRetry, mrRetry},
+        {"yes, no, cancel", {B::mbYes, B::mbNo, B::mbCancel}, std::nullopt, mrCancel},
+        {"yes, no", {B::mbYes, B::mbNo}, std::nullopt, mrNo},
+        {"apply changes: cancel named", {B::mbYes, B::mbNo, B::mbCancel}, B::mbCancel, mrCancel},
+        {"only OK", {B::mbOK}, std::nullopt, mrOk},
+    };
+    TQtMessageUi qt;
+    IMessageUi* previous = SetMessageUi(&qt);
+    for (const auto& c : cases)
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (closeBox ? ", close box" : ", Escape"));
+            TMessageRequest r = Question();
+            r.Buttons = c.Buttons;
+            r.EscapeButton = c.Escape;
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                seen = true;
+                if (closeBox)
+                    box->close();
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            });
+            EXPECT_EQ(MessageUi().Show(r), c.Expected);
+            EXPECT_TRUE(seen);
+            EXPECT_EQ(EscapeResult(r), c.Expected);
+            TRecordingMessageUi recording;
+            recording.AnswerEscape();
+            EXPECT_EQ(MessageUi().Show(r), c.Expected);
+        }
     SetMessageUi(previous);
 }
 
