@@ -34,6 +34,7 @@
 #include "model/FileState.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
+#include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "views/ProgramWindows.h"
@@ -45,6 +46,7 @@ namespace {
 using R = TFixedSectionRecord;
 
 constexpr int kTextGroup = 394;
+constexpr int32_t kSectionLibraryUndoAction = 41; // "section library"
 constexpr int kOkItem = 1;
 constexpr int kCancelItem = 2;
 constexpr int kGroupList = 3;
@@ -587,9 +589,20 @@ void TDlgID_394::ConfirmBars()
                                   {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {Text(kYesCaption), Text(kNoCaption)},
                                   0) == mrYes;
     };
+    // What the library changes in the bars (names, renamed groups, sections brought in line) is one undo
+    // step, which gives back the results it discards; a library that changed no bar leaves the user's step.
+    TKeptUndoStep step(kSectionLibraryUndoAction);
+    AddCommandStateToUndoStep();
     if (FBarUpdate->Confirm(*FLibrary, ask)) {
         RedrawAllWindows();
         DiscardResults(-1, -1);
+    }
+    if (BarSectionsAsInUndoSnapshot()) {
+        step.PutBack();
+    } else {
+        step.Release();
+        MarkModelChanged();
+        SettleCommandUndoStep();
     }
     FileMenuLink().RefreshDataWindow();
     RebuildUsedSectionsMenu();
