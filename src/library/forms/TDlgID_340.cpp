@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 #include "base/forms/DialogItemMaker.h"
 #include "analysis/ResultsState.h"
@@ -27,6 +28,7 @@
 #include "library/MaterialLibraryEditing.h"
 #include "model/ByteImage.h"
 #include "model/FileState.h"
+#include "model/TAnalyseModel.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "views/ProgramWindows.h"
@@ -407,18 +409,22 @@ void TDlgID_340::done(int result)
         };
         // The materials brought in line in the bars are one undo step, which gives back the results it
         // discards; no bar changed, the user's step stays.
-        TKeptUndoStep step(kMaterialLibraryUndoAction);
-        AddCommandStateToUndoStep();
+        // Without a live model (a library edited on its own) there are no bars to change and no step to take.
+        std::optional<TKeptUndoStep> step;
+        if (AnalyseModel) {
+            step.emplace(kMaterialLibraryUndoAction);
+            AddCommandStateToUndoStep();
+        }
         if (OfferMaterialBarUpdates(ask)) {
             RedrawAllWindows();
             DiscardResults(-1, -1);
             FileMenuLink().RefreshDataWindow();
             RebuildUsedMaterialsMenu();
         }
-        if (BarSectionsAsInUndoSnapshot()) {
-            step.PutBack();
-        } else {
-            step.Release();
+        if (step && BarSectionsAsInUndoSnapshot()) {
+            step->PutBack();
+        } else if (step) {
+            step->Release();
             MarkModelChanged();
             SettleCommandUndoStep();
         }

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
@@ -34,6 +35,7 @@
 #include "model/FileState.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
+#include "model/TAnalyseModel.h"
 #include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
@@ -591,16 +593,20 @@ void TDlgID_394::ConfirmBars()
     };
     // What the library changes in the bars (names, renamed groups, sections brought in line) is one undo
     // step, which gives back the results it discards; a library that changed no bar leaves the user's step.
-    TKeptUndoStep step(kSectionLibraryUndoAction);
-    AddCommandStateToUndoStep();
+    // Without a live model (a library edited on its own) there are no bars to change and no step to take.
+    std::optional<TKeptUndoStep> step;
+    if (AnalyseModel) {
+        step.emplace(kSectionLibraryUndoAction);
+        AddCommandStateToUndoStep();
+    }
     if (FBarUpdate->Confirm(*FLibrary, ask)) {
         RedrawAllWindows();
         DiscardResults(-1, -1);
     }
-    if (BarSectionsAsInUndoSnapshot()) {
-        step.PutBack();
-    } else {
-        step.Release();
+    if (step && BarSectionsAsInUndoSnapshot()) {
+        step->PutBack();
+    } else if (step) {
+        step->Release();
         MarkModelChanged();
         SettleCommandUndoStep();
     }
