@@ -54,9 +54,9 @@ std::string LoadsAlreadyHeldQuestion(const std::vector<TGroupLoadsHeld>& Held)
         return {};
     std::string text = GetLanguageText(0, kHeldHeadText, CurrentLanguage) + "\n";
     for (const TGroupLoadsHeld& h : Held) {
-        text += FormatCheckedArguments(GetLanguageText(0, kHeldGroupText, CurrentLanguage),
-                                       {LoadGroupDisplayName(h.Group), std::to_string(h.NodeLoads),
-                                        std::to_string(h.BarLoads)}) +
+        text += FormatCheckedArguments(
+                    GetLanguageText(0, kHeldGroupText, CurrentLanguage),
+                    {LoadGroupDisplayName(h.Group), std::to_string(h.NodeLoads), std::to_string(h.BarLoads)}) +
                 "\n";
     }
     return text + GetLanguageText(0, kHeldQuestionText, CurrentLanguage);
@@ -103,11 +103,11 @@ bool GenerateWindCases(TEurocodeWindZones& Zones, const TWindCaseChoice& Choice,
     }
     if (!ran)
         return false;
-    // One undo step removes the whole generation.
-    UndoActionCode = kWindUndoAction;
-    SaveUndoSnapshot();
+    // One undo step removes the whole generation and gives back the results it discarded.
+    TakeCommandUndoStep(kWindUndoAction);
     contour.GenerateBarLoads();
     DiscardResults(1, -1);
+    SettleCommandUndoStep();
     return true;
 }
 

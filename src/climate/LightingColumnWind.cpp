@@ -307,8 +307,8 @@ double TLightingColumnWind::ColumnForceCoefficient(double RealDiameter, double Z
 
 double TLightingColumnWind::LampForceCoefficient(double Z) const
 {
-    return ShapeForceCoefficient(P.LampShapeType, P.LampCircleD, P.LampHexagonD, P.LampHexagonR,
-                                 P.LampShapeCoefficient, Z);
+    return ShapeForceCoefficient(P.LampShapeType, P.LampCircleD, P.LampHexagonD, P.LampHexagonR, P.LampShapeCoefficient,
+                                 Z);
 }
 
 double TLightingColumnWind::PointHeight(double SketchY) const
@@ -363,14 +363,16 @@ void TLightingColumnWind::BuildSketch(bool Rebuild, double Width, double Height)
     const int ox = Round(Width / 2.0 - s * (umax - umin) / 2.0 - s * umin);
     const int oy = Round(Height / 2.0 + s * (vmax - vmin) / 2.0 + s * vmin);
     for (TColumnBarSketch& r : ColumnSketch) {
-        r.ScreenPoints = {ox + Round(s * u(r.StartPoint)), oy - Round(s * v(r.StartPoint)), ox + Round(s * u(r.EndPoint)),
-                          oy - Round(s * v(r.EndPoint))};
+        r.ScreenPoints = {ox + Round(s * u(r.StartPoint)), oy - Round(s * v(r.StartPoint)),
+                          ox + Round(s * u(r.EndPoint)), oy - Round(s * v(r.EndPoint))};
     }
 }
 
 bool TLightingColumnWind::ToggleLampAt(int X, int Y)
 {
-    const auto near = [&](int px, int py) { return std::abs(px - X) <= kPickDistance && std::abs(py - Y) <= kPickDistance; };
+    const auto near = [&](int px, int py) {
+        return std::abs(px - X) <= kPickDistance && std::abs(py - Y) <= kPickDistance;
+    };
     for (TColumnBarSketch& r : ColumnSketch) {
         if (near(r.ScreenPoints[0], r.ScreenPoints[1])) {
             r.StartLamp = !r.StartLamp;
@@ -452,12 +454,13 @@ bool TLightingColumnWind::GenerateWindLoads(const TLightingDirections& Direction
     // Above 100 m the size factor would turn the wind round: such a column gets nothing.
     if (!any || ColumnHeight() >= kMaxLightingColumnHeight)
         return false;
-    // One undo step removes every load of the run; the static results no longer hold, the modes do.
-    UndoActionCode = kWindUndoAction;
-    SaveUndoSnapshot();
+    // One undo step removes every load of the run and gives back the results it discarded; the static
+    // results no longer hold, the modes do.
+    TakeCommandUndoStep(kWindUndoAction);
     GenerateLampLoads(Directions);
     GenerateColumnLoads(Directions);
     DiscardResults(1, -1);
+    SettleCommandUndoStep();
     return true;
 }
 
@@ -489,7 +492,8 @@ void TLightingColumnWind::LoadPreferences(const std::string& IniFileName)
     P.SlopeHeight = real("_SlopeHeight", d.SlopeHeight, notNegative);
     P.XPos = real("_XPos", d.XPos, any);
     P.ZPos = real("_ZPos", d.ZPos, notNegative);
-    P.TypeTopographie = ini.ReadInteger(kLightingColumnSection, LightingColumnKey("_TypeTopographie"), d.TypeTopographie);
+    P.TypeTopographie =
+        ini.ReadInteger(kLightingColumnSection, LightingColumnKey("_TypeTopographie"), d.TypeTopographie);
     P.SurfaceLampe = real("_SurfaceLampe", d.SurfaceLampe, notNegative);
     P.ShapeType = ini.ReadInteger(kLightingColumnSection, LightingColumnKey("_ShapeType"), d.ShapeType);
     P.CircleD = real("_CircleD", d.CircleD, positive);
@@ -508,7 +512,9 @@ void TLightingColumnWind::LoadPreferences(const std::string& IniFileName)
 void TLightingColumnWind::SavePreferences(const std::string& IniFileName) const
 {
     TIniFile ini(IniFileName);
-    const auto real = [&](const char* suffix, double v) { ini.WriteFloat(kLightingColumnSection, LightingColumnKey(suffix), v); };
+    const auto real = [&](const char* suffix, double v) {
+        ini.WriteFloat(kLightingColumnSection, LightingColumnKey(suffix), v);
+    };
     const auto integer = [&](const char* suffix, int v) {
         ini.WriteInteger(kLightingColumnSection, LightingColumnKey(suffix), v);
     };

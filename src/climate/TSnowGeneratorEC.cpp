@@ -81,8 +81,8 @@ void TSnowGeneratorEC::Generate(int32_t Bar, TSnowPieceRecord& Piece)
     p.ExposureCoefficient = FParameters.GetExposureCoefficient();
     p.Width = FParameters.GetWidth();
     const TParametreNeigeEC& parameters = FParameters;
-    EvaluateSnowProfile(*this, Bar, p, [&parameters](int32_t row) { return ClassifyRoofSegmentEC(parameters, row); },
-                        Piece);
+    EvaluateSnowProfile(
+        *this, Bar, p, [&parameters](int32_t row) { return ClassifyRoofSegmentEC(parameters, row); }, Piece);
 }
 
 void TSnowGeneratorEC::GenerateExtra(int32_t /*Bar*/, TSnowPieceRecord& Piece)
@@ -97,8 +97,8 @@ void RunSnowGeneration(TSnowGenerator& Generator)
     // the rows off the bars, or mirror the outline so that the roof rows run backwards, and the roof would
     // carry no snow.
     Generator.FillOutlineFromChain(OutlineTable, 0);
-    UndoActionCode = kSnowUndoAction;
-    SaveUndoSnapshot();
+    // The step gives back the results the generation discards (FinishSnowGeneration settles it).
+    TakeCommandUndoStep(kSnowUndoAction);
     Generator.CreateLoads();
 }
 
@@ -131,6 +131,7 @@ void FinishSnowGeneration()
     if (ModelViewState.DataWindowKind == kLoadsDataKind)
         FileMenuLink().RefreshDataWindow();
     MainWindowLink().DiscardResults(2, -1);
+    SettleCommandUndoStep();
 }
 
 bool StoreSnowECEntriesAndGenerate(TSnowGeneratorEC& Generator, const TSnowECEntries& Entries)

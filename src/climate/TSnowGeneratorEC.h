@@ -25,7 +25,7 @@ void ResetSnowECLastValues();
 
 class TSnowGeneratorEC : public TSnowGenerator {
 public:
-    TSnowGeneratorEC();  // the parameters from the last values
+    TSnowGeneratorEC();           // the parameters from the last values
     ~TSnowGeneratorEC() override; // the parameters back into the last values
 
     void ShowForm() override;
@@ -65,7 +65,7 @@ struct TSnowEntryValues {
 };
 bool ReadSnowEntries(const TSnowECEntries& Entries, TSnowEntryValues& Values);
 // After a generation: the structure view redrawn, the data window refreshed when it lists loads, the
-// results discarded.
+// results discarded, and the generation's undo step settled with them.
 void FinishSnowGeneration();
 
 // Reads all five entries first; an unreadable one shows the conversion message and nothing is stored or

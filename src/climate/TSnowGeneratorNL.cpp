@@ -6,6 +6,7 @@
 #include "base/UnitTable.h"
 #include "climate/ClimaticSettings.h"
 #include "climate/TSnowGeneratorEC.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -52,6 +53,7 @@ void TSnowGeneratorNL::ShowForm()
 {
     if (!ShowDialog) {
         RunSnowGeneration(*this);
+        SettleCommandUndoStep();
         return;
     }
     if (FormRunner())

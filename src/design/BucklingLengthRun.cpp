@@ -19,6 +19,7 @@
 #include "design/FrameCriticalLoad.h"
 #include "design/SavedAnalysisState.h"
 #include "design/TBendingLength.h"
+#include "model/UndoSnapshot.h"
 #include "model/BarGeometry.h"
 #include "model/ComputedLengths.h"
 #include "model/FileState.h"
@@ -154,7 +155,8 @@ void TRelaxedSupports::HoldTwistsLeftFree()
         if (seen[static_cast<size_t>(first)])
             continue;
         const std::vector<int32_t>& bars = barsAt[static_cast<size_t>(first)];
-        const auto frameBar = std::find_if(bars.begin(), bars.end(), [](int32_t b) { return BarTable[b]->TieRod == 0; });
+        const auto frameBar =
+            std::find_if(bars.begin(), bars.end(), [](int32_t b) { return BarTable[b]->TieRod == 0; });
         if (frameBar == bars.end())
             continue;
         const TDirection axis = BarDirection(*frameBar);
@@ -165,7 +167,8 @@ void TRelaxedSupports::HoldTwistsLeftFree()
         for (size_t k = 0; k < line.size(); ++k) {
             const int32_t n = line[k];
             const TNodeRecord& node = *NodeTable[n];
-            if (tied[static_cast<size_t>(n)] || node.NodeType != 0 || HoldsTwist(node.Support[3], node.Support[4], axis))
+            if (tied[static_cast<size_t>(n)] || node.NodeType != 0 ||
+                HoldsTwist(node.Support[3], node.Support[4], axis))
                 twistsFreely = false;
             for (const int32_t b : barsAt[static_cast<size_t>(n)]) {
                 const TBarRecord& bar = *BarTable[b];
@@ -218,6 +221,8 @@ constexpr int kUserLengthsKeptText = 644;
 // The command asked on an empty structure; the command's run done, for how many bars.
 constexpr int kNoBarsYetText = 1186;
 constexpr int kLengthsComputedText = 1199;
+// The undo action "buckling lengths".
+constexpr int32_t kBucklingLengthsUndoAction = 28;
 constexpr int kLengthComputedOneBarText = 33855; // the same for one bar, in the singular
 // The sway lengths assumed equal floor loads, for want of the axial forces of an analysis.
 constexpr int kEqualFloorLoadsText = 32500;
@@ -369,7 +374,10 @@ bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& Assume
     }
     supports.PutBack();
     ClearDesignResults(false);
-    RememberLengthsFingerprint();
+    // Only a run over every bar makes the computed lengths current: after a run of some bars the others
+    // still follow the frame and the axial forces of their own run, and the next design computes them again.
+    if (Scope.SelectionMode == 0)
+        RememberLengthsFingerprint();
     return ok;
 }
 
@@ -423,8 +431,9 @@ std::string ColumnLines(const std::vector<int32_t>& Bars, bool WithLength)
         const int32_t b = Bars[i];
         const TBarRecord& bar = *BarTable[b];
         const double l0 = TPlaneFrameBuckling::InPlaneAxis(b) == 0 ? bar.BucklingLengthY : bar.BucklingLengthZ;
-        lines += "\n" + FormatCheckedArguments(line, {std::to_string(b), FormatQuantity(kLength, MemberLength(b, 1, 0)) + unit,
-                                                        FormatQuantity(kLength, l0) + unit});
+        lines += "\n" +
+                 FormatCheckedArguments(line, {std::to_string(b), FormatQuantity(kLength, MemberLength(b, 1, 0)) + unit,
+                                               FormatQuantity(kLength, l0) + unit});
     }
     if (Bars.size() > kShownBars)
         lines += "\n... (+" + std::to_string(Bars.size() - kShownBars) + ")";
@@ -479,7 +488,8 @@ TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t)>
         return out;
     std::vector<int32_t> bars;
     for (int32_t b = 1; b <= BarCount; ++b)
-        if (IsUpright(b, true) && IsConcreteColumn(b) && BucklingLengthSetByNobody(b, TPlaneFrameBuckling::InPlaneAxis(b)))
+        if (IsUpright(b, true) && IsConcreteColumn(b) &&
+            BucklingLengthSetByNobody(b, TPlaneFrameBuckling::InPlaneAxis(b)))
             bars.push_back(b);
     if (bars.empty())
         return out;
@@ -496,7 +506,8 @@ TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t)>
     };
     std::vector<TLengths> had(static_cast<size_t>(BarCount) + 1);
     for (int32_t b = 1; b <= BarCount; ++b)
-        had[static_cast<size_t>(b)] = {BarTable[b]->BucklingLengthY, BarTable[b]->BucklingLengthZ, BarTable[b]->LengthBasis};
+        had[static_cast<size_t>(b)] = {BarTable[b]->BucklingLengthY, BarTable[b]->BucklingLengthZ,
+                                       BarTable[b]->LengthBasis};
     {
         // As the concrete design dialog computes them: every bar, unbraced, first order, the supports
         // relaxed; the run's own form shows the progress. The results the engineer had stay his.
@@ -528,10 +539,12 @@ TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t)>
 
 void TellUnsetColumnLengths(const TUnsetColumnLengths& Lengths, bool SteelAndTimber)
 {
-    TellColumns(SteelAndTimber ? kCheckedColumnLengthsComputedText : kColumnLengthsComputedText, Lengths.Computed, true);
+    TellColumns(SteelAndTimber ? kCheckedColumnLengthsComputedText : kColumnLengthsComputedText, Lengths.Computed,
+                true);
     const bool spatial = StructureLeavesPlaneXY();
-    const int kept = SteelAndTimber ? (spatial ? kSpatialCheckedColumnLengthsText : kCheckedColumnLengthsNotComputedText)
-                                    : (spatial ? kSpatialColumnLengthsText : kColumnLengthsNotComputedText);
+    const int kept = SteelAndTimber
+                         ? (spatial ? kSpatialCheckedColumnLengthsText : kCheckedColumnLengthsNotComputedText)
+                         : (spatial ? kSpatialColumnLengthsText : kColumnLengthsNotComputedText);
     TellColumns(kept, Lengths.Kept, false);
 }
 
@@ -558,9 +571,16 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
     scope.Dialog = Dialog;
     if (!StructuresPass())
         return false;
+    // The command is one undo step, which gives back the lengths and the checks made with them; a design
+    // run's own step holds what its lengths change.
+    if (!FromDesignRun)
+        TakeCommandUndoStep(kBucklingLengthsUndoAction);
     bool assumedEqualLoads = false;
     const bool ok = RunLengthsOnScope(scope, Mode, assumedEqualLoads);
     if (!FromDesignRun) {
+        // The lengths are the model's: a file closed now asks to save them.
+        MarkModelChanged();
+        SettleCommandUndoStep();
         MainWindowLink().RedrawWindow(1);
         MainWindowLink().RedrawWindow(3);
     }

@@ -37,7 +37,8 @@ constexpr QuantityCode kKindCodes[] = {0,     10002, 10002, 10002, 10011, 10011,
 
 int16_t MaterialKind(int32_t Bar)
 {
-    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes,
+                                   TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
 }
 
 std::string Valued(QuantityCode Code, double Value)
@@ -48,15 +49,24 @@ std::string Valued(QuantityCode Code, double Value)
 TBarResultQuantity ForceOf(int32_t Kind)
 {
     switch (Kind) {
-    case 1: return brqDisplacement1;
-    case 2: return brqDisplacement2;
-    case 3: return brqDisplacement3;
-    case 4: return brqN;
-    case 5: return brqVz;
-    case 6: return brqVy;
-    case 7: return brqMy;
-    case 8: return brqMz;
-    default: return brqMt;
+    case 1:
+        return brqDisplacement1;
+    case 2:
+        return brqDisplacement2;
+    case 3:
+        return brqDisplacement3;
+    case 4:
+        return brqN;
+    case 5:
+        return brqVz;
+    case 6:
+        return brqVy;
+    case 7:
+        return brqMy;
+    case 8:
+        return brqMz;
+    default:
+        return brqMt;
     }
 }
 
@@ -72,7 +82,8 @@ void SearchResults(int32_t Kind, int RowA, int RowB, TPlotMaximum& M, double& Va
         if (Kind <= 3) {
             // A displacement peaks along the bar's deflection line, between two stations as often as at one.
             for (int row : {RowA, RowB}) {
-                const double v = std::fabs(LargestAlongBar(BlockStationValues(block, ForceOf(Kind), row), ShownRowsFollowOneLine()).Value);
+                const double v = std::fabs(
+                    LargestAlongBar(BlockStationValues(block, ForceOf(Kind), row), ShownRowsFollowOneLine()).Value);
                 if (v > Value) {
                     Value = v;
                     M.Bar = b;
@@ -154,6 +165,8 @@ TPlotMaximum FindPlotMaximum(int32_t Kind, const TPlotOptions& Options, const st
         header += ") : ";
         double value = 0;
         if (style.ResultOrder == 1 && ResultsAvailable) {
+            if (Kind <= 3)
+                RefreshDeflectionGroups(); // before the search reads the series shown
             SearchResults(Kind, 0, 1, M, value);
             if (Kind <= 3)
                 SearchRelative(Kind, M);

@@ -20,6 +20,7 @@
 #include "concrete/StationDesign.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
+#include "design/SavedAnalysisState.h"
 #include "design/PreCalculationChecks.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
@@ -133,7 +134,8 @@ public:
         if (!block)
             return;
         FSettings = RunDesignSettings(Bar);
-        FDesigner = std::make_unique<TBarStationDesigner>(FSettings, DesignInputOf(Bar), block, BarTable[Bar]->RebarState);
+        FDesigner =
+            std::make_unique<TBarStationDesigner>(FSettings, DesignInputOf(Bar), block, BarTable[Bar]->RebarState);
     }
     void DesignStation(int32_t, int32_t Station) override
     {
@@ -386,8 +388,10 @@ bool IsDesignableConcreteBar(int32_t Bar)
     case 7:
     case 9:
     case 10:
-    case 11: return true;
-    default: return IsExtraConcreteShape(s);
+    case 11:
+        return true;
+    default:
+        return IsExtraConcreteShape(s);
     }
 }
 
@@ -503,6 +507,8 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner, TUnsetColumnLengt
         DesignBars(ProgressOwner, count);
     else if (count < 0)
         ShowTooManyFreedomsDialog(true);
+    // The design read the envelopes; the window draws the series chosen.
+    ShowChosenSeriesAgain();
     RefreshAtEnd();
     if (UnsetLengths)
         TellUnsetColumnLengths(*UnsetLengths);

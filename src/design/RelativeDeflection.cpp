@@ -36,7 +36,19 @@ double Displacement(int32_t Bar, int32_t Set, int32_t Station, int32_t Direction
     const double* block = BarResultBlock(Bar);
     if (!block || Direction < 1 || Direction > 3 || Set < 1 || Set > 6 || Station < 1 || Station > 11)
         return 0.0;
-    return block[BarResultPosition(static_cast<TBarResultQuantity>(brqDisplacement1 + Direction - 1), Set - 1, Station)];
+    return block[BarResultPosition(static_cast<TBarResultQuantity>(brqDisplacement1 + Direction - 1), Set - 1,
+                                   Station)];
+}
+
+bool NodeExists(int32_t n)
+{
+    return n >= 1 && n <= NodeCount && NodeTable[n];
+}
+
+bool BarExists(int32_t b)
+{
+    return b >= 1 && b <= BarCount && BarTable[b] && NodeExists(BarTable[b]->StartNode) &&
+           NodeExists(BarTable[b]->EndNode);
 }
 
 TVector3 NodePosition(int32_t n)
@@ -73,6 +85,12 @@ void SetDeflectionGroupsLookup(TDeflectionGroupsLookup L)
     Lookup() = std::move(L);
 }
 
+void RefreshDeflectionGroups()
+{
+    if (TStavenGroeperenDoorbuiging* groups = Lookup() ? Lookup()(-1) : nullptr)
+        groups->RefreshWhenStale();
+}
+
 TVector3 BarStationPoint(int32_t Bar, int32_t Set, int32_t Station, int32_t Mode)
 {
     if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
@@ -94,15 +112,16 @@ TRelativeDeflection GroupRelativeDeflection(int32_t Bar, int32_t Set, int32_t St
 {
     ReferenceLength = 0.0;
     TStavenGroeperenDoorbuiging* groups = Lookup() ? Lookup()(Structure) : nullptr;
-    if (!groups || groups->GroupCount(Direction) == 0)
+    // Groups made from tables an edit has changed since name nodes and bars that may be gone.
+    if (!groups || groups->GroupCount(Direction) == 0 || !groups->MatchesLiveModel())
         return {};
     const TStaafgroep* group = groups->FindGroupOfBar(Direction, Bar);
-    if (!group)
+    if (!group || !BarExists(Bar))
         return {};
     int32_t firstStation = 1, lastStation = 1;
     const int32_t first = group->FirstBarAndStation(firstStation);
     const int32_t last = group->LastBarAndStation(lastStation);
-    if (first < 0 || last < 0)
+    if (!BarExists(first) || !BarExists(last) || !NodeExists(group->StartNode) || !NodeExists(group->EndNode))
         return {};
     const TVector3 P = BarStationPoint(Bar, Set, Station, Direction);
     const double uStart = Displacement(first, Set, firstStation, Direction);
@@ -173,6 +192,8 @@ bool FindMaxRelativeDeflection(uint8_t LimitState, TMaxRelativeDeflection& R)
         any = any || qualifies(i);
     if (!any)
         return false;
+    // Before any series is shown: making the groups again runs an analysis of its own.
+    RefreshDeflectionGroups();
     // The series shown comes back on every way out.
     struct TShownAgain {
         std::string Name = CurrentResultSeries ? CurrentResultSeries->GetName() : std::string();
@@ -225,7 +246,8 @@ TVector3 StationDisplacementVector(int32_t Bar, int32_t Set, int32_t Station, in
     for (int32_t s = 1; s <= 11; ++s) {
         if (Station != -1 && s != Station)
             continue;
-        const double x = Displacement(Bar, Set, s, 1), y = Displacement(Bar, Set, s, 2), z = Displacement(Bar, Set, s, 3);
+        const double x = Displacement(Bar, Set, s, 1), y = Displacement(Bar, Set, s, 2),
+                     z = Displacement(Bar, Set, s, 3);
         switch (Mode) {
         case 0: {
             const double m = std::sqrt(x * x + y * y + z * z);
@@ -245,7 +267,8 @@ TVector3 StationDisplacementVector(int32_t Bar, int32_t Set, int32_t Station, in
             if (std::fabs(z) > best)
                 best = std::fabs(z), v.z = z;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return v;

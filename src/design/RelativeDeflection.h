@@ -26,6 +26,9 @@ struct TRelativeDeflection {
 // has none. Installed by the project.
 using TDeflectionGroupsLookup = std::function<TStavenGroeperenDoorbuiging*(int32_t Structure)>;
 void SetDeflectionGroupsLookup(TDeflectionGroupsLookup Lookup);
+// The live structure's groups made again where they were made once and an edit has changed the structure
+// since (a search that asks for the relative deflections; never a drawing).
+void RefreshDeflectionGroups();
 
 // The station point of the bar displaced by set Set: Mode 0 all components, 1 X only, 2 Y only, 3 Z only.
 TVector3 BarStationPoint(int32_t Bar, int32_t Set, int32_t Station, int32_t Mode);
@@ -48,8 +51,8 @@ struct TMaxRelativeDeflection {
     double LargestDisplacement = 0.0; // over every bar, station and combination searched (m)
     double N = 10000.0;               // L/n
     int32_t Bar = -1;
-    int32_t Station = 0;    // the station nearest the peak
-    double Position = 0.0;  // the peak itself, in stations (1..11, fractions between)
+    int32_t Station = 0;   // the station nearest the peak
+    double Position = 0.0; // the peak itself, in stations (1..11, fractions between)
     int32_t Combination = -1;
     int32_t Set = 0;
     int32_t Direction = 0;

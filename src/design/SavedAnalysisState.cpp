@@ -152,14 +152,20 @@ void ExchangeAnalysisState(TSavedAnalysisStatePtr& State)
     const bool showAgain = State->ShowAgain;
     PutBackAnalysisState(std::move(State));
     SwapShownExtras(shown);
-    if (showAgain && ModelResults && ModelResults->HoldsAnyResults()) {
-        // As a structure made live again: the series chosen, else the first; the design rows stay.
-        bool envelope = false;
-        if (ModelResults->ChosenSeriesName.empty() ||
-            !ModelResults->ShowSeriesNamed(ModelResults->ChosenSeriesName, false, envelope))
-            ModelResults->ShowFirstSeries();
-    }
+    // As a structure made live again.
+    if (showAgain)
+        ShowChosenSeriesAgain();
     State = std::move(live);
+}
+
+void ShowChosenSeriesAgain()
+{
+    if (!ModelResults || !ModelResults->HoldsAnyResults())
+        return;
+    bool envelope = false;
+    if (ModelResults->ChosenSeriesName.empty() ||
+        !ModelResults->ShowSeriesNamed(ModelResults->ChosenSeriesName, false, envelope))
+        ModelResults->ShowFirstSeries();
 }
 
 std::vector<TReinforcementRecord> CopyReinforcementRecords()

@@ -32,6 +32,11 @@ TSavedAnalysisStatePtr CopyAnalysisState();
 // Makes State live and holds the state that was live in it instead; nothing is copied. Nothing for nullptr.
 void ExchangeAnalysisState(TSavedAnalysisStatePtr& State);
 
+// The series the engineer chose shown again, the first where none was chosen or it is gone; the design
+// rows of the work arrays stay. A run that loads the combinations one by one (a check, a design) leaves the
+// work arrays on the last it loaded, which the window would draw under the chosen series' name.
+void ShowChosenSeriesAgain();
+
 // The reinforcement records of the analysis model, and the model's records replaced by such a copy.
 std::vector<TReinforcementRecord> CopyReinforcementRecords();
 void PutBackReinforcementRecords(const std::vector<TReinforcementRecord>& Records);

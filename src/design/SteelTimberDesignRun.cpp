@@ -23,6 +23,7 @@
 #include "codes/SectionOptimiser.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
+#include "design/SavedAnalysisState.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ResultCaptions.h"
@@ -186,9 +187,15 @@ void ReportProgress(IDesignRunProgress& Progress, double Percent)
 void ReportCombination(IDesignRunProgress& Progress, const std::string& Text)
 {
     switch (Progress.Kind()) {
-    case TDesignProgressKind::OwnWindow: Progress.SetMessage(Text); break;
-    case TDesignProgressKind::CalculationDialog: Progress.SetBarProgress(-1, Text); break;
-    case TDesignProgressKind::ReadingDialog: Progress.SetBarProgress(-1, "-1"); break;
+    case TDesignProgressKind::OwnWindow:
+        Progress.SetMessage(Text);
+        break;
+    case TDesignProgressKind::CalculationDialog:
+        Progress.SetBarProgress(-1, Text);
+        break;
+    case TDesignProgressKind::ReadingDialog:
+        Progress.SetBarProgress(-1, "-1");
+        break;
     }
 }
 
@@ -367,6 +374,7 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner, TUnsetColumnLeng
     Trace("BerekenStaalenHout 10");
     CheckAllCombinations(*progress, total);
     Trace("BerekenStaalenHout 11");
+    ShowChosenSeriesAgain();
     ownWindow.reset();
     RefreshAtEnd();
     if (UnsetLengths)

@@ -8,6 +8,7 @@
 #include "analysis/TResultatenStaaf.h"
 #include "design/TBendingLength.h"
 #include "model/StructureTables.h"
+#include "model/TopologySerial.h"
 
 namespace veltrik {
 
@@ -41,6 +42,51 @@ bool OnLine(int32_t a, int32_t b, int32_t p)
 bool HeldBySupport(int32_t Node, int32_t Dir)
 {
     return std::fabs(NodeTable[Node]->Support[static_cast<size_t>(Dir - 1)] - SupportRestrained) < kSame;
+}
+
+// A digest of what the groups follow from: the nodes with their places and supports, the bars with their
+// ends, releases and sections (the held ends come from an analysis of them). Worked out again only when
+// the tables may have changed, since the relative deflections ask for it at every station.
+uint64_t LiveTablesDigest()
+{
+    static uint32_t digestedAt = 0;
+    static uint64_t digest = 0;
+    static bool any = false;
+    if (any && digestedAt == TableContentSerial)
+        return digest;
+    uint64_t h = 1469598103934665603ull; // FNV-1a
+    const auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(&veltrik::NodeCount, sizeof veltrik::NodeCount);
+    mix(&veltrik::BarCount, sizeof veltrik::BarCount);
+    for (int32_t n = 1; n <= veltrik::NodeCount; ++n) {
+        const TNodeRecord* r = NodeTable[n];
+        const bool present = r != nullptr;
+        mix(&present, sizeof present);
+        if (!r)
+            continue;
+        mix(&r->X, sizeof r->X), mix(&r->Y, sizeof r->Y), mix(&r->Z, sizeof r->Z);
+        mix(r->Support, sizeof r->Support);
+    }
+    for (int32_t b = 1; b <= veltrik::BarCount; ++b) {
+        const TBarRecord* r = BarTable[b];
+        const bool present = r != nullptr;
+        mix(&present, sizeof present);
+        if (!r)
+            continue;
+        mix(&r->StartNode, sizeof r->StartNode), mix(&r->EndNode, sizeof r->EndNode);
+        mix(&r->TieRod, sizeof r->TieRod);
+        mix(r->BendingReleaseY, sizeof r->BendingReleaseY), mix(r->BendingReleaseZ, sizeof r->BendingReleaseZ);
+        mix(r->Section.Bytes.data(), r->Section.Bytes.size());
+    }
+    // 0 stands for "never made".
+    digest = h == 0 ? 1 : h;
+    digestedAt = TableContentSerial;
+    any = true;
+    return digest;
 }
 
 } // namespace
@@ -171,6 +217,7 @@ void TStavenGroeperenDoorbuiging::Clear()
         FResults->SetWorkArraysAllocated(false);
     FResults.reset();
     Busy = false;
+    FMadeFrom = 0;
 }
 
 void TStavenGroeperenDoorbuiging::Assign(const TStavenGroeperenDoorbuiging& Other)
@@ -190,6 +237,7 @@ void TStavenGroeperenDoorbuiging::Assign(const TStavenGroeperenDoorbuiging& Othe
         FResults->SetWorkArraysAllocated(false);
     }
     Busy = Other.Busy;
+    FMadeFrom = Other.FMadeFrom;
 }
 
 std::vector<std::unique_ptr<TStaafgroep>>* TStavenGroeperenDoorbuiging::List(int32_t Dir)
@@ -233,6 +281,8 @@ TStaafgroep* TStavenGroeperenDoorbuiging::AddGroup(int32_t Dir, std::unique_ptr<
     if (!list || !Group)
         return nullptr;
     list->push_back(std::move(Group));
+    // A group is made of the tables that are live when it is added.
+    FMadeFrom = LiveTablesDigest();
     return list->back().get();
 }
 
@@ -253,7 +303,9 @@ double TStavenGroeperenDoorbuiging::GroupDisplacement(int32_t Dir, int32_t Bar, 
     const TResultatenStaaf* r = s ? s->GetBar(Bar) : nullptr;
     if (!r)
         return 0.0;
-    return Dir == 1 ? r->GetDisplacement1(Station) : Dir == 2 ? r->GetDisplacement2(Station) : r->GetDisplacement3(Station);
+    return Dir == 1   ? r->GetDisplacement1(Station)
+           : Dir == 2 ? r->GetDisplacement2(Station)
+                      : r->GetDisplacement3(Station);
 }
 
 double TStavenGroeperenDoorbuiging::MaxDisplacement(int32_t Dir, int32_t Kind) const
@@ -289,7 +341,22 @@ bool TStavenGroeperenDoorbuiging::Recalculate()
     BuildDirection(1);
     BuildDirection(2);
     Busy = false;
+    FMadeFrom = LiveTablesDigest();
     return true;
+}
+
+bool TStavenGroeperenDoorbuiging::MatchesLiveModel() const
+{
+    return FMadeFrom != 0 && FMadeFrom == LiveTablesDigest();
+}
+
+bool TStavenGroeperenDoorbuiging::RefreshWhenStale()
+{
+    if (FMadeFrom == 0)
+        return false; // never made for this structure: nothing asked for them
+    if (MatchesLiveModel())
+        return true;
+    return Recalculate() && MatchesLiveModel();
 }
 
 void TStavenGroeperenDoorbuiging::Merge(int32_t Dir, TStaafgroep& Into, const TStaafgroep& Other, bool AtStart)

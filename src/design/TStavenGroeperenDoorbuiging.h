@@ -66,7 +66,7 @@ public:
     TStaafgroep* Group(int32_t Dir, int32_t I) const;
     // The last group of the direction whose bars contain Bar; nullptr when none.
     TStaafgroep* FindGroupOfBar(int32_t Dir, int32_t Bar) const;
-    // Appends Group to direction Dir (1 or 2; otherwise it is dropped) and returns it.
+    // Appends Group, made of the live tables, to direction Dir (1 or 2; otherwise it is dropped) and returns it.
     TStaafgroep* AddGroup(int32_t Dir, std::unique_ptr<TStaafgroep> Group);
     void DeleteGroup(int32_t Dir, int32_t I);
     // The displacement component Dir (1 X, 2 Y, 3 Z; 0 otherwise) at a station of Bar under the auxiliary
@@ -79,6 +79,14 @@ public:
     // back. False when a recalculation is under way or the analysis gave no results (no groups then).
     bool Recalculate();
     bool Busy = false;
+    // The groups name nodes and bars by number and tell held ends from the structure they were made from:
+    // they hold only while the live tables are still those (no node, bar, support, release or section
+    // changed, none added or removed). Groups that were never made, or that an edit left behind, give no
+    // relative deflection.
+    bool MatchesLiveModel() const;
+    // Made again from the live structure when they were made once and an edit left them behind; true when
+    // they now match it.
+    bool RefreshWhenStale();
 
 private:
     void BuildDirection(int32_t Dir);
@@ -87,6 +95,8 @@ private:
     std::vector<std::unique_ptr<TStaafgroep>>* List(int32_t Dir);
     const std::vector<std::unique_ptr<TStaafgroep>>* List(int32_t Dir) const;
     std::vector<std::unique_ptr<TStaafgroep>> FGroups[2];
+    // The digest of the live tables the groups were made from; 0 while none were made.
+    uint64_t FMadeFrom = 0;
 };
 
 } // namespace veltrik

@@ -125,10 +125,10 @@ bool AddDrawing(dxfread::TDxfDrawing& Drawing, IDxfStatus& Status, TEventPacer& 
     Status.SetProgress(kProgressDrawingRead);
     for (const int32_t bar : dxfread::DxfMergedBars) {
         const TBarRecord& b = *BarTable[bar];
-        Report.push_back({false, b.StartNode, b.EndNode, 0,
-                          byteimage::GetShortString(b.Section.Bytes, TFixedSectionRecord::kName,
-                                                    TFixedSectionRecord::kNameLength),
-                          bar});
+        Report.push_back(
+            {false, b.StartNode, b.EndNode, 0,
+             byteimage::GetShortString(b.Section.Bytes, TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength),
+             bar});
     }
     int32_t shown = kProgressDrawingRead;
     return SplitBarsAtNodes(
@@ -187,10 +187,10 @@ std::string StructureBarsMetText(const TSplitReport& Report)
     std::string text = DxfImportText(dxtStructureBarsMet);
     for (const TSplitEvent& e : Report) {
         const std::string section = e.Section.empty() ? "?" : e.Section;
-        text += "\n" + (e.Split ? FormatCheckedArguments(DxfImportText(dxtBarSplit),
-                                                          {std::to_string(e.Bar), section, std::to_string(e.AtNode)})
-                                 : FormatCheckedArguments(DxfImportText(dxtLineMerged),
-                                                          {std::to_string(e.Bar), section}));
+        text +=
+            "\n" + (e.Split ? FormatCheckedArguments(DxfImportText(dxtBarSplit),
+                                                     {std::to_string(e.Bar), section, std::to_string(e.AtNode)})
+                            : FormatCheckedArguments(DxfImportText(dxtLineMerged), {std::to_string(e.Bar), section}));
     }
     return text;
 }
@@ -303,6 +303,8 @@ bool ImportDxf(const std::string& FileName)
         status.SetProgress(kProgressStarted);
         // The user's own undo step stays while the drawing may still be taken out again.
         TKeptUndoStep undo(kImportUndoAction);
+        // Its step gives back the results and checks the import discards.
+        AddCommandStateToUndoStep();
         status.SetProgress(kProgressSnapshotTaken);
         {
             const TResultsHiddenScope hidden;
@@ -321,6 +323,7 @@ bool ImportDxf(const std::string& FileName)
             undo.Release();
             // The results belong to the structure without the drawing; the refresh sees that bar count.
             MainWindowLink().DiscardResults(0, barsBefore);
+            SettleCommandUndoStep();
         }
     }
     drawingUnit.reset(); // the program's own length unit before anything is shown again

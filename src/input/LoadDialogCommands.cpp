@@ -116,10 +116,12 @@ bool GroupIsValid()
     return CurrentLoadGroup >= 1 && CurrentLoadGroup <= LoadGroupChainCount;
 }
 
+// The end of a load command: its step gives back the results it discarded.
 void Finish()
 {
     MainWindowLink().RedrawWindow(kLoadsView);
     MainWindowLink().DiscardResults(kDiscardLoads, -1);
+    SettleCommandUndoStep();
 }
 
 } // namespace
@@ -240,8 +242,7 @@ void LocalLineLoadValues(int32_t Bar, int Direction, bool Reversed, double A1, d
 
 void ApplyBarPointLoad(const TBarPointLoadInput& In)
 {
-    UndoActionCode = kUndoBarPointLoad;
-    SaveUndoSnapshot();
+    TakeCommandUndoStep(kUndoBarPointLoad);
     if (In.Magnitude != 0 && GroupIsValid()) {
         const char kind = In.Direction == 3 ? 'm' : 'p';
         const double signed_ = In.Magnitude * AxisSign(In.Direction == 3 ? 3 : In.Direction);
@@ -271,8 +272,7 @@ void ApplyBarPointLoad(const TBarPointLoadInput& In)
 
 void ApplyBarLineLoad(const TBarLineLoadInput& In)
 {
-    UndoActionCode = kUndoBarLineLoad;
-    SaveUndoSnapshot();
+    TakeCommandUndoStep(kUndoBarLineLoad);
     double q1 = In.Q1, q2 = In.Q2;
     if (!In.Local) {
         q1 *= AxisSign(In.Direction);
@@ -311,8 +311,7 @@ void ApplyBarLineLoad(const TBarLineLoadInput& In)
 
 void ApplyBarLocalLineLoad(const TBarLocalLineLoadInput& In)
 {
-    UndoActionCode = kUndoBarLineLoad;
-    SaveUndoSnapshot();
+    TakeCommandUndoStep(kUndoBarLineLoad);
     if (GroupIsValid()) {
         static const char kLocalKinds[] = {'V', 'W', 'U'};
         const int direction = std::clamp(In.Direction, 1, 3);
@@ -338,8 +337,7 @@ void ApplyBarLocalLineLoad(const TBarLocalLineLoadInput& In)
 
 void ApplyNodeLoad(const TNodeLoadInput& In)
 {
-    UndoActionCode = kUndoNodeLoad;
-    SaveUndoSnapshot();
+    TakeCommandUndoStep(kUndoNodeLoad);
     const TGlobaleAs& axes = Instellingen->GlobaleAs();
     const double fx = In.Fx * axes.XSign();
     const double fy = In.Fy * axes.YSign();

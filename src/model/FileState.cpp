@@ -1,5 +1,6 @@
 #include "model/FileState.h"
 
+#include "model/TopologySerial.h"
 #include "model/UndoSnapshot.h"
 #include "platform/ServiceSlot.h"
 
@@ -17,13 +18,20 @@ namespace {
 TServiceSlot<IFileMenuLink> Slot;
 } // namespace
 
-IFileMenuLink& FileMenuLink() { return Slot.Get(); }
+IFileMenuLink& FileMenuLink()
+{
+    return Slot.Get();
+}
 
-IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link) { return Slot.Set(Link); }
+IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link)
+{
+    return Slot.Set(Link);
+}
 
 void MarkModelChanged()
 {
     ModelChanged = true;
+    RaiseTableContentSerial();
     DropRedoStep();
     FileMenuLink().SetSaveItemEnabled(true);
 }

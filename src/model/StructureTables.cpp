@@ -15,6 +15,7 @@ TBarRecord* BarTable[MaxBars + 1] = {};
 int32_t NodeCount = 0;
 int32_t BarCount = 0;
 uint32_t TopologySerial = 0;
+uint32_t TableContentSerial = 0;
 TNodeRecord* UndoNodeTable[MaxNodes + 1] = {};
 TBarRecord* UndoBarTable[MaxBars + 1] = {};
 int32_t UndoNodeCount = 0;

@@ -8,6 +8,18 @@
 namespace veltrik {
 
 extern uint32_t TopologySerial;
-inline void RaiseTopologySerial() { ++TopologySerial; }
+// A count raised by every change that may touch what the tables hold (the topology serial's changes, a
+// change of the model, another structure's tables made live): a holder of a digest of the tables knows its
+// digest still holds while this stands.
+extern uint32_t TableContentSerial;
+inline void RaiseTableContentSerial()
+{
+    ++TableContentSerial;
+}
+inline void RaiseTopologySerial()
+{
+    ++TopologySerial;
+    RaiseTableContentSerial();
+}
 
 } // namespace veltrik

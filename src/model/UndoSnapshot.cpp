@@ -104,6 +104,12 @@ void SetLiveExtra(TUndoExtra Extra)
         e.ByOwner.erase(e.LiveOwner);
 }
 
+TCommandStepHooks& CommandStepHooks()
+{
+    static TCommandStepHooks hooks;
+    return hooks;
+}
+
 bool& StepUnderWay()
 {
     static bool underWay = false;
@@ -111,6 +117,40 @@ bool& StepUnderWay()
 }
 
 } // namespace
+
+void SetCommandStepHooks(TCommandStepHooks Hooks)
+{
+    CommandStepHooks() = std::move(Hooks);
+}
+
+void TakeCommandUndoStep(int32_t Action)
+{
+    UndoActionCode = Action;
+    SaveUndoSnapshot();
+    AddCommandStateToUndoStep();
+}
+
+void AddCommandStateToUndoStep()
+{
+    if (UndoAvailable && CommandStepHooks().AddState)
+        CommandStepHooks().AddState();
+}
+
+void SettleCommandUndoStep()
+{
+    if (CommandStepHooks().Settle)
+        CommandStepHooks().Settle();
+}
+
+bool BarSectionsAsInUndoSnapshot()
+{
+    if (!UndoAvailable || BarCount != UndoBarCount)
+        return false;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (!BarTable[b] || !UndoBarTable[b] || !(BarTable[b]->Section == UndoBarTable[b]->Section))
+            return false;
+    return true;
+}
 
 void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange, std::function<bool()> CarriesResults)
 {

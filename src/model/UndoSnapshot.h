@@ -105,6 +105,26 @@ bool DesignUntouchedSinceSnapshot();
 // The structure Owner became live: its undo step takes its own extra state only.
 void KeepUndoStepExtraOf(const void* Owner);
 
+// The step of a command that changes the model (a generator of loads, a load dialog, an import that joins
+// its frame to the structure, the buckling lengths) gives back with the tables what stood with the model on
+// each side of it: the results and checks, the combinations and the design values, as a design run's step
+// does. The project installs how that state is taken and settled; without it a step holds the tables only.
+struct TCommandStepHooks {
+    std::function<void()> AddState; // right after the command's snapshot
+    std::function<void()> Settle;   // once the command has ended
+};
+void SetCommandStepHooks(TCommandStepHooks Hooks);
+// Takes the snapshot of Action, with the state beside the tables as it stands now.
+void TakeCommandUndoStep(int32_t Action);
+// Gives the snapshot just taken (by a command that sets the user's step aside while it works) that state.
+void AddCommandStateToUndoStep();
+// The command has ended: from here on its step exchanges the results and checks the command left.
+void SettleCommandUndoStep();
+
+// Every bar as the undo snapshot holds it: the same count and the same section records. A command that
+// set the user's step aside tells by it whether it changed the bars at all.
+bool BarSectionsAsInUndoSnapshot();
+
 // A command that may still be refused after it changed the model (an import) keeps the user's undo step
 // aside while it works with a snapshot of its own. Refused, the command calls RollBack: the model goes back
 // to the command's snapshot and the user's undo step is put back as it was. Done, it calls Release and its

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/ResultsState.h"
 #include "concrete/ConcreteDesignSettings.h"
@@ -14,6 +16,8 @@
 #include "model/UndoSnapshot.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
+#include "project/TStructureW.h"
+#include "report/TScreensettings.h"
 
 namespace veltrik {
 
@@ -23,6 +27,12 @@ TGeometry* LiveGeometry()
 {
     TGeometryCollection* project = FindGeometryCollection();
     return project ? project->ActiveGeometry() : nullptr;
+}
+
+TStructureW* LiveWindow()
+{
+    TGeometryCollection* project = FindGeometryCollection();
+    return project ? project->ActiveWindow() : nullptr;
 }
 
 // What a run changes beside the tables and the analysis model.
@@ -35,6 +45,11 @@ struct TRunState {
     uint8_t DeflectionCombination = 0;
     int32_t RepeatCount = 0;
     double RepeatSpacing = 0.0;
+    // The verdict a run left in the help panel (failing bars, the relative deflection against its limit)
+    // belongs to the results it was drawn from.
+    bool DeflectionOK = true;
+    bool HasLines = false;
+    std::vector<std::string> Lines;
 
     void Capture(TGeometry* Geometry)
     {
@@ -49,6 +64,15 @@ struct TRunState {
         DeflectionCombination = Geometry->DeflectionCombination;
         RepeatCount = Geometry->RepeatCount;
         RepeatSpacing = Geometry->RepeatSpacing;
+        DeflectionOK = Geometry->DeflectionOK;
+        Lines.clear();
+        HasLines = false;
+        if (TStructureW* window = LiveWindow()) {
+            HasLines = true;
+            const TScreensettings& settings = window->GetScreensettings();
+            for (int32_t i = 1; i <= settings.LineCount(); ++i)
+                Lines.push_back(settings.GetLine(i));
+        }
     }
 
     void PutBack(TGeometry* Geometry) const
@@ -64,6 +88,15 @@ struct TRunState {
         Geometry->SetDeflectionCombination(DeflectionCombination);
         Geometry->RepeatCount = RepeatCount;
         Geometry->RepeatSpacing = RepeatSpacing;
+        Geometry->DeflectionOK = DeflectionOK;
+        TStructureW* window = LiveWindow();
+        if (!HasLines || !window)
+            return;
+        TScreensettings& settings = window->GetScreensettings();
+        settings.SetLineCount(0);
+        settings.SetLineCount(static_cast<int32_t>(Lines.size()));
+        for (size_t i = 0; i < Lines.size(); ++i)
+            settings.SetLine(static_cast<int32_t>(i + 1), Lines[i]);
     }
 };
 

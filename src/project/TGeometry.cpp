@@ -15,6 +15,7 @@
 #include "codes/DesignResultBuffers.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
+#include "model/TopologySerial.h"
 #include "model/StructureTables.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
@@ -82,8 +83,7 @@ void LoadBars(std::vector<std::unique_ptr<TBeam>>& bars, TBarRecord* const* tabl
 // Table entries 1..Count as new records (as InitNodeRecord / InitBarRecord make them) of a table that
 // held Held records: the records held are reset in place, the ones beyond Count freed.
 template <typename Record, typename Data>
-void FreshRecords(Record** table, int32_t held, int32_t count, const Record& fresh,
-                  void (*init)(Record**, int32_t))
+void FreshRecords(Record** table, int32_t held, int32_t count, const Record& fresh, void (*init)(Record**, int32_t))
 {
     for (int32_t i = count + 1; i <= held; ++i) {
         delete table[i];
@@ -486,7 +486,8 @@ void TGeometry::PutUndoStep(TGeometryUndoStep Step)
 void TGeometry::RestoreToModel()
 {
     TContents& c = *FContents;
-    // The records the tables hold are made new in place (see FreshRecords).
+    // The records the tables hold are made new in place (see FreshRecords): they are this structure's now.
+    RaiseTableContentSerial();
     SaveNodes(c.Nodes, NodeTable, veltrik::NodeCount);
     SaveBars(c.Bars, c.Nodes, BarTable, veltrik::BarCount);
     SaveNodes(c.UndoNodes, UndoNodeTable, UndoNodeCount);

@@ -13,7 +13,9 @@
 #include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
+#include "model/UndoSnapshot.h"
 #include "project/CollectionReportProject.h"
+#include "project/DesignRunUndoStep.h"
 
 namespace veltrik {
 
@@ -378,6 +380,8 @@ void InitProjectStructures()
         const TGeometry* geometry = Structure == -1 ? project->ActiveGeometry() : project->GetGeometry(Structure);
         return geometry ? &geometry->BarGroups() : nullptr;
     });
+    // The step of a command that changes the model keeps the results and checks as a design run's step.
+    SetCommandStepHooks({&AddDesignRunStateToUndoStep, &SettleDesignRunUndoStep});
     Collection = std::make_unique<TGeometryCollection>();
     Collection->Reset();
     SetReportProject(&CollectionReportProject());
@@ -385,6 +389,7 @@ void InitProjectStructures()
 
 void FreeProjectStructures()
 {
+    SetCommandStepHooks({});
     Collection.reset();
 }
 

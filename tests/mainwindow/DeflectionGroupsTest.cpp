@@ -6,9 +6,13 @@
 #include <cmath>
 
 #include "analysis/ResultWorkArrays.h"
+#include "design/PlotMaximum.h"
 #include "design/RelativeDeflection.h"
 #include "design/TBendingLength.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
+#include "model/FileState.h"
+#include "model/TableRemoval.h"
+#include "model/TPlotOptions.h"
 #include "report/RelativeDeflectionText.h"
 
 namespace veltrik::test {
@@ -49,7 +53,8 @@ protected:
     static void SetDisplacement(int32_t Bar, int d, int32_t Station, double v)
     {
         for (int set = 0; set < 2; ++set)
-            BarResultBlock(Bar)[BarResultPosition(static_cast<TBarResultQuantity>(brqDisplacement1 + d - 1), set, Station)] = v;
+            BarResultBlock(
+                Bar)[BarResultPosition(static_cast<TBarResultQuantity>(brqDisplacement1 + d - 1), set, Station)] = v;
     }
 };
 
@@ -138,7 +143,9 @@ TEST_F(DeflectionGroupsTest, TheDeflectionCheckReadsThePeakBetweenStations)
     RunAnalysis(Headless());
     ASSERT_TRUE(ResultsAvailable);
     ASSERT_TRUE(Groups().Recalculate());
-    const auto w = [](double x) { return 10 * x * (std::pow(Span, 3) - 3 * Span * x * x + 2 * x * x * x) / (48 * E * I); };
+    const auto w = [](double x) {
+        return 10 * x * (std::pow(Span, 3) - 3 * Span * x * x + 2 * x * x * x) / (48 * E * I);
+    };
     const double at = Span * (1 + std::sqrt(33.0)) / 16;
     const double peak = w(at);
     EXPECT_NEAR(peak, 10 * std::pow(Span, 4) / (184.6 * E * I), 1e-3 * peak);
@@ -151,6 +158,71 @@ TEST_F(DeflectionGroupsTest, TheDeflectionCheckReadsThePeakBetweenStations)
     EXPECT_EQ(found.Station, 5);
     EXPECT_NEAR(MaxBarRelativeDeflection(1, 1, 2), peak / Span, 2e-4 * peak / Span);
     EXPECT_NEAR(DisplacementAlongBar(1, 1, found.Position, 2), -peak, 2e-4 * peak);
+}
+
+// The groups name nodes and bars by number. A top storey deleted after they were made (a post of two bars on
+// the beam loses its upper bar and the node at its top) leaves a group that ends at a node no longer there:
+// until the groups are made again nothing is read through them, and the searches of the plot data and the
+// design summary make them again. The beam under 10 kN/m then gives 5 q L^4 / 384 E I = 9.617 mm, L/624,
+// as it did before the edit (the unloaded post on the beam takes nothing from it).
+TEST_F(DeflectionGroupsTest, GroupsAnEditLeftBehindGiveNothingUntilASearchMakesThemAgain)
+{
+    BuildBeam();
+    const int32_t mid = AddModelNode(2, 3, 0), top = AddModelNode(2, 6, 0);
+    AddBar(2, mid, Section());
+    const int32_t upper = AddBar(mid, top, Section());
+    for (int32_t b = 1; b <= 3; ++b)
+        AddBarLoad(b, 1, 'Y', 0, 0, 10, 10);
+    AddCombination("Q", {{1, 1.0}}, ckServiceability, lsCharacteristic);
+    ASSERT_TRUE(Groups().Recalculate());
+    const TStaafgroep* post = Groups().FindGroupOfBar(1, upper);
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->EndNode, top);
+    EXPECT_TRUE(Groups().MatchesLiveModel());
+
+    DeleteBar(upper); // the node at its top goes with it
+    ASSERT_EQ(NodeCount, top - 1);
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    ModelResults->CombinationResults().ShowSeries(1);
+    EXPECT_FALSE(Groups().MatchesLiveModel());
+    double reference = -1;
+    EXPECT_FALSE(GroupRelativeDeflection(4, 1, 6, 1, -1, reference).Applicable);
+    EXPECT_FALSE(BarRelativeDeflection(2, 1, 6, 2).Applicable);
+    EXPECT_EQ(MaxBarRelativeDeflection(2, 1, 2), 0.0);
+
+    const double delta = 5 * 10 * std::pow(Span, 4) / (384 * E * I);
+    TPlotOptions options;
+    TPlotStyleValues style;
+    style.ResultOrder = 1;
+    WritePlotStyle(options, 2, style);
+    const TPlotMaximum plotted = FindPlotMaximum(2, options, "Q");
+    EXPECT_TRUE(plotted.RelativeSearched);
+    EXPECT_NEAR(plotted.LargestRelative, delta / Span, 2e-4 * delta / Span);
+    EXPECT_TRUE(Groups().MatchesLiveModel());
+    post = Groups().FindGroupOfBar(1, 4);
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->EndNode, mid);
+
+    // The post's top raised by 0.5 m, analysed again: the groups again wait for a search.
+    NodeTable[mid]->Y += 0.5;
+    MarkModelChanged();
+    EXPECT_FALSE(Groups().MatchesLiveModel());
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    // Over both directions the post governs: held at its foot on the beam and free at its top, it leans with
+    // the beam's slope at x = 2 m, theta = q (L^3 - 6 L x^2 + 4 x^3) / 24 E I = 10 x 104 / (24 x 17547.6)
+    // = 0.0024695, whatever its height: L/405 against the beam's L/624.
+    const double theta = 10 * (std::pow(Span, 3) - 6 * Span * 4 + 4 * 8) / (24 * E * I);
+    EXPECT_NEAR(1 / theta, 404.9, 0.1);
+    TMaxRelativeDeflection found;
+    ASSERT_TRUE(FindMaxRelativeDeflection(lsCharacteristic, found));
+    EXPECT_EQ(found.Direction, 1);
+    EXPECT_EQ(found.N, std::nearbyint(1 / theta));
+    EXPECT_TRUE(Groups().MatchesLiveModel());
+    post = Groups().FindGroupOfBar(1, 4);
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->EndNode, mid);
 }
 
 TEST_F(DeflectionGroupsTest, RelativeDeflectionAgainstTheChordOfTheHeldEnds)

@@ -100,12 +100,8 @@ TDefaultSteel DefaultSteelMaterial[3];
 TKind KindOf(std::string_view Keyword, TDstvVersion Version)
 {
     static const std::pair<std::string_view, TKind> names[] = {
-        {"NODE", TKind::Node},
-        {"CROSS_SECTION", TKind::CrossSection},
-        {"MATERIAL", TKind::Material},
-        {"MEMBER", TKind::Member},
-        {"MEMBER_LOCATION", TKind::MemberLocation},
-        {"ELEMENT", TKind::Element},
+        {"NODE", TKind::Node},     {"CROSS_SECTION", TKind::CrossSection},     {"MATERIAL", TKind::Material},
+        {"MEMBER", TKind::Member}, {"MEMBER_LOCATION", TKind::MemberLocation}, {"ELEMENT", TKind::Element},
     };
     for (const auto& [name, kind] : names)
         if (Keyword == name)
@@ -117,8 +113,8 @@ TKind KindOf(std::string_view Keyword, TDstvVersion Version)
 
 int32_t ReferenceCode(std::string_view Token)
 {
-    static const std::string_view tokens[9] = {".NYNZ.", ".NY.", ".NYPZ.", ".NZ.", ".M.",
-                                                ".PZ.",   ".PYNZ.", ".PY.", ".PYPZ."};
+    static const std::string_view tokens[9] = {".NYNZ.", ".NY.",   ".NYPZ.", ".NZ.",  ".M.",
+                                               ".PZ.",   ".PYNZ.", ".PY.",   ".PYPZ."};
     for (int32_t k = 0; k < 9; ++k)
         if (Token == tokens[k])
             return k + 1;
@@ -660,9 +656,10 @@ void TDstvReader::OpenSectionLibrary()
 void TDstvReader::LoadDefaultSteelMaterial()
 {
     std::error_code ec;
-    const bool present = FHooks.EnsureMaterialLibraryFile
-                             ? FHooks.EnsureMaterialLibraryFile()
-                             : !MaterialLibraryFileName.empty() && std::filesystem::is_regular_file(MaterialLibraryFileName, ec);
+    const bool present =
+        FHooks.EnsureMaterialLibraryFile
+            ? FHooks.EnsureMaterialLibraryFile()
+            : !MaterialLibraryFileName.empty() && std::filesystem::is_regular_file(MaterialLibraryFileName, ec);
     if (!present)
         return;
     try {
@@ -773,10 +770,9 @@ void TDstvReader::ReadMaterial(const TEntityLine& Line, TFieldCursor& C)
     }
     if (named && !gradeUnknown)
         return;
-    const std::string material =
-        taken ? byteimage::GetShortString(taken->Bytes, M::kName, M::kNameLength)
-              : byteimage::GetShortString(BarTable[bars->second.front()]->Section.Bytes, F::kMaterial + M::kName,
-                                          M::kNameLength);
+    const std::string material = taken ? byteimage::GetShortString(taken->Bytes, M::kName, M::kNameLength)
+                                       : byteimage::GetShortString(BarTable[bars->second.front()]->Section.Bytes,
+                                                                   F::kMaterial + M::kName, M::kNameLength);
     FMaterialsGiven.push_back({name, material, SteelGradeTable[grade - 1].GetName()});
 }
 
@@ -937,6 +933,8 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     // The import's own way back, which keeps the user's undo step: anything that fails puts this structure
     // back as it was.
     TKeptUndoStep undo(kImportUndoAction);
+    // Its step gives back the results and checks the import discards.
+    AddCommandStateToUndoStep();
     TDstvReader reader(Version, Hooks);
     std::optional<EDstvRefused> refused;
     try {
@@ -958,6 +956,7 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
         // The results belong to the structure without the file's bars; the refresh sees that bar count.
         MainWindowLink().DiscardResults(0, barsBefore);
         MarkModelChanged();
+        SettleCommandUndoStep();
     }
     RebuildUsedMaterialsMenu();
     RebuildUsedSectionsMenu();
@@ -990,8 +989,8 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     if (!reader.FMaterialsGiven.empty() || !reader.FNoMaterialTaken.empty() || !reader.FSectionsNotFound.empty()) {
         std::string text = FormatCheckedArguments(ImportText(itMaterialsGiven), {FileName});
         for (const auto& given : reader.FMaterialsGiven)
-            text += "\n" + FormatCheckedArguments(ImportText(itMaterialGiven),
-                                                  {given.FileName, given.Material, given.Grade});
+            text += "\n" +
+                    FormatCheckedArguments(ImportText(itMaterialGiven), {given.FileName, given.Material, given.Grade});
         if (!reader.FNoMaterialTaken.empty())
             text += "\n" + FormatCheckedArguments(ImportText(itNoMaterialGiven),
                                                   {reader.FNoMaterialTaken, SteelGradeTable[0].GetName()});

@@ -98,8 +98,8 @@ void TLastenOpPunt::OpenForNode(int32_t Node, const TNodeLoadItem* Chain)
     RebuildGrid();
     std::string caption = GetLanguageText(0, 871, CurrentLanguage);
     const size_t at = caption.find("%s");
-    caption = at == std::string::npos ? caption + " " + std::to_string(Node)
-                                      : caption.replace(at, 2, std::to_string(Node));
+    caption =
+        at == std::string::npos ? caption + " " + std::to_string(Node) : caption.replace(at, 2, std::to_string(Node));
     setWindowTitle(QString::fromStdString(caption));
 }
 
@@ -110,8 +110,8 @@ void TLastenOpPunt::OpenForBar(int32_t Bar, const TBarLoadItem* Chain, int32_t E
     RebuildGrid();
     std::string caption = GetLanguageText(0, 872, CurrentLanguage);
     const size_t at = caption.find("%s");
-    caption = at == std::string::npos ? caption + " " + std::to_string(Bar)
-                                      : caption.replace(at, 2, std::to_string(Bar));
+    caption =
+        at == std::string::npos ? caption + " " + std::to_string(Bar) : caption.replace(at, 2, std::to_string(Bar));
     setWindowTitle(QString::fromStdString(caption));
 }
 
@@ -139,12 +139,15 @@ void TLastenOpPunt::RebuildGrid(int selectRow)
         if (c < stored && c < ColumnSlots)
             width = Prefs.DataColumnPos[table][c] - Prefs.DataColumnPos[table][c - 1];
         if (FData.HasIndicatorColumn() && c == cols - 1)
-            width = metrics.horizontalAdvance(QString::fromStdString(GetLanguageText(0, kIndicatorText, CurrentLanguage))) + 2;
+            width =
+                metrics.horizontalAdvance(QString::fromStdString(GetLanguageText(0, kIndicatorText, CurrentLanguage))) +
+                2;
         FGrid->SetColWidth(c, std::max(width, 20));
     }
     for (int c = 0; c < cols; ++c)
-        FGrid->SetCell(c, 0, QString::fromStdString(FData.HeaderCaption(c)) + "\n" +
-                                 QString::fromStdString(FData.HeaderUnitLine(c)));
+        FGrid->SetCell(c, 0,
+                       QString::fromStdString(FData.HeaderCaption(c)) + "\n" +
+                           QString::fromStdString(FData.HeaderUnitLine(c)));
     for (int r = 1; r < FGrid->RowCount(); ++r)
         for (int c = 0; c < cols; ++c) {
             FGrid->SetCell(c, r, r <= rows ? QString::fromStdString(FData.CellText(r, c)) : QString());
@@ -309,11 +312,11 @@ int ShowLoadsOnNode(int32_t N)
     const int result = window.exec();
     if (result != QDialog::Accepted)
         return mrCancel;
-    UndoActionCode = kUndoNodeLoads;
-    SaveUndoSnapshot();
+    TakeCommandUndoStep(kUndoNodeLoads);
     window.ApplyNodeLoads(NodeTable[N]->LoadChain[static_cast<size_t>(CurrentLoadGroup - 1)]);
     MainWindowLink().DrawStructureView(2, 1);
     MainWindowLink().DiscardResults(2, -1);
+    SettleCommandUndoStep();
     return mrOk;
 }
 
@@ -327,11 +330,11 @@ int ShowLoadsOnBar(int32_t B)
     const int result = window.exec();
     if (result != QDialog::Accepted)
         return mrCancel;
-    UndoActionCode = kUndoBarLoads;
-    SaveUndoSnapshot();
+    TakeCommandUndoStep(kUndoBarLoads);
     window.ApplyBarLoads(BarTable[B]->LoadChain[static_cast<size_t>(CurrentLoadGroup - 1)]);
     MainWindowLink().DrawStructureView(2, 1);
     MainWindowLink().DiscardResults(2, -1);
+    SettleCommandUndoStep();
     return mrOk;
 }
 

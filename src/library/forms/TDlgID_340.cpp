@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 #include "base/forms/DialogItemMaker.h"
 #include "analysis/ResultsState.h"
@@ -27,6 +28,8 @@
 #include "library/MaterialLibraryEditing.h"
 #include "model/ByteImage.h"
 #include "model/FileState.h"
+#include "model/TAnalyseModel.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "views/ProgramWindows.h"
 
@@ -35,6 +38,7 @@ namespace veltrik {
 namespace {
 
 constexpr int kTextGroup = 340;
+constexpr int32_t kMaterialLibraryUndoAction = 42; // "material library"
 constexpr int kNewTextGroup = 341;
 constexpr int kOkItem = 1;
 constexpr int kCancelItem = 2;
@@ -163,7 +167,8 @@ void TDlgID_340::BuildLayout()
     valueColumn->addWidget(note);
     valueColumn->addStretch();
 
-    const TOkCancelHelp buttons = MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }, true);
+    const TOkCancelHelp buttons = MakeOkCancelHelp(
+        this, kFormName, [this](int item) { Behandel(item); }, true);
     buttons.Ok->setDefault(true);
 
     auto* top = new QHBoxLayout;
@@ -402,11 +407,26 @@ void TDlgID_340::done(int result)
                                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {Text(kYesCaption), Text(kNoCaption)},
                                       0) == mrYes;
         };
+        // The materials brought in line in the bars are one undo step, which gives back the results it
+        // discards; no bar changed, the user's step stays.
+        // Without a live model (a library edited on its own) there are no bars to change and no step to take.
+        std::optional<TKeptUndoStep> step;
+        if (AnalyseModel) {
+            step.emplace(kMaterialLibraryUndoAction);
+            AddCommandStateToUndoStep();
+        }
         if (OfferMaterialBarUpdates(ask)) {
             RedrawAllWindows();
             DiscardResults(-1, -1);
             FileMenuLink().RefreshDataWindow();
             RebuildUsedMaterialsMenu();
+        }
+        if (step && BarSectionsAsInUndoSnapshot()) {
+            step->PutBack();
+        } else if (step) {
+            step->Release();
+            MarkModelChanged();
+            SettleCommandUndoStep();
         }
     }
     TMyDialog::done(result);

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
@@ -34,6 +35,8 @@
 #include "model/FileState.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
+#include "model/TAnalyseModel.h"
+#include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "views/ProgramWindows.h"
@@ -45,6 +48,7 @@ namespace {
 using R = TFixedSectionRecord;
 
 constexpr int kTextGroup = 394;
+constexpr int32_t kSectionLibraryUndoAction = 41; // "section library"
 constexpr int kOkItem = 1;
 constexpr int kCancelItem = 2;
 constexpr int kGroupList = 3;
@@ -587,9 +591,24 @@ void TDlgID_394::ConfirmBars()
                                   {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {Text(kYesCaption), Text(kNoCaption)},
                                   0) == mrYes;
     };
+    // What the library changes in the bars (names, renamed groups, sections brought in line) is one undo
+    // step, which gives back the results it discards; a library that changed no bar leaves the user's step.
+    // Without a live model (a library edited on its own) there are no bars to change and no step to take.
+    std::optional<TKeptUndoStep> step;
+    if (AnalyseModel) {
+        step.emplace(kSectionLibraryUndoAction);
+        AddCommandStateToUndoStep();
+    }
     if (FBarUpdate->Confirm(*FLibrary, ask)) {
         RedrawAllWindows();
         DiscardResults(-1, -1);
+    }
+    if (step && BarSectionsAsInUndoSnapshot()) {
+        step->PutBack();
+    } else if (step) {
+        step->Release();
+        MarkModelChanged();
+        SettleCommandUndoStep();
     }
     FileMenuLink().RefreshDataWindow();
     RebuildUsedSectionsMenu();

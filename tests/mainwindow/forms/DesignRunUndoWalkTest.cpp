@@ -41,7 +41,10 @@
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "climate/SnowCodeChoice.h"
+#include "climate/TSnowGeneratorEC.h"
 #include "input/CombinationCommands.h"
+#include "input/LoadDialogCommands.h"
 #include "model/ByteImage.h"
 #include "model/ComputedLengths.h"
 #include "base/UnitTable.h"
@@ -94,14 +97,14 @@ std::vector<std::string> WalkFacts()
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord& bar = *BarTable[b];
         const auto& bytes = bar.Section.Bytes;
-        lines.push_back("bar " + std::to_string(b) + ": " +
-                        byteimage::GetShortString(bytes, R::kName, R::kNameLength) + " in " +
-                        byteimage::GetShortString(bytes, R::kMaterial + TFixedMaterialRecord::kName,
-                                                  TFixedMaterialRecord::kNameLength) +
-                        ", E " +
-                        std::to_string(Real48ToDouble(byteimage::GetReal48(bytes, R::kMaterial + TFixedMaterialRecord::kValues))) +
-                        ", member " + std::to_string(bar.MemberNumber) + ", lengths " +
-                        std::to_string(bar.BucklingLengthY) + " " + std::to_string(bar.BucklingLengthZ));
+        lines.push_back(
+            "bar " + std::to_string(b) + ": " + byteimage::GetShortString(bytes, R::kName, R::kNameLength) + " in " +
+            byteimage::GetShortString(bytes, R::kMaterial + TFixedMaterialRecord::kName,
+                                      TFixedMaterialRecord::kNameLength) +
+            ", E " +
+            std::to_string(Real48ToDouble(byteimage::GetReal48(bytes, R::kMaterial + TFixedMaterialRecord::kValues))) +
+            ", member " + std::to_string(bar.MemberNumber) + ", lengths " + std::to_string(bar.BucklingLengthY) + " " +
+            std::to_string(bar.BucklingLengthZ));
     }
     return lines;
 }
@@ -236,7 +239,8 @@ protected:
                 ASSERT_NE(d, nullptr);
                 const std::string way = std::to_string(Way);
                 auto* radio = d->findChild<QRadioButton*>(QString::fromStdString("KnikYRadio" + way));
-                auto* edit = d->findChild<QLineEdit*>(Way == 1 ? "KnikYEdit" : QString::fromStdString("KnikYEdit" + way));
+                auto* edit =
+                    d->findChild<QLineEdit*>(Way == 1 ? "KnikYEdit" : QString::fromStdString("KnikYEdit" + way));
                 ASSERT_NE(radio, nullptr);
                 ASSERT_NE(edit, nullptr);
                 radio->click();
@@ -476,31 +480,26 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryDesignRunGiveBackItsResultsAndCh
          steel([](Tq7_HalbekStaalAnalyseDlg& d) { d.RadioButton1->setChecked(true); })},
         {"steel, one section for all", kChecked, kUndoDesignSizing,
          steel([](Tq7_HalbekStaalAnalyseDlg& d) { d.Button1->click(); })},
-        {"steel, a class optimised", kChecked, kUndoDesignSizing,
-         steel([](Tq7_HalbekStaalAnalyseDlg& d) {
+        {"steel, a class optimised", kChecked, kUndoDesignSizing, steel([](Tq7_HalbekStaalAnalyseDlg& d) {
              d.RadioButton3->setChecked(true);
              d.ComboBox1->setCurrentIndex(d.ComboBox1->findText("IPE"));
              ASSERT_GE(d.ComboBox1->currentIndex(), 0);
          })},
         {"concrete, current sections", kChecked, kUndoDesignSizing,
          concrete([](Tq7_HalbekBetonAnalyseDlg& d) { d.RadioButton1->setChecked(true); })},
-        {"concrete, varied height", kChecked, kUndoDesignSizing,
-         concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
+        {"concrete, varied height", kChecked, kUndoDesignSizing, concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
              d.RadioButton2->setChecked(true);
              sizes(d.Edit1, d.Edit2, d.Edit3, d.Edit7);
          })},
-        {"concrete, fixed rectangle", kChecked, kUndoDesignSizing,
-         concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
+        {"concrete, fixed rectangle", kChecked, kUndoDesignSizing, concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
              d.RadioButton6->setChecked(true);
              sizes(d.Edit1, d.Edit2, d.Edit3, d.Edit7);
          })},
-        {"concrete, round", kChecked, kUndoDesignSizing,
-         concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
+        {"concrete, round", kChecked, kUndoDesignSizing, concrete([sizes](Tq7_HalbekBetonAnalyseDlg& d) {
              d.RadioButton7->setChecked(true);
              sizes(d.Edit1, d.Edit2, d.Edit3, d.Edit7);
          })},
-        {"timber, current sections", kChecked, kUndoDesignSizing,
-         timber([](Tq7_HalbekHoutAnalyseDlg& d) {
+        {"timber, current sections", kChecked, kUndoDesignSizing, timber([](Tq7_HalbekHoutAnalyseDlg& d) {
              d.PageIndex1->setCurrentIndex(0);
              d.RadioButton1->setChecked(true);
          })},
@@ -553,6 +552,150 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryDesignRunGiveBackItsResultsAndCh
     }
     Tq7_HalbekStaalAnalyseDlg::SetChooseSection({});
     TID_700::SetConfirmation({});
+}
+
+// Every command that changes the model of the analysed and checked frame is one undo step: Undo gives back
+// the ledger before it (model, combinations, results and checks, the reinforcement and what the result
+// blocks hold), Redo the ledger right after it. The buckling lengths change the lengths and clear the checks
+// made with the old ones; the load commands and the snow generator add loads and discard the results.
+TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryCommandThatChangesTheModelGiveBackItsResultsAndChecks)
+{
+    const auto flagBars = [](std::initializer_list<int32_t> Bars, int Flag) {
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Selected[Flag] = 0;
+        for (const int32_t b : Bars)
+            BarTable[b]->Selected[Flag] = 1;
+    };
+    const uint8_t codeMode = NationalCodeMode;
+    const auto lengthUnit = UnitTable[1].Choice;
+    struct TCase {
+        const char* Name;
+        int32_t Action;
+        std::function<void()> Run;
+    };
+    const std::vector<TCase> cases = {
+        {"buckling lengths", 28, [this] { Command("ID_13316"); }},
+        {"line load on the selected beams", 23,
+         [flagBars] {
+             flagBars({7, 9}, 1);
+             TBarLineLoadInput in;
+             in.Q1 = in.Q2 = -5;
+             ApplyBarLineLoad(in);
+         }},
+        {"point load on a beam", 21,
+         [flagBars] {
+             flagBars({8}, 1);
+             TBarPointLoadInput in;
+             in.Magnitude = -20;
+             in.Distance = 2;
+             ApplyBarPointLoad(in);
+         }},
+        {"load on a node", 18,
+         [] {
+             NodeTable[6]->Selected[1] = 1;
+             TNodeLoadInput in;
+             in.Fx = 15;
+             ApplyNodeLoad(in);
+         }},
+        {"snow on the roof (EN 1991-1-3)", 23,
+         [flagBars] {
+             // The outline from the left foot over the roof to the right foot.
+             flagBars({1, 4, 9, 10, 6, 3}, 0);
+             SelectedBarCounts[0] = 6;
+             NationalCodeMode = 2;
+             UnitTable[1].Choice = 3; // lengths in m
+             SetSnowECFormRunner([](TSnowGeneratorEC& g) {
+                 TSnowECEntries e;
+                 e.GroundSnowLoad = "0.7";
+                 e.Width = "5";
+                 e.ExposureCoefficient = e.ThermalCoefficient = "1";
+                 ASSERT_TRUE(StoreSnowECEntriesAndGenerate(g, e));
+             });
+             RunSnowCodeChoice(0);
+             SetSnowECFormRunner(nullptr);
+             NationalCodeMode = 2;
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildFrame();
+        CurrentLoadGroup = 2;
+        const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+        Command("ID_13301"); // F9
+        ASSERT_TRUE(ResultsAvailable);
+        Command("ID_13310"); // F3
+        ASSERT_TRUE(MemberChecksDone);
+        const std::string before = StateLedger(newProject);
+        c.Run();
+        NationalCodeMode = codeMode;
+        UnitTable[1].Choice = lengthUnit;
+        ASSERT_TRUE(UndoAvailable);
+        EXPECT_EQ(UndoActionCode, c.Action) << "the command is the step";
+        EXPECT_TRUE(ModelChanged);
+        const std::string after = StateLedger(newProject);
+        EXPECT_NE(after, before) << "the command changed nothing to take back";
+        EXPECT_FALSE(MemberChecksDone) << "the checks no longer hold";
+
+        Undo();
+        EXPECT_EQ(StateLedger(newProject), before) << "Undo";
+        EXPECT_TRUE(MemberChecksDone);
+        Undo(); // the redo
+        EXPECT_EQ(StateLedger(newProject), after) << "Redo";
+        Undo();
+        EXPECT_EQ(StateLedger(newProject), before) << "Undo again";
+    }
+}
+
+// A check or a design loads the combinations one by one into the work arrays the window draws from. After the
+// run the window draws the series the engineer chose, as the analysis computed it: its name, whether its rows
+// follow one deflection line (which lets the labels take the peaks between stations), and the displacements
+// and forces of every bar at every station, as before the run.
+TEST_F(DesignRunUndoWalkTest, AfterEachRunTheWindowDrawsTheSeriesChosenAsComputed)
+{
+    const auto shown = [] {
+        std::vector<double> values;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            const double* block = BarResultBlock(b);
+            if (!block)
+                continue;
+            for (int q = brqDisplacement1; q <= brqMz; ++q)
+                for (int row = 0; row < 2; ++row)
+                    for (int s = 1; s <= 11; ++s)
+                        values.push_back(block[BarResultPosition(static_cast<TBarResultQuantity>(q), row, s)]);
+        }
+        return values;
+    };
+    const std::vector<std::pair<const char*, const char*>> runs = {{"F3", "ID_13310"}, {"F2", "ID_13305"}};
+    for (const auto& [name, command] : runs) {
+        SCOPED_TRACE(name);
+        BuildFrame();
+        RegenerateDefaultCombinations(); // the code's combinations stand: the run analyses nothing anew
+        Command("ID_13301");             // F9
+        ASSERT_TRUE(ResultsAvailable);
+        const std::vector<std::string> names = ResultSeriesNames();
+        ASSERT_GE(names.size(), 3u);
+        // A combination that is neither the first nor the last the run loads.
+        const std::string chosen = names[1];
+        ShowChosenSeries(chosen);
+        ASSERT_NE(CurrentResultSeries, nullptr);
+        const std::string shownName = CurrentResultSeries->GetName();
+        const bool oneLine = ShownRowsFollowOneLine();
+        const std::vector<double> before = shown();
+        ASSERT_FALSE(before.empty());
+
+        Command(command);
+        ASSERT_TRUE(std::string(name) == "F3" ? MemberChecksDone : ReinforcementDesignDone) << "the run ran";
+        ASSERT_NE(CurrentResultSeries, nullptr);
+        EXPECT_EQ(CurrentResultSeries->GetName(), shownName);
+        EXPECT_EQ(ShownRowsFollowOneLine(), oneLine);
+        const std::vector<double> after = shown();
+        ASSERT_EQ(after.size(), before.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (std::fabs(after[i] - before[i]) > 1e-9 * (1 + std::fabs(before[i])))
+                ++differ;
+        EXPECT_EQ(differ, 0u) << "of " << before.size() << " values";
+    }
 }
 
 // EN 1992-1-1 (5.16), a member of a sway frame: l0 / l = max(sqrt(1 + 10 k1 k2 / (k1 + k2)),
