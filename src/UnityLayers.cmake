@@ -135,10 +135,13 @@ set(VELTRIK_SRC_UNITY_LAYERS
   3 files/ModelMaterials.cpp
   1 files/OldModelBlock.cpp
   1 files/OpenCommands.cpp
+  4 files/PreferenceDefaults.cpp
   1 files/PrintSettingsFile.cpp
+  2 files/ProjectFileGuard.cpp
+  1 files/ProjectReadServices.cpp
   alone files/ReportSettings.cpp
-  2 files/SaveCommands.cpp
-  4 files/StructureCaptions.cpp
+  5 files/SaveCommands.cpp
+  6 files/StructureCaptions.cpp
   1 files/forms/TDlgID_202_Halbek.cpp
   1 input/LoadDialogCommands.cpp
   2 input/LoadsOnPoint.cpp

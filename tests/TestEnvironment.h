@@ -2,7 +2,8 @@
 // Every test program starts from the same place: a private preference folder and a private working folder
 // under the temporary folder, the program folder pointing at the shipped data files, and no leftover
 // message layer. The test programs run in parallel, one test each: a file some code writes beside it (a
-// library made when missing, a picture of the report) must not be read half-written by another test.
+// library made when missing, a picture of the report) must not be read half-written by another test, and a
+// project file that two of them open is not open in two copies of the program.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/FileInUse.h"
 #include "platform/Folders.h"
 
 namespace veltrik::test {
@@ -23,6 +25,8 @@ public:
         SetProgramFolder(VELTRIK_DATA);
         std::filesystem::create_directories(FHome + "work");
         std::filesystem::current_path(FHome + "work");
+        std::filesystem::create_directories(FHome + "marks");
+        SetFileInUseFolder(FHome + "marks/");
     }
     void TearDown() override
     {

@@ -101,8 +101,6 @@ enum TMessageText : int {
     // The node dialog refuses a node moved onto the other end of one of its bars: %s the node, the other
     // end, the bar.
     mtxNodeOntoOwnBar = 31588,
-    // A steel-construction exchange file written: %s the file, the nodes with supports, the hinges.
-    mtxExchangeFileLeavesOut = 31589,
     // Reading a model file replaces the project: %s the file, the structures the project holds.
     mtxImportReplacesProject = 31590,
 };

@@ -446,11 +446,11 @@ void ReadLayersOfEntities(TDxfDrawing& Drawing)
     });
 }
 
-
 // The line work the import reads: the entities whose numbers must all be usable.
 bool IsLineWorkEntity(const std::string& Name)
 {
-    static const char* const names[] = {"LINE", "3DLINE", "3DFACE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "VERTEX"};
+    static const char* const names[] = {"LINE",   "3DLINE",     "3DFACE",   "ARC",
+                                        "CIRCLE", "LWPOLYLINE", "POLYLINE", "VERTEX"};
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return Name == n; });
 }
 
@@ -569,13 +569,20 @@ int32_t AddNodeMapped(const TVector3& P)
 int32_t ColourNumberOfDxfColour(const std::string& Text)
 {
     switch (DigitsValue(Text)) {
-    case 2: return 12;
-    case 3: return 9;
-    case 4: return 5;
-    case 5: return 1;
-    case 6: return 14;
-    case 7: return 3;
-    default: return 16;
+    case 2:
+        return 12;
+    case 3:
+        return 9;
+    case 4:
+        return 5;
+    case 5:
+        return 1;
+    case 6:
+        return 14;
+    case 7:
+        return 3;
+    default:
+        return 16;
     }
 }
 
@@ -592,10 +599,10 @@ void ReadDxfLayerTable(TDxfDrawing& Drawing)
     DxfLayerList.clear();
     Drawing.Rewind();
     ReadLayersOfTable(Drawing, CurrentLengthUnit());
-    if (DxfLayerList.empty()) {
-        Drawing.Rewind();
-        ReadLayersOfEntities(Drawing);
-    }
+    // The layers the entities lie on and the table leaves out (a drawing without a table, one whose table
+    // leaves out layer "0") are offered too, after those of the table.
+    Drawing.Rewind();
+    ReadLayersOfEntities(Drawing);
     Drawing.Rewind();
 }
 

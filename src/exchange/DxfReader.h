@@ -56,8 +56,8 @@ constexpr int32_t MaxArcSegments = 90;
 // Raised when the node or bar table is full while bars are added (message 145 has been shown).
 struct EDxfTableFull {};
 
-// The layers of the LAYER table; a drawing without one gives the layers its entities name (on, imported,
-// colour number 1). Leaves the drawing at its start.
+// The layers of the LAYER table, then the layers the entities name that the table does not list (all of
+// them in a drawing without one; on, imported, colour number 1). Leaves the drawing at its start.
 void ReadDxfLayerTable(TDxfDrawing& Drawing);
 // Every layer chosen for import becomes a design type of its name (cut to 20 characters), unless it is
 // "0", a design type of that name exists or the table holds 100.

@@ -206,7 +206,10 @@ void TDXFOutPUT::AddLayer(const std::string& Name, int32_t Colour, bool Visible)
     FLayers.push_back({Name, Colour == 0 ? 7 : Colour, Visible});
 }
 
-void TDXFOutPUT::ClearLayers() { FLayers.clear(); }
+void TDXFOutPUT::ClearLayers()
+{
+    FLayers.clear();
+}
 
 std::string TDXFOutPUT::ReplaceBlanks(const std::string& S)
 {
@@ -244,7 +247,10 @@ void TDXFOutPUT::WriteGroup(int Code, const std::string& Value)
     FOut += "\r\n";
 }
 
-void TDXFOutPUT::WriteGroupInt(int Code, int32_t Value) { WriteGroup(Code, std::to_string(Value)); }
+void TDXFOutPUT::WriteGroupInt(int Code, int32_t Value)
+{
+    WriteGroup(Code, std::to_string(Value));
+}
 
 void TDXFOutPUT::WriteGroupReal(int Code, double Value)
 {
@@ -280,7 +286,10 @@ void TDXFOutPUT::SplitFirstField(std::string& S, std::string& Field)
     S.erase(0, comma + 1);
 }
 
-bool TDXFOutPUT::IsNear(double Tolerance, double A, double B) { return std::abs(A - B) <= Tolerance; }
+bool TDXFOutPUT::IsNear(double Tolerance, double A, double B)
+{
+    return std::abs(A - B) <= Tolerance;
+}
 
 std::string TDXFOutPUT::TemplateLine(int Group, int Index)
 {
@@ -351,14 +360,31 @@ void TDXFOutPUT::BeginLayerTable()
 int32_t TDXFOutPUT::DxfColourOf(int32_t ColourNumber)
 {
     switch (ColourNumber) {
-    case 1: case 2: return 5;
-    case 3: case 4: return 7;
-    case 5: case 6: case 7: return 4;
-    case 8: case 9: case 10: return 3;
-    case 11: case 12: return 2;
-    case 13: case 14: return 6;
-    case 15: case 16: return 1;
-    default: return 7;
+    case 1:
+    case 2:
+        return 5;
+    case 3:
+    case 4:
+        return 7;
+    case 5:
+    case 6:
+    case 7:
+        return 4;
+    case 8:
+    case 9:
+    case 10:
+        return 3;
+    case 11:
+    case 12:
+        return 2;
+    case 13:
+    case 14:
+        return 6;
+    case 15:
+    case 16:
+        return 1;
+    default:
+        return 7;
     }
 }
 
@@ -377,8 +403,10 @@ void TDXFOutPUT::WriteLayers()
     for (int i = 0; i <= LayerCount; ++i) {
         WriteGroup(0, "LAYER");
         const bool listed = i > 0 && !FLayers.empty();
+        // Entry 0 is the drawing's layer "0", which the entities without a layer of their own (bars without a
+        // design type) lie on: a reader that takes the table for the list of layers then finds them.
         if (i == 0)
-            WriteGroup(2, "layer0");
+            WriteGroup(2, "0");
         else if (listed)
             WriteGroup(2, ReplaceBlanks(FLayers[static_cast<size_t>(i - 1)].Name));
         else
@@ -477,15 +505,17 @@ bool TDXFOutPUT::WriteFile(const std::string& FileName, const TSectionWriter& Bl
         return true;
     } catch (const std::exception& e) {
         FOut.clear();
-        ShowMessageBox(MessageText(mtxFileNotSaved, {FileName}) + "\n" + e.what(), "Veltrik",
-                       TMsgDlgType::mtError);
+        ShowMessageBox(MessageText(mtxFileNotSaved, {FileName}) + "\n" + e.what(), "Veltrik", TMsgDlgType::mtError);
         return false;
     }
 }
 
 // ---- options ----
 
-void TDXFOutPUT::DefaultEntityOptions(entityOptionsRec& Options) { Options = entityOptionsRec{}; }
+void TDXFOutPUT::DefaultEntityOptions(entityOptionsRec& Options)
+{
+    Options = entityOptionsRec{};
+}
 
 void TDXFOutPUT::SetEntityOptions(const std::string& LineType, int32_t Colour, double Elevation, double Thickness,
                                   entityOptionsRec& Options) const
@@ -509,7 +539,10 @@ void TDXFOutPUT::SetTextOptions(const std::string& Style, int32_t GenerationFlag
     TextOptions.AlignPoint = {AlignX, AlignY, AlignZ};
 }
 
-void TDXFOutPUT::DefaultVertexOptions(vertexOptionsRec& VertexOptions) { VertexOptions = vertexOptionsRec{}; }
+void TDXFOutPUT::DefaultVertexOptions(vertexOptionsRec& VertexOptions)
+{
+    VertexOptions = vertexOptionsRec{};
+}
 
 void TDXFOutPUT::SetVertexOptions(int32_t Flags, vertexOptionsRec& VertexOptions, double Bulge, double StartWidth,
                                   double EndWidth, double Tangent)

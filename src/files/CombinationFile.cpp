@@ -9,10 +9,13 @@
 #include "base/BlockFile.h"
 #include "base/BlockFileSave.h"
 #include "base/Errors.h"
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
 #include "base/ReportFileError.h"
 #include "files/ModelBlock.h"
 #include "model/CombinationTextForm.h"
 #include "model/LoadGroupCoverage.h"
+#include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "platform/AtomicFile.h"
 #include "platform/Messages.h"
@@ -42,6 +45,22 @@ void FollowKinds(const std::string& Path, TCombinaties& Read)
                    "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, lktCombinationFileFollowsKind);
 }
 
+constexpr int kDynamicNotReadBackText = 34727;
+
+// Both files give back the static combinations only: a dynamic one (its time functions made with no
+// window that could make them again) would be gone after reading the file back without a word.
+void SayDynamicNotReadBack(const std::string& Path, const TCombinaties& Combinations)
+{
+    if (Combinations.DynamicCount() == 0)
+        return;
+    std::string names;
+    for (int32_t i = 1; i <= Combinations.DynamicCount(); ++i)
+        names += (i > 1 ? ", \"" : "\"") + Combinations.GetDynamic(i)->Name + "\"";
+    ShowMessageBox(FormatCheckedArguments(GetLanguageText(0, kDynamicNotReadBackText, CurrentLanguage),
+                                          {std::filesystem::path(Path).filename().string(), names}),
+                   "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kDynamicNotReadBackText);
+}
+
 } // namespace
 
 void SaveCombinationFile(const std::string& Path, const TCombinaties& Combinations)
@@ -50,6 +69,7 @@ void SaveCombinationFile(const std::string& Path, const TCombinaties& Combinatio
         WriteIntegerToFile(f, FileVersion);
         Combinations.WriteToFile(f);
     });
+    SayDynamicNotReadBack(Path, Combinations);
 }
 
 void SaveCombinationText(const std::string& Path, const TCombinaties& Combinations,
@@ -59,6 +79,7 @@ void SaveCombinationText(const std::string& Path, const TCombinaties& Combinatio
     out << FileVersion << "\r\n";
     SchrijfNaarTxtBestand(out, Combinations, ShownGroups);
     AtomicWriteFile(Path, out.str());
+    SayDynamicNotReadBack(Path, Combinations);
 }
 
 bool ReadCombinationFile(const std::string& Path, TCombinaties& Combinations)

@@ -15,7 +15,8 @@ class TCombinaties;
 // The message shown for a ".tvc" file of a newer file version.
 extern const char* const NewerCombinationFileMessage;
 
-// Raise EInOutError.
+// Raise EInOutError. Both give back the static combinations only: written, they say so when there are
+// dynamic combinations.
 void SaveCombinationFile(const std::string& Path, const TCombinaties& Combinations);
 void SaveCombinationText(const std::string& Path, const TCombinaties& Combinations,
                          const std::vector<int32_t>& ShownGroups);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/BlockFile.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/MessageTexts.h"
@@ -24,6 +25,7 @@
 #include "files/TKeptProject.h"
 #include "model/FileState.h"
 #include "model/StructureTables.h"
+#include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
@@ -41,7 +43,7 @@ constexpr int kImportTitleEntry = 8;
 constexpr int kExportTitleEntry = 9;
 // The entries in the order of the import format numbers, so that the chosen entry is the format.
 constexpr char kImportFilter[] = "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF|STEPSTEEL (*.stp)|*.stp|DSTV-99 (*.stp)|*.stp|"
-                               "DSTV-2000 (*.stp)|*.stp|VQE (*.vqe)|*.vqe";
+                                 "DSTV-2000 (*.stp)|*.stp|VQE (*.vqe)|*.vqe";
 constexpr char kExportFilter[] =
     "DXF (*.dxf)|*.DXF|Veltrik (*.tv3)|*.tv3|STEPSTEEL (*.stp)|*.stp|DSTV-99 (*.stp)|*.stp|DSTV-2000 (*.stp)|*.stp";
 constexpr int kAnalysisStep = 3;
@@ -56,6 +58,110 @@ std::string UpperExtension(const std::string& FileName)
     std::string ext = std::filesystem::path(FileName).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
     return ext;
+}
+
+// The texts of what an export leaves out.
+constexpr int kExportLeavesOutText = 34716;
+constexpr int kNotCarriedFirst = 34717; // hinges .. materials, in the order of TNotCarried
+constexpr int kListAndText = 34724;
+constexpr int kModelFileNotReadText = 34725;
+constexpr int kModelFileIsNoProjectText = 34726;
+
+enum TNotCarried { ncHinges, ncSupports, ncLoads, ncCombinations, ncRepetition, ncSections, ncMaterials };
+
+bool AnyHinge()
+{
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeTable[n]->NodeType == 1)
+            return true;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        for (int e = 0; e < 2; ++e)
+            for (const double release : {bar.TorsionRelease[e], bar.BendingReleaseY[e], bar.BendingReleaseZ[e],
+                                         bar.AxialRelease[e], bar.ShearReleaseY[e], bar.ShearReleaseZ[e]})
+                if (release != RigidEndSpring)
+                    return true;
+    }
+    return false;
+}
+
+bool AnySupport()
+{
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        for (const double fixity : NodeTable[n]->Support)
+            if (fixity != 0.0)
+                return true;
+    return false;
+}
+
+bool AnyLoad()
+{
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        for (const auto* head : NodeTable[n]->LoadChain)
+            if (head)
+                return true;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        for (const auto* head : BarTable[b]->LoadChain)
+            if (head)
+                return true;
+    return false;
+}
+
+bool AnyCombination()
+{
+    return CurrentCombinaties && (CurrentCombinaties->Count() > 0 || CurrentCombinaties->DynamicCount() > 0 ||
+                                  CurrentCombinaties->MultimodalCount() > 0);
+}
+
+bool IsRepeating()
+{
+    const TGeometry* geometry = GetGeometryCollection().ActiveGeometry();
+    return geometry && geometry->StructureKind == RepeatingStructure;
+}
+
+// What the live structure holds that a file of Format cannot carry.
+std::vector<TNotCarried> NotCarried(int Format)
+{
+    std::vector<TNotCarried> lost;
+    const bool drawing = Format == efDxf;
+    if (Format != efStepsteel && Format != efDstv99 && Format != efDstv2000 && !drawing)
+        return lost;
+    if (AnyHinge())
+        lost.push_back(ncHinges);
+    if (AnySupport())
+        lost.push_back(ncSupports);
+    if (AnyLoad())
+        lost.push_back(ncLoads);
+    if (AnyCombination())
+        lost.push_back(ncCombinations);
+    if (IsRepeating())
+        lost.push_back(ncRepetition);
+    // A drawing holds the bars as lines on the layers of their design types, nothing of their sections.
+    if (drawing && BarCount > 0) {
+        lost.push_back(ncSections);
+        lost.push_back(ncMaterials);
+    }
+    return lost;
+}
+
+std::string Text(int Number)
+{
+    return GetLanguageText(0, Number, CurrentLanguage);
+}
+
+// After a successful export: what the file leaves out, or that the program does not read it.
+void SayWhatTheExportLeavesOut(int Format, const std::string& FileName)
+{
+    if (Format == efModel) {
+        ShowMessageBox(FormatOneString(Text(kModelFileNotReadText), FileName), "Veltrik", TMsgDlgType::mtInformation,
+                       {TMsgDlgBtn::mbOK}, kModelFileNotReadText);
+        return;
+    }
+    const std::string list = ExportLeavesOutList(Format);
+    if (list.empty())
+        return;
+    ShowMessageBox(FormatCheckedArguments(Text(kExportLeavesOutText), {FileName, list}), "Veltrik",
+                   TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kExportLeavesOutText);
 }
 
 // The steps after a reader that replaced the model: a model read from outside counts as unchanged, and
@@ -156,37 +262,7 @@ void WriteSingleStructureFile(const std::string& FileName)
     save.Finish(name);
 }
 
-// The structure's supports (nodes with a restraint or a spring) and hinges (hinged nodes, and bar ends
-// released in bending, shear, torsion or axially), which a steel-construction exchange file does not carry.
-struct TNotCarried {
-    int32_t Supports = 0;
-    int32_t Hinges = 0;
-};
-
-TNotCarried WhatExchangeFilesDoNotCarry()
-{
-    TNotCarried n;
-    for (int32_t k = 1; k <= NodeCount; ++k) {
-        const TNodeRecord& node = *NodeTable[k];
-        if (std::any_of(std::begin(node.Support), std::end(node.Support), [](double s) { return s != 0.0; }))
-            ++n.Supports;
-        if (node.NodeType != 0)
-            ++n.Hinges;
-    }
-    for (int32_t b = 1; b <= BarCount; ++b) {
-        const TBarRecord& bar = *BarTable[b];
-        for (int e = 0; e < 2; ++e)
-            for (const double release : {bar.TorsionRelease[e], bar.BendingReleaseY[e], bar.BendingReleaseZ[e],
-                                         bar.AxialRelease[e], bar.ShearReleaseY[e], bar.ShearReleaseZ[e]})
-                if (release != RigidEndSpring) {
-                    ++n.Hinges;
-                    break;
-                }
-    }
-    return n;
-}
-
-// True when the file was written; each writer says itself why it was not.
+// True when the file was written (a writer that fails says so itself).
 bool RunExport(int Format, const std::string& FileName)
 {
     switch (Format) {
@@ -282,6 +358,9 @@ int ImportFormatFromHead(const std::string& Head)
 
 int ImportFormatOfFile(const std::string& FileName, int Chosen)
 {
+    // Binary: its first bytes could pass for anything.
+    if (IsSingleStructureModelFile(FileName))
+        return SingleStructureModelFormat;
     const std::string head = FileHead(FileName);
     // A file that cannot be read goes to the reader chosen, which says so.
     if (head.empty())
@@ -371,6 +450,11 @@ void ImportModel()
     // The file says what it is where its header or its extension names a format: a drawing chosen under
     // another entry of the list is read as a drawing all the same.
     const int format = ImportFormatOfFile(request.FileName, request.FilterIndex);
+    if (format == SingleStructureModelFormat) {
+        ShowMessageBox(ModelFileIsNoProjectText(request.FileName), "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                       kModelFileIsNoProjectText);
+        return;
+    }
     // A model file read over the project takes the place of every structure (the other formats add to the
     // live one): the engineer hears so first, and Escape or "No" leaves the project as it is.
     if (format == ifXml && !ConfirmProjectReplaced(request.FileName))
@@ -402,25 +486,44 @@ void ExportModel()
     const int format = request.FilterIndex;
     if (std::filesystem::path(name).extension().empty())
         name += ExportExtension(format);
+    bool written = false;
     try {
         TBusyCursor busy;
         // A file not written keeps the folder of the last one that was.
-        if (!RunExport(format, name))
-            return;
+        written = RunExport(format, name);
     } catch (const std::exception& e) {
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
         return;
     }
+    if (!written)
+        return;
+    // The drawing of the analysis step is a picture of the results, not the structure passed on.
+    const bool sizingDrawing = format == efDxf && MainWindowLink().GetCurrentStep() == kAnalysisStep;
+    if (written && !sizingDrawing)
+        SayWhatTheExportLeavesOut(format, name);
     StoreDialogFolder(name);
-    // The steel-construction exchange files hold the bars with their sections and materials only: the
-    // engineer hears what the file leaves behind, so that nobody takes it for the whole model.
-    if (format == efStepsteel || format == efDstv99 || format == efDstv2000) {
-        const TNotCarried left = WhatExchangeFilesDoNotCarry();
-        if (left.Supports > 0 || left.Hinges > 0)
-            ShowMessageBox(MessageText(mtxExchangeFileLeavesOut,
-                                       {name, std::to_string(left.Supports), std::to_string(left.Hinges)}),
-                           "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, mtxExchangeFileLeavesOut);
+}
+
+std::string ExportLeavesOutList(int Format)
+{
+    const std::vector<TNotCarried> lost = NotCarried(Format);
+    std::string list;
+    for (size_t i = 0; i < lost.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == lost.size() ? " " + Text(kListAndText) + " " : ", ";
+        list += Text(kNotCarriedFirst + static_cast<int>(lost[i]));
     }
+    return list;
+}
+
+bool IsSingleStructureModelFile(const std::string& FileName)
+{
+    return UpperExtension(FileName) == ".TV3";
+}
+
+std::string ModelFileIsNoProjectText(const std::string& FileName)
+{
+    return FormatOneString(Text(kModelFileIsNoProjectText), FileName);
 }
 
 void ResetImportExportCommands()

@@ -18,6 +18,15 @@ int ImportFormatFromName(const std::string& FileName);
 // extension names (".stp" keeps a chosen DSTV version), else Chosen, the entry of the import dialog. A file
 // that cannot be read keeps Chosen.
 int ImportFormatOfFile(const std::string& FileName, int Chosen);
+// The import format number of a single-structure model file (".tv3"): the program writes it for other
+// programs and reads it with neither Open nor Import.
+constexpr int SingleStructureModelFormat = 100;
+bool IsSingleStructureModelFile(const std::string& FileName);
+// What Open and Import answer for one: what the file is and that a project file is what they read.
+std::string ModelFileIsNoProjectText(const std::string& FileName);
+// What the live structure holds that an export of Format cannot carry, as the words of a sentence ("the
+// hinges, the supports and the loads"); empty when nothing is lost. An export that writes says so.
+std::string ExportLeavesOutList(int Format);
 // The extension the export of Format adds to a name without one ("" for a format outside 1..8).
 std::string ExportExtension(int Format);
 

@@ -11,10 +11,12 @@
 #include "base/ReaderTexts.h"
 #include "base/WrappedArchive.h"
 #include "files/FileCommandSettings.h"
+#include "files/ImportExportCommands.h"
 #include "files/ModelMaterials.h"
 #include "files/NewModel.h"
 #include "files/Preferences.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectFileGuard.h"
 #include "files/ReportSettings.h"
 #include "files/StructureCaptions.h"
 #include "files/TKeptProject.h"
@@ -80,6 +82,10 @@ namespace {
 // Reads CurrentFileName into the emptied model and runs the steps after reading. Raises on failure.
 void ReadNamedProject(TOpenKind Kind)
 {
+    // The model file that Export writes for other programs holds no project: say what it is, not that its
+    // bytes make no sense.
+    if (IsSingleStructureModelFile(CurrentFileName))
+        throw std::runtime_error(ModelFileIsNoProjectText(CurrentFileName));
     TProjectWorkFile work(CurrentFileName);
     BlockFile F;
     F.OpenRead(work.WorkName);
@@ -95,6 +101,9 @@ void ReadNamedProject(TOpenKind Kind)
     if (Kind == TOpenKind::Current)
         AdoptRestartFile(F);
     RenameOpenedBackup();
+    // A restart file and a backup are this copy's own: the project they carry has no file of its own open.
+    if (HasFileName)
+        HoldProjectFile(CurrentFileName, true);
     UpdateStructureCaptions();
     RefreshAfterRead(Kind != TOpenKind::Current);
     if (AfterProjectReadHook)

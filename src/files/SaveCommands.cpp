@@ -19,6 +19,7 @@
 #include "files/OpenCommands.h"
 #include "files/PreferenceCommands.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectFileGuard.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "model/FileState.h"
@@ -118,8 +119,7 @@ std::string FolderOf(const std::string& path)
 class TProjectBackup {
 public:
     explicit TProjectBackup(const std::string& FileName)
-        : FProject(FileName), FBackup(Stem(FileName) + "!"), FCopy0(Stem(FileName) + "0"),
-          FFolder(FolderOf(FileName))
+        : FProject(FileName), FBackup(Stem(FileName) + "!"), FCopy0(Stem(FileName) + "0"), FFolder(FolderOf(FileName))
     {
     }
     ~TProjectBackup()
@@ -380,6 +380,7 @@ void SaveProjectAs(bool& Saved, bool WithResults)
     HasFileName = true;
     ModelChanged = false;
     ViewChangedSinceSave = false;
+    HoldProjectFile(CurrentFileName, true);
     FileMenuLink().SetSaveItemEnabled(false);
     FileMenuLink().SetSaveButtonImage(WithResults ? kButtonImageWithResults : kButtonImageWithoutResults);
     if (Instellingen)
@@ -396,8 +397,21 @@ bool SaveProject(bool WithResults)
                        "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, kFileGoneText);
         return false;
     }
+    // Another copy of the program saved over the file since this one read or wrote it: writing now would
+    // throw that work away unseen.
+    if (ProjectFileChangedOnDisk(CurrentFileName)) {
+        const int answer = AskOverwriteChangedFile(CurrentFileName);
+        if (answer == mrNo) {
+            bool saved = false;
+            SaveProjectAs(saved, WithResults);
+            return saved;
+        }
+        if (answer != mrYes)
+            return false;
+    }
     if (!RunSavePasses(WithResults, false))
         return false;
+    HoldProjectFile(CurrentFileName, false);
     ModelChanged = false;
     ViewChangedSinceSave = false;
     FileMenuLink().SetSaveItemEnabled(false);

@@ -32,127 +32,122 @@ void TDynamischeLastenCoefficient::Assign(const TDynamischeLastenCoefficient& So
     Cursor = Source.Cursor;
 }
 
-void TDynamischeLastenCoefficient::AddInterval(double Factor, double Duration, double Start)
+namespace {
+
+// The intervals lie in order of time and do not overlap, so their starts and their ends both ascend.
+size_t FirstEndingAfter(const std::vector<TDynamischeFactor>& Intervals, double Time)
 {
-    const double spanEnd = Start + Duration;
-    double from = Start;
-    // Cut the span at every breakpoint, so that no piece straddles the end of an existing interval.
-    while (spanEnd - from > MinimumSpan) {
-        ResetCursor();
-        double cut = spanEnd;
-        for (;;) {
-            double t = 0.0, f = 0.0;
-            NextBreakpoint(t, f);
-            if (t == -1.0)
-                break;
-            if (t > from) {
-                cut = std::min(spanEnd, t);
-                break;
-            }
-        }
-        InsertInterval(Factor, cut - from, from);
-        from = cut;
-    }
-    MergeIntervals();
+    return static_cast<size_t>(std::partition_point(Intervals.begin(), Intervals.end(),
+                                                    [Time](const TDynamischeFactor& p) { return p.End() <= Time; }) -
+                               Intervals.begin());
 }
 
-void TDynamischeLastenCoefficient::InsertInterval(double Factor, double Duration, double Start)
+size_t FirstStartingAfter(const std::vector<TDynamischeFactor>& Intervals, double Time)
+{
+    return static_cast<size_t>(std::partition_point(Intervals.begin(), Intervals.end(),
+                                                    [Time](const TDynamischeFactor& p) { return p.Start <= Time; }) -
+                               Intervals.begin());
+}
+
+// Equal factors that touch or overlap; pieces laid end to end by sums of their durations may miss each
+// other by a rounding, which is no gap either.
+bool JoinsWith(const TDynamischeFactor& a, const TDynamischeFactor& b)
+{
+    constexpr double kTouch = TDynamischeLastenCoefficient::MinimumSpan;
+    return a.Factor == b.Factor && a.Start <= b.End() + kTouch && b.Start <= a.End() + kTouch;
+}
+
+// a becomes the union of a and b.
+void Join(TDynamischeFactor& a, const TDynamischeFactor& b)
+{
+    const double start = std::min(a.Start, b.Start);
+    const double end = std::max(a.End(), b.End());
+    a.Start = start;
+    a.Duration = end - start;
+}
+
+} // namespace
+
+void TDynamischeLastenCoefficient::AddInterval(double Factor, double Duration, double Start)
 {
     const double newEnd = Start + Duration;
-    for (size_t i = 0; i < Intervals.size(); ++i) {
-        TDynamischeFactor& old = Intervals[i];
-        const double oldEnd = old.End();
-        if (!(old.Start <= Start && oldEnd >= newEnd))
-            continue;
-        const bool startsMeet = old.Start == Start;
-        const bool endsMeet = oldEnd == newEnd;
-        if (startsMeet && endsMeet) {
-            Intervals.erase(Intervals.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (startsMeet) {
-            old.Start = newEnd;
-            old.Duration = oldEnd - newEnd;
-        } else if (endsMeet) {
-            old.Duration = Start - old.Start;
-        } else {
-            old.Duration = Start - old.Start;
-            TDynamischeFactor tail;
-            tail.Start = newEnd;
-            tail.Duration = oldEnd - newEnd;
-            tail.Factor = old.Factor;
-            Intervals.push_back(tail);
-        }
-        break;
+    if (!(newEnd - Start > MinimumSpan))
+        return;
+    // Only the pieces that share some of the span's length change: the one holding its start keeps what lies
+    // before it, the one holding its end what lies after it, the ones between give way. A piece that only
+    // touches the span stays as it is. Found by halving, so that a function of thousands of pieces, generated
+    // or read piece by piece, builds in time proportional to its size.
+    const size_t first = FirstEndingAfter(Intervals, Start);
+    size_t last = first;
+    while (last < Intervals.size() && Intervals[last].Start < newEnd)
+        ++last;
+    std::vector<TDynamischeFactor> replacement;
+    replacement.reserve(3);
+    // A remainder no longer than MinimumSpan is a rounding of the span's ends, not a piece of its own.
+    if (first < last && Start - Intervals[first].Start > MinimumSpan) {
+        TDynamischeFactor before = Intervals[first];
+        before.Duration = Start - before.Start;
+        replacement.push_back(before);
     }
     TDynamischeFactor piece;
     piece.Start = Start;
     piece.Duration = Duration;
     piece.Factor = Factor;
-    Intervals.push_back(piece);
-}
-
-void TDynamischeLastenCoefficient::MergeIntervals()
-{
-    bool joined = true;
-    while (joined) {
-        joined = false;
-        for (size_t i = 0; i < Intervals.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < Intervals.size() && !joined; ++j) {
-                TDynamischeFactor& a = Intervals[i];
-                const TDynamischeFactor& b = Intervals[j];
-                if (a.Factor != b.Factor || a.Start > b.End() || b.Start > a.End())
-                    continue;
-                // The union of the two, whichever of them comes first in the list.
-                const double start = std::min(a.Start, b.Start);
-                const double end = std::max(a.End(), b.End());
-                a.Start = start;
-                a.Duration = end - start;
-                Intervals.erase(Intervals.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
-            }
-        }
+    replacement.push_back(piece);
+    if (first < last && Intervals[last - 1].End() - newEnd > MinimumSpan) {
+        TDynamischeFactor after = Intervals[last - 1];
+        const double oldEnd = after.End();
+        after.Start = newEnd;
+        after.Duration = oldEnd - newEnd;
+        replacement.push_back(after);
+    }
+    const auto from = Intervals.begin() + static_cast<std::ptrdiff_t>(first);
+    Intervals.erase(from, Intervals.begin() + static_cast<std::ptrdiff_t>(last));
+    Intervals.insert(Intervals.begin() + static_cast<std::ptrdiff_t>(first), replacement.begin(), replacement.end());
+    // Equal factors that now touch become one piece: the new one with its neighbours on either side.
+    size_t at = first + (replacement.front().Start < Start ? 1 : 0);
+    if (at + 1 < Intervals.size() && JoinsWith(Intervals[at], Intervals[at + 1])) {
+        Join(Intervals[at], Intervals[at + 1]);
+        Intervals.erase(Intervals.begin() + static_cast<std::ptrdiff_t>(at + 1));
+    }
+    if (at > 0 && JoinsWith(Intervals[at - 1], Intervals[at])) {
+        Join(Intervals[at - 1], Intervals[at]);
+        Intervals.erase(Intervals.begin() + static_cast<std::ptrdiff_t>(at));
     }
 }
 
 double TDynamischeLastenCoefficient::FactorAt(double Time) const
 {
-    const TDynamischeFactor* holding = nullptr;
     // A piece's end instant is still its own, unless another piece starts there: the run that ends at a
-    // function's end reads the load the function holds up to then.
-    for (const TDynamischeFactor& piece : Intervals)
-        if (piece.Start <= Time && Time <= piece.End() + MinimumSpan && (!holding || piece.Start > holding->Start))
-            holding = &piece;
-    if (holding)
-        return holding->Factor;
+    // function's end reads the load the function holds up to then. The latest piece that started by Time
+    // holds; the one before it only when Time lies within a rounding of that one's end.
+    const size_t next = FirstStartingAfter(Intervals, Time);
+    for (size_t back = 1; back <= 2 && back <= next; ++back) {
+        const TDynamischeFactor& piece = Intervals[next - back];
+        if (Time <= piece.End() + MinimumSpan)
+            return piece.Factor;
+    }
     // Between two touching pieces the sum Start + Duration of the first may fall short of the start of
     // the next by a rounding: a time in that sliver belongs to the next piece.
-    for (const TDynamischeFactor& piece : Intervals)
-        if (piece.Start > Time && piece.Start - Time <= MinimumSpan)
-            return piece.Factor;
+    if (next < Intervals.size() && Intervals[next].Start - Time <= MinimumSpan)
+        return Intervals[next].Factor;
     return 0.0;
 }
 
 void TDynamischeLastenCoefficient::NextBreakpoint(double& Time, double& Factor)
 {
-    bool haveStart = false, haveEnd = false;
-    double start = 0.0, startFactor = 0.0, end = 0.0;
-    for (const TDynamischeFactor& piece : Intervals) {
-        if (piece.Start > Cursor && (!haveStart || piece.Start < start)) {
-            haveStart = true;
-            start = piece.Start;
-            startFactor = piece.Factor;
-        }
-        const double pieceEnd = piece.End();
-        if (pieceEnd > Cursor && (!haveEnd || pieceEnd < end)) {
-            haveEnd = true;
-            end = pieceEnd;
-        }
-    }
+    const size_t startIndex = FirstStartingAfter(Intervals, Cursor);
+    const size_t endIndex = FirstEndingAfter(Intervals, Cursor);
+    const bool haveStart = startIndex < Intervals.size();
+    const bool haveEnd = endIndex < Intervals.size();
+    const double start = haveStart ? Intervals[startIndex].Start : 0.0;
+    const double end = haveEnd ? Intervals[endIndex].End() : 0.0;
     if (haveEnd && (!haveStart || end < start)) {
         Time = end;
         Factor = 0.0;
     } else if (haveStart) {
         Time = start;
-        Factor = startFactor;
+        Factor = Intervals[startIndex].Factor;
     } else {
         Time = -1.0;
         Factor = 0.0;

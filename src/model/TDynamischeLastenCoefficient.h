@@ -29,12 +29,9 @@ public:
     void Clear() { Intervals.clear(); }
     void Assign(const TDynamischeLastenCoefficient& Source);
 
-    // Factor holds on [Start, Start + Duration], replacing what that span held before.
+    // Factor holds on [Start, Start + Duration], replacing what that span held before; pieces of equal
+    // factor that touch become one. A span not longer than MinimumSpan adds nothing.
     void AddInterval(double Factor, double Duration, double Start);
-    // Cuts the one interval that holds the whole new piece and appends the piece.
-    void InsertInterval(double Factor, double Duration, double Start);
-    // Joins touching or overlapping intervals of equal factor.
-    void MergeIntervals();
 
     // The next time after Cursor where the factor changes and the factor from there (0 after the end of a
     // piece); Time -1.0 when there is none. Moves Cursor to Time.
@@ -50,10 +47,11 @@ public:
     void Describe(std::string& Text);
 
     // Interval count, the intervals, Cursor and a reserved byte. Reading adds each stored interval with
-    // AddInterval, so overlapping stored pieces are cut and merged.
+    // AddInterval, so overlapping stored pieces are cut and merged, whatever their order in the file.
     void WriteToFile(BlockFile& F) const;
     void ReadFromFile(BlockFile& F);
 
+    // In order of time and without overlap, as AddInterval keeps them: the look-ups above halve the list.
     std::vector<TDynamischeFactor> Intervals;
     double Cursor = 0.0;
 };

@@ -99,5 +99,49 @@ TEST_F(BarsDxfExportTest, ExportReadBackGivesTheSameStructure)
     ExpectSameBars(BarsSeen(), exported, 0.0005);
 }
 
+// The layers the import offers for a drawing of ours are the layers its lines lie on, "0" for the bars
+// without a design type; with every one of them chosen the drawing gives the same bars, also when no bar
+// has a design type (the drawing's only layer is then "0").
+TEST_F(BarsDxfExportTest, TheImportOffersTheLayersTheLinesLieOn)
+{
+    struct TCase {
+        const char* Name;
+        bool DesignTypes;
+        std::vector<std::string> Offered;
+    };
+    for (const TCase& c :
+         {TCase{"no design types", false, {"0"}}, TCase{"design types and none", true, {"0", "Columns", "Beams"}}}) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        ResetModelBlockSettings();
+        SetLengthUnit(luMillimetre, 0);
+        const int32_t columns = c.DesignTypes ? AddDesignType("Columns", 1) : 0;
+        const int32_t beams = c.DesignTypes ? AddDesignType("Beams", 12) : 0;
+        Bar({0, 0, 0}, {0, 3, 0}, columns);
+        Bar({5, 0, 0}, {5, 3, 0}, columns);
+        Bar({0, 3, 0}, {5, 3, 0}, beams);
+        Bar({0, 0, 0}, {5, 0, 0}, 0);
+        const std::vector<TBarSeen> exported = BarsSeen();
+        const std::string file = Folder.File(std::string(c.Name) + ".dxf");
+        ASSERT_TRUE(ExportBarsDxf(file));
+
+        ResetStructureModel();
+        ResetModelBlockSettings();
+        std::vector<std::string> offered;
+        TDxfImportHost host;
+        host.ChooseLayers = [&offered](TDxfLayerChoice& Choice) {
+            for (const auto& layer : Choice.Layers)
+                offered.push_back(layer.Name);
+            return true;
+        };
+        SetDxfImportHost(std::move(host));
+        EXPECT_TRUE(ImportDxf(file));
+        SetDxfImportHost({});
+        EXPECT_EQ(offered, c.Offered);
+        EXPECT_EQ(NodeCount, 4);
+        ExpectSameBars(BarsSeen(), exported, 0.0005);
+    }
+}
+
 } // namespace
 } // namespace veltrik::test

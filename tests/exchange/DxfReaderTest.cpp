@@ -346,6 +346,29 @@ TEST_F(DxfReaderTest, LayersFromEntitiesWithoutALayerTable)
     EXPECT_EQ(BarCount, 3);
 }
 
+// A layer table that leaves out a layer the entities lie on (the drawings this program wrote before named
+// its layer "0" "layer0" in the table): the layer is offered after the table's, imported, and its lines
+// come in; a layer the table does list keeps the table's settings.
+TEST_F(DxfReaderTest, LayersTheTableLeavesOutAreOfferedToo)
+{
+    std::vector<std::pair<int, std::string>> g{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "2"}};
+    for (const auto& [name, colour] : {std::pair{"layer0", "7"}, std::pair{"Beams", "-5"}})
+        g.insert(g.end(), {{0, "LAYER"}, {2, name}, {70, "0"}, {62, colour}, {6, "CONTINUOUS"}});
+    g.insert(g.end(), {{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
+    for (const auto& line : {LineGroups("0", 0, 0, 0, 1000, 0, 0), LineGroups("0", 1000, 0, 0, 1000, 1000, 0),
+                             LineGroups("Beams", 0, 0, 0, 0, 0, 1000)})
+        g.insert(g.end(), line.begin(), line.end());
+    g.insert(g.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    ReadDrawingText(DxfText(g));
+    ASSERT_EQ(DxfLayerList.size(), 3u);
+    EXPECT_EQ(DxfLayerList[0].Name, "layer0");
+    EXPECT_EQ(DxfLayerList[1].Name, "Beams");
+    EXPECT_EQ(DxfLayerList[1].Import, 0); // switched off in the table
+    EXPECT_EQ(DxfLayerList[2].Name, "0");
+    EXPECT_EQ(DxfLayerList[2].Import, 1);
+    EXPECT_EQ(BarCount, 2);
+}
+
 // What a drawing must be before anything of it is read.
 TEST(DxfDrawingTest, OnlyWholeDrawingsInTextFormAreReadable)
 {

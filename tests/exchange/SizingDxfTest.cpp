@@ -376,7 +376,7 @@ TEST_F(SizingDxf, NothingToDrawLeavesAnEmptyEntitiesSection)
         for (TLayerRecord& l : Settings.Layers)
             l.Visible = false;
         EXPECT_TRUE(Drawn().empty());
-        EXPECT_NE(FFile.find("  2\r\nLAYER\r\n 70\r\n1\r\n  0\r\nLAYER\r\n  2\r\nlayer0\r\n"), std::string::npos);
+        EXPECT_NE(FFile.find("  2\r\nLAYER\r\n 70\r\n1\r\n  0\r\nLAYER\r\n  2\r\n0\r\n"), std::string::npos);
     }
     {
         SCOPED_TRACE("only the selection, and nothing selected");

@@ -116,13 +116,13 @@ TEST(TDXFOutPUT, LayerTableFromDesignTypesOrTheListedLayers)
         SCOPED_TRACE("no layers, no design types");
         TDXFOutPUT w = WriterWithDesignTypes({});
         EXPECT_EQ(Joined(TableGroups(w.FileText(WriteNoBlocks, WriteNoBlocks), "LAYER")),
-                  "0=TABLE\n2=LAYER\n70=1\n0=LAYER\n2=layer0\n70=0\n62=7\n6=CONTINUOUS\n0=ENDTAB\n");
+                  "0=TABLE\n2=LAYER\n70=1\n0=LAYER\n2=0\n70=0\n62=7\n6=CONTINUOUS\n0=ENDTAB\n");
     }
     {
         SCOPED_TRACE("two design types");
         TDXFOutPUT w = WriterWithDesignTypes({{"Hoofd liggers", 1}, {"Kolom", 9}});
         EXPECT_EQ(Joined(TableGroups(w.FileText(WriteNoBlocks, WriteNoBlocks), "LAYER")),
-                  "0=TABLE\n2=LAYER\n70=3\n0=LAYER\n2=layer0\n70=0\n62=7\n6=CONTINUOUS\n"
+                  "0=TABLE\n2=LAYER\n70=3\n0=LAYER\n2=0\n70=0\n62=7\n6=CONTINUOUS\n"
                   "0=LAYER\n2=Hoofd_liggers\n70=0\n62=5\n6=CONTINUOUS\n"
                   "0=LAYER\n2=Kolom\n70=0\n62=3\n6=CONTINUOUS\n0=ENDTAB\n");
     }
@@ -135,7 +135,7 @@ TEST(TDXFOutPUT, LayerTableFromDesignTypesOrTheListedLayers)
         ASSERT_EQ(w.Layers().size(), 2u);
         EXPECT_EQ(w.Layers()[0].Name, "Staven");
         EXPECT_EQ(Joined(TableGroups(w.FileText(WriteNoBlocks, WriteNoBlocks), "LAYER")),
-                  "0=TABLE\n2=LAYER\n70=3\n0=LAYER\n2=layer0\n70=0\n62=7\n6=CONTINUOUS\n"
+                  "0=TABLE\n2=LAYER\n70=3\n0=LAYER\n2=0\n70=0\n62=7\n6=CONTINUOUS\n"
                   "0=LAYER\n2=Staven\n70=0\n62=7\n6=CONTINUOUS\n"
                   "0=LAYER\n2=Tekst_secties\n70=1\n62=2\n6=CONTINUOUS\n0=ENDTAB\n");
     }
@@ -300,7 +300,7 @@ TEST(TDXFOutPUT, AnIndependentReaderSeesWhatWasWritten)
     ASSERT_EQ(status, 0) << reading;
     for (const char* line : {
              "version AC1009", // ezdxf names the oldest version it reads by the next one up
-             "layer layer0 thawed 7 CONTINUOUS",
+             "layer 0 thawed 7 CONTINUOUS",
              "layer Structuur thawed 1 CONTINUOUS",
              "layer Verborgen_laag frozen 4 CONTINUOUS",
              "ltype DASHDOT",

@@ -13,10 +13,14 @@
 #include "ProjectTestSupport.h"
 #include "base/MessageTexts.h"
 #include "exchange/QbpExchangeText.h"
+#include "base/UnitTable.h"
+#include "exchange/DxfImport.h"
+#include "files/OpenCommands.h"
 #include "files/ProjectFile.h"
 #include "library/LibraryFiles.h"
 #include "platform/FileDialogs.h"
 #include "model/StructureTables.h"
+#include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "model/TableEditing.h"
 #include "model/UndoSnapshot.h"
@@ -115,20 +119,21 @@ TEST_F(ImportExport, AFailedBeamExportIsSaidAndKeepsTheFolderOfTheLastExport)
 }
 
 // A steel-construction exchange file carries the bars, not the supports and hinges: after writing one the
-// engineer hears what it leaves behind (how many supported nodes and hinges), for each such format; a
-// frame without either hears nothing.
+// engineer hears what it leaves behind, for each such format; a frame without either hears nothing.
 TEST_F(ImportExport, AnExchangeFileSaysItCarriesNoSupportsOrHinges)
 {
+    constexpr int kExportLeavesOut = 34716;
     const struct {
         const char* Name;
         int Filter; // STEPSTEEL 3, DSTV-99 4, DSTV-2000 5
         bool Support, HingedNode, ReleasedEnd;
-        const char* Counts; // "(supports nodes) and ... (hinges)" as the English text puts them
+        const char* Said; // what the English text names as left out; nullptr: nothing said
     } cases[] = {
         {"neither", 5, false, false, false, nullptr},
-        {"a fixed foot", 5, true, false, false, "(1 nodes) and hinges (0)"},
-        {"a hinged node and a released bar end", 4, false, true, true, "(0 nodes) and hinges (2)"},
-        {"all three, STEPSTEEL", 3, true, true, true, "(1 nodes) and hinges (2)"},
+        {"a fixed foot", 5, true, false, false, "cannot carry the supports of the structure"},
+        {"a hinged node", 4, false, true, false, "cannot carry the hinges of the structure"},
+        {"a released bar end", 4, false, false, true, "cannot carry the hinges of the structure"},
+        {"all three, STEPSTEEL", 3, true, true, true, "cannot carry the hinges and the supports of the structure"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -146,14 +151,14 @@ TEST_F(ImportExport, AnExchangeFileSaysItCarriesNoSupportsOrHinges)
         Dialogs.Choose(file, c.Filter);
         ExportModel();
         ASSERT_TRUE(fs::exists(file));
-        if (!c.Counts) {
-            EXPECT_FALSE(Ui.WasShown(mtxExchangeFileLeavesOut));
+        if (!c.Said) {
+            EXPECT_FALSE(Ui.WasShown(kExportLeavesOut));
             continue;
         }
-        ASSERT_TRUE(Ui.WasShown(mtxExchangeFileLeavesOut));
+        ASSERT_TRUE(Ui.WasShown(kExportLeavesOut));
         const std::string& said = Ui.Shown.back().Text;
         EXPECT_NE(said.find(file), std::string::npos) << said;
-        EXPECT_NE(said.find(c.Counts), std::string::npos) << said;
+        EXPECT_NE(said.find(c.Said), std::string::npos) << said;
     }
 }
 
@@ -799,6 +804,137 @@ TEST_F(ImportExport, TheImportCommandReadsTheFileAsWhatItIsWhateverTheEntry)
     ImportModel();
     EXPECT_EQ(NodeCount, 2);
     EXPECT_EQ(BarCount, 1);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+constexpr int kExportLeavesOut = 34716;
+constexpr int kModelFileNotRead = 34725;
+constexpr int kModelFileIsNoProject = 34726;
+
+// Every format the export writes, with a frame that holds one of each fact a format may not carry (a
+// support, a hinged joint, a node load, a combination, repetition): each export that writes the file either
+// carries a fact, so that importing the file gives it back, or names it in its message; the bars come back
+// from every format that is read. The model file is not read by the program: its export says so, and Open
+// and Import say what the file is and keep the project.
+TEST_F(ImportExport, EveryExportCarriesEachFactOrSaysItLeavesItOut)
+{
+    // The drawing is written in the length unit shown, as the program starts with it.
+    ResetUnitTable();
+    SetDefaultUnits();
+    LoadUnitLabels();
+    // The layer dialog of the drawing import, answered with every layer chosen.
+    TDxfImportHost host;
+    host.ChooseLayers = [](TDxfLayerChoice&) { return true; };
+    SetDxfImportHost(std::move(host));
+    struct THostBack {
+        ~THostBack() { SetDxfImportHost({}); }
+    } hostBack;
+    const auto buildFrame = [] {
+        test::AddRowToLiveModel(3, 0);
+        test::Fix(1);
+        NodeTable[2]->NodeType = 1;
+        test::AddNodeLoad(3, 1, 'F', 0, -99, 0);
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = "ULS 1";
+        c->Kind = ckUltimate;
+        c->LimitState = lsFundamental;
+        CurrentCombinaties->SetCapacity(1);
+        CurrentCombinaties->SetCombination(1, std::move(c));
+        GetGeometryCollection().ActiveGeometry()->StructureKind = RepeatingStructure;
+    };
+    struct TCase {
+        const char* Name;
+        int Format;
+        const char* File;
+        std::vector<std::string> Named; // in the export's message
+    };
+    const std::vector<std::string> frameFacts = {"the hinges", "the supports", "the loads", "the load combinations",
+                                                 "the repetition"};
+    std::vector<std::string> drawingFacts = frameFacts;
+    drawingFacts.insert(drawingFacts.end(), {"the sections", "the materials"});
+    const TCase cases[] = {
+        {"DXF", 1, "frame.dxf", drawingFacts},
+        {"STEPSTEEL", 3, "frame.stp", frameFacts},
+        {"DSTV-99", 4, "frame99.stp", frameFacts},
+        {"DSTV-2000", 5, "frame2000.stp", frameFacts},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        fs::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Dir.File("MatBib.tvm"),
+                      fs::copy_options::overwrite_existing);
+        MaterialLibraryFileName = Dir.File("MatBib.tvm");
+        buildFrame();
+        Ui.Clear();
+        Dialogs.Choose(Dir.File(c.File), c.Format);
+        ExportModel();
+        ASSERT_TRUE(fs::exists(Dir.File(c.File)));
+        ASSERT_TRUE(Ui.WasShown(kExportLeavesOut));
+        const std::string said = Ui.Shown.back().Text;
+        for (const std::string& fact : c.Named)
+            EXPECT_NE(said.find(fact), std::string::npos) << fact << " in: " << said;
+
+        // Read back into a new structure: the bars, and none of what the message named.
+        TGeometryCollection& project = GetGeometryCollection();
+        project.AddStructure("Imported");
+        Dialogs.Choose(Dir.File(c.File), c.Format);
+        ImportModel();
+        EXPECT_EQ(BarCount, 2);
+        bool supported = false, loaded = false;
+        for (int32_t n = 1; n <= NodeCount; ++n) {
+            supported = supported || NodeTable[n]->Support[0] != 0.0;
+            loaded = loaded || NodeTable[n]->LoadChain[0] != nullptr;
+        }
+        EXPECT_FALSE(supported && said.find("the supports") != std::string::npos);
+        EXPECT_FALSE(loaded && said.find("the loads") != std::string::npos);
+        ResetLibraryFiles();
+    }
+
+    // A frame with nothing of the kind: the exchange formats lose nothing and say nothing; a drawing still
+    // holds no sections.
+    ResetAll();
+    fs::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Dir.File("MatBib.tvm"),
+                  fs::copy_options::overwrite_existing);
+    MaterialLibraryFileName = Dir.File("MatBib.tvm");
+    test::AddRowToLiveModel(3, 0);
+    EXPECT_EQ(ExportLeavesOutList(3), "");
+    EXPECT_EQ(ExportLeavesOutList(5), "");
+    EXPECT_EQ(ExportLeavesOutList(1), "the sections and the materials");
+    Ui.Clear();
+    Dialogs.Choose(Dir.File("bare.stp"), 3);
+    ExportModel();
+    EXPECT_FALSE(Ui.WasShown(kExportLeavesOut));
+    ResetLibraryFiles();
+
+    // The model file: written, not read back, and neither Import nor Open takes it for something else.
+    ResetAll();
+    buildFrame();
+    Ui.Clear();
+    Dialogs.Choose(Dir.File("model.tv3"), 2);
+    ExportModel();
+    ASSERT_TRUE(fs::exists(Dir.File("model.tv3")));
+    EXPECT_TRUE(Ui.WasShown(kModelFileNotRead));
+    EXPECT_FALSE(Ui.WasShown(kExportLeavesOut));
+    EXPECT_EQ(ImportFormatOfFile(Dir.File("model.tv3"), 2), SingleStructureModelFormat);
+    const auto shapes = Shapes();
+    for (const int entry : {1, 2, 3}) {
+        Ui.Clear();
+        Dialogs.Choose(Dir.File("model.tv3"), entry);
+        ImportModel();
+        EXPECT_TRUE(Ui.WasShown(kModelFileIsNoProject)) << entry;
+        EXPECT_EQ(Ui.Shown.size(), 1u) << entry;
+        EXPECT_EQ(Shapes(), shapes) << entry;
+    }
+    Ui.Clear();
+    EXPECT_FALSE(LoadProjectFile(Dir.File("model.tv3")));
+    EXPECT_TRUE(Ui.TextWasShown("single-structure model file (*.tv3)"));
+    EXPECT_EQ(Shapes(), shapes);
 }
 
 } // namespace

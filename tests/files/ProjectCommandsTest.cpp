@@ -12,8 +12,10 @@
 #include "base/WrappedArchive.h"
 #include "files/NewModel.h"
 #include "files/PreferenceCommands.h"
+#include "files/ProjectFileGuard.h"
 #include "model/TInstellingen.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileInUse.h"
 #include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
 #include "platform/ZipArchive.h"
@@ -30,6 +32,8 @@ using test::WriteAll;
 constexpr int kSaveFailed = 1108;
 constexpr int kFileGone = 1109;
 constexpr int kReadFailed = 1110;
+constexpr int kOpenElsewhere = 34710;
+constexpr int kChangedOnDisk = 34711;
 
 class ProjectCommands : public test::TProjectFixture {
 protected:
@@ -458,6 +462,125 @@ TEST_F(ProjectCommands, AProjectComesBackFromARestartUnderItsOldNameAsChanged)
     const std::string again = host.SaveProjectForRestart();
     EXPECT_TRUE(IsRestartFileName(again));
     fs::remove(again);
+}
+
+// Two copies on one file: this one saved x.hqx, the other then saved its own version over it (a node row
+// more, its file put in place by a rename as every save does). This copy, with its own change, saving
+// under the same name asks first, on File > Save and on the save that closing asks for; the answer decides
+// whose work the file keeps. Without the other copy's save nothing is asked.
+TEST_F(ProjectCommands, ASaveOntoAFileAnotherCopySavedSinceAsksFirst)
+{
+    struct TCase {
+        const char* Name;
+        bool OtherCopySaved;
+        bool ThroughClose;
+        int Answer;
+        bool Saved;
+        bool FileIsOurs;     // x.hqx holds this copy's project afterwards
+        bool SavedElsewhere; // this copy's project went to mine.hqx
+    };
+    const TCase cases[] = {
+        {"cancel keeps the other copy's file", true, false, mrCancel, false, false, false},
+        {"overwrite writes ours", true, false, mrYes, true, true, false},
+        {"save as keeps both", true, false, mrNo, true, false, true},
+        {"closing, cancel keeps the other copy's file", true, true, mrCancel, false, false, false},
+        {"no other copy, no question", false, false, mrCancel, true, true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        ForgetProjectFile();
+        fs::remove_all(Dir.File("work"));
+        fs::create_directories(Dir.File("work"));
+        BuildProject(1, 1);
+        ASSERT_TRUE(SaveAs(Work("x.hqx")));
+        std::string theirs = ReadAll(Work("x.hqx"));
+        if (c.OtherCopySaved) {
+            test::AddRowToLiveModel(2, 99);
+            WriteProjectFile(Work("theirs.hqx"), false);
+            fs::rename(Work("theirs.hqx"), Work("x.hqx"));
+            theirs = ReadAll(Work("x.hqx"));
+        }
+        test::AddRowToLiveModel(3, 200);
+        const std::vector<TStructureShape> ours = Shapes();
+        ModelChanged = true;
+        Ui.Clear();
+        Ui.Answers.clear();
+        bool saved = false;
+        if (c.ThroughClose) {
+            Ui.Answer(mrOk); // "save the changes?"
+            Ui.Answer(c.Answer);
+            bool canContinue = true;
+            AskSaveChanges(canContinue);
+            saved = canContinue;
+        } else {
+            Ui.Answer(c.Answer);
+            if (c.Answer == mrNo)
+                Dialogs.Choose(Work("mine.hqx"), 2);
+            saved = SaveProject(false);
+        }
+        EXPECT_EQ(saved, c.Saved);
+        EXPECT_EQ(Ui.WasShown(kChangedOnDisk), c.OtherCopySaved);
+        EXPECT_EQ(ReadAll(Work("x.hqx")) == theirs, !c.FileIsOurs);
+        EXPECT_EQ(fs::exists(Work("mine.hqx")), c.SavedElsewhere);
+        EXPECT_EQ(ModelChanged, !c.Saved);
+        EXPECT_EQ(Shapes(), ours);
+        // What was written under either name is this copy's project.
+        if (c.FileIsOurs || c.SavedElsewhere) {
+            const std::string written = c.FileIsOurs ? Work("x.hqx") : Work("mine.hqx");
+            EXPECT_EQ(CurrentFileName, written);
+            ResetAll();
+            ASSERT_TRUE(LoadProjectFile(written));
+            EXPECT_EQ(Shapes(), ours);
+            // Saved again right away: the file is the one this copy wrote, nothing is asked.
+            Ui.Clear();
+            ModelChanged = true;
+            EXPECT_TRUE(SaveProject(false));
+            EXPECT_FALSE(Ui.WasShown(kChangedOnDisk));
+        }
+    }
+    ForgetProjectFile();
+}
+
+// A second copy that opens, or saves as, a file that another copy has open is told so and goes on: the
+// project is read (or written) all the same. Once the other copy has let the file go, nothing is said.
+TEST_F(ProjectCommands, OpeningAFileAnotherCopyHasOpenSaysSo)
+{
+    BuildProject(2, 1);
+    ASSERT_TRUE(SaveAs(Work("x.hqx")));
+    const std::vector<TStructureShape> shapes = Shapes();
+    ForgetProjectFile();
+    TFileInUseMark otherCopy;
+    ASSERT_TRUE(otherCopy.Take(Work("x.hqx")));
+
+    ResetAll();
+    Ui.Clear();
+    ASSERT_TRUE(LoadProjectFile(Work("x.hqx")));
+    EXPECT_TRUE(Ui.WasShown(kOpenElsewhere));
+    EXPECT_TRUE(Ui.TextWasShown(Work("x.hqx")));
+    EXPECT_EQ(Shapes(), shapes);
+    EXPECT_FALSE(ModelChanged);
+
+    // Through File > Open, and by another name of the same file.
+    ResetAll();
+    Ui.Clear();
+    Dialogs.Choose(Dir.File("work/../work/x.hqx"));
+    OpenProjectCommand();
+    EXPECT_TRUE(Ui.WasShown(kOpenElsewhere));
+    EXPECT_EQ(Shapes(), shapes);
+
+    // Save As onto the file the other copy has open.
+    ASSERT_TRUE(SaveAs(Work("y.hqx")));
+    Ui.Clear();
+    ASSERT_TRUE(SaveAs(Work("x.hqx")));
+    EXPECT_TRUE(Ui.WasShown(kOpenElsewhere));
+
+    otherCopy.Release();
+    ResetAll();
+    Ui.Clear();
+    ASSERT_TRUE(LoadProjectFile(Work("x.hqx")));
+    EXPECT_FALSE(Ui.WasShown(kOpenElsewhere));
+    ForgetProjectFile();
 }
 
 } // namespace
