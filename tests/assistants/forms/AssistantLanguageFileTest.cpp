@@ -111,8 +111,8 @@ TEST_F(AssistantLanguageFileTest, LanguagesAndFallback)
         int32_t Language;
         const char* Cancel;
     };
-    // French has no texts: it shows the English ones, never the Dutch.
-    const TCase cases[] = {{1, "&Abbruch"}, {2, "&Annuleren"}, {3, "&Cancel"}, {4, "&Cancel"}};
+    // Each language shows its own texts, French included.
+    const TCase cases[] = {{1, "&Abbruch"}, {2, "&Annuleren"}, {3, "&Annuler"}, {4, "&Cancel"}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Language);
         TBeamwizForm form(nullptr);

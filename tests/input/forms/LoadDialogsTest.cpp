@@ -514,8 +514,8 @@ TEST_F(LoadDialogsTest, ARefusedFieldIsNamedInTheMessage)
          "lengte van de staaf, of L/n voor 1/n van de lengte van elke staaf."},
         {"point load, distance beyond the bar, in French", lngFrench, [] { return std::make_unique<TDlgID_1020>(); },
          {{8, "5"}, {9, "500"}}, 33852,
-         // The dialog has no French wording: its label reads in English.
-         "Distance from end 1 (or L/n) : 500 cm ne se trouve pas sur la barre 1, longue de 400 cm. Donnez une distance de 0 "
+         // The field is named by the dialog's French label.
+         "Distance depuis l'extrémité 1 (ou L/n) : 500 cm ne se trouve pas sur la barre 1, longue de 400 cm. Donnez une distance de 0 "
          "à la longueur de la barre, ou L/n pour 1/n de la longueur de chaque barre."},
         {"line load, distance", lngDutch, [] { return std::make_unique<TDlgID_1022_Halbek>(); },
          {{8, "-3"}, {10, "100"}, {11, "x"}}, 129, "Afstand tot uiteinde 2: Dit veld bevat geen geldige waarde."},

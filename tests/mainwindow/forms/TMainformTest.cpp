@@ -28,6 +28,7 @@
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "input/StructureWindowCommands.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "base/UnitTable.h"
 #include "files/ProjectReadProgress.h"
 #include "files/ProjectTestSupport.h"
@@ -892,11 +893,12 @@ TEST_F(TMainformTest, RecentFilesAndLayoutSurviveARestart)
     EXPECT_FALSE(Window->Bar("Toolbar4")->isVisible());
     Window->Knoppenbalkherstellen1Click();
     EXPECT_TRUE(Window->Bar("Toolbar4")->isVisible());
-    // A recent file that no longer exists leaves the list without a message.
+    // A recent file that no longer exists leaves the list, and the engineer hears which file is gone.
     Messages.Clear();
     Window->OpenRecentFile(Dir.File("p1.hqx"));
     EXPECT_EQ(RecentFiles.size(), 4u);
-    EXPECT_TRUE(Messages.Shown.empty());
+    ASSERT_TRUE(Messages.WasShown(mtxRecentFileGone));
+    EXPECT_NE(Messages.Shown.back().Text.find(Dir.File("p1.hqx")), std::string::npos) << Messages.Shown.back().Text;
 }
 
 // The largest view scale follows the main window's stored size, as the preferences give it and as it is
