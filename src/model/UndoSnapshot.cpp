@@ -13,6 +13,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/CraneRunwayPaths.h"
+#include "model/FileState.h"
 #include "model/LoadGroupUserInput.h"
 #include "model/NumberOutOfRange.h"
 #include "model/SelectionCounts.h"
@@ -486,6 +487,17 @@ void TKeptUndoStep::RollBack()
     if (UndoAvailable)
         TakeUndoStep();
     PutBack();
+}
+
+void TKeptUndoStep::SettleBarChanges()
+{
+    if (BarSectionsAsInUndoSnapshot()) {
+        PutBack();
+        return;
+    }
+    Release();
+    MarkModelChanged();
+    SettleCommandUndoStep();
 }
 
 void TKeptUndoStep::PutBack()

@@ -142,6 +142,10 @@ public:
     // For a command that put the model back itself (a project read over the open one and restored): only
     // the user's undo step is put back.
     void PutBack();
+    // For a command that may have changed the bars (a library brought in line with them): where no bar
+    // changed, the user's undo step is put back; else this step is the undo step of the changed model, and
+    // from here on it exchanges the results and checks the command left.
+    void SettleBarChanges();
 
 private:
     struct TKept;

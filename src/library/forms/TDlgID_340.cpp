@@ -421,13 +421,8 @@ void TDlgID_340::done(int result)
             FileMenuLink().RefreshDataWindow();
             RebuildUsedMaterialsMenu();
         }
-        if (step && BarSectionsAsInUndoSnapshot()) {
-            step->PutBack();
-        } else if (step) {
-            step->Release();
-            MarkModelChanged();
-            SettleCommandUndoStep();
-        }
+        if (step)
+            step->SettleBarChanges();
     }
     TMyDialog::done(result);
 }

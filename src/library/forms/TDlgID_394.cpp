@@ -603,13 +603,8 @@ void TDlgID_394::ConfirmBars()
         RedrawAllWindows();
         DiscardResults(-1, -1);
     }
-    if (step && BarSectionsAsInUndoSnapshot()) {
-        step->PutBack();
-    } else if (step) {
-        step->Release();
-        MarkModelChanged();
-        SettleCommandUndoStep();
-    }
+    if (step)
+        step->SettleBarChanges();
     FileMenuLink().RefreshDataWindow();
     RebuildUsedSectionsMenu();
     RebuildUsedMaterialsMenu();

@@ -42,25 +42,31 @@ using test::Child;
 constexpr QuantityCode kLength = 10001;
 
 // A flat-roofed portal 12 m wide with columns Height m high, fixed feet, its three bars selected.
-void MakeSelectedPortal(double Height)
+// A frame through Points (x, y in m) with fixed feet at its ends, its bars selected for the wind.
+void MakeSelectedFrame(const std::vector<std::array<double, 2>>& Points)
 {
     // The project's structures exist from start-up; making them later would empty the live tables.
     ResetStructureModel();
     GetGeometryCollection();
-    const double pts[][2] = {{0, 0}, {0, Height}, {12, Height}, {12, 0}};
-    for (int i = 0; i < 4; ++i) {
-        const int32_t n = AddModelNode(pts[i][0], pts[i][1], 0);
-        if (i == 0 || i == 3)
+    const size_t last = Points.size() - 1;
+    for (size_t i = 0; i <= last; ++i) {
+        const int32_t n = AddModelNode(Points[i][0], Points[i][1], 0);
+        if (i == 0 || i == last)
             for (int k = 0; k < 6; ++k)
                 NodeTable[n]->Support[k] = SupportRestrained;
     }
-    for (int i = 1; i <= 3; ++i) {
+    for (int32_t i = 1; i <= static_cast<int32_t>(last); ++i) {
         auto* bar = new TBarRecord();
         bar->StartNode = i;
         bar->EndNode = i + 1;
         bar->Selected[1] = 1;
         BarTable[++BarCount] = bar;
     }
+}
+
+void MakeSelectedPortal(double Height)
+{
+    MakeSelectedFrame({{0, 0}, {0, Height}, {12, Height}, {12, 0}});
 }
 
 struct TGeneratorFixture : ::testing::Test {
@@ -320,23 +326,8 @@ TEST_F(TFirstRunFixture, TheLoadsComeFromTheSpeedTheTerrainDialogShows)
 // The hall of a portal assistant: 20 m span, 6 m eaves, roof pitch 10°, fixed feet, its four bars selected.
 void MakeSelectedPitchedPortal()
 {
-    ResetStructureModel();
-    GetGeometryCollection();
     const double ridge = 6 + 10 * std::tan(10 * std::numbers::pi / 180);
-    const double pts[][2] = {{0, 0}, {0, 6}, {10, ridge}, {20, 6}, {20, 0}};
-    for (int i = 0; i < 5; ++i) {
-        const int32_t n = AddModelNode(pts[i][0], pts[i][1], 0);
-        if (i == 0 || i == 4)
-            for (int k = 0; k < 6; ++k)
-                NodeTable[n]->Support[k] = SupportRestrained;
-    }
-    for (int i = 1; i <= 4; ++i) {
-        auto* bar = new TBarRecord();
-        bar->StartNode = i;
-        bar->EndNode = i + 1;
-        bar->Selected[1] = 1;
-        BarTable[++BarCount] = bar;
-    }
+    MakeSelectedFrame({{0, 0}, {0, 6}, {10, ridge}, {20, 6}, {20, 0}});
 }
 
 // Every load of group 5 on Bar as (start, length, value at the start): the zones one after the other.

@@ -45,6 +45,30 @@ std::string SectionName(int32_t Bar)
     return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, R::kName, R::kNameLength);
 }
 
+// The material record a bar's section holds.
+TFixedMaterialRecord BarMaterial(int32_t Bar)
+{
+    TFixedMaterialRecord m;
+    std::copy_n(BarTable[Bar]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, m.Bytes.begin());
+    return m;
+}
+
+// The shipped material library copied into Folder and used while the object lives.
+class TShippedMaterialLibrary {
+public:
+    explicit TShippedMaterialLibrary(const std::string& Folder) : FOld(MaterialLibraryFileName)
+    {
+        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Folder + "/MatBib.tvm");
+        MaterialLibraryFileName = Folder + "/MatBib.tvm";
+    }
+    ~TShippedMaterialLibrary() { MaterialLibraryFileName = FOld; }
+    TShippedMaterialLibrary(const TShippedMaterialLibrary&) = delete;
+    TShippedMaterialLibrary& operator=(const TShippedMaterialLibrary&) = delete;
+
+private:
+    std::string FOld;
+};
+
 class TimberDialogTest : public StubbedWorkflowFixture {
 protected:
     void SetUp() override
@@ -265,23 +289,12 @@ TEST_F(TimberDialogTest, CustomValuesSurviveAndAClassLoadsItsValues)
 // 4.11879 kN/m3 in the shipped library (a fixed table would give 4.2), also with no class chosen.
 TEST_F(TimberDialogTest, TheBarsMaterialTakesTheLibrarysUnitWeightOfItsName)
 {
-    std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Folder.Path + "/MatBib.tvm");
-    const std::string oldLibrary = MaterialLibraryFileName;
-    MaterialLibraryFileName = Folder.Path + "/MatBib.tvm";
-    struct TRestore {
-        const std::string& Old;
-        ~TRestore() { MaterialLibraryFileName = Old; }
-    } restore{oldLibrary};
-    const auto material = [](int32_t Bar) {
-        TFixedMaterialRecord m;
-        std::copy_n(BarTable[Bar]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, m.Bytes.begin());
-        return m;
-    };
+    const TShippedMaterialLibrary library(Folder.Path);
     const auto unitWeight = [&](int32_t Bar) {
-        return Real48ToDouble(byteimage::GetReal48(material(Bar).Bytes, TFixedMaterialRecord::kValues + 12));
+        return Real48ToDouble(byteimage::GetReal48(BarMaterial(Bar).Bytes, TFixedMaterialRecord::kValues + 12));
     };
     const auto name = [&](int32_t Bar) {
-        return byteimage::GetShortString(material(Bar).Bytes, TFixedMaterialRecord::kName,
+        return byteimage::GetShortString(BarMaterial(Bar).Bytes, TFixedMaterialRecord::kName,
                                          TFixedMaterialRecord::kNameLength);
     };
     {
@@ -315,7 +328,7 @@ TEST_F(TimberDialogTest, TheBarsMaterialTakesTheLibrarysUnitWeightOfItsName)
         dlg.Button4->click();
         TFixedMaterialRecord listed;
         ASSERT_TRUE(LibraryMaterialNamed(3, name(1), listed)) << name(1) << " of " << offered.join(", ").toStdString();
-        EXPECT_TRUE(material(1) == listed) << "the library's material of that name, as it stands";
+        EXPECT_TRUE(BarMaterial(1) == listed) << "the library's material of that name, as it stands";
         Messages.Clear();
         ReconcileModelMaterials();
         EXPECT_FALSE(Messages.WasShown(kMsgTakeLibraryValues))
@@ -342,18 +355,7 @@ TEST_F(TimberDialogTest, TheBarsMaterialTakesTheLibrarysUnitWeightOfItsName)
 // chosen (custom values) every bar keeps its own material byte for byte.
 TEST_F(TimberDialogTest, CurrentSectionsGiveTheChosenClassWhole)
 {
-    std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Folder.Path + "/MatBib.tvm");
-    const std::string oldLibrary = MaterialLibraryFileName;
-    MaterialLibraryFileName = Folder.Path + "/MatBib.tvm";
-    struct TRestore {
-        const std::string& Old;
-        ~TRestore() { MaterialLibraryFileName = Old; }
-    } restore{oldLibrary};
-    const auto material = [](int32_t Bar) {
-        TFixedMaterialRecord m;
-        std::copy_n(BarTable[Bar]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, m.Bytes.begin());
-        return m;
-    };
+    const TShippedMaterialLibrary library(Folder.Path);
     TFixedMaterialRecord c24, c16;
     ASSERT_TRUE(LibraryMaterialNamed(3, "C24", c24));
     ASSERT_TRUE(LibraryMaterialNamed(3, "C16", c16));
@@ -376,8 +378,8 @@ TEST_F(TimberDialogTest, CurrentSectionsGiveTheChosenClassWhole)
         dlg.Label10->setChecked(false);
         dlg.Button4->click();
         for (int32_t b = 1; b <= BarCount; ++b) {
-            EXPECT_TRUE(material(b) == c16) << "bar " << b << ": "
-                                            << byteimage::GetShortString(material(b).Bytes, TFixedMaterialRecord::kName,
+            EXPECT_TRUE(BarMaterial(b) == c16) << "bar " << b << ": "
+                                            << byteimage::GetShortString(BarMaterial(b).Bytes, TFixedMaterialRecord::kName,
                                                                          TFixedMaterialRecord::kNameLength);
             EXPECT_EQ(SectionName(b), "200x500") << "the section stays";
         }

@@ -109,14 +109,8 @@ class TXDesktop {
 public:
     ~TXDesktop()
     {
-        for (QProcess* p : {&FProgram, &FWindowManager, &FServer}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(3000))
-                p->kill();
-            p->waitForFinished(3000);
-        }
+        Stop(FProgram);
+        StopPair();
     }
 
     // The X server on a display number it picks itself, and a window manager when there is one, given
@@ -386,16 +380,19 @@ private:
                  FWindowManagerLog);
         return FWindowManagerReady;
     }
+    static void Stop(QProcess& Process)
+    {
+        if (Process.state() == QProcess::NotRunning)
+            return;
+        Process.terminate();
+        if (!Process.waitForFinished(3000))
+            Process.kill();
+        Process.waitForFinished(3000);
+    }
     void StopPair()
     {
-        for (QProcess* p : {&FWindowManager, &FServer}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(3000))
-                p->kill();
-            p->waitForFinished(3000);
-        }
+        Stop(FWindowManager);
+        Stop(FServer);
         FWindowManagerReady = false;
     }
     // Whether a client opens the display within 30 s (where xprop is installed to try it).
