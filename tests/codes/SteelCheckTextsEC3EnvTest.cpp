@@ -4,6 +4,7 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
+#include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
