@@ -433,14 +433,20 @@ std::string OlderVersionText(const std::string& FileName, TDstvVersion Version, 
     return out.Take();
 }
 
-std::string DstvTimeStamp()
+// The local time now in a strftime Format.
+std::string LocalTimeText(const char* Format)
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char b[32];
-    std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%S", &local);
+    std::strftime(b, sizeof b, Format, &local);
     return b;
+}
+
+std::string DstvTimeStamp()
+{
+    return LocalTimeText("%Y-%m-%dT%H:%M:%S");
 }
 
 // Every bar without a member group becomes a member of its own, once, while no group is handed out.
@@ -569,12 +575,7 @@ std::string Dstv2000Text(const std::string& FileName, const std::string& Stamp)
 
 std::string DstvDate()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char b[16];
-    std::strftime(b, sizeof b, "%d.%m.%y", &local);
-    return b;
+    return LocalTimeText("%d.%m.%y");
 }
 
 std::string StepSteelFileText(const std::string& FileName, const std::string& Date)
