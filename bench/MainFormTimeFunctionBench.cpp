@@ -219,7 +219,8 @@ void BM_TimeFunctionGenerateAndAdd(benchmark::State& state)
         state.PauseTiming();
         watchdog.Stop();
         const bool described = editor.AdvStringGrid2->Cell(2, group + 1).startsWith("(x");
-        if (watchdog.Fired || made == 0 || !described || added0 == Clock::time_point{}) {
+        if (watchdog.Fired || made != 2 * static_cast<size_t>(periods) || !described || added0 == Clock::time_point{} ||
+            !messages.Shown.empty()) {
             const std::string said = messages.Shown.empty() ? "none" : messages.Shown.front().Text;
             state.SkipWithError(("the function was not generated, added and described (pieces " + std::to_string(made) +
                                  "); message: " + said)
