@@ -196,12 +196,15 @@ void TDynamischeLastenCoefficient::Describe(std::string& Text)
 {
     Text.clear();
     std::vector<std::pair<double, double>> breakpoints; // time, factor from there
+    // Pieces laid end to end by sums of their durations meet a rounding error apart: the end of one and the
+    // start of the next are one breakpoint, whose factor is the next piece's. The rounding scales with the
+    // function's length, taken once: going over every piece again at each breakpoint would make the
+    // description grow with the square of the pieces.
+    const double rounding = 1e-9 * std::max(1.0, EndTime());
     ResetCursor();
     double t = 0.0, f = 0.0;
     for (NextBreakpoint(t, f); t != -1.0; NextBreakpoint(t, f)) {
-        // Pieces laid end to end by sums of their durations meet a rounding error apart: the end of one and
-        // the start of the next are one breakpoint, whose factor is the next piece's.
-        if (!breakpoints.empty() && t - breakpoints.back().first <= 1e-9 * std::max(1.0, EndTime()))
+        if (!breakpoints.empty() && t - breakpoints.back().first <= rounding)
             breakpoints.back().second = f;
         else
             breakpoints.emplace_back(t, f);

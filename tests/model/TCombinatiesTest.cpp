@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ModelFixture.h"
 #include "model/DynamicLoadPatterns.h"
 #include "model/LoadGroupFlags.h"
@@ -327,6 +330,53 @@ TEST(DynamicCoefficient, AGeneratedStaircaseIsDescribedWithoutEmptyPieces)
             ++pieces;
         }
         EXPECT_EQ(pieces, static_cast<size_t>(c.Steps) + 1 + 1);
+    }
+}
+
+// Alternating signals of thousands of pieces, as the pattern dialog generates them, are described piece by
+// piece: the minimum in the first half of each period, the maximum in the second, each half from its start
+// Start + k * Period / 2 to the next one's, and the open end at 0. Per signal its periods; the description has
+// two pieces a period and the end.
+TEST(DynamicCoefficient, ALongAlternatingSignalIsDescribedPieceByPiece)
+{
+    struct TCase {
+        double Start, Period, Min, Max;
+        int32_t Periods;
+    } cases[] = {{0.0, 0.002, -1.0, 1.0, 1000}, {0.0, 0.002, -1.0, 1.0, 4000}, {0.3, 0.15, -2.5, 1.5, 501}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Periods << " periods of " << c.Period << " s from " << c.Start << " s");
+        TDynamicPattern pattern;
+        pattern.ShapeKind = 1;
+        pattern.StartTime = c.Start;
+        pattern.PeriodTime = c.Period;
+        pattern.PeriodCount = c.Periods;
+        pattern.FirstValue = c.Min;
+        pattern.SecondValue = c.Max;
+        TDynamischeLastenCoefficient k;
+        AddDynamicPattern(k, pattern);
+        ASSERT_EQ(k.Intervals.size(), 2u * static_cast<size_t>(c.Periods));
+        std::string text;
+        k.Describe(text);
+        struct TPiece {
+            double Factor, From, To; // To -1 for the open end
+        };
+        std::vector<TPiece> pieces;
+        for (size_t at = text.find('('); at != std::string::npos; at = text.find('(', at + 1)) {
+            const size_t colon = text.find(": ", at), arrow = text.find("s->", at), close = text.find(')', at);
+            ASSERT_TRUE(colon != std::string::npos && arrow != std::string::npos && close != std::string::npos);
+            const std::string to = text.substr(arrow + 3, close - arrow - 3);
+            pieces.push_back({std::stod(text.substr(at + 2, colon - at - 2)),
+                              std::stod(text.substr(colon + 2, arrow - colon - 2)), to.empty() ? -1.0 : std::stod(to)});
+        }
+        ASSERT_EQ(pieces.size(), 2u * static_cast<size_t>(c.Periods) + 1);
+        for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].Factor, i % 2 == 0 ? c.Min : c.Max) << "piece " << i;
+            EXPECT_NEAR(pieces[i].From, c.Start + c.Period / 2 * static_cast<double>(i), 1e-9) << "piece " << i;
+            EXPECT_EQ(pieces[i].To, pieces[i + 1].From) << "piece " << i;
+        }
+        EXPECT_EQ(pieces.back().Factor, 0.0);
+        EXPECT_NEAR(pieces.back().From, c.Start + c.Period * c.Periods, 1e-9);
+        EXPECT_EQ(pieces.back().To, -1.0);
     }
 }
 
