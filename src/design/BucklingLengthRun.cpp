@@ -21,6 +21,7 @@
 #include "design/TBendingLength.h"
 #include "model/UndoSnapshot.h"
 #include "model/BarGeometry.h"
+#include "model/ByteImage.h"
 #include "model/ComputedLengths.h"
 #include "model/FileState.h"
 #include "model/MemberLength.h"
@@ -28,6 +29,8 @@
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/TFixedSectionRecord.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -281,6 +284,35 @@ void RememberLengthsFingerprint()
 void Inform(int Number, const std::string& Text)
 {
     ShowMessageBox(Text, "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, Number);
+}
+
+// The designs that read the computed lengths, named by the materials of the bars the run reached: the steel
+// and timber member checks, the concrete design (its second-order eccentricity), both, or neither (bars of a
+// material that no design checks). Each: the text for several bars, then the one for a single bar.
+struct TLengthsUsedBy {
+    int Several, One;
+};
+constexpr TLengthsUsedBy kUsedBySteelAndTimber{kLengthsComputedText, kLengthComputedOneBarText};
+constexpr TLengthsUsedBy kUsedByConcrete{35400, 35401};
+constexpr TLengthsUsedBy kUsedByAllDesigns{35402, 35403};
+constexpr TLengthsUsedBy kUsedByNoDesign{35404, 35405};
+
+TLengthsUsedBy DesignsUsingLengths(int32_t Choice)
+{
+    constexpr int16_t kSteel = 1, kConcrete = 2, kTimber = 3;
+    bool checked = false, concrete = false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord* bar = BarTable[b];
+        if (!bar || (Choice != 0 && bar->Selected[0] == 0))
+            continue;
+        const int16_t kind =
+            byteimage::Get<int16_t>(bar->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+        checked = checked || kind == kSteel || kind == kTimber;
+        concrete = concrete || kind == kConcrete;
+    }
+    if (checked)
+        return concrete ? kUsedByAllDesigns : kUsedBySteelAndTimber;
+    return concrete ? kUsedByConcrete : kUsedByNoDesign;
 }
 
 // The bars a run of choice Choice (0 all, 1 the selected ones) reaches.
@@ -588,9 +620,10 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
     // (a member without results has said so already).
     if (asked && ok) {
         const int32_t bars = BarsOfChoice(Choice);
-        std::string text = bars == 1 ? GetLanguageText(0, kLengthComputedOneBarText, CurrentLanguage) : std::string();
+        const TLengthsUsedBy usedBy = DesignsUsingLengths(Choice);
+        std::string text = bars == 1 ? GetLanguageText(0, usedBy.One, CurrentLanguage) : std::string();
         if (text.empty())
-            text = GetLanguageText(0, kLengthsComputedText, CurrentLanguage);
+            text = GetLanguageText(0, usedBy.Several, CurrentLanguage);
         if (const size_t at = text.find("%d"); at != std::string::npos)
             text.replace(at, 2, std::to_string(bars));
         if (assumedEqualLoads)

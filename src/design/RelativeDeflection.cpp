@@ -87,7 +87,15 @@ void SetDeflectionGroupsLookup(TDeflectionGroupsLookup L)
 
 void RefreshDeflectionGroups()
 {
-    if (TStavenGroeperenDoorbuiging* groups = Lookup() ? Lookup()(-1) : nullptr)
+    TStavenGroeperenDoorbuiging* groups = Lookup() ? Lookup()(-1) : nullptr;
+    if (!groups)
+        return;
+    // A structure analysed since it was drawn has no groups yet (opening a file makes them): the one who
+    // asks for relative deflections gets them made now, so that a structure just analysed gives the same
+    // relative deflection as after it is saved and opened again, not none.
+    if (!groups->EverMade())
+        groups->Recalculate();
+    else
         groups->RefreshWhenStale();
 }
 

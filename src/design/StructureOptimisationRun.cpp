@@ -10,6 +10,7 @@
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "codes/SectionOptimiser.h"
 #include "codes/TCheckNorm.h"
 #include "design/TOptimalisatieControle.h"
 #include "model/BarSectionRecord.h"
@@ -22,20 +23,22 @@ namespace {
 
 // Texts of the main window's table, with the English wording where the table is not loaded.
 enum : int {
-    kTextRoundPhase = 36,          // "Optimisation"
-    kTextAnalysisPhase = 296,      // the analysis
-    kTextSummaryHead = 33410,      // "Sections after the optimisation (%d rounds ...):"
-    kTextNothingChanged = 33411,   // "No bar got another section."
-    kTextBar = 33412,              // "bar"
-    kTextBars = 33413,             // "bars"
-    kTextOverTarget = 33414,       // "Above the target of %s after the last check:"
-    kTextMoreChanges = 33415,      // "... and %d more changes"
-    kTextNotChecked = 33416,       // the checks could not be made again
-    kTextStabilityLeftOut = 33700, // "stability, which the criterion left out"
-    kTextSectionLeftOut = 33701,   // "section, which the criterion left out"
-    kTextNoStability = 33702,      // the criterion of the section leaves the stability checks out
-    kTextNoSection = 33703,        // the criterion of stability leaves the section checks out
-    kTextOverFullCheck = 33704,    // "Above the target of %s by the full check ... after the last check:"
+    kTextRoundPhase = 36,            // "Optimisation"
+    kTextAnalysisPhase = 296,        // the analysis
+    kTextSummaryHead = 33410,        // "Sections after the optimisation (%d rounds ...):"
+    kTextNothingChanged = 33411,     // "No bar got another section."
+    kTextBar = 33412,                // "bar"
+    kTextBars = 33413,               // "bars"
+    kTextOverTarget = 33414,         // "Above the target of %s after the last check:"
+    kTextMoreChanges = 33415,        // "... and %d more changes"
+    kTextNotChecked = 33416,         // the checks could not be made again
+    kTextStabilityLeftOut = 33700,   // "stability, which the criterion left out"
+    kTextSectionLeftOut = 33701,     // "section, which the criterion left out"
+    kTextNoStability = 33702,        // the criterion of the section leaves the stability checks out
+    kTextNoSection = 33703,          // the criterion of stability leaves the section checks out
+    kTextOverFullCheck = 33704,      // "Above the target of %s by the full check ... after the last check:"
+    kTextGoverningSection = 35430,   // "section": the section checks govern the bar
+    kTextGoverningStability = 35431, // "stability": the buckling checks govern it
 };
 // The summary names at most this many changes (by old and new section); the rest is counted.
 constexpr size_t kSummaryChangeLines = 12;
@@ -174,8 +177,13 @@ TOptimisationRunOutcome RunStructureOptimisation(const TOptimisationRunRequest& 
     outcome.Checked = checked && ResultsAvailable && MemberChecksDone;
     for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) <= before.size(); ++b) {
         const std::string was = NameOf(before[static_cast<size_t>(b - 1)]), now = NameOf(BarTable[b]->Section);
-        if (was != now)
-            outcome.Changes.push_back({b, was, now});
+        if (was == now)
+            continue;
+        TSectionChange change{b, was, now};
+        // What governs the new section: the engineer reads why it was chosen, not only what it is.
+        if (outcome.Checked && FindBarCheck(b))
+            CheckedBarRatios(b, change.Section, change.Stability);
+        outcome.Changes.push_back(change);
     }
     // Every bar that the full check finds above the target is named, also where the criterion of the run
     // did not look (a section criterion passes a beam that buckles laterally).
@@ -229,21 +237,39 @@ std::string OptimisationSummaryText(const TOptimisationRunOutcome& Outcome, doub
         text = WithNumber(Text(kTextSummaryHead, "Sections after the optimisation (%d rounds of analysis and member checks):"),
                           std::to_string(Outcome.Rounds), "%d");
         // Grouped by old and new section, in the order of their first bar.
-        std::vector<std::pair<std::pair<std::string, std::string>, std::vector<int32_t>>> groups;
+        std::vector<std::pair<std::pair<std::string, std::string>, std::vector<const TSectionChange*>>> groups;
         for (const TSectionChange& c : Outcome.Changes) {
             auto at = std::find_if(groups.begin(), groups.end(), [&c](const auto& g) {
                 return g.first.first == c.Before && g.first.second == c.After;
             });
             if (at == groups.end())
-                groups.push_back({{c.Before, c.After}, {c.Bar}});
+                groups.push_back({{c.Before, c.After}, {&c}});
             else
-                at->second.push_back(c.Bar);
+                at->second.push_back(&c);
         }
+        // Each bar with the check that governs its new section and its ratio; bars without a check standing
+        // by their numbers alone.
+        const auto governing = [](const TSectionChange& c) {
+            const bool stability = c.Stability > c.Section;
+            return std::to_string(c.Bar) + " (" +
+                   (stability ? Text(kTextGoverningStability, "stability") : Text(kTextGoverningSection, "section")) +
+                   " " + Percent(stability ? c.Stability : c.Section) + ")";
+        };
         for (size_t i = 0; i < groups.size() && i < kSummaryChangeLines; ++i) {
-            const auto& [sections, bars] = groups[i];
+            const auto& [sections, changes] = groups[i];
+            std::vector<int32_t> unchecked;
+            std::string checked;
+            for (const TSectionChange* c : changes) {
+                if (c->Section < 0 && c->Stability < 0)
+                    unchecked.push_back(c->Bar);
+                else
+                    checked += (checked.empty() ? "" : ", ") + governing(*c);
+            }
+            std::string list = BarListText(unchecked);
+            if (!checked.empty())
+                list = list.empty() ? checked : list + ", " + checked;
             text += "\n" + sections.first + " \xE2\x86\x92 " + sections.second + ": " +
-                    Text(bars.size() == 1 ? kTextBar : kTextBars, bars.size() == 1 ? "bar" : "bars") + " " +
-                    BarListText(bars);
+                    Text(changes.size() == 1 ? kTextBar : kTextBars, changes.size() == 1 ? "bar" : "bars") + " " + list;
         }
         if (groups.size() > kSummaryChangeLines)
             text += "\n" + WithNumber(Text(kTextMoreChanges, "... and %d more changes"),

@@ -45,6 +45,8 @@ struct TOptimisationRunServices {
 struct TSectionChange {
     int32_t Bar = 0;
     std::string Before, After; // group and name as the views name a section
+    // The bar's ratios of its new section after the last check; negative where no check stands.
+    double Section = -1, Stability = -1;
 };
 
 struct TBarOverTarget {
@@ -81,8 +83,8 @@ constexpr double kHighestTargetPercent = 200;
 bool TargetPercentAllowed(double Percent);
 
 // A short account of a run for the engineer: the section changes grouped by old and new section, with
-// their bars, and the bars still above the target by the full check, with what the run's criterion left
-// out. Texts from the main window's table.
+// their bars and each bar's governing check (section or stability) and its ratio after the last check, and the bars
+// still above the target by the full check, with what the run's criterion left out. Texts from the main window's table.
 std::string OptimisationSummaryText(const TOptimisationRunOutcome& Outcome, double Target);
 
 // The bars' numbers as an engineer writes them: "3, 5-8, 12".

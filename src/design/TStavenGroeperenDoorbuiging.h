@@ -87,6 +87,8 @@ public:
     // Made again from the live structure when they were made once and an edit left them behind; true when
     // they now match it.
     bool RefreshWhenStale();
+    // Whether the groups were ever made for this structure (the reader and the design run make them).
+    bool EverMade() const { return FMadeFrom != 0; }
 
 private:
     void BuildDirection(int32_t Dir);

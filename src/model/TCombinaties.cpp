@@ -384,13 +384,16 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
         int64_t a = 1, b = 1;
         // A combination without a group taken load by load has no load taken one at a time.
         bool byLoad = false;
+        // A group acts with its factor times its psi, as the analysis takes it: a psi of 0 leaves it out as
+        // a factor of 0 does, and it makes no sub-cases.
+        const auto Acts = [&c](int32_t g) { return c->MaxFactor[g] * c->PsiFactor[g] != 0.0; };
         for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
             const int32_t n = loads[g];
             if (n <= 0)
                 continue;
             switch (c->GroupModes[g]) {
             case gmPattern:
-                if (c->MaxFactor[g] == 0.0)
+                if (!Acts(g))
                     break;
                 if (n > kMaxCountedPatternLoads)
                     a = -1;
@@ -400,7 +403,7 @@ void TCombinaties::CountSubCases(int32_t& A, int32_t& B) const
                 byLoad = true;
                 break;
             case gmSeparate:
-                if (c->MaxFactor[g] == 0.0)
+                if (!Acts(g))
                     break;
                 if (a != -1)
                     a *= n;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "analysis/ResultsState.h"
 #include "base/FormatText.h"
@@ -69,6 +70,36 @@ std::string UnitLabel(int code)
     return UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Label;
 }
 
+// The painted surface of a steel structure is a matter of square metres (or square feet): the unit of a
+// section's area (cm² by default) would give a hall's paint as seven-digit numbers. The area unit chosen
+// tells only which system the user works in: its inch and foot choices (4 and 5) give ft², the others m².
+struct TSurfaceUnit {
+    const char* Label;
+    double Factor; // mm² in one unit
+};
+
+TSurfaceUnit SurfaceUnit()
+{
+    const int choice = UnitTable[static_cast<size_t>(kAreaCode - kFirstQuantityCode)].Choice;
+    return choice == 4 || choice == 5 ? TSurfaceUnit{"ft²", 92903.04} : TSurfaceUnit{"m²", 1.0e6};
+}
+
+// A surface (mm²) in the surface unit with two decimals, or more where two would not show it within 1 %.
+std::string SurfaceCell(double Mm2)
+{
+    const double shown = Mm2 / SurfaceUnit().Factor;
+    int decimals = 2;
+    for (; decimals < 6; ++decimals) {
+        const double step = std::pow(10.0, -decimals);
+        if (std::fabs(std::round(shown / step) * step - shown) <= 0.01 * std::fabs(shown))
+            break;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals,
+                  std::fabs(shown) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : shown);
+    return text;
+}
+
 int MaterialKind(const TBarRecord& bar)
 {
     return byteimage::Get<int16_t>(bar.Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
@@ -111,8 +142,12 @@ std::vector<std::string> HeaderRow(int32_t Material)
     const std::string length = Text(607) + "(" + UnitLabel(kLengthCode) + ")";
     switch (Material) {
     case 1:
-        return {Text(604), Text(605), Text(606), length, Text(608) + "(" + UnitLabel(kWeightCode) + ")",
-                Text(609) + "(" + UnitLabel(kAreaCode) + ")"};
+        return {Text(604),
+                Text(605),
+                Text(606),
+                length,
+                Text(608) + "(" + UnitLabel(kWeightCode) + ")",
+                Text(609) + "(" + SurfaceUnit().Label + ")"};
     case 4:
         return {Text(604), Text(605), Text(614) + "(mm)", length, Text(608) + "(" + UnitLabel(kWeightCode) + ")"};
     default:
@@ -413,13 +448,13 @@ void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std
         return;
     }
     Rows.push_back(header);
-    const int codes[3] = {kLengthCode, Material == 1 || Material == 4 ? kWeightCode : kVolumeCode, kAreaCode};
+    const int codes[2] = {kLengthCode, Material == 1 || Material == 4 ? kWeightCode : kVolumeCode};
     const bool noSurface = Material == 1 && !BarSurfaceSource();
     for (const TCollectRow& r : table.Rows) {
         std::vector<std::string> row(r.Key.begin(), r.Key.end());
         for (int c = 0; c < table.NumberColumns(); ++c)
-            row.push_back(c == 2 && noSurface ? std::string()
-                                               : EstimateCell(codes[c], r.Values[static_cast<size_t>(c)]));
+            row.push_back(c == 2 ? (noSurface ? std::string() : SurfaceCell(r.Values[2]))
+                                 : EstimateCell(codes[c], r.Values[static_cast<size_t>(c)]));
         Rows.push_back(std::move(row));
     }
 }

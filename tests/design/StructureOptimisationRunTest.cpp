@@ -162,6 +162,11 @@ TEST_F(StructureOptimisationRunTest, TheSummaryNamesEveryBarTheFullCheckFindsAbo
     }
     EXPECT_FALSE(failing.empty()) << "the section criterion passes bars that buckle";
     EXPECT_EQ(named, failing);
+    // Each bar that got another section carries the ratios of its new section after the last check.
+    for (const TSectionChange& c : outcome.Changes) {
+        EXPECT_GE(c.Section, 0.0) << "bar " << c.Bar;
+        EXPECT_GE(c.Stability, 0.0) << "bar " << c.Bar;
+    }
     const std::string summary = OptimisationSummaryText(outcome, 1.0);
     EXPECT_NE(summary.find("Above the target of 100.0 % by the full check (section and stability)"), std::string::npos)
         << summary;
@@ -213,6 +218,24 @@ TEST(OptimisationSummary, ChangesGroupedBySectionsAndTheBarsAboveTheTarget)
               "HEA 200 \xE2\x86\x92 HEA 140: bar 8\n\n"
               "Above the target of 100.0 % after the last check:\n"
               "bar 8: 108.4 %");
+    // With the checks of the last round standing, each changed bar is named with the check that governs
+    // its new section and its ratio; a bar without a check standing keeps its number alone.
+    outcome.Changes = {{16, "IPE 300", "IPE 120", 0.912, 0.871},
+                       {17, "IPE 300", "IPE 120", 0.654, 0.978},
+                       {8, "HEA 200", "HEA 140"},
+                       {20, "IPE 300", "IPE 120", 0.5, 0.5}};
+    outcome.OverTarget.clear();
+    EXPECT_EQ(OptimisationSummaryText(outcome, 1.0),
+              "Sections after the optimisation (3 rounds of analysis and member checks):\n"
+              "IPE 300 \xE2\x86\x92 IPE 120: bars 16 (section 91.2 %), 17 (stability 97.8 %), 20 (section 50.0 %)\n"
+              "HEA 200 \xE2\x86\x92 HEA 140: bar 8");
+    {
+        const int kept = CurrentLanguage;
+        CurrentLanguage = lngFrench;
+        const std::string french = OptimisationSummaryText(outcome, 1.0);
+        CurrentLanguage = kept;
+        EXPECT_NE(french.find("16 (section 91.2 %), 17 (stabilité 97.8 %)"), std::string::npos) << french;
+    }
     outcome.Changes.clear();
     outcome.OverTarget.clear();
     EXPECT_EQ(OptimisationSummaryText(outcome, 1.0), "No bar got another section.");

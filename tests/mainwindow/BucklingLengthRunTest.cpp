@@ -23,6 +23,9 @@
 #include "design/TBendingLength.h"
 #include "input/StructureWindowCommands.h"
 #include "model/FileState.h"
+#include "model/TFixedSectionRecord.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/ByteImage.h"
 #include "model/TMaterialProperties.h"
 #include "platform/TIniFile.h"
 #include "model/ComputedLengths.h"
@@ -1692,6 +1695,55 @@ TEST_F(BucklingLengthRunTest, TheCommandCountsTheBarsItComputedInTheRightNumber)
         SetBucklingChoiceDialogHook(nullptr);
         ASSERT_FALSE(Ui.Shown.empty());
         EXPECT_EQ(Ui.Shown.back().Text.rfind(c.English, 0), 0u) << Ui.Shown.back().Text;
+        ResetStructureModel();
+    }
+}
+
+// The command names the designs that read the lengths by the materials of the bars it reached: on an
+// all-concrete frame it does not speak of a steel and timber design that will never run.
+TEST_F(BucklingLengthRunTest, TheCommandNamesTheDesignsThatUseTheLengths)
+{
+    constexpr int16_t S = 1, C = 2, T = 3, Other = 4;
+    struct TCase {
+        std::array<int16_t, 3> Kinds; // columns 1 and 2, beam 3
+        int32_t Choice;               // 0: every bar; 1: the selected first column
+        const char* Ending;
+    } cases[] = {
+        {{S, S, S}, 0, "the steel and timber design uses them."},
+        {{T, T, S}, 1, "the steel and timber design uses it."},
+        {{C, C, C}, 0, "stored with the bars; the concrete design uses them."},
+        {{C, S, S}, 1, "stored with the bar; the concrete design uses it."},
+        {{C, C, S}, 0, "the steel and timber design and the concrete design use them."},
+        {{C, C, T}, 0, "the steel and timber design and the concrete design use them."},
+        {{Other, Other, Other}, 0, "have been computed and stored with the bars."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Ending);
+        BuildOneBayPortal(Hea200(), Ipe300(), H, 6.0, true);
+        ASSERT_EQ(BarCount, 3);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            BarTable[b]->Selected[0] = b == 1 ? 1 : 0;
+            byteimage::Put(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                           c.Kinds[static_cast<size_t>(b - 1)]);
+        }
+        const int32_t choice = c.Choice;
+        SetBucklingChoiceDialogHook([choice](int32_t& Choice, int32_t& Mode) {
+            Choice = choice, Mode = 1;
+            return true;
+        });
+        std::string said;
+        {
+            const test::TEnglishTexts english;
+            Ui.Clear();
+            ASSERT_TRUE(RunBucklingLengthCalculation(-1, -1));
+            ASSERT_FALSE(Ui.Shown.empty());
+            said = Ui.Shown.back().Text;
+            EXPECT_EQ(Ui.Shown.back().Number, 1199);
+        }
+        SetBucklingChoiceDialogHook(nullptr);
+        const std::string first = said.substr(0, said.find('\n'));
+        ASSERT_GE(first.size(), std::string(c.Ending).size()) << said;
+        EXPECT_EQ(first.substr(first.size() - std::string(c.Ending).size()), c.Ending) << said;
         ResetStructureModel();
     }
 }

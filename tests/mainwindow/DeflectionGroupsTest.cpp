@@ -225,6 +225,44 @@ TEST_F(DeflectionGroupsTest, GroupsAnEditLeftBehindGiveNothingUntilASearchMakesT
     EXPECT_EQ(post->EndNode, mid);
 }
 
+// A structure drawn and analysed has no groups yet (opening a file makes them): the plot data's search
+// makes them, so that the relative deflection reads L/624 (5 q L^4 / 384 E I = 9.617 mm over 6 m) right
+// after the analysis as after the file is opened again, not "1/ ?". The design summary's search does too.
+TEST_F(DeflectionGroupsTest, ABeamJustAnalysedGivesItsRelativeDeflectionWithoutAReopen)
+{
+    const double delta = 5 * 10 * std::pow(Span, 4) / (384 * E * I);
+    for (const bool plotData : {true, false}) {
+        SCOPED_TRACE(plotData ? "plot data" : "design summary");
+        BuildBeam();
+        for (int32_t b = 1; b <= 3; ++b)
+            AddBarLoad(b, 1, 'Y', 0, 0, 10, 10);
+        AddCombination("Q", {{1, 1.0}}, ckServiceability, lsCharacteristic);
+        Groups().Clear(); // as a structure drawn afresh
+        ASSERT_FALSE(Groups().EverMade());
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        ModelResults->CombinationResults().ShowSeries(1);
+        if (plotData) {
+            TPlotOptions options;
+            TPlotStyleValues style;
+            style.ResultOrder = 1;
+            WritePlotStyle(options, 2, style);
+            const TPlotMaximum plotted = FindPlotMaximum(2, options, "Q");
+            EXPECT_TRUE(plotted.RelativeSearched);
+            ASSERT_GT(plotted.LargestRelative, 0.0);
+            EXPECT_EQ(std::nearbyint(1 / plotted.LargestRelative), 624.0);
+        } else {
+            TMaxRelativeDeflection found;
+            ASSERT_TRUE(FindMaxRelativeDeflection(lsCharacteristic, found));
+            EXPECT_EQ(found.N, 624.0);
+            EXPECT_NEAR(found.LargestDisplacement, delta, 1e-6);
+        }
+        EXPECT_TRUE(Groups().EverMade());
+        EXPECT_TRUE(Groups().MatchesLiveModel());
+        ResetStructureModel();
+    }
+}
+
 TEST_F(DeflectionGroupsTest, RelativeDeflectionAgainstTheChordOfTheHeldEnds)
 {
     BuildBeam();

@@ -208,6 +208,34 @@ TEST_F(CombinationsTest, SubCaseCounts)
     EXPECT_EQ(b, 3 + 3 + 9);
 }
 
+// A group whose factor the combination cancels with a psi of 0 does not act in the analysis: it makes no
+// sub-cases and takes no load one at a time, as a factor of 0 does not.
+TEST_F(CombinationsTest, AGroupCancelledByItsPsiMakesNoSubCases)
+{
+    LoadNode(2, 3);
+    struct TCase {
+        uint8_t Mode;
+        double Max, Psi;
+        int32_t A, B; // the counts of the one combination
+    } cases[] = {
+        {gmPattern, 1.5, 1.0, 8, 3},  {gmPattern, 1.5, 0.0, 1, 0},  {gmPattern, 0.0, 1.0, 1, 0},
+        {gmSeparate, 1.5, 0.7, 3, 3}, {gmSeparate, 1.5, 0.0, 1, 0}, {gmSeparate, 0.0, 0.7, 1, 0},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Mode) + " " + std::to_string(k.Max) + " x " + std::to_string(k.Psi));
+        TCombinaties one;
+        auto c = Make("C");
+        c->MaxFactor[2] = k.Max;
+        c->PsiFactor[2] = k.Psi;
+        c->GroupModes[2] = k.Mode;
+        one.AddCombination(std::move(c), false, false, false);
+        int32_t a = 0, b = 0;
+        one.CountSubCases(a, b);
+        EXPECT_EQ(a, k.A);
+        EXPECT_EQ(b, k.B);
+    }
+}
+
 TEST_F(CombinationsTest, AssignCopiesDeeply)
 {
     C.AddCombination(Make("A"), false, true, true);

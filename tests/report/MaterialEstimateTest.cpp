@@ -106,16 +106,17 @@ TEST_F(MaterialEstimate, SteelRowsSumPerSectionAndTotalPerGrade)
     SetG(b1, 50); // 0.50 kN/m
     SetG(b2, 50);
     SetG(b3, 20);
-    SetBarSurfaceSource([](int32_t bar) { return 1000.0 * bar; });
+    SetBarSurfaceSource([](int32_t bar) { return 1.0e6 * bar; }); // bar b: b m²
     TEstimateGrid rows;
     CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0], GetLanguageText(0, 604, 4));
+    EXPECT_EQ(rows[0][5], GetLanguageText(0, 609, 4) + "(m²)");
     EXPECT_EQ(rows[1][0], "Hal");
     EXPECT_EQ(rows[1][2], "RECTA");
     EXPECT_EQ(rows[1][3], FormatQuantity(10001, 5.0));
     EXPECT_EQ(rows[1][4], FormatQuantity(10026, 0.5 * 5)); // G · L
-    EXPECT_EQ(rows[1][5], FormatQuantity(10021, 1000.0 + 2000.0));
+    EXPECT_EQ(rows[1][5], "3.00");                         // bars 1 and 2: 1 m² + 2 m²
     EXPECT_EQ(rows[2][4], FormatQuantity(10026, 0.2 * 4));
     EXPECT_EQ(project.Restores, 1);
     EXPECT_EQ(project.Stores, 1);
@@ -138,7 +139,41 @@ TEST_F(MaterialEstimate, SteelSurfaceIsTheOutlineTimesTheLength)
     TEstimateGrid rows;
     CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1][5], FormatQuantity(10021, 4.2e6));
+    EXPECT_EQ(rows[1][5], "4.20"); // m²
+}
+
+// The paint surface reads in square metres whatever unit the section areas are shown in, in square feet for a
+// user who works in inches or feet: a hall of 224.70 m² (2 247 004.39 cm²) is not a seven-digit number.
+TEST_F(MaterialEstimate, PaintSurfaceIsInSquareMetresOrSquareFeet)
+{
+    struct TCase {
+        int AreaChoice; // mm², cm², m², in.², ft²
+        const char* Label;
+        const char* Cell;
+    };
+    // 224.7004 m² / 0.09290304 m²/ft² = 2418.66 ft².
+    const TCase cases[] = {
+        {1, "m²", "224.70"}, {2, "m²", "224.70"}, {3, "m²", "224.70"}, {4, "ft²", "2418.66"}, {5, "ft²", "2418.66"}};
+    auto a = Steel("A", 10);
+    Bar(5, a.get(), 1);
+    SetBarSurfaceSource([](int32_t) { return 224.7004439e6; });
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.AreaChoice);
+        UnitTable[10021 - kFirstQuantityCode].Choice = c.AreaChoice;
+        LoadUnitLabels();
+        TEstimateGrid rows;
+        CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0][5], GetLanguageText(0, 609, 4) + "(" + c.Label + ")");
+        EXPECT_EQ(rows[1][5], c.Cell);
+    }
+    // A small surface keeps its value rather than reading 0.00: 0.003 m² over a short cleat.
+    SetBarSurfaceSource([](int32_t) { return 3000.0; });
+    UnitTable[10021 - kFirstQuantityCode].Choice = 2;
+    LoadUnitLabels();
+    TEstimateGrid rows;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    EXPECT_EQ(rows[1][5], "0.003");
 }
 
 // A light member keeps its weight in the table: 4.9 daN/m over 1 m is 0.049 kN, which the weight unit's own

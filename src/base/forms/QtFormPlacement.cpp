@@ -1,5 +1,7 @@
 #include "base/forms/QtFormPlacement.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -61,6 +63,31 @@ bool LoadFormPlacement(QWidget* Form, const std::string& IniFileName, const std:
         break;
     }
     return true;
+}
+
+void KeepWithinScreen(QWidget* Form)
+{
+    if (!Form || Form->isMaximized() || Form->isFullScreen())
+        return;
+    const QScreen* screen = Form->screen() ? Form->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect work = screen->availableGeometry();
+    // The window manager's frame around the inside, which the work area must hold as well.
+    const QRect frame = Form->frameGeometry();
+    const int left = Form->geometry().left() - frame.left(), top = Form->geometry().top() - frame.top();
+    const int right = frame.right() - Form->geometry().right(), bottom = frame.bottom() - Form->geometry().bottom();
+    const QSize room(work.width() - left - right, work.height() - top - bottom);
+    const QSize size = Form->size().boundedTo(room).expandedTo(Form->minimumSize());
+    if (size != Form->size())
+        Form->resize(size);
+    // The frame moved inside the area; a window larger than the area keeps its title bar and left edge on it.
+    int x = std::min(frame.left(), work.right() + 1 - (size.width() + left + right));
+    int y = std::min(frame.top(), work.bottom() + 1 - (size.height() + top + bottom));
+    x = std::max(x, work.left());
+    y = std::max(y, work.top());
+    if (x != frame.left() || y != frame.top())
+        Form->move(x, y);
 }
 
 void ResetDpiScaling(QWidget* /*Form*/) {}

@@ -136,6 +136,14 @@ void TSnowLoadCaseDialog::FormActivate()
             FButtons[i]->setChecked(true);
 }
 
+QPixmap TSnowLoadCaseDialog::ChosenCasePicture(int Group) const
+{
+    for (size_t i = 0; i < FButtons.size(); ++i)
+        if (FChoices[i].first == Group && FBinding.Get(Group) == FChoices[i].second)
+            return FButtons[i]->icon().pixmap(FButtons[i]->iconSize());
+    return {};
+}
+
 TCasChargeNeigeEC::TCasChargeNeigeEC(TSnowGeneratorEC& Generator, QWidget* Parent)
     : TSnowLoadCaseDialog("CasChargeNeigeEC",
                           {{1, 3, 2},
@@ -203,6 +211,8 @@ TSnowParameterForm::TSnowParameterForm(const char* Name, TSnowFormBinding Bindin
     grid->addWidget(Button3, 5, 1);
     auto* main = new QVBoxLayout(this);
     main->addWidget(panel, 0, Qt::AlignHCenter);
+    FChosenRow = new QHBoxLayout;
+    main->addLayout(FChosenRow);
     main->addLayout(grid);
     main->addLayout(row.Row);
 
@@ -210,6 +220,7 @@ TSnowParameterForm::TSnowParameterForm(const char* Name, TSnowFormBinding Bindin
     connect(Button3, &QPushButton::clicked, this, [this] {
         if (FLoadCases)
             FLoadCases->exec();
+        ShowChosenCases();
     });
     connect(SBHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFor(objectName().toStdString(), CurrentLanguage); });
@@ -225,6 +236,7 @@ void TSnowParameterForm::showEvent(QShowEvent* Event)
 void TSnowParameterForm::FormActivate()
 {
     FTaalBox->Translate(CurrentLanguage, PreferenceFolder);
+    ShowChosenCases();
     const TSnowFormValues p = FBinding.Values();
     Edit1->setText(GeneralNumber(p.Ce));
     Edit2->setText(GeneralNumber(p.Ct));
@@ -236,6 +248,25 @@ void TSnowParameterForm::FormActivate()
     Edit4->setText(FromStd(FormatQuantity(kLength, perMetre ? 1.0 : p.Width)));
     for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
         w->setEnabled(!perMetre);
+}
+
+void TSnowParameterForm::ShowChosenCases()
+{
+    if (!FLoadCases || !FChosenRow)
+        return;
+    if (FChosenRow->count() == 0) {
+        FChosenRow->addStretch();
+        for (int g = 1; g <= FLoadCases->GroupCount(); ++g) {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(QString("ChosenCase%1").arg(g));
+            picture->setFrameShape(QFrame::Box);
+            FChosenRow->addWidget(picture);
+        }
+        FChosenRow->addStretch();
+    }
+    for (int g = 1; g <= FLoadCases->GroupCount(); ++g)
+        if (auto* picture = findChild<QLabel*>(QString("ChosenCase%1").arg(g)))
+            picture->setPixmap(FLoadCases->ChosenCasePicture(g));
 }
 
 void TSnowParameterForm::Button1Click()

@@ -4,6 +4,7 @@
 // serves both codes; each binds it to its own generator and parameter object.
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <functional>
 #include <vector>
@@ -13,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+
+class QHBoxLayout;
 
 namespace veltrik {
 
@@ -36,6 +39,11 @@ class TSnowLoadCaseDialog : public QDialog {
 public:
     TSnowLoadCaseDialog(const char* Name, TSnowLoadCaseBinding Binding, QWidget* Parent);
     QToolButton* SpeedButton(int Index) const { return FButtons[static_cast<size_t>(Index - 1)]; }
+    // The roof kinds (single slope, ridge, multiple roof) the dialog offers cases for.
+    int GroupCount() const { return static_cast<int>(FBinding.GroupSizes.size()); }
+    // The picture of the case stored for roof kind Group (from 1), with the snow as it lies; none where the
+    // stored case has no button.
+    QPixmap ChosenCasePicture(int Group) const;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -100,6 +108,10 @@ protected:
 private:
     void FormActivate();
     void Button1Click();
+    // Under the sketch of the frame: the snow of the case chosen for each roof kind, as the load-case
+    // dialog pictures it, again whenever that dialog closes.
+    void ShowChosenCases();
+    QHBoxLayout* FChosenRow = nullptr;
 
     TSnowFormBinding FBinding;
     TSnowLoadCaseDialog* FLoadCases = nullptr;

@@ -26,6 +26,7 @@
 #include "base/NumberText.h"
 #include "base/UnitTable.h"
 #include "base/forms/ControlTag.h"
+#include "base/forms/QtFormPlacement.h"
 #include "codes/LocalAxisNames.h"
 #include "codes/SectionOptimiser.h"
 #include "codes/TCheckNorm.h"
@@ -433,6 +434,9 @@ void TCheckResultForm::showEvent(QShowEvent* event)
         layout()->activate();
         resize(CheckResultDialogSize(objectName().toStdString()));
     }
+    // Placed at its first size, the dialog grew with its values and captions: it is pulled back onto the
+    // screen so that no formula of the note lies beyond its edge.
+    KeepWithinScreen(this);
 }
 
 void TCheckResultForm::FormActivate()

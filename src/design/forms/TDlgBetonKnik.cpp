@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "analysis/ResultsState.h"
 #include "base/forms/TMyDialog.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
@@ -15,8 +16,10 @@
 #include "base/UnitTable.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignCommands.h"
+#include "design/ReinforcementDesignRun.h"
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
+#include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/OptionBits.h"
 #include "model/StructureTables.h"
@@ -38,6 +41,8 @@ constexpr int kBeepType = 5;
 constexpr int kTextGroup = 5005, kCaptionText = 100;
 // The edits of the lengths about y and z and their unit labels.
 constexpr int kEditY = 9, kEditZ = 10, kUnitY = 12, kUnitZ = 13;
+// The forces OK designs the reinforcement for; before any reinforcement design, that none is made here.
+constexpr int kEnvelopeText = 35450, kNoDesignYetText = 35451;
 
 QLabel* Label(QWidget* parent, int itemNr, const char* text)
 {
@@ -121,10 +126,21 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
+    // What OK designs for: the limit-state envelopes whatever series the main window shows (its list, greyed
+    // behind this dialog, may still name one load group), or nothing yet before a reinforcement design run.
+    auto* forces = new QLabel(this);
+    forces->setObjectName("ForcesLabel");
+    forces->setWordWrap(true);
+    const bool redesigns = ReinforcementDesignDone && ResultsAvailable && IsDesignableConcreteBar(Bar);
+    forces->setText(
+        QString::fromStdString(GetLanguageText(0, redesigns ? kEnvelopeText : kNoDesignYetText, CurrentLanguage)));
+    forces->setVisible(!forces->text().isEmpty());
+
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label(this, 4, ""));
     main->addWidget(Label(this, 5, ""));
     main->addLayout(grid);
+    main->addWidget(forces);
     main->addLayout(buttons);
 
     // The texts of the dialog's group in the chosen language (the Dutch ones where the table has none):

@@ -48,6 +48,9 @@ namespace {
 constexpr int kTextGroup = 401;
 constexpr int kCaptionText = 603;
 constexpr int kRelativeText = 688;
+// Before the structure has results of the kind shown: what the maximum and the relative deflection say.
+constexpr int kNoValuesYetText = 35420;
+constexpr int kNoRelativeText = 35421;
 constexpr int kMsgNotAWholeNumber = 128;
 constexpr int kAllKindsTitle = 23;
 constexpr double kNoLimit = -1.0;
@@ -352,9 +355,8 @@ void TDlgID_401::FillKindControls()
     SetARItemE(27, kKindCodes[k], FStyle.OwnMaximum);
     if (HasLimitControls(k))
         SetARItemE(30, 10000, ReadPlotLimit(FWork, k));
-    ShowPlotMaximum();
     FPanel1->setVisible(IsDisplacement(k));
-    FLabel1->setVisible(IsDisplacement(k));
+    ShowPlotMaximum(); // shows the relative deflection of a displacement where there is one
     if (!IsDisplacement(k))
         return;
     ClearPanelChoice();
@@ -373,20 +375,29 @@ void TDlgID_401::ShowPlotMaximum()
 {
     const TPlotMaximum m = FindPlotMaximum(FKind, FWork, MainWindowLink().ResultSeriesText());
     FLargestRelative = m.LargestRelative;
-    SetATItem(24, m.Text);
+    // No values yet: a sentence that says so, not a lone "?", and no bar and no ratio to name.
+    const bool values = m.Bar > 0 || m.Text != "?";
+    SetATItem(24, values ? m.Text : GetLanguageText(0, kNoValuesYetText, CurrentLanguage));
     if (IsDisplacement(FKind)) {
         const std::string text = GetLanguageText(0, kRelativeText, CurrentLanguage);
         if (m.LargestRelative > kNoRelative)
             FLabel1->setText(QString::fromStdString(
                 text + " " + std::to_string(static_cast<int64_t>(std::nearbyint(1 / m.LargestRelative)))));
         else
-            FLabel1->setText(QString::fromStdString(text + " ?"));
+            FLabel1->setText(QString::fromStdString(GetLanguageText(0, kNoRelativeText, CurrentLanguage)));
+        FLabel1->setVisible(values);
+    } else {
+        FLabel1->hide();
     }
     if (IsDisplacement(FKind))
         SetATItem(29, GetIndexedText(129, 1));
     else if (FKind >= 16 && FKind <= 19)
         SetATItem(29, GetIndexedText(129, 2));
-    SetATItem(37, FMaxCaption + (m.Bar > 0 ? std::to_string(m.Bar) : std::string("?")));
+    SetATItem(37, FMaxCaption + (m.Bar > 0 ? std::to_string(m.Bar) : std::string()));
+    if (m.Bar > 0)
+        ShowCtl(37);
+    else
+        HideDialogItem(37);
 }
 
 void TDlgID_401::Behandel(int Item)

@@ -31,6 +31,7 @@ constexpr int kTension = 3, kCompression = 4, kBending = 5, kShear = 6, kKmod = 
 constexpr int kNoValue = 129;
 constexpr int kBeepType = 5;
 const char* const kFormName = "DlgID_5500";
+constexpr int kOwnValuesText = 35440;
 
 // The dialog item of each timber value (MemberDesignSettings.Timber order) and its quantity (0: plain).
 struct TField {
@@ -51,7 +52,9 @@ TDlgID_5500::TDlgID_5500(QWidget* parent) : TMyDialog(parent)
     for (int i = 0; i < TimberClassCount; ++i)
         FClasses->addItem(TimberClassName(i));
     FClasses->addItem(QString());
-    FClasses->setPlaceholderText("?");
+    // Values that match no strength class are the user's own: the box says so rather than show "?".
+    const std::string own = GetLanguageText(0, kOwnValuesText, CurrentLanguage);
+    FClasses->setPlaceholderText(QString::fromStdString(own.empty() ? "own values (no strength class)" : own));
     auto* grid = new QGridLayout;
     grid->addWidget(AddItemLabel(this, 11, "Karakteristieke sterktes :"), 0, 0, 1, 3);
     AddQuantityRow(this, grid, 1, 12, kTension, 21, "Treksterkte in de vezelrichting :", "@10041");
@@ -129,7 +132,7 @@ void TDlgID_5500::FormActivate()
             return;
         }
     }
-    FClasses->setCurrentIndex(-1); // shows "?"
+    FClasses->setCurrentIndex(-1); // shows the placeholder: the user's own values
 }
 
 void TDlgID_5500::SoortHoutBoxChange(int index)

@@ -1,12 +1,14 @@
 #include "connections/forms/TNodeVerificationForm.h"
 #include "mainwindow/forms/TMainform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -548,13 +550,17 @@ void TMainform::CreateToolBars()
     list->setPopupMode(QToolButton::InstantPopup);
     FComboBox2 = new QComboBox(structuur);
     FComboBox2->setObjectName("ComboBox2");
-    // The kinds by their pictures alone.
+    // The kinds by their pictures and their names (TranslateMenus): a picture alone let a spatial building
+    // be taken for a slab. Closed, the list keeps to the width of a short name; open, it shows the whole.
     for (int t = 1; t <= 3; ++t)
         FComboBox2->addItem(StructureKindIcon(t), QString());
+    FComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FComboBox2->setMinimumContentsLength(16);
     structuur->addWidget(FComboBox2);
     QToolButton* type = addButton(structuur, {"ToolbarButtonCombobox2", "", QStyle::SP_ArrowDown});
     auto* typeMenu = new QMenu(this);
     typeMenu->setObjectName("PopupMenuSoortStructuur");
+    typeMenu->setToolTipsVisible(true);
     for (int t = 1; t <= 3; ++t) {
         static const char* captions[] = {"", "Enkelvoudige structuur", "Herhalende structuur", "Betonnen plaat"};
         QAction* a = typeMenu->addAction(captions[t]);
@@ -862,6 +868,31 @@ void TMainform::ApplyLanguageAndSettings()
     FSettingsApplied = true;
 }
 
+// Each kind of structure by a name that says what it is for, and a tip that says what it changes: a
+// building in three dimensions is a single structure, not a slab.
+constexpr int kStructureKindNames = 35410; // + kind - 1
+constexpr int kStructureKindTips = 35413;  // + kind - 1
+
+void TMainform::TranslateStructureKinds()
+{
+    for (int t = 1; t <= 3; ++t) {
+        const QString name = QString::fromStdString(MainText(kStructureKindNames + t - 1));
+        const QString tip = QString::fromStdString(MainText(kStructureKindTips + t - 1));
+        FComboBox2->setItemText(t - 1, name);
+        FComboBox2->setItemData(t - 1, tip, Qt::ToolTipRole);
+        if (QAction* a = Action(QString("SoortStructuur%1").arg(t))) {
+            a->setText(name);
+            a->setToolTip(tip);
+        }
+    }
+    // Open, the list is as wide as its longest name beside its picture.
+    const QFontMetrics metrics(FComboBox2->view()->font());
+    int widest = 0;
+    for (int t = 0; t < FComboBox2->count(); ++t)
+        widest = std::max(widest, metrics.horizontalAdvance(FComboBox2->itemText(t)));
+    FComboBox2->view()->setMinimumWidth(widest + FComboBox2->iconSize().width() + 3 * metrics.averageCharWidth());
+}
+
 void TMainform::TranslateMenus()
 {
     for (const TTranslatedFamily& family : TranslatedFamilies())
@@ -882,9 +913,7 @@ void TMainform::TranslateMenus()
     set("ID_13415", 673);
     set("Knoppenbalkherstellen1", 579);
     set("MMKnoppenbalkherstellen", 579);
-    set("SoortStructuur1", 675);
-    set("SoortStructuur2", 676);
-    set("SoortStructuur3", 648);
+    TranslateStructureKinds();
     set("Raming", 617);
     set("Wapeningsschets1", 953);
     for (const TToolbarItem& item : ToolbarItems) {

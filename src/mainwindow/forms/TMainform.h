@@ -251,6 +251,7 @@ private:
     void LayOutStepBar(bool AnyChecks, bool AnyReinforcement);
     void ApplyButtonIcons();
     void TranslateMenus();
+    void TranslateStructureKinds();
     // Every text of the window in the current language: menus, hints, step titles, tool-bar captions.
     void TranslateWindowTexts();
     void ApplyMenuChecks(const std::vector<std::pair<std::string, bool>>& Checks);

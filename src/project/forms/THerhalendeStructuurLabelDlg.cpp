@@ -17,6 +17,7 @@
 #include "base/NumberFieldText.h"
 #include "base/UnitTable.h"
 #include "base/forms/DialogItemMaker.h"
+#include "base/forms/QtFormPlacement.h"
 #include "base/forms/QtWindowTexts.h"
 #include "platform/PreferenceFolder.h"
 #include "project/TGeometry.h"
@@ -200,6 +201,8 @@ void THerhalendeStructuurLabelDlg::FormActivate()
     if (!FPlaced) {
         FPlaced = true;
         adjustSize();
+        // Grown after it was placed: pulled back onto the screen where it reached past an edge.
+        KeepWithinScreen(this);
     }
 }
 

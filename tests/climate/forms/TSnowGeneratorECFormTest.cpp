@@ -1,6 +1,8 @@
 #include "climate/forms/TSnowGeneratorECForm.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <QImage>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,6 +136,48 @@ TEST_F(SnowForms, LoadCaseButtonsStoreTheirChoiceAtOnce)
     dialog.grab().save("/tmp/snow_ec_cases.png");
     dialog.reject();
     EXPECT_EQ(g.Parameters().GetLoadCaseChoice(2), 3);
+}
+
+// Under the sketch of the frame the generator shows the snow of the case chosen for each roof kind, as the
+// load-case dialog pictures it, and again after another case is chosen there.
+TEST_F(SnowForms, TheFormShowsTheChosenCaseOfEachRoofKind)
+{
+    NewPortal(10, 4, 2);
+    TSnowGeneratorEC g;
+    g.Parameters().SetLoadCaseChoice(1, 1);
+    g.Parameters().SetLoadCaseChoice(2, 2);
+    g.Parameters().SetLoadCaseChoice(3, 1);
+    TSnowGeneratorECForm form(g, nullptr);
+    form.show();
+    QApplication::processEvents();
+    TSnowLoadCaseDialog* cases = form.LoadCaseDialog();
+    ASSERT_NE(cases, nullptr);
+    ASSERT_EQ(cases->GroupCount(), 3);
+    const auto shown = [&form](int Group) {
+        auto* picture = form.findChild<QLabel*>(QString("ChosenCase%1").arg(Group));
+        return picture && picture->isVisible() ? picture->pixmap().toImage() : QImage();
+    };
+    const auto button = [cases](int Index) {
+        QToolButton* b = cases->SpeedButton(Index);
+        return b->icon().pixmap(b->iconSize()).toImage();
+    };
+    // Button 1 the single slope, 2-4 the ridge, 5-6 the multiple roof.
+    EXPECT_FALSE(shown(1).isNull());
+    EXPECT_EQ(shown(1), button(1));
+    EXPECT_EQ(shown(2), button(3)); // the ridge's second case: the snow drifted off one side
+    EXPECT_EQ(shown(3), button(5));
+    EXPECT_NE(shown(2), button(2));
+    // Another ridge case chosen in the load-case dialog shows at once when it closes.
+    QTimer::singleShot(0, [cases] {
+        cases->SpeedButton(4)->click();
+        cases->accept();
+    });
+    form.Button3->click();
+    EXPECT_EQ(g.Parameters().GetLoadCaseChoice(2), 3);
+    EXPECT_EQ(shown(2), button(4));
+    if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
+        form.grab().save(QString::fromUtf8(shots) + "/snow-ec-chosen-cases.png");
+    form.reject();
 }
 
 TEST_F(SnowForms, TheBelgianDialogAndItsFiveValleyCases)

@@ -9,15 +9,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <vector>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
 
+#include "EnglishTexts.h"
 #include "analysis/ResultWorkArrays.h"
 #include "base/DialogTestState.h"
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "codes/AISCNorm.h"
 #include "codes/AMSNorm.h"
@@ -74,6 +80,32 @@ protected:
         return f;
     }
 
+    struct Row {
+        const char* Name;
+        std::function<std::unique_ptr<TCheckResultForm>()> Make;
+        // The dialog's own size.
+        QSize Size;
+    };
+    // Every code's result dialog.
+    std::vector<Row> Rows()
+    {
+        using namespace steelcode;
+        return {
+            {"EN 1993-1-1", [this] { return Open<TEC3_2Form, TEC3_2Norm>(scEN1993); }, {740, 577}},
+            {"BS 5950", [this] { return Open<TBSForm, TBSNorm>(scBS5950); }, {624, 473}},
+            {"NEN 6770", [this] { return Open<TNENForm, TNLNorm>(scNEN); }, {632, 514}},
+            {"AISC 360-10", [this] { return Open<TAISCForm, TAISCNorm>(scAISC360); }, {756, 463}},
+            {"NSR-10", [this] { return Open<TNSR10Form, TNSR10Norm>(scNSR10); }, {756, 463}},
+            {"AISC-LRFD", [this] { return Open<TAMSForm, TAMSNorm>(scAISCLRFD); }, {622, 463}},
+            {"EA-95", [this] { return Open<TEA95Form, TEA95Norm>(scEA95); }, {622, 464}},
+            {"CM 66", [this] { return Open<TCM66BForm, TCM66BNorm>(scCM66); }, {729, 472}},
+            // These codes have no size of their own and open at that of EN 1993-1-1.
+            {"CM 66 - AD 80", [this] { return Open<TCM66Form, TCM66Norm>(scCM66AD80); }, {740, 577}},
+            {"DIN 18800", [this] { return Open<TDINForm, TDINNorm>(scDIN); }, {740, 577}},
+            {"NBN EN 40-3-3", [this] { return Open<TNBN4033Form, TNBN4033Norm>(scNBN4033); }, {740, 577}},
+        };
+    }
+
     int32_t FBar = 0;
 };
 
@@ -96,26 +128,7 @@ void ExpectNothingCutOff(QWidget& f, const char* name)
 TEST_F(CheckResultSizeTest, EachCodeOpensAtItsOwnSizeWhereThatShowsEverything)
 {
     using namespace steelcode;
-    struct Row {
-        const char* Name;
-        std::function<std::unique_ptr<TCheckResultForm>()> Make;
-        // The dialog's own size.
-        QSize Size;
-    };
-    const Row rows[] = {
-        {"EN 1993-1-1", [this] { return Open<TEC3_2Form, TEC3_2Norm>(scEN1993); }, {740, 577}},
-        {"BS 5950", [this] { return Open<TBSForm, TBSNorm>(scBS5950); }, {624, 473}},
-        {"NEN 6770", [this] { return Open<TNENForm, TNLNorm>(scNEN); }, {632, 514}},
-        {"AISC 360-10", [this] { return Open<TAISCForm, TAISCNorm>(scAISC360); }, {756, 463}},
-        {"NSR-10", [this] { return Open<TNSR10Form, TNSR10Norm>(scNSR10); }, {756, 463}},
-        {"AISC-LRFD", [this] { return Open<TAMSForm, TAMSNorm>(scAISCLRFD); }, {622, 463}},
-        {"EA-95", [this] { return Open<TEA95Form, TEA95Norm>(scEA95); }, {622, 464}},
-        {"CM 66", [this] { return Open<TCM66BForm, TCM66BNorm>(scCM66); }, {729, 472}},
-        // These codes have no size of their own and open at that of EN 1993-1-1.
-        {"CM 66 - AD 80", [this] { return Open<TCM66Form, TCM66Norm>(scCM66AD80); }, {740, 577}},
-        {"DIN 18800", [this] { return Open<TDINForm, TDINNorm>(scDIN); }, {740, 577}},
-        {"NBN EN 40-3-3", [this] { return Open<TNBN4033Form, TNBN4033Norm>(scNBN4033); }, {740, 577}},
-    };
+    const std::vector<Row> rows = Rows();
     for (const Row& row : rows) {
         ClearSteelDesignResults();
         std::unique_ptr<TCheckResultForm> f = row.Make();
@@ -138,6 +151,43 @@ TEST_F(CheckResultSizeTest, EachCodeOpensAtItsOwnSizeWhereThatShowsEverything)
         Shot(*f, (shot + "-maximised").c_str());
         f->close();
     }
+}
+
+// Each code's result dialog opens whole on the screen, in each language, also where it was placed against
+// the screen's lower right corner (a place kept from a larger screen, or one next to the bar clicked): its
+// longer captions make it grow after it was placed, and it used to reach past the screen's edges with the
+// note's formulas cut.
+TEST_F(CheckResultSizeTest, EachCodeOpensWithinTheScreenInEveryLanguage)
+{
+    const TEnglishTexts table; // the shipped numbered texts; the language is set per case below
+    const int kept = CurrentLanguage;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int language : {int(lngDutch), int(lngFrench), int(lngEnglish)}) {
+        CurrentLanguage = language;
+        for (const Row& row : Rows()) {
+            SCOPED_TRACE(std::string(row.Name) + " in language " + std::to_string(language));
+            ClearSteelDesignResults();
+            std::unique_ptr<TCheckResultForm> f = row.Make();
+            f->SelectPage(2);
+            f->move(screen.right() - 300, screen.bottom() - 200);
+            f->show();
+            QApplication::processEvents();
+            const QRect work = f->screen()->availableGeometry();
+            EXPECT_TRUE(work.contains(f->frameGeometry()))
+                << "frame " << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
+                << f->frameGeometry().width() << "x" << f->frameGeometry().height() << " on " << work.width() << "x"
+                << work.height();
+            for (int page : {1, 2}) {
+                f->SelectPage(page);
+                QApplication::processEvents();
+                ExpectNothingCutOff(*f, row.Name);
+            }
+            if (language == lngFrench)
+                Shot(*f, ("screen-fr-" + f->objectName().toStdString()).c_str());
+            f->close();
+        }
+    }
+    CurrentLanguage = kept;
 }
 
 // OK with an edited length applies it as "Herbereken knikgevaar" does, once: this bar takes it and is

@@ -20,17 +20,22 @@
 #include "DutchWords.h"
 #include "EnglishTexts.h"
 #include "ModelTableFixtures.h"
+#include "analysis/ResultsState.h"
 #include "base/UnitTable.h"
 #include "design/BucklingLengthRun.h"
 #include "design/forms/TBendingLengthFormInfo.h"
 #include "design/forms/TDlgBetonKnik.h"
 #include "design/forms/TDlgKnikKip.h"
 #include "design/forms/TID_700.h"
+#include "model/ByteImage.h"
 #include "model/ComputedLengths.h"
+#include "model/ConcreteStrength.h"
 #include "model/MemberLength.h"
 #include "model/OptionBits.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/TFixedSectionRecord.h"
 #include "model/TableEditing.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
@@ -308,6 +313,50 @@ TEST_F(BucklingLengthDialogsTest, TheConcreteDialogSpeaksTheChosenLanguage)
             Shot(f, "TDlgBetonKnik_english");
         }
     }
+}
+
+// The concrete dialog says which forces OK designs for: the limit-state envelopes, whatever series the main
+// window shows, where a reinforcement design stands for a designable concrete bar; else that OK stores only
+// the lengths. In the language chosen.
+TEST_F(BucklingLengthDialogsTest, TheConcreteDialogSaysWhichForcesItDesignsFor)
+{
+    TEnglishTexts texts;
+    // Bar 2 a concrete rectangle (shape 1): one the reinforcement design takes.
+    byteimage::Put(BarTable[2]->Section.Bytes, TFixedSectionRecord::kShape, int16_t{1});
+    byteimage::Put(BarTable[2]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                   int16_t{2});
+    const bool keptDone = ReinforcementDesignDone, keptResults = ResultsAvailable;
+    const int keptLanguage = CurrentLanguage;
+    const struct {
+        bool Designed;
+        int32_t Bar;
+        int Language;
+        const char* Start;
+    } cases[] = {
+        {true, 2, lngFrench, "OK recalcule le ferraillage de cette barre pour l'enveloppe"},
+        {true, 2, lngDutch, "OK berekent de wapening van deze staaf opnieuw voor de omhullende"},
+        {true, 2, lngEnglish, "OK designs this bar's reinforcement again for the envelope"},
+        {false, 2, lngFrench, "OK enregistre seulement les longueurs de flambement"},
+        {true, 1, lngEnglish, "OK stores the buckling lengths only"}, // bar 1 is no concrete bar
+        {false, 2, lngEnglish, "OK stores the buckling lengths only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Start);
+        ReinforcementDesignDone = ResultsAvailable = c.Designed;
+        CurrentLanguage = c.Language;
+        TDlgBetonKnik f(c.Bar);
+        f.show();
+        auto* forces = f.findChild<QLabel*>("ForcesLabel");
+        ASSERT_NE(forces, nullptr);
+        EXPECT_TRUE(forces->isVisible());
+        EXPECT_EQ(forces->text().toStdString().rfind(c.Start, 0), 0u) << forces->text().toStdString();
+        if (c.Language == lngFrench && c.Designed)
+            Shot(f, "TDlgBetonKnik_forces_fr");
+        f.reject();
+    }
+    ReinforcementDesignDone = keptDone;
+    ResultsAvailable = keptResults;
+    CurrentLanguage = keptLanguage;
 }
 
 TEST_F(BucklingLengthDialogsTest, AnInvalidLengthKeepsTheConcreteDialogOpen)

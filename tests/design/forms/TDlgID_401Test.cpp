@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "EnglishTexts.h"
 #include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "files/Preferences.h"
 #include "model/FileState.h"
@@ -187,9 +189,9 @@ TEST_F(PlotDataDialog, ADisplacementWithoutRelativeDeflectionProposes200)
     TDlgID_401 d(Record);
     EXPECT_EQ(Item<QLineEdit>(d, 30)->text(), "200");
     EXPECT_TRUE(d.findChild<QRadioButton*>("RadioButton2")->isChecked());
-    EXPECT_TRUE(d.findChild<QLabel*>("Label1")->text().endsWith(" ?"));
-    EXPECT_EQ(Item<QLabel>(d, 24)->text(), "?"); // no results
-    EXPECT_TRUE(Item<QLabel>(d, 37)->text().endsWith("?"));
+    // No results: no relative deflection and no bar to name (what is shown then is held below).
+    EXPECT_TRUE(d.findChild<QLabel*>("Label1")->isHidden());
+    EXPECT_TRUE(Item<QLabel>(d, 37)->isHidden());
     // A limit of its own is shown as it stands, with RadioButton1.
     WritePlotLimit(Record, 2, 350);
     TDlgID_401 e(Record);
@@ -200,6 +202,38 @@ TEST_F(PlotDataDialog, ADisplacementWithoutRelativeDeflectionProposes200)
     e.findChild<QRadioButton*>("RadioButton2")->click();
     EXPECT_EQ(ReadPlotLimit(e.WorkRecord(), 2), -1.0);
     EXPECT_TRUE(Item<QRadioButton>(e, 28)->isChecked());
+}
+
+// Before the structure has values of the kind shown, the dialog says so in a sentence of the language
+// chosen: no lone "?", no "max. in bar ?", no "Relative deflection 1/ ?".
+TEST_F(PlotDataDialog, BeforeItHasValuesTheDialogSaysSoInItsLanguage)
+{
+    const TEnglishTexts table; // the shipped table; the language is set per case below
+    struct TCase {
+        int Language;
+        const char* NoValues;
+    } languages[] = {
+        {lngFrench, "aucune valeur : la structure n'a pas encore de résultats de ce type"},
+        {lngDutch, "geen waarden: de structuur heeft nog geen resultaten van deze soort"},
+        {lngEnglish, "no values: the structure has no results of this kind yet"},
+    };
+    const int kept = CurrentLanguage;
+    for (const TCase& c : languages)
+        for (const int32_t kind : {2, 7, 14, 16}) { // Dy, My, the section check, the reinforcement
+            SCOPED_TRACE(std::to_string(c.Language) + " kind " + std::to_string(kind));
+            CurrentLanguage = c.Language;
+            ShownResultKind = kind;
+            TDlgID_401 d(Record);
+            d.show();
+            EXPECT_EQ(Item<QLabel>(d, 24)->text().toStdString(), c.NoValues);
+            EXPECT_TRUE(Item<QLabel>(d, 37)->isHidden());
+            EXPECT_TRUE(d.findChild<QLabel*>("Label1")->isHidden());
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (l->isVisibleTo(&d))
+                    EXPECT_FALSE(l->text().trimmed() == "?" || l->text().endsWith(" ?"))
+                        << l->objectName().toStdString() << ": " << l->text().toStdString();
+        }
+    CurrentLanguage = kept;
 }
 
 TEST_F(PlotDataDialog, PerKindSwitchesAndTheScaleBasis)

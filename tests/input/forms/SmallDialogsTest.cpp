@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "DialogDriving.h"
+#include "EnglishTexts.h"
 #include "analysis/ResultsState.h"
 #include "base/DialogTestState.h"
 #include "design/DesignCommands.h"
@@ -83,23 +84,38 @@ TEST_F(SmallDialogsTest, TimberDialogOpensFromTheMenuCommandAndNamesTheClass)
     EXPECT_EQ(MemberDesignSettings.Timber[5], 3.2); // f_v,k of GL28h (EN 1194:1999)
 }
 
-TEST_F(SmallDialogsTest, TimberDialogShowsAQuestionMarkForCustomValuesAndRefusesNonNumbers)
+// Values of no strength class are named the user's own, in the language chosen, never a lone "?".
+TEST_F(SmallDialogsTest, TimberDialogNamesCustomValuesAsOwnAndRefusesNonNumbers)
 {
     LoadTimberClass(4);
     MemberDesignSettings.Timber[5] = 2.0; // f_v,k of no class
     const auto before = MemberDesignSettings.Timber;
-    test::WhenShown([this](QWidget* d) {
-        auto* box = d->findChild<QComboBox*>("SoortHoutBox");
-        EXPECT_EQ(box->currentIndex(), -1);
-        EXPECT_EQ(box->placeholderText(), "?");
-        TypeInto(d, 6, "abc");
-        ClickItem(d, 1);
-        EXPECT_TRUE(Messages.WasShown(129));
-        EXPECT_TRUE(d->isVisible());
-        ClickItem(d, 2);
-    });
-    EXPECT_EQ(ShowTimberSettingsDialogForm(), mrCancel);
-    EXPECT_EQ(MemberDesignSettings.Timber, before);
+    const test::TEnglishTexts table;
+    const struct {
+        int Language;
+        const char* Own;
+    } cases[] = {{lngFrench, "valeurs propres (aucune classe de résistance)"},
+                 {lngDutch, "eigen waarden (geen sterkteklasse)"},
+                 {lngEnglish, "own values (no strength class)"}};
+    const int kept = CurrentLanguage;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Own);
+        CurrentLanguage = c.Language;
+        Messages.Clear();
+        test::WhenShown([this, &c](QWidget* d) {
+            auto* box = d->findChild<QComboBox*>("SoortHoutBox");
+            EXPECT_EQ(box->currentIndex(), -1);
+            EXPECT_EQ(box->placeholderText().toStdString(), c.Own);
+            TypeInto(d, 6, "abc");
+            ClickItem(d, 1);
+            EXPECT_TRUE(Messages.WasShown(129));
+            EXPECT_TRUE(d->isVisible());
+            ClickItem(d, 2);
+        });
+        EXPECT_EQ(ShowTimberSettingsDialogForm(), mrCancel);
+        EXPECT_EQ(MemberDesignSettings.Timber, before);
+    }
+    CurrentLanguage = kept;
 }
 
 // OK on the timber settings as they stand changes nothing: not the project's changed flag, not the results,

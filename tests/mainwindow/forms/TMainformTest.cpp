@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
@@ -805,11 +807,11 @@ TEST_F(TMainformTest, TheStructureListsShowEachShapeAndKindByItsPicture)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(same(menu->actions()[i]->icon(), StructureShapeIcon(i + 1))) << i;
 
-    // The kind list shows pictures, no digits; the kind button follows the active structure's kind.
+    // The kind list shows pictures and names, no digits; the kind button follows the active structure's kind.
     auto* kinds = Window->findChild<QComboBox*>("ComboBox2");
     ASSERT_NE(kinds, nullptr);
     for (int t = 1; t <= 3; ++t) {
-        EXPECT_TRUE(kinds->itemText(t - 1).isEmpty()) << t;
+        EXPECT_FALSE(kinds->itemText(t - 1).isEmpty()) << t;
         EXPECT_TRUE(same(kinds->itemIcon(t - 1), StructureKindIcon(t))) << t;
     }
     for (int t : {2, 3, 1}) {
@@ -818,6 +820,54 @@ TEST_F(TMainformTest, TheStructureListsShowEachShapeAndKindByItsPicture)
         EXPECT_EQ(kinds->currentIndex(), t - 1);
         EXPECT_TRUE(same(Window->Button("ToolbarButtonCombobox2")->icon(), StructureKindIcon(t))) << t;
     }
+}
+
+// Every kind of structure is named, in the list and in its menu, with a tip that says what it is for, in the
+// language chosen: the single structure is the one for a spatial building, the slab is for slabs only.
+TEST_F(TMainformTest, EveryKindOfStructureIsNamedWithItsTipInTheChosenLanguage)
+{
+    const struct {
+        int Language;
+        const char* Names[3];
+        const char* TipWord[3]; // a word that each tip must hold
+    } cases[] = {
+        {lngFrench,
+         {"Structure unique (portique plan ou spatial)", "Structure répétitive (portiques plans identiques)",
+          "Dalle en béton (bande par mètre de largeur)"},
+         {"trois dimensions", "par mètre", "ferraillage"}},
+        {lngDutch,
+         {"Enkelvoudige structuur (vlak of ruimtelijk raamwerk)", "Herhalende structuur (gelijke vlakke spanten)",
+          "Betonnen plaat (strook per meter breedte)"},
+         {"drie dimensies", "per meter", "wapening"}},
+        {lngEnglish,
+         {"Single structure (plane or spatial frame)", "Repeating structure (equal plane frames)",
+          "Concrete slab (strip per metre of width)"},
+         {"three dimensions", "per metre", "reinforcement"}},
+    };
+    auto* kinds = Window->findChild<QComboBox*>("ComboBox2");
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_EQ(kinds->count(), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Window->taalkeuze1Click(c.Language);
+        for (int t = 1; t <= 3; ++t) {
+            SCOPED_TRACE(t);
+            const QString tip = kinds->itemData(t - 1, Qt::ToolTipRole).toString();
+            EXPECT_EQ(kinds->itemText(t - 1).toStdString(), c.Names[t - 1]);
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(c.TipWord[t - 1]))) << tip.toStdString();
+            QAction* item = Window->Action(QString("SoortStructuur%1").arg(t));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text().toStdString(), c.Names[t - 1]);
+            EXPECT_EQ(item->toolTip(), tip);
+        }
+        // Open, the list shows each name whole.
+        const QFontMetrics metrics(kinds->view()->font());
+        for (int t = 1; t <= 3; ++t)
+            EXPECT_GE(kinds->view()->minimumWidth(), metrics.horizontalAdvance(kinds->itemText(t - 1))) << t;
+    }
+    auto* menu = Window->findChild<QMenu*>("PopupMenuSoortStructuur");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->toolTipsVisible());
 }
 
 TEST_F(TMainformTest, CopyDialogHelpByButtonAndF1WhereHelpExists)

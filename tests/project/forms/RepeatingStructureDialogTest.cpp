@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -71,6 +73,27 @@ protected:
     }
     static std::string Text(int n) { return GetLanguageText(0, n, CurrentLanguage); }
 };
+
+// The dialog grows as it opens (the panel of the count and the width); placed against the screen's lower right
+// corner it still opens whole on the screen, for a repeating structure and for a slab.
+TEST_F(RepeatingStructureDialog, ItOpensWholeOnTheScreenWherePlacedAgainstItsCorner)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool slab : {false, true}) {
+        SCOPED_TRACE(slab ? "slab" : "repeating structure");
+        THerhalendeStructuurLabelDlg d;
+        if (slab)
+            d.SetupSlab(1.0);
+        else
+            d.SetupRepeat(2, 5.0);
+        d.move(screen.right() - 60, screen.bottom() - 40);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.contains(d.frameGeometry()))
+            << d.frameGeometry().x() << "," << d.frameGeometry().y() << " " << d.width() << "x" << d.height();
+        d.reject();
+    }
+}
 
 TEST_F(RepeatingStructureDialog, OkTakesOnlyAWholeCountOfAtLeastOneAndAPositiveWidth)
 {
