@@ -95,7 +95,28 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
         const TPlaneInput& in = planes[p];
         const double f = (GeometricPlanes & (p == 0 ? 1 : 2)) ? SecondOrderLoadFactor((in.I1 + in.I2) / 2) : 1.0;
         const TLineLoadPlane plane(L, a, b, f * in.qStart, f * in.qEnd, in.I1, in.I2, in.dI, E);
-        ends[p] = plane.FixedEndForces();
+        const TPlaneEndLoads scaledEnds = plane.FixedEndForces();
+        ends[p] = scaledEnds;
+        // The axial compression amplifies the clamping moments of the load, not the load: the bar still
+        // carries the load itself to its ends, and only the shear pair of the amplified end moments comes on
+        // top (N acts along the chord of the clamped bar, so it adds no transverse end force). Taking the
+        // simply supported part of the scaled load back out keeps the end forces in equilibrium with the
+        // applied load, and the shear line along the bar with them.
+        const double g = f != 1.0 ? (f - 1.0) / f : 0.0;
+        if (g != 0.0) {
+            ends[p].FA -= g * static_cast<double>(plane.SimpleSpanShear(0.0L));
+            ends[p].FB += g * static_cast<double>(plane.SimpleSpanShear(L));
+        }
+        const auto addShearCorrection = [&] {
+            if (g == 0.0)
+                return;
+            TStationRow row{};
+            for (int i = 0; i < StationCount; ++i) {
+                const double t = static_cast<double>(i) / 10.0, inertia = in.I1 + (in.I2 - in.I1) * t;
+                row[i] = g * static_cast<double>(plane.SimpleSpanShear(t * L)) / (E * inertia);
+            }
+            AddSpanLine(LoadCase, in.Letter, row, 3);
+        };
         if (!shapes)
             continue;
         if (!plane.IsTapered() && plane.IsFullLength()) {
@@ -104,6 +125,7 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
                 shape.SwitchPosition = L;
                 shape.FirstPolynomial = plane.FullLengthClampedPolynomial();
                 AddPolynomialSpanLines(LoadCase, in.Letter, shape);
+                addShearCorrection();
                 continue;
             }
             if (Kind() != TElementKind::ekTruss)
@@ -112,12 +134,14 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
             AddSpanLine(LoadCase, in.Letter, rows.W, 0);
             AddSpanLine(LoadCase, in.Letter, rows.W2, 2);
             AddSpanLine(LoadCase, in.Letter, rows.W3, 3);
+            addShearCorrection();
             continue;
         }
-        const TPlaneSpanRows rows = plane.ClampedSpanRows(ends[p]);
+        const TPlaneSpanRows rows = plane.ClampedSpanRows(scaledEnds);
         AddSpanLine(LoadCase, in.Letter, rows.W, 0);
         AddSpanLine(LoadCase, in.Letter, rows.W2, 2);
         AddSpanLine(LoadCase, in.Letter, rows.W3, 3);
+        addShearCorrection();
     }
 
     // 7. Local end loads: the x-z plane's moments are about local y, minus the slope sense.

@@ -353,7 +353,8 @@ double TConstructieBalk::TaperOf(double InertiaStart, double InertiaEnd)
 
 double TConstructieBalk::SecondOrderLoadFactor(double MeanInertia) const
 {
-    // Amplification of the transverse load terms by the axial compression, 1 + N L^2 / (60 E I). A bar in
+    // Amplification of the clamping moments of a transverse load by the axial compression, 1 + N L^2 / (60 E I),
+    // the first term of the stability function of the clamped bar (the load itself is not amplified). A bar in
     // tension keeps its first-order terms: with the tension in the formula a slender bar would get a
     // negative factor and its loads would act reversed.
     const double N = std::max(AxialCompression, 0.0);

@@ -184,7 +184,7 @@ protected:
     static double TaperOf(double InertiaStart, double InertiaEnd);
     // Whether station `index` (0-based, at x) takes the piece after a polynomial's switch position a.
     static bool UsesSecondPiece(int index, double x, double a);
-    // The second-order factor of a plane's transverse load terms.
+    // The second-order factor of the clamping moments of a plane's transverse load.
     double SecondOrderLoadFactor(double MeanInertia) const;
 
     // Local end loads (four triples) turned into global axes.

@@ -181,7 +181,9 @@ void TEC3_2Norm::FillGoverning(int K, const TEC3_2DetailResultatenPos& d)
         g.Wz = s.Wz, g.ENy = s.ENy, g.ENz = s.ENz, g.Chi = s.Chi, g.ChiLT = s.ChiLT, g.K1 = s.K1, g.K2 = s.K2;
         g.Fyd = s.Fyd, g.Cmy = s.Cmy, g.CmLT = s.CmLT, g.Cmz = s.Cmz, g.Mu = s.Mu, g.Cmy0 = s.Cmy0;
         g.Cmz0 = s.Cmz0, g.C1 = s.C1, g.C2 = s.C2, g.Lambda0 = s.Lambda0, g.Lambda0Lim = s.Lambda0Lim;
-        g.aLT = s.aLT, g.Epsilon = s.Epsilon, g.Npl = s.Npl, g.NEd = N / kN, g.MyEd = My / kNm, g.MzEd = Mz / kNm;
+        // M_z,Ed as the interaction took it: the largest along the member (EN 1993-1-1 6.3.3(4)), which the
+        // note prints beside the ratio it gave.
+        g.aLT = s.aLT, g.Epsilon = s.Epsilon, g.Npl = s.Npl, g.NEd = N / kN, g.MyEd = My / kNm, g.MzEd = s.MzEd / kNm;
         g.CteBracket1 = s.CteBracket1, g.CteBracketZ = s.CteBracketZ, g.CteFactor = s.CteFactor;
         break;
     }

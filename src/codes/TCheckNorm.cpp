@@ -331,6 +331,10 @@ TCheckNorm::TMemberMoments TCheckNorm::MemberMomentsOfWorkBlock(const std::vecto
         m.MaxAbs = std::max(m.MaxAbs, std::fabs(w[BarWorkForceBase[4] + s]) * 1e6);
     for (const TBetweenStationPlace& place : Places)
         m.MaxAbs = std::max(m.MaxAbs, std::fabs(place.Force[4]) * 1e6);
+    for (const int32_t b : MemberChainBars(BarNo))
+        if (const double* block = BarWorkBlock(b))
+            for (int s = 1; s <= StationCount; ++s)
+                m.MzMaxAbs = std::max(m.MzMaxAbs, std::fabs(block[BarWorkForceBase[5] + s]) * 1e6);
     m.Length = member.Length * 1000;
     m.Offset = member.Offset * 1000;
     for (int k = 0; k < StationCount; ++k)

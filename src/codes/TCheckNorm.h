@@ -266,6 +266,8 @@ public:
         bool Known = false;
         double Area = 0; // under the diagram, kNm x mm as MyArea
         double Offset = 0;
+        // The largest |M_z| at the stations of the member's bars (Nmm), which EN 1993-1-1 6.3.3(4) takes.
+        double MzMaxAbs = 0;
         double Diagram[StationCount] = {};
     };
     TMemberMoments MemberMy;

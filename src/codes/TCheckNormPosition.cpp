@@ -141,6 +141,8 @@ void TCheckNorm::PrepareFromWorkBlock()
         *m *= 1e6;
     if (!MemberMyTaken)
         MemberMy = MemberMomentsOfWorkBlock(BetweenStationPlaces(BarNo));
+    // EN 1993-1-1 6.3.3(4): the largest M_z along the member, of whichever of its bars it acts in.
+    MzMaxAbs = std::max(MzMaxAbs, MemberMy.MzMaxAbs);
 }
 
 void TCheckNorm::PrepareFromGoverning(bool SectionForces)

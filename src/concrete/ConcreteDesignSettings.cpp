@@ -87,7 +87,7 @@ void ApplyConcreteDesignValues(double Fck, double Fyk, double Cover)
     if (DesignCodeNumber == kCodeFamily9)
         ConcreteModulus = 250.0 * Fck + 22250.0;
     else if (DesignCodeNumber == kCodeFamily10)
-        ConcreteModulus = 22000.0 * SignedPower((Fck + 8.0) / 10.0, 0.3); // EN 1992-1-1 table 3.1
+        ConcreteModulus = En1992SecantModulus(Fck); // EN 1992-1-1 table 3.1
     else
         ConcreteModulus = 9500.0 * SignedPower(Fck + 8.0, 1.0 / 3.0);
     ReinforcementModulus = 200000.0;

@@ -73,7 +73,7 @@ double ServiceConcreteModulus(int code, double fck)
     case concretecode::kNen6720:
         return 250.0 * fck + 22250.0;
     case concretecode::kEn1992:
-        return 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3);
+        return En1992SecantModulus(fck);
     case concretecode::kEhe:
         return 8500.0 * std::cbrt(fck + 8.0);
     default:

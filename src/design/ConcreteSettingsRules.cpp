@@ -29,7 +29,8 @@ double ConcreteModulusByCode(int16_t Code, double Fck)
     case kAci318: return 4700.0 * std::sqrt(Fck);            // ACI 318 19.2.2.1: Ec = 4700 √f'c
     case kBs8110: return 20000.0 + 200.0 * Fck;              // BS 8110-2 (7.2): Ec,28 = 20 + 0.2 fcu (kN/mm²)
     case kNen6720: return 22250.0 + 250.0 * Fck;             // NEN 6720: E'b = 22250 + 250 f'ck
-    case kEn1992: return 22000.0 * std::pow((Fck + 8.0) / 10.0, 0.3); // EN 1992-1-1 Table 3.1
+    case kEn1992:
+        return En1992SecantModulus(Fck);                     // EN 1992-1-1 Table 3.1
     default: return 9500.0 * std::cbrt(Fck + 8.0);           // ENV 1992-1-1 Table 3.2: 9.5 (fck + 8)^(1/3)
     }
 }

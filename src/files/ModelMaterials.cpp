@@ -44,6 +44,8 @@ constexpr double kMaterialTolerance[4] = {0.1, 0.01, 1e-8, 1e-7};
 
 // "%s: %s on the bars, %s in the library"; the name of the material's kind.
 constexpr int kMsgDifferingValue = 568;
+constexpr int kShearModulusText = 35600; // "Shear modulus G"
+constexpr int16_t kTimberKind = 3;
 constexpr int kMaterialText = 20311;
 
 const char* const kBasicMaterialNames[MaterialNameRows][5] = {
@@ -85,17 +87,25 @@ std::string DifferingValuesText(const R& bars, const R& library)
         const std::string& label = UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Label;
         return FormatQuantityExact(code, v) + (label.empty() ? "" : " " + label);
     };
-    std::string lines;
-    for (int k = 0; k < 4; ++k) {
-        const double here = Real48ToDouble(byteimage::GetReal48(bars.Bytes, R::kValues + 6 * static_cast<size_t>(k)));
-        const double there =
-            Real48ToDouble(byteimage::GetReal48(library.Bytes, R::kValues + 6 * static_cast<size_t>(k)));
-        if (here != there)
-            lines += "\n" + FormatNames(MessageText(kMsgDifferingValue),
-                                        {MessageText(kPropertyTexts[k]), shown(here, kCodes[k]), shown(there, kCodes[k])});
-    }
     const int16_t kindHere = byteimage::Get<int16_t>(bars.Bytes, R::kKind);
     const int16_t kindThere = byteimage::Get<int16_t>(library.Bytes, R::kKind);
+    const auto value = [](const R& record, int k) {
+        return Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kValues + 6 * static_cast<size_t>(k)));
+    };
+    std::string lines;
+    for (int k = 0; k < 4; ++k) {
+        // Two timber records hold nu = E / 2G - 1 for the analysis: what differs is their shear modulus G.
+        const bool shearModulus = k == 1 && kindHere == kTimberKind && kindThere == kTimberKind;
+        const auto of = [&](const R& record) {
+            return shearModulus ? value(record, 0) / (2 * (1 + value(record, 1))) : value(record, k);
+        };
+        const double here = of(bars), there = of(library);
+        const QuantityCode code = shearModulus ? kCodes[0] : kCodes[k];
+        if (here != there)
+            lines += "\n" + FormatNames(MessageText(kMsgDifferingValue),
+                                        {MessageText(shearModulus ? kShearModulusText : kPropertyTexts[k]),
+                                         shown(here, code), shown(there, code)});
+    }
     if (kindHere != kindThere) {
         // The kinds by the basic names of the language in force: 1 steel, 2 concrete, 3 timber.
         const auto kindName = [](int16_t kind) -> std::string {

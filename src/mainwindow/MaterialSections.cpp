@@ -44,6 +44,7 @@ std::string CombinationCodeLine()
 }
 
 constexpr int kSteelKind = 1, kConcreteKind = 2, kTimberKind = 3;
+constexpr int kShearModulusText = 35600; // "Shear modulus G"
 constexpr int kPlain = 10000, kSize = 10030, kModulus = 10031, kUnitWeight = 10023, kExpansion = 10024, kStress = 10041;
 constexpr double kSameValue = 1e-5;
 
@@ -86,6 +87,7 @@ TReportMaterial MaterialOf(int32_t b)
     r.Name = byteimage::GetShortString(bytes, at + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength);
     for (size_t k = 0; k < 4; ++k)
         r.Values[k] = Real48ToDouble(byteimage::GetReal48(bytes, at + TFixedMaterialRecord::kValues + 6 * k));
+    r.Kind = MaterialKindOf(b);
     return r;
 }
 
@@ -232,13 +234,18 @@ void PrintMaterialBlock(TSectionCursor& c, int32_t Capacity, const std::vector<T
                 Left(0, c.Y(), m.Name + " : ");
                 continue;
             }
-            const std::string label = Text(20306 + k) + " = ";
-            const int code = kCodes[k - 1];
-            const std::string value = FormatQuantity(code, m.Values[static_cast<size_t>(k - 1)]);
+            // A timber material holds nu = E / (2 G) - 1 only so that the analysis finds its shear modulus
+            // (C24: 11000 / (2 x 690) - 1 = 6.97, no Poisson's ratio): it is reported as that G.
+            const bool shearModulus = k == 2 && m.Kind == kTimberKind;
+            const std::string label = Text(shearModulus ? kShearModulusText : 20306 + k) + " = ";
+            const int code = shearModulus ? kModulus : kCodes[k - 1];
+            const double shown =
+                shearModulus ? m.Values[0] / (2 * (1 + m.Values[1])) : m.Values[static_cast<size_t>(k - 1)];
+            const std::string value = FormatQuantity(code, shown);
             const int32_t w = DevTextWidth(label);
             Left(0, c.Y(), label);
             Left(w, c.Y(), value);
-            if (k != 2)
+            if (code != kPlain)
                 Left(w + DevTextWidth(value) + 5, c.Y(), UnitLabel(code));
         }
         c.Next(2, 1 << 30);

@@ -21,6 +21,7 @@ class TRtfFile;
 struct TReportMaterial {
     std::string Name;
     std::array<double, 4> Values{};
+    int Kind = 0; // 1 steel, 2 concrete, 3 timber
 };
 
 // What the walk over the structures found. Scope 1: every structure; 2: the chosen ones. A bar is

@@ -1,9 +1,11 @@
 #include "model/BarSurfaceArea.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
+#include "model/LightingPoleSection.h"
 #include "model/RenderedSectionOutlines.h"
 #include "model/StructureTables.h"
 #include "model/TOmtrekZoeken.h"
@@ -26,6 +28,15 @@ bool ClosedFormShape(int shape) { return (shape >= 1 && shape <= 11) || shape ==
 double SectionPerimeter(const TFixedSectionRecord& Section)
 {
     auto d = [&Section](int k) { return RecordDimension(Section, k); };
+    if (IsLightingPoleRecord(Section)) {
+        // The pole's wall has its mid-line at R: the outer face of a ring has the radius R + t/2, that of a
+        // regular octagon the apothem R + t/2 and the side 2 (R + t/2) tan(pi/8).
+        int code = 0;
+        double opening = 0;
+        DecodePoleDimension1(d(1), code, opening);
+        const double outer = d(2) + d(3) / 2;
+        return code / 10 == kPoleOctagon / 10 ? 16 * outer * std::tan(kPi / 8) : 2 * kPi * outer;
+    }
     switch (RecordShape(Section)) {
     case 1: // rectangle
     case 9: // rectangular hollow, outside
@@ -103,7 +114,7 @@ double BarSurfaceArea(int32_t Bar, bool WithChosenConnected, bool WithOwnOutline
     if (shape == 0)
         return 0;
     const double length = BarLength(Bar) * kMillimetresPerMetre;
-    if (ClosedFormShape(shape))
+    if (ClosedFormShape(shape) || IsLightingPoleRecord(section))
         return length * SectionPerimeter(section);
     return length * OutlinePerimeter(Bar, WithChosenConnected, WithOwnOutline, Chosen1, Chosen2);
 }

@@ -44,6 +44,15 @@ double CylinderToCubeStrength(double fck)
     return fck + 10;
 }
 
+double En1992SecantModulus(double fck)
+{
+    const double fcm = fck + 8.0;
+    if (!(fcm > 0.0))
+        return 0.0;
+    // The table rounds the formula to whole kN/mm²; every strength class and every place takes that value.
+    return 1000.0 * std::nearbyint(22.0 * std::pow(fcm / 10.0, 0.3));
+}
+
 double ConcreteCubeStrength(double fck)
 {
     // The strength classes of EN 1992-1-1 Table 3.1 (fck / fck,cube).

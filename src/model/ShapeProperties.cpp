@@ -161,51 +161,6 @@ void GeneralI(const TShapeDimensionValues& D, TShapeProperties& p)
     p.IW = 0;
 }
 
-// Chords per fillet of an outline traced for its plastic moduli: the area the chords leave out of a fillet
-// of radius r is below 1e-5 r², far inside the tables' rounding.
-constexpr int OutlineFilletChords = 64;
-
-// The plastic moduli of a rolled angle about its geometric axes from its outline with the root fillet r1
-// and the toe radii r2 traced as fine chords: the neutral axes halve the area and cut the legs unequally,
-// so no closed formula of the plates holds.
-void AnglePlasticModuli(double b, double h, double t, double r1, double r2, double& WplY, double& WplZ)
-{
-    WplY = WplZ = 0;
-    if (!(t > 0) || b < t || h < t)
-        return;
-    constexpr double Quarter = 1.5707963267948966;
-    std::vector<std::pair<double, double>> points = {{0, 0}, {0, h}};
-    const auto arc = [&points](double cy, double cz, double r, double from, double to) {
-        for (int i = 0; i <= OutlineFilletChords; ++i) {
-            const double a = from + (to - from) * i / OutlineFilletChords;
-            points.emplace_back(cy + r * std::cos(a), cz + r * std::sin(a));
-        }
-    };
-    // Clockwise with y across and z up: up the vertical leg's back, round its toe, down its inner face,
-    // through the root fillet, out along the horizontal leg's inner face, round its toe, back along its
-    // underside.
-    if (r2 > 0)
-        arc(t - r2, h - r2, r2, Quarter, 0);
-    else
-        points.emplace_back(t, h);
-    if (r1 > 0)
-        arc(t + r1, t + r1, r1, 2 * Quarter, 3 * Quarter);
-    else
-        points.emplace_back(t, t);
-    if (r2 > 0)
-        arc(b - r2, t - r2, r2, Quarter, 0);
-    else
-        points.emplace_back(b, t);
-    points.emplace_back(b, 0);
-    TSectionParts parts;
-    parts.AddPolygon(points);
-    const TSectionCharacteristics c = CalculCaracteristiques(parts);
-    if (!c.PlasticValid)
-        return;
-    WplY = c.WplY;
-    WplZ = c.WplZ;
-}
-
 // Rolled angle with root radius r1 and toe radii r2, from the first and second moments about its outer
 // faces; the principal values from the product of inertia.
 void Angle(const TShapeDimensionValues& D, TShapeProperties& p)
@@ -229,7 +184,11 @@ void Angle(const TShapeDimensionValues& D, TShapeProperties& p)
     p.Iz = 0.0075 * Pow4(r1) + Cube(t) * (h - t) / 12 + Cube(b) * t / 12 + rootSquare + Cube(t) * (h - t) / 4 +
            Cube(b) * t / 4 - 0.2146 * Sq(r2) * (Sq(t - 0.2234 * r2) + Sq(b - 0.2234 * r2)) - 0.015 * Pow4(r2) - Sy * ey;
     p.Wz = std::fabs(b - ey) > 1e-28 ? p.Iz / (b - ey) : 0.0;
-    AnglePlasticModuli(b, h, t, r1, r2, p.WplY, p.WplZ);
+    // An angle bends about its geometric axes with an inclined neutral axis, and a plastic neutral axis that
+    // halves the area parallel to y or z carries a moment about the other axis as well: the section is given
+    // its elastic moduli as its plastic ones, which every check may take safely.
+    p.WplY = p.Wy;
+    p.WplZ = p.Wz;
     p.AVY = t * b;
     SetGyrationRadii(p);
 

@@ -15,8 +15,10 @@
 #include "base/UnitTable.h"
 #include "base/ViewLink.h"
 #include "model/BarGeometry.h"
+#include "model/BarOrientation.h"
 #include "model/ByteImage.h"
 #include "model/ModelBlockSettings.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
 #include "model/TFixedSectionRecord.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr double kFallbackResolution = 0.001; // m
 constexpr double kSupportedMagnitude = 0.001; // a support value above this restrains or springs
 constexpr double kVerticalCosine = 1e-6;
+constexpr double kQuarterTurn = 1.5707963267948966; // rad
 
 // The last matching bar from Start to End, 0 for none. A bar stored the other way round does not count.
 int32_t FindBarFromTo(int32_t start, int32_t end)
@@ -203,6 +206,13 @@ bool AddBar(int32_t A, int32_t B, int32_t Template, int32_t& NewBar, bool Discar
     NewBar = BarCount;
     if (!withTemplate)
         bar->Mirrored = MirrorFromDirection(BarCount) ? 1 : 0;
+    // A column's angle turns its section about global X and Z, not about its frame: at angle 0 a column of a
+    // frame in the plane XY bends about its strong axis in the frame, one in the plane YZ about its weak
+    // axis. A new column of a frame in the plane YZ starts turned a quarter, so that the frame is the frame
+    // in the plane XY turned about the vertical (X to Z); a piece of a column keeps its column's angle.
+    const bool columnTemplate = withTemplate && IsVerticalBar(Template);
+    if (!columnTemplate && IsVerticalBar(BarCount) && ClassifyStructureShape() == ssPlaneYZ)
+        bar->RotationAngle -= kQuarterTurn;
     // The new bar owns no result block yet: the refresh sees the count without it.
     if (Discard)
         MainWindowLink().DiscardResults(0, BarCount - 1);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include "analysis/ElementTestSupport.h"
 
@@ -317,9 +318,12 @@ TEST(LineLoadVector, GlobalComponentsEqualTheirLocalProjection)
     EXPECT_NEAR(eg[0] + eg[6], (2 + -1) / 2.0 * stretch, 1e-9);
 }
 
-TEST(LineLoadVector, SecondOrderFactorScalesCompressedBarsOnly)
+TEST(LineLoadVector, SecondOrderFactorScalesTheClampingMomentsOfCompressedBarsOnly)
 {
-    // 1 + N L^2 / (60 E I_m): N = 500, E = 2.1e8, I = 2e-4, L = 6 gives 1.0071429.
+    // 1 + N L^2 / (60 E I_m): N = 500, E = 2.1e8, I = 2e-4, L = 6 gives 1.0071429. It amplifies the end
+    // moments; the end forces still carry the load: 10 to 20 kN/m over [1, 5.5] is 67.5 kN in all, and its
+    // moment about the start is 10 x 4.5 x 3.25 + 22.5 x (1 + 3) = 236.25 kNm, which the end forces and the
+    // amplified moments balance (the compression acts along the chord of the clamped bar).
     TBarSection s;
     s.Iz1 = s.Iz2 = 2e-4;
     TBarOnX plain(s), compressed(s);
@@ -329,8 +333,31 @@ TEST(LineLoadVector, SecondOrderFactorScalesCompressedBarsOnly)
     compressed.Bar->LineLoadVector(1, 0, Trapezoid('y', 1.0, 0.5, 10, 20), e1);
     const double f = 1 + 500.0 * 36 / (60 * 2.1e8 * 2e-4);
     EXPECT_NEAR(f, 1.0071429, 1e-7);
-    for (int i : {1, 5, 7, 11})
+    for (int i : {5, 11})
         EXPECT_NEAR(e1[i], f * e0[i], 1e-10) << i;
+    for (const TEndVector* e : {&e0, &e1}) {
+        EXPECT_NEAR((*e)[1] + (*e)[7], 67.5, 1e-9);
+        EXPECT_NEAR((*e)[5] + (*e)[11] + (*e)[7] * L, 236.25, 1e-9);
+    }
+    EXPECT_GT(std::fabs(e1[7] - e0[7]), 1e-3); // the shear pair of the larger moments
+
+    // The same on every kind of bar and stretch, frame and truss: total and moment of the load kept.
+    for (const TLoadCase& c : kCases)
+        for (bool truss : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (truss ? ", truss" : ", frame"));
+            TBarSection t;
+            t.Iz1 = c.I1, t.Iz2 = c.I2;
+            TBarOnX bar(t, truss);
+            bar.Bar->SetSecondOrderAxialForce(300.0);
+            TEndVector e;
+            bar.Bar->LineLoadVector(1, 0, Trapezoid('y', c.a, c.b, 10, 25), e);
+            const double total = LoadUpTo(L, c.a, c.b, 10, 25);
+            const double e2 = L - c.b;
+            const double moment =
+                Integrate([&](double xi) { return (10 + 15 * (xi - c.a) / (e2 - c.a)) * xi; }, c.a, e2, {}, 4);
+            EXPECT_NEAR(e[1] + e[7], total, 1e-9 * total);
+            EXPECT_NEAR(e[5] + e[11] + e[7] * L, moment, 1e-9 * moment);
+        }
 
     // A slender tube in tension (CHS 60.3 x 3, 8 m, 200 kN tension): the plain factor would be about
     // -3.6 and reverse the load; a bar in tension keeps its first-order load terms.

@@ -821,5 +821,84 @@ TEST(TRekenhartIterationTest, AfterSwitchingSupportAndBraceInSecondOrderTheSyste
         ASSERT_NEAR(K.BandData()[t], F.BandData()[t], 1e-9 * (1.0 + std::fabs(F.BandData()[t]))) << t;
 }
 
+// A lateral line load on a compressed column. The axial force amplifies the column's moments, never the load
+// the column carries to its supports: the lateral reactions add up to q L in second order as in first.
+//  - Clamped at both ends (the head held sideways and against turning, free to shorten), one bar: the end
+//    moments are q L^2 / 12 psi(u), psi = 3 (tan u - u) / (u^2 tan u), u = (L / 2) sqrt(P / EI). With
+//    L = 5 m, EI = 17548 kNm2, P = 0.3 pi^2 EI / L^2 = 2078.3 kN: u = 0.8604, psi = 1.0531 and, for
+//    q = 4 kN/m, M = 8.333 x 1.0531 = 8.776 kNm at both ends; each end takes q L / 2 = 10 kN.
+//  - A cantilever (P = 0.3 of its buckling load pi^2 EI / (4 L^2), 519.56 kN, k L = 0.8604): the exact
+//    beam-column w = A + B x + C cos kx + D sin kx + q x^2 / (2P) with w(0) = w'(0) = 0, no moment and no
+//    transverse force at the head gives B = -qL/P, D = qL/(Pk), C = (q/(Pk^2) - D sin kL) / cos kL, A = -C:
+//    head sway 25.12 mm (17.81 first order), base moment q L^2 / 2 + P delta = 63.05 kNm (50.0 first
+//    order). One bar or eight.
+TEST(TRekenhartIterationTest, ALineLoadOnACompressedColumnKeepsItsTotalAndTakesTheBeamColumnMoments)
+{
+    const double q = 4.0;
+    struct TCase {
+        const char* Name;
+        bool HeadGuided; // held sideways and against turning: clamped at both ends
+        int Bars;
+        double P, BaseMoment, EndShare;
+    };
+    const double pe = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    const double guidedP = 0.3 * pe, cantileverP = 0.3 * pe / 4;
+    // Clamped both ends: the closed form above.
+    const double u = kL / 2 * std::sqrt(guidedP / kEI);
+    const double psi = 3 * (std::tan(u) - u) / (u * u * std::tan(u));
+    const double clampedMoment = q * kL * kL / 12 * psi;
+    ASSERT_NEAR(clampedMoment, 8.776, 0.001);
+    // Cantilever: the exact beam-column.
+    const double k = std::sqrt(cantileverP / kEI), kLength = k * kL;
+    const double B = -q * kL / cantileverP, D = q * kL / (cantileverP * k);
+    const double C = (q / (cantileverP * k * k) - D * std::sin(kLength)) / std::cos(kLength), A = -C;
+    const double delta = A + B * kL + C * std::cos(kLength) + D * std::sin(kLength) + q * kL * kL / (2 * cantileverP);
+    const double cantileverMoment = q * kL * kL / 2 + cantileverP * delta;
+    ASSERT_NEAR(delta, 0.02512, 0.00001);
+    ASSERT_NEAR(cantileverMoment, 63.05, 0.01);
+    for (const TCase& c : {TCase{"clamped at both ends, one bar", true, 1, guidedP, clampedMoment, 0.5},
+                           TCase{"cantilever, one bar", false, 1, cantileverP, cantileverMoment, 1.0},
+                           TCase{"cantilever, eight bars", false, 8, cantileverP, cantileverMoment, 1.0}}) {
+        SCOPED_TRACE(c.Name);
+        TRecordingMessageUi ui;
+        TStoreGuard guard(c.Bars, c.Bars + 1, 0, 0);
+        TRekenhart core(1, 0);
+        for (int n = 0; n <= c.Bars; ++n)
+            core.AddNode(0, kL * n / c.Bars, 0, 0);
+        FixAll(core, 1);
+        const int32_t head = c.Bars + 1;
+        if (c.HeadGuided)
+            core.AddSupport(head, false, -1, 0, -1, -1, -1, -1, false);
+        for (int n = 1; n <= c.Bars; ++n) {
+            Frame(core, n, n + 1, Prismatic(kA, kI));
+            core.AddLineLoad(n, 1, 1, 0, 0, q, q, 0, 0, 0, 0, {});
+        }
+        core.AddNodeForce(head, 1, 0, -c.P, 0, 0, 0, 0, 0, 0, 0);
+        PlainGroup(core, 0, 1);
+        AddCombination(core, "ULS", {1.0});
+        SetSecondOrder(core);
+        ASSERT_TRUE(core.RunStatic(false));
+        EXPECT_TRUE(ui.Shown.empty());
+
+        const TResultatenReeks& r = Combination(1);
+        const double baseRx = r.GetNode(1)->At(TResultatenKnoop::PosReactionX);
+        const double headRx = c.HeadGuided ? r.GetNode(head)->At(TResultatenKnoop::PosReactionX) : 0.0;
+        EXPECT_NEAR(std::fabs(baseRx + headRx), q * kL, 1e-9 * q * kL);
+        EXPECT_NEAR(std::fabs(baseRx), c.EndShare * q * kL, 1e-9 * q * kL);
+        // The bar's own shear at its foot is the reaction: the shear line keeps the load's total too.
+        EXPECT_NEAR(std::fabs(r.GetBar(1)->GetVz(1)), std::fabs(baseRx), 1e-6 * q * kL);
+        // The moments of the beam-column, at the foot from the support and from the bar.
+        const double base = std::fabs(r.GetNode(1)->At(TResultatenKnoop::PosMomentX + 2));
+        EXPECT_NEAR(base, c.BaseMoment, 0.005 * c.BaseMoment);
+        EXPECT_NEAR(std::fabs(r.GetBar(1)->GetMy(1)), base, 1e-6 * base);
+        if (c.HeadGuided) {
+            const double top = std::fabs(r.GetNode(head)->At(TResultatenKnoop::PosMomentX + 2));
+            EXPECT_NEAR(top, c.BaseMoment, 0.005 * c.BaseMoment);
+        } else {
+            EXPECT_NEAR(r.GetBar(c.Bars)->GetDisplacement1(11), delta, 0.005 * delta);
+        }
+    }
+}
+
 } // namespace
 } // namespace veltrik::test

@@ -9,6 +9,7 @@
 #include "model/BarOrientation.h"
 #include "model/BarSectionRecord.h"
 #include "model/ComputedLengths.h"
+#include "model/MemberLength.h"
 #include "model/TSectie.h"
 
 namespace veltrik::test {
@@ -687,6 +688,46 @@ TEST_F(EC3_2NormTest, TheMemberInteractionTakesTheLargestMzAlongTheMemberWithThe
     // Still the start, where M_y peaks, with the member's M_z in the detail the note prints.
     EXPECT_EQ(withCase.Position, 1);
     EXPECT_EQ(withoutCase.Position, 1);
+}
+
+// The same rule for a member drawn as two bars in line (HE 200 A, 2 m + 2 m along x, N = -300 kN): M_y falls
+// from 40 kNm at the start of the first bar to 0 at the end of the second, M_z grows from 0 at the first bar's
+// end to 10 kNm at the second's. The first bar's check takes the member's M_z,Ed = 10 kNm, so that 6.61
+// grows by k_yz x 10 / M_z,Rk with M_z,Rk = 203.8e3 x 235 = 47.89 kNm over the member without M_z, and its
+// governing case (what the note prints) holds that M_z,Ed.
+TEST_F(EC3_2NormTest, AMemberOfTwoBarsTakesTheLargestMzOfTheMember)
+{
+    const auto run = [this](double mzEnd) {
+        ResetStructureModel();
+        AddModelNode(0, 0, 0);
+        AddModelNode(2, 0, 0);
+        AddModelNode(4, 0, 0);
+        const int32_t first = Bar(1, 2, Hea200());
+        const int32_t second = Bar(2, 3, Hea200());
+        AllocateResultWorkArrays(BarCount);
+        for (const int32_t b : {first, second}) {
+            SetForceAllStations(b, 0, -300);
+            for (int s = 1; s <= StationCount; ++s) {
+                const double x = (b == first ? 0.0 : 2.0) + 2.0 * (s - 1) / 10.0; // along the member (m)
+                SetStationForce(b, 4, s, 40 * (4 - x) / 4);
+                SetStationForce(b, 5, s, x > 2 ? mzEnd * (x - 2) / 2 : 0.0);
+            }
+        }
+        EXPECT_EQ(MemberChainBars(first).size(), 2u) << "one member";
+        TEC3_2Norm c(first);
+        c.InteractionMethod = 2;
+        c.CheckAllPositions("C1");
+        return std::pair{c.GoverningRatio[22], c.GovLateralTorsionalAxial};
+    };
+    const auto [without, withoutCase] = run(0);
+    const auto [with, withCase] = run(10);
+    EXPECT_NEAR(withoutCase.MzEd, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(withCase.MzEd), 10.0, 1e-6);
+    const double mzRk = 203.8e3 * 235 / 1e6; // kNm
+    EXPECT_NEAR(with - without, withCase.K2 * 10 / mzRk, 2e-4);
+    EXPECT_GT(with - without, 0.05);
+    // The note prints the M_z,Ed the ratio was made with.
+    EXPECT_NEAR(withCase.K2 * std::fabs(withCase.MzEd) / mzRk, with - without, 2e-4);
 }
 
 class EC3_2StreamTest : public EC3_2NormTest {

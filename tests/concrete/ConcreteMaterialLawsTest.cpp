@@ -111,7 +111,7 @@ TEST(ConcreteMaterialLaws, ContextCopiesTheLiveSettings)
     EXPECT_NEAR(ctx.ConcreteStrainC3, 1.75 + 0.55 * 10.0 / 40.0, 1e-12);
     EXPECT_NEAR(ctx.ConcreteUltimateStrain, 2.6 + 35.0 * std::pow(0.3, 4.0), 1e-12);
     EXPECT_NEAR(ctx.ReinforcementYieldStrain, 500.0 / 1.15 / 200.0, 1e-12);
-    EXPECT_NEAR(ctx.ModularRatio, 200000.0 / (22000.0 * std::pow(6.8, 0.3)), 1e-9);
+    EXPECT_NEAR(ctx.ModularRatio, 200000.0 / 39000.0, 1e-9);         // EN 1992-1-1 table 3.1, C60/75: Ecm 39 GPa
     EXPECT_NEAR(ctx.ConcreteFctm, 2.12 * std::log(1.0 + 6.8), 1e-9); // EN 1992-1-1 table 3.1, C60/75: 4.4
     EXPECT_EQ(ctx.ConcreteCover, 45.0);
     ResetConcreteDesignSettings();

@@ -207,7 +207,7 @@ TEST_F(ConcreteSectionSizingTest, ParametersAndTrialSectionReachTheBarsInScopeOn
     NationalCodeMode = 2; // EN 1992-1-1
     SetConcreteDesignParameters(30, 500, 35);
     EXPECT_EQ(DesignCodeNumber, 10);
-    EXPECT_NEAR(ConcreteModulus, 22000 * std::pow(3.8, 0.3), 1e-9); // EN 1992-1-1 Table 3.1: 32837
+    EXPECT_NEAR(ConcreteModulus, 33000, 1e-9); // EN 1992-1-1 Table 3.1: 22 x 3.8^0.3 = 32.8, 33 kN/mm²
     EXPECT_NEAR(MinReinforcementRatio, 0.0015, 1e-12);               // max(0.0015, 0.6 / 500)
     EXPECT_EQ(SelectedBarCounts[1], 1);
     EXPECT_NEAR(Field(BarTable[2]->Section, R::kMaterial + TFixedMaterialRecord::kValues), ConcreteModulus * 1000, 1);
@@ -339,8 +339,8 @@ namespace veltrik::test {
 
 // The material of the strength class in force: the name the material library gives the class, and where
 // the library does not list it, the values of the code in force on the values of the material it is made
-// from. Hand values: EN 1992-1-1 Table 3.1 Ecm = 22000 ((fck + 8) / 10)^0.3 N/mm² (C30/37: 32837;
-// C70/85: 40743); other codes 9500 (fck + 8)^(1/3) (C30/37: 31939).
+// from. Hand values: EN 1992-1-1 Table 3.1 Ecm = 22 ((fck + 8) / 10)^0.3 kN/mm² in whole kN/mm² (C30/37: 33;
+// C70/85: 41); other codes 9500 (fck + 8)^(1/3) (C30/37: 31939).
 TEST_F(ConcreteSectionSizingTest, TheMaterialOfTheStrengthClassInForce)
 {
     const struct {
@@ -361,7 +361,7 @@ TEST_F(ConcreteSectionSizingTest, TheMaterialOfTheStrengthClassInForce)
         double Fck;
         const char* Name;
         double Modulus; // N/mm²
-    } codes[] = {{2, 30, "C30/37", 32836.568}, {2, 70, "C70/85", 40742.8}, {0, 30, "C30/37", 31938.8}};
+    } codes[] = {{2, 30, "C30/37", 33000}, {2, 70, "C70/85", 41000}, {0, 30, "C30/37", 31938.8}};
     for (const auto& c : codes) {
         SCOPED_TRACE(c.Name);
         NationalCodeMode = c.Mode;

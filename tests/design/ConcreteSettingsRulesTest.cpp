@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "base/MainWindowLink.h"
 #include "design/ConcreteSettingsRules.h"
+#include "library/MaterialCatalogue.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ShownResults.h"
@@ -22,7 +25,7 @@ TEST(ConcreteSettingsRules, ModulusByCode)
         double fck, expected;
     };
     const std::vector<TCase> cases = {
-        {"EN 1992-1-1 Table 3.1, C30/37: 33 GPa", 10, 30, 32836.57},
+        {"EN 1992-1-1 Table 3.1, C30/37: 33 GPa", 10, 30, 33000},
         {"ACI 318: 4700 √30", 6, 30, 25742.96},
         {"B.A.E.L. 91: 11000 ∛25", 2, 25, 11000 * std::cbrt(25.0)},
         {"BS 8110: 20 + 0.2 fcu", 8, 30, 26000},
@@ -33,6 +36,27 @@ TEST(ConcreteSettingsRules, ModulusByCode)
         EXPECT_NEAR(ConcreteModulusByCode(c.code, c.fck), c.expected, 0.01) << c.name;
     // n = 15: φ = (15 E / Es - 1) Ecm / E; with E = Ecm = 30000 and Es = 200000: 1.25.
     EXPECT_DOUBLE_EQ(CreepForModularRatio15(30000, 30000, 200000), 1.25);
+}
+
+// One Ecm per strength class: the EN 1992-1-1 settings, the concrete design and the material library give
+// the modulus of Table 3.1 in whole kN/mm², 22 ((fck + 8) / 10)^0.3 rounded: C40/50 22 x 4.8^0.3 = 35.22,
+// 35 000 N/mm² (not 35 220); C12/15 27.08 -> 27; C90/105 43.63 -> 44.
+TEST(ConcreteSettingsRules, EveryPlaceTakesTheModulusOfTable31)
+{
+    const struct {
+        double Fck, Ecm; // N/mm², kN/mm² as EN 1992-1-1 Table 3.1 lists it
+    } table[] = {{12, 27}, {16, 29}, {20, 30}, {25, 31}, {30, 33}, {35, 34}, {40, 35},
+                 {45, 36}, {50, 37}, {55, 38}, {60, 39}, {70, 41}, {80, 42}, {90, 44}};
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.Fck);
+        EXPECT_EQ(En1992SecantModulus(c.Fck), 1000 * c.Ecm);
+        EXPECT_EQ(ConcreteModulusByCode(10, c.Fck), 1000 * c.Ecm);
+        const std::string name = "C" + std::to_string(static_cast<int>(c.Fck)) + "/" +
+                                 std::to_string(static_cast<int>(ConcreteCubeStrength(c.Fck)));
+        const std::unique_ptr<TMateriaal> library = CatalogueMaterial(name);
+        ASSERT_NE(library, nullptr) << name;
+        EXPECT_EQ(library->GetValue(1), 1000 * c.Ecm) << "the material library's E";
+    }
 }
 
 TEST(ConcreteSettingsRules, MinimumRatioByCode)

@@ -331,14 +331,27 @@ TEST_F(ModelMaterials, TheValuesQuestionNamesWhatDiffersWithBothValues)
         TMat Listed;
         const char* Lines;
     } cases[] = {
-        {"unit weight only", {"C24", 11000000, 0, 4.2, 5e-6, 3}, {"C24", 11000000, 0, 4.11879, 5e-6, 3},
+        {"unit weight only",
+         {"C24", 11000000, 0, 4.2, 5e-6, 3},
+         {"C24", 11000000, 0, 4.11879, 5e-6, 3},
          "\nUnit weight: 4.2 kN/m\xC2\xB3 on the bars, 4.11879 kN/m\xC2\xB3 in the library"},
-        {"modulus and Poisson's ratio", {"B1", 30000000, 0.25, 25, 1e-5, 2}, {"B1", 33000000, 0.2, 25, 1e-5, 2},
+        {"modulus and Poisson's ratio",
+         {"B1", 30000000, 0.25, 25, 1e-5, 2},
+         {"B1", 33000000, 0.2, 25, 1e-5, 2},
          // 3e7 kN/m2 = 30000 N/mm2
          "\nModulus of elasticity: 30000 N/mm\xC2\xB2 on the bars, 33000 N/mm\xC2\xB2 in the library"
          "\nPoisson's ratio: 0.25 on the bars, 0.20 in the library"},
-        {"kind and expansion", {"X", 1000, 0.3, 1, 1.2e-5, 1}, {"X", 1000, 0.3, 1, 1e-5, 3},
-         "\nThermal expansion coefficient: 0.000012 /\xC2\xB0" "C on the bars, 0.000010 /\xC2\xB0" "C in the library"
+        // Timber holds nu = E / 2G - 1 for the analysis: G = 690 and 720 N/mm² for E = 11 000 N/mm².
+        {"timber's shear modulus",
+         {"C24", 11000000, 11000.0 / 1380 - 1, 4.2, 5e-6, 3},
+         {"C24", 11000000, 11000.0 / 1440 - 1, 4.2, 5e-6, 3},
+         "\nShear modulus G: 690 N/mm\xC2\xB2 on the bars, 720 N/mm\xC2\xB2 in the library"},
+        {"kind and expansion",
+         {"X", 1000, 0.3, 1, 1.2e-5, 1},
+         {"X", 1000, 0.3, 1, 1e-5, 3},
+         "\nThermal expansion coefficient: 0.000012 /\xC2\xB0"
+         "C on the bars, 0.000010 /\xC2\xB0"
+         "C in the library"
          "\nMaterial: steel on the bars, timber in the library"},
     };
     for (const auto& c : cases) {

@@ -158,11 +158,11 @@ TEST_F(ConcreteSection, ClassesAndReinforcingSteelOfTheChosenStructures)
     // Structures 1 to 3 made live, each time the active one live again after it; 4 untouched.
     EXPECT_EQ(project.Restored, (std::vector<int32_t>{1, 1, 2, 1, 3, 1, 1}));
 
-    // EN 1992-1-1 Table 3.1: Ecm = 22 000 ((fck + 8) / 10)^0.3 = 22 000 x 3.8^0.3 = 32 836.6 N/mm² for C30/37;
-    // φ = 15 Ecm / Es - 1 = 15 x 32 836.6 / 200 000 - 1 = 1.4627; limits 0.6 x 30 = 18 and 0.45 x 30 = 13.5.
+    // EN 1992-1-1 Table 3.1: Ecm = 22 ((fck + 8) / 10)^0.3 = 22 x 3.8^0.3 = 32.8, 33 000 N/mm² for C30/37;
+    // φ = 15 Ecm / Es - 1 = 15 x 33 000 / 200 000 - 1 = 1.475; limits 0.6 x 30 = 18 and 0.45 x 30 = 13.5.
     const TConcreteClassEntry& c30 = data.Classes[0];
-    EXPECT_NEAR(c30.Ecm, 32836.6, 0.1);
-    EXPECT_NEAR(c30.Phi, 1.46274, 1e-5);
+    EXPECT_NEAR(c30.Ecm, 33000, 1e-9);
+    EXPECT_NEAR(c30.Phi, 1.475, 1e-9);
     EXPECT_DOUBLE_EQ(c30.Limit1, 18.0);
     EXPECT_DOUBLE_EQ(c30.Limit2, 13.5);
     EXPECT_DOUBLE_EQ(c30.GammaC, 1.5);
@@ -193,10 +193,9 @@ TEST_F(ConcreteSection, ClassesAndReinforcingSteelOfTheChosenStructures)
     // The property lines of C30/37 with their values and units.
     EXPECT_NE(at("\t" + Text(20404) + " = " + FormatQuantity(10041, 30) + " " + Unit(10041)), std::string::npos);
     EXPECT_NE(at("\t" + Text(20405) + " = " + FormatQuantity(10000, 1.5) + " "), std::string::npos);
-    EXPECT_NE(at("\t" + Text(20406) + " = " + FormatQuantity(10031, 32836.568e3) + " " + Unit(10031)),
-              std::string::npos);
-    EXPECT_NE(rtf.find(RtfEscape("\t" + Text(20407)) + "\\f2\\fs20  f\\plain\\fs20 (t, t{\\sub 0}) = " +
-                       FormatQuantity(10000, 1.46274)),
+    EXPECT_NE(at("\t" + Text(20406) + " = " + FormatQuantity(10031, 33000e3) + " " + Unit(10031)), std::string::npos);
+    EXPECT_NE(rtf.find(RtfEscape("\t" + Text(20407)) +
+                       "\\f2\\fs20  f\\plain\\fs20 (t, t{\\sub 0}) = " + FormatQuantity(10000, 1.475)),
               std::string::npos);
     EXPECT_NE(at(Text(20408) + " " + Text(20409) + " " + Text(20411) + " = " + FormatQuantity(10041, 18) + " " +
                  Unit(10041)),

@@ -243,6 +243,40 @@ TEST_F(MaterialSections, TimberClassOncePerNameWithItsValues)
     EXPECT_TRUE(TextDrawn(FormatQuantity(10041, c.Tension)));
 }
 
+// A timber material holds nu = E / (2 G) - 1 so that the analysis finds G: C24 with E = 11 000 and G = 690
+// N/mm² holds 11 000 / 1 380 - 1 = 6.97. The timber page prints that G, 11 000 / (2 x 7.97) = 690 N/mm², and
+// no "Poisson's ratio = 6.97"; a steel page keeps its Poisson's ratio 0.30.
+TEST_F(MaterialSections, ATimberMaterialIsReportedWithItsShearModulus)
+{
+    const double nu = 11000.0 / (2 * 690.0) - 1;
+    ASSERT_NEAR(nu, 6.97, 0.005);
+    const int32_t timber = Bar(3, 0);
+    BarTable[timber]->SectionObject->GetMaterial().SetValue(1, 11000);
+    BarTable[timber]->SectionObject->GetMaterial().SetValue(2, nu);
+    BarTable[timber]->Section = BarTable[timber]->SectionObject->ToFixedRecord();
+    const int32_t steel = Bar(1, 0);
+    BarTable[steel]->SectionObject->GetMaterial().SetValue(1, 210000);
+    BarTable[steel]->SectionObject->GetMaterial().SetValue(2, 0.3);
+    BarTable[steel]->Section = BarTable[steel]->SectionObject->ToFixedRecord();
+    LoadTimberClass(5);
+    TPrintAlgemeneGegevens_Halbek options;
+    options.StructureSelection = {1, 0};
+
+    int32_t line = 0;
+    PrintTimberMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+    EXPECT_TRUE(TextDrawn("Shear modulus G = "));
+    EXPECT_TRUE(TextDrawn(FormatQuantity(10031, 690.0e3))) << "kept in kN/m²";
+    EXPECT_FALSE(TextDrawn(Text(20308) + " = "));
+    EXPECT_FALSE(TextDrawn(FormatQuantity(10000, nu)));
+
+    canvas.Calls.clear();
+    line = 0;
+    PrintSteelMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+    EXPECT_TRUE(TextDrawn(Text(20308) + " = "));
+    EXPECT_TRUE(TextDrawn(FormatQuantity(10000, 0.3)));
+    EXPECT_FALSE(TextDrawn("Shear modulus G = "));
+}
+
 // The report lists the class each reported bar is checked and designed in: the timber C24 and the concrete
 // C30/37 that the bars' materials name, not the settings' C14 and C25/30. C24 by EN 338: f_m,k 24,
 // f_t,0,k 14, f_c,0,k 21 N/mm², E 11 000 N/mm² (the settings' 7 000 for C14); C30/37 with its material's E 33 000 N/mm² and the

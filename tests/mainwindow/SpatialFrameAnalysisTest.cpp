@@ -22,6 +22,7 @@
 #include "mainwindow/CodeMenus.h"
 #include "mainwindow/StartupState.h"
 #include "model/BarDivision.h"
+#include "model/BarOrientation.h"
 #include "model/BarSplitting.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDiafragma.h"
@@ -748,6 +749,106 @@ TEST_F(SpatialFrameAnalysisTest, TheBeamsAtAnInteriorSupportAreCheckedWithTheirO
     PlotOptions = TPlotOptions{};
     ClearSteelDesignResults();
     MemberChecksDone = false;
+}
+
+// One portal in the plane XY, the same portal turned a quarter about the vertical into the plane YZ (X to Z),
+// and the turned portal in a spatial structure (a bar clamped at both ends leaves the plane and carries
+// nothing), each drawn bar by bar as the editor adds them, no angle typed: span L = 6 m, height h = 4 m,
+// clamped feet, columns with I = 1.8e8 mm4 about their strong axis and 6e7 about their weak one, the beam
+// 2.3e8 / 1e7, axial strains too small to count. Gravity q = 10 kN/m on the beam, H = 20 kN at the left eaves
+// along the span. A new column of a frame in the plane YZ starts turned a quarter, so that it bends in its
+// frame about its strong axis as the column of the frame in the plane XY does (at angle 0 it would bend
+// about its weak axis: another frame, whose feet take 27.8 and 14.6 kNm). The closed form of the clamped
+// portal, k = I_beam h / (I_column L) = 0.8519:
+//   q: foot moments q L^2 / (12 (k + 2)) = 10.519 kNm;
+//   H: foot moments H h / 2 (3k + 1) / (6k + 1) = 23.273 kNm (opposite at the two feet).
+// So the feet take 33.79 and 12.75 kNm, the same in every plane once the components are turned with the
+// structure: (x, y, z) in XY is (-z, y, x) in YZ.
+TEST_F(SpatialFrameAnalysisTest, APortalGivesTheSameResultsInThePlaneXYInThePlaneYZAndInSpace)
+{
+    constexpr double L = 6.0, h = 4.0, q = 10.0, H = 20.0;
+    const double k = 2.3e8 * h / (1.8e8 * L);
+    const double footQ = q * L * L / (12 * (k + 2)), footH = H * h / 2 * (3 * k + 1) / (6 * k + 1);
+    ASSERT_NEAR(footQ + footH, 33.79, 0.01);
+    ASSERT_NEAR(footH - footQ, 12.75, 0.01);
+    TTestSection column;
+    column.Name = "Column";
+    column.A = 1e7, column.Iy = 1.8e8, column.Iz = 6e7;
+    TTestSection beam = column;
+    beam.Name = "Beam";
+    beam.Iy = 2.3e8, beam.Iz = 1e7;
+    struct TCase {
+        const char* Name;
+        bool Turned, Spatial;
+    };
+    struct TFoot {
+        double Shear, Vertical, Moment; // along the span, up, and about the normal of the portal's plane
+    };
+    const auto draw = [](int32_t a, int32_t b, const TTestSection& s) {
+        int32_t bar = 0;
+        EXPECT_TRUE(veltrik::AddBar(a, b, 0, bar, false));
+        WriteSection(*BarTable[bar], s);
+        return bar;
+    };
+    std::vector<std::array<TFoot, 2>> feet;
+    std::vector<double> sways;
+    for (const TCase& c :
+         {TCase{"plane XY", false, false}, TCase{"plane YZ", true, false}, TCase{"plane YZ in space", true, true}}) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        Ui.Shown.clear();
+        // A point of the XY portal (s along the span) where this case puts it.
+        const auto node = [&](double s, double y) { return c.Turned ? AddModelNode(0, y, s) : AddModelNode(s, y, 0); };
+        const int32_t footA = node(0, 0), eavesA = node(0, h), eavesB = node(L, h), footB = node(L, 0);
+        Fix(footA);
+        Fix(footB);
+        const int32_t left = draw(footA, eavesA, column);
+        const int32_t span = draw(eavesA, eavesB, beam);
+        const int32_t right = draw(eavesB, footB, column);
+        EXPECT_EQ(BarTable[left]->RotationAngle, c.Turned ? -kPi / 2 : 0.0);
+        EXPECT_EQ(BarTable[right]->RotationAngle, BarTable[left]->RotationAngle);
+        EXPECT_EQ(BarTable[span]->RotationAngle, 0.0);
+        if (c.Spatial) {
+            const int32_t out = AddModelNode(3, 0, 0);
+            Fix(out);
+            draw(footA, out, column);
+        }
+        AddBarLoad(span, 1, 'Y', 0, 0, q, q);
+        AddNodeLoad(eavesA, 1, 'p', c.Turned ? 0 : H, 0, c.Turned ? H : 0);
+        AddCombination("Q", {{1, 1.0}});
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        std::array<TFoot, 2> here{};
+        for (size_t f = 0; f < 2; ++f) {
+            const TResultatenKnoop& r = NodeResult(1, f == 0 ? footA : footB);
+            here[f] = c.Turned ? TFoot{r.GetReactionZ(), r.GetReactionY(), -r.GetMomentX()}
+                               : TFoot{r.GetReactionX(), r.GetReactionY(), r.GetMomentZ()};
+        }
+        feet.push_back(here);
+        // The hand values: the shears add up to H, the weight is q L, and the foot moments are the closed
+        // form's; the eaves sway the same way.
+        EXPECT_NEAR(std::fabs(here[0].Shear + here[1].Shear), H, 1e-6);
+        EXPECT_NEAR(std::fabs(here[0].Vertical + here[1].Vertical), q * L, 1e-6);
+        std::array<double, 2> moments{std::fabs(here[0].Moment), std::fabs(here[1].Moment)};
+        std::sort(moments.begin(), moments.end());
+        EXPECT_NEAR(moments[1], footQ + footH, 0.002 * (footQ + footH));
+        EXPECT_NEAR(moments[0], footH - footQ, 0.002 * (footQ + footH));
+        const TResultatenStaaf& eaves = BarResult(1, span);
+        const double sway = c.Turned ? eaves.GetDisplacement3(1) : eaves.GetDisplacement1(1);
+        EXPECT_GT(sway, 0.0);
+        sways.push_back(sway);
+    }
+    ASSERT_EQ(feet.size(), 3u);
+    for (size_t c = 1; c < feet.size(); ++c)
+        for (size_t f = 0; f < 2; ++f) {
+            SCOPED_TRACE(std::to_string(c) + " foot " + std::to_string(f));
+            EXPECT_NEAR(feet[c][f].Shear, feet[0][f].Shear, 1e-6);
+            EXPECT_NEAR(feet[c][f].Vertical, feet[0][f].Vertical, 1e-6);
+            EXPECT_NEAR(feet[c][f].Moment, feet[0][f].Moment, 1e-6);
+            EXPECT_NEAR(sways[c], sways[0], 1e-9);
+        }
 }
 
 } // namespace veltrik::test

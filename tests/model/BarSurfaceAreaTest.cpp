@@ -8,7 +8,9 @@
 #include "OutlineSectionHelpers.h"
 #include "model/BarSectionRecord.h"
 #include "model/BarSurfaceArea.h"
+#include "model/LightingPoleSection.h"
 #include "model/StructureTables.h"
+#include "model/TSectie.h"
 
 namespace veltrik {
 namespace {
@@ -87,6 +89,23 @@ TEST_F(BarSurface, EveryClosedShapeByHand)
         SCOPED_TRACE(c.name);
         const int bar = AddBar(c.shape, c.dims, 2.5);
         EXPECT_NEAR(BarSurfaceArea(bar), 2500 * c.perimeter, 1e-6 * 2500 * c.perimeter);
+    }
+}
+
+// A lighting pole (a user section of the pole group) is painted on its outer face: the wall's mid-line
+// radius R plus half the thickness. R 60, t 4, 6 m: a ring 2 pi x 62 x 6000 = 2 337 345 mm² (2.34 m²); a
+// regular octagon of apothem 62, side 2 x 62 x tan 22.5° = 51.362, 8 x 51.362 x 6000 = 2 465 399 mm².
+TEST_F(BarSurface, ALightingPoleIsPaintedOnItsOuterFace)
+{
+    for (const bool octagon : {false, true}) {
+        SCOPED_TRACE(octagon ? "octagon" : "ring");
+        TLightingPoleInput in;
+        in.Octagon = octagon;
+        in.R = 60, in.t = 4;
+        TSectie pole;
+        ASSERT_TRUE(BuildLightingPoleSection(in, "Pole", pole));
+        const int bar = AddBar(pole.ToFixedRecord(), 6.0);
+        EXPECT_NEAR(BarSurfaceArea(bar), octagon ? 2465399 : 2337345, 1.0);
     }
 }
 

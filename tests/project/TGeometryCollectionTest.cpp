@@ -659,7 +659,7 @@ TEST_F(ProjectList, ANewStructureTakesTheConcreteDefaultsOfTheCodeMode)
     };
     const Case cases[] = {
         {4, 9, 28500.0},                               // 250 fck + 22250
-        {2, 10, 22000.0 * SignedPower(3.3, 0.3)},      // 22000 ((fck + 8) / 10)^0.3
+        {2, 10, 31000.0},                              // 22 ((fck + 8) / 10)^0.3 = 31.5, Table 3.1: 31 kN/mm²
         {0, 1, 9500.0 * SignedPower(33.0, 1.0 / 3.0)}, // 9500 (fck + 8)^(1/3)
     };
     const uint8_t mode = NationalCodeMode;

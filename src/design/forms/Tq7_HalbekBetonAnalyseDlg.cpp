@@ -70,15 +70,18 @@ std::string UnitLabel(int Quantity)
 
 constexpr int32_t kConcreteKind = 2;
 
+int ChooseFromLibraries(std::unique_ptr<TSectie>& Section)
+{
+    // Modal over the window the user works in (the concrete design dialog).
+    QWidget* window =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, SectionChoiceFolder(), kConcreteKind,
+                                Section);
+}
+
 TConcreteSectionChooser& ChooserSlot()
 {
-    static TConcreteSectionChooser slot = [](std::unique_ptr<TSectie>& Section) {
-        // Modal over the window the user works in (the concrete design dialog).
-        QWidget* window =
-            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-        return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, SectionChoiceFolder(), kConcreteKind,
-                                    Section);
-    };
+    static TConcreteSectionChooser slot = ChooseFromLibraries;
     return slot;
 }
 
@@ -110,7 +113,7 @@ double FckOfRecord(const TFixedSectionRecord& Section)
 
 void SetConcreteSectionChooser(TConcreteSectionChooser Chooser)
 {
-    ChooserSlot() = std::move(Chooser);
+    ChooserSlot() = Chooser ? std::move(Chooser) : TConcreteSectionChooser(ChooseFromLibraries);
 }
 
 Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)

@@ -20,7 +20,8 @@ namespace veltrik {
 class TSectie;
 
 // The choice of one concrete section from the section libraries beside the program (the concrete tab of
-// the section choice): answers 1 when a section was chosen, which Section then holds. Tests replace it.
+// the section choice): answers 1 when a section was chosen, which Section then holds. Tests replace it; an
+// empty one brings the libraries' choice back.
 using TConcreteSectionChooser = std::function<int(std::unique_ptr<TSectie>& Section)>;
 void SetConcreteSectionChooser(TConcreteSectionChooser Chooser);
 

@@ -65,7 +65,7 @@ TEST_F(ConcreteSettingsDialogsTest, EcmButtonByCode)
         int16_t code;
         double expected; // N/mm²
     };
-    const std::vector<TCase> cases = {{"EN 1992-1-1 Table 3.1: 33 GPa", 10, 32837}, {"ACI 318: 4700 √30", 6, 25743}};
+    const std::vector<TCase> cases = {{"EN 1992-1-1 Table 3.1: 33 GPa", 10, 33000}, {"ACI 318: 4700 √30", 6, 25743}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         DesignCodeNumber = c.code;

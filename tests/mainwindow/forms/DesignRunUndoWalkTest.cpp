@@ -39,6 +39,7 @@
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/TID_700.h"
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "design/DesignResults.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "climate/SnowCodeChoice.h"
@@ -410,6 +411,86 @@ TEST_F(DesignRunUndoWalkTest, TheTimberRunOnOneSelectedSteelBarChangesNothingOut
 
     Undo();
     EXPECT_EQ(WalkFacts(), before) << "one Undo takes back all the run changed, the supports too";
+}
+
+// The timber run of one selected bar on the frame whose columns have computed lengths that no longer fit
+// it (the roof raised from 7.5 to 9.0 m after the buckling-length command): the run's own concrete design at
+// its end takes the lengths the frame has now, which the buckling-length command run afterwards gives again;
+// F2 after the run finds the reinforcement designed, which is true: cleared and designed again by F2 it is
+// the same, value for value.
+TEST_F(DesignRunUndoWalkTest, TheTimberRunOfOneBarRedesignsTheColumnsWithTheLengthsTheFrameHasNow)
+{
+    BuildFrame();
+    Messages.Shown.clear();
+    Command("ID_13316"); // buckling lengths, every bar
+    ASSERT_TRUE(Messages.WasShown(1199)) << "the command ran";
+    std::vector<double> before(7, 0.0);
+    for (int32_t b = 1; b <= 6; ++b) {
+        before[static_cast<size_t>(b)] = BarTable[b]->BucklingLengthY;
+        ASSERT_TRUE(BarTable[b]->LengthBasis & ComputedInPlaneLength) << "column " << b;
+    }
+    for (int32_t n = 7; n <= 9; ++n)
+        NodeTable[n]->Y = 9.0;
+    ResultsAvailable = false;
+
+    const int32_t selected = 8; // a beam of the first floor
+    BarTable[selected]->Selected[0] = 1;
+    SelectedBarCounts[0] = 1;
+    Window->StradStaticTextClick(3);
+    WithModalDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr) << "no design dialog";
+            ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekHoutAnalyseDlg");
+            d->findChild<QTabWidget*>("PageIndex1")->setCurrentIndex(0);
+            auto* current = d->findChild<QRadioButton*>("RadioButton1");
+            ASSERT_TRUE(current->isEnabled());
+            current->setChecked(true);
+            d->findChild<QPushButton*>("Button4")->click();
+        },
+        [this] { Window->Button("ButtonAna03")->click(); }, 5000);
+    QApplication::processEvents();
+    BarTable[selected]->Selected[0] = 0;
+    SelectedBarCounts[0] = 0;
+    ASSERT_TRUE(ResultsAvailable) << "the run reached its end";
+    ASSERT_TRUE(ReinforcementDesignDone) << "the run designs the concrete columns";
+    std::vector<double> run(7, 0.0);
+    for (int32_t b = 1; b <= 6; ++b)
+        run[static_cast<size_t>(b)] = BarTable[b]->BucklingLengthY;
+    for (int32_t b = 4; b <= 6; ++b)
+        EXPECT_GT(run[static_cast<size_t>(b)], 1.2 * before[static_cast<size_t>(b)])
+            << "column " << b << " of the raised storey buckles over a longer length";
+    // The columns' result blocks: their forces and the reinforcement designed from them.
+    const auto columns = [] {
+        std::string values;
+        for (int32_t b = 1; b <= 6; ++b)
+            if (const double* block = BarResultBlock(b))
+                for (int32_t i = 0; i < BarResultBlockSize; ++i)
+                    values += ledger::Num(block[i]) + ";";
+        return values;
+    };
+    const std::string designed = columns();
+    ASSERT_FALSE(designed.empty());
+
+    // F2 right after the run: nothing left to design, and nothing changes.
+    Command("ID_13305");
+    EXPECT_TRUE(ReinforcementDesignDone);
+    EXPECT_EQ(columns(), designed);
+    // Cleared and designed again by F2: the same reinforcement, so the run designed with these lengths.
+    ClearDesignResults(false);
+    ASSERT_FALSE(ReinforcementDesignDone);
+    Command("ID_13305");
+    ASSERT_TRUE(ReinforcementDesignDone);
+    EXPECT_EQ(columns(), designed);
+    for (int32_t b = 1; b <= 6; ++b)
+        EXPECT_EQ(BarTable[b]->BucklingLengthY, run[static_cast<size_t>(b)]) << "column " << b;
+
+    // The buckling-length command on the frame as it stands: the lengths the run designed with.
+    Messages.Shown.clear();
+    Command("ID_13316");
+    ASSERT_TRUE(Messages.WasShown(1199)) << "the command ran";
+    for (int32_t b = 1; b <= 6; ++b)
+        EXPECT_NEAR(BarTable[b]->BucklingLengthY, run[static_cast<size_t>(b)], 0.005 * run[static_cast<size_t>(b)])
+            << "column " << b;
 }
 
 // Every design run on the analysed and checked frame, as the engineer starts it: F2, F3 (also before any

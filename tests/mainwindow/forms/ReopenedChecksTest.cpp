@@ -335,7 +335,7 @@ TEST_F(ReopenedChecksTest, TheConcreteDesignRunGivesThePostsTheLibrarysMaterialO
         ASSERT_TRUE(ResultsAvailable);
         // Ecm of C30/37 by hand (kN/m²): the library's 33 kN/mm², or the rule of the code in force.
         const double e = listed                      ? 3.3e7
-                         : DesignCodeNumber == 10 ? 22000 * std::pow(3.8, 0.3) * 1000
+                         : DesignCodeNumber == 10 ? 33000 * 1000.0 // EN 1992-1-1 Table 3.1
                          : DesignCodeNumber == 9  ? (250 * 30 + 22250) * 1000.0
                                                   : 9500 * std::cbrt(38.0) * 1000;
         // u(L) = sum of the trapezoids of N over the eleven stations (0.4 m apart) / (E A).
