@@ -40,4 +40,22 @@ std::string ReadFailureText(const BlockFile& F, const std::exception& Failure)
     return Failure.what();
 }
 
+std::string FileReadFailureText(const std::string& FileName, const std::exception& Failure)
+{
+    const auto* io = dynamic_cast<const EInOutError*>(&Failure);
+    if (!io || io->what() != std::string(EInOutError(io->ErrorCode).what()))
+        return Failure.what();
+    constexpr int kNotFound = 2, kAccessDenied = 5;
+    switch (io->ErrorCode) {
+    case kNotFound:
+        return MessageText(mtxDroppedFileGone, {FileName});
+    case kAccessDenied:
+        return MessageText(mtxNoPermissionToRead, {FileName});
+    case kReadBeyondEndOfFile:
+        return ReaderText(rtCutShort, {FileName});
+    default:
+        return Failure.what();
+    }
+}
+
 } // namespace veltrik

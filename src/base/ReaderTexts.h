@@ -44,5 +44,9 @@ std::string DataMakeNoSenseText(const BlockFile& F);
 // What a failed read of F says, in the program's language: a count beyond the file, a file that ends
 // before its data, or (any other failure) the failure's own text.
 std::string ReadFailureText(const BlockFile& F, const std::exception& Failure);
+// Why the file FileName could not be read, in the program's language: the system's refusals (not found, no
+// permission, a file that ends before its data) come with a fixed English text of their own, which is said
+// here in words the user reads; any other failure gives its own text.
+std::string FileReadFailureText(const std::string& FileName, const std::exception& Failure);
 
 } // namespace veltrik

@@ -144,24 +144,9 @@ void ReadNamedProject(TOpenKind Kind, const std::function<void()>& Replacing = {
     F.Close();
 }
 
-// Why the file could not be read, in the program's language: the system's refusals come with a fixed
-// English text of their own, which is said here in words the user reads.
 std::string ReadFailureReason(const std::string& FileName, const std::exception& e)
 {
-    const auto* io = dynamic_cast<const EInOutError*>(&e);
-    if (!io || io->what() != std::string(EInOutError(io->ErrorCode).what()))
-        return e.what();
-    constexpr int kNotFound = 2, kAccessDenied = 5;
-    switch (io->ErrorCode) {
-    case kNotFound:
-        return MessageText(mtxDroppedFileGone, {FileName});
-    case kAccessDenied:
-        return MessageText(mtxNoPermissionToRead, {FileName});
-    case kReadBeyondEndOfFile:
-        return ReaderText(rtCutShort, {FileName});
-    default:
-        return e.what();
-    }
+    return FileReadFailureText(FileName, e);
 }
 
 void ShowReadFailureText(const std::string& FileName, const std::string& reason)
