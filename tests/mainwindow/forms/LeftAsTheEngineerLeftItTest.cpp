@@ -673,10 +673,10 @@ TEST_F(LeftAsTheEngineerLeftIt, ARefusedFileSaysWhyInTheChosenLanguageOverThePro
             b = static_cast<char>(random() & 0xFF);
         return bytes;
     };
-    // The first four bytes as the tester's random file had them: "version 1635761302".
+    // Random bytes whose first four read as a "version" no layout has had: 1635761302.
     std::string randomBytes = noise(4096);
-    const int32_t testersVersion = 1635761302;
-    std::memcpy(randomBytes.data(), &testersVersion, sizeof testersVersion);
+    const int32_t noVersion = 1635761302;
+    std::memcpy(randomBytes.data(), &noVersion, sizeof noVersion);
     std::string notes;
     for (int line = 0; line < 20; ++line)
         notes += "Portal frame, span 6 m: notes for the client, line " + std::to_string(line) + "\r\n";
@@ -787,8 +787,8 @@ TEST_F(LeftAsTheEngineerLeftIt, ARefusedFileSaysWhyInTheChosenLanguageOverThePro
     Window->taalkeuze1Click(language);
 }
 
-// The other messages and titles the tester found wrong, in French and in Dutch, each giving its true reason
-// in the chosen language: F9 on a structure without bars says there is nothing to analyse (not that it has
+// The other messages and titles that spoke English or gave another reason, in French and in Dutch, each
+// giving its true reason in the chosen language: F9 on a structure without bars says there is nothing to analyse (not that it has
 // too many freedoms); the grid dialog gives its least step in the unit it shows its steps in (0.09 cm, not
 // 0.0009 m); the question before combinations are read from a file says how many it replaces; the steel
 // settings window is named by what it holds, its column by the default grade's label.
