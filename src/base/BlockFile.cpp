@@ -265,11 +265,11 @@ int32_t ReadBlockChecked(BlockFile& F, int32_t Size, void* Buffer)
 void CheckReadCount(int64_t bytesLeft, int64_t count, int64_t minElementSize)
 {
     if (count < 0)
-        throw EInOutError(kReadBeyondEndOfFile);
+        throw ECountBeyondFile();
     if (minElementSize <= 0)
         minElementSize = 1;
     if (count > bytesLeft / minElementSize)
-        throw EInOutError(kReadBeyondEndOfFile);
+        throw ECountBeyondFile();
 }
 
 void CheckReadCount(const BlockFile& F, int64_t count, int64_t minElementSize)

@@ -103,6 +103,24 @@ enum TMessageText : int {
     mtxNodeOntoOwnBar = 31588,
     // Reading a model file replaces the project: %s the file, the structures the project holds.
     mtxImportReplacesProject = 31590,
+    // Why a project file is refused, each naming it (%s): it does not begin as a project does; a count at
+    // byte %s claims more than the file holds; it is a folder; it may not be read; its archive is damaged.
+    mtxNoProjectFile = 35300,
+    mtxProjectCountBeyondFile = 35301,
+    mtxOpenedIsAFolder = 35302,
+    mtxNoPermissionToRead = 35303,
+    mtxProjectArchiveDamaged = 35304,
+    // F9 on a structure without bars.
+    mtxNothingToAnalyse = 35305,
+    // The grid dialog's least step, in the dialog's length unit with its label: %s.
+    mtxGridStepTooSmall = 35306,
+    // Reading a combinations file over the structure's combinations: one, or %s of them.
+    mtxReadCombinationsReplacesOne = 35307,
+    mtxReadCombinationsReplacesSome = 35308,
+    // The title of the window with the steel grades and partial factors.
+    mtxSteelGradesTitle = 35309,
+    // A project file whose data at byte %s (after the file, %s) are no value it can hold.
+    mtxProjectDataMakeNoSense = 35310,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

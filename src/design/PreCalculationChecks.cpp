@@ -535,6 +535,19 @@ void MergeCloseNodes(double MinDistance)
 
 bool RunPreCalculationChecks(bool ShowDofDialog)
 {
+    // A structure without bars has nothing to analyse: said so, not as a want of supports.
+    if (BarCount < 1) {
+        if (ShowDofDialog) {
+            TMessageRequest message;
+            message.Number = mtxNothingToAnalyse;
+            message.Text = MessageText(mtxNothingToAnalyse);
+            message.Type = TMsgDlgType::mtError;
+            message.Caption = StructureCheckCaption();
+            MessageUi().Show(message);
+        }
+        // Nodes without bars are no hinged nodes to mend either: one message says why nothing is analysed.
+        return false;
+    }
     const double minBarLength = Instellingen ? Instellingen->MinBarLength : 0.001;
     const double minNodeDistance = Instellingen ? Instellingen->MinNodeDistance : 0.01;
     bool result = CheckSectionsAndMaterials();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/LanguageTable.h"
+#include "base/ReaderTexts.h"
 #include "base/ReportFileError.h"
 #include "files/FileCommandSettings.h"
 #include "files/ModelMaterials.h"
@@ -81,6 +82,12 @@ void ShowFileError(const EInOutError& e)
     ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
 }
 
+// A library that could not be read: why, in the program's language, with the file named.
+void ShowReadError(const EInOutError& e, const std::string& FileName)
+{
+    ShowMessageBox(FileReadFailureText(FileName, e), "Veltrik", TMsgDlgType::mtError);
+}
+
 bool FileExistsNow(const std::string& path)
 {
     std::error_code ec;
@@ -155,7 +162,7 @@ void EditSectionLibraryCommand()
     try {
         library.LoadFromFile(true);
     } catch (const EInOutError& e) {
-        ShowFileError(e);
+        ShowReadError(e, SectionLibraryFileName);
         return;
     }
     if (!host->EditSectionLibrary(library, library.IsReadOnly()))
@@ -209,7 +216,7 @@ void EditMaterialLibraryCommand()
     try {
         part = ReadMaterialRecords(path);
     } catch (const EInOutError& e) {
-        ShowFileError(e);
+        ShowReadError(e, path);
         return;
     }
     const bool confirmed = host->EditMaterialRecords(LibraryFileIsReadOnly(path));
@@ -237,7 +244,7 @@ void FirstLibraryMaterialOfKind(int16_t kind, TFixedMaterialRecord& record)
         try {
             ReadMaterialRecords(MaterialLibraryFileName);
         } catch (const EInOutError& e) {
-            ShowFileError(e);
+            ShowReadError(e, MaterialLibraryFileName);
         }
         for (const auto& listed : MaterialRecordList) {
             if (byteimage::Get<int16_t>(listed.Bytes, R::kKind) != kind)
@@ -263,7 +270,7 @@ bool LibraryMaterialNamed(int16_t kind, const std::string& Name, TFixedMaterialR
     try {
         ReadMaterialRecords(MaterialLibraryFileName);
     } catch (const EInOutError& e) {
-        ShowFileError(e);
+        ShowReadError(e, MaterialLibraryFileName);
         return false;
     }
     const auto upper = [](std::string s) {

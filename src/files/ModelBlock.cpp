@@ -227,6 +227,9 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
     int16_t stored = 0;
     ReadSmallIntFromFile(F, stored);
     int32_t V = stored;
+    // A version below any there has been or far beyond ours is damage, not an old or a newer block.
+    if (!IsPlausibleFileVersion(V, FileVersion))
+        throw EModelBlockError(DataMakeNoSenseText(F));
     if (V > FileVersion)
         throw EModelBlockError(ReaderText(rtNewerVersion, {F.FileName(), std::to_string(V)}));
     if (V < OldestModelBlockVersion) {
@@ -386,8 +389,8 @@ TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText, TKindsF
         try {
             outcome = ReadBlockContent(F, snapshot, results, design, followed);
         } catch (const EInOutError& e) {
-            // A block that ends before its data, or counts more than the file holds: cut or damaged.
-            return fail(e.ErrorCode == kReadBeyondEndOfFile ? ReaderText(rtCutShort, {F.FileName()}) : e.what());
+            // A block that ends before its data (cut short), or counts more than the file holds (damaged).
+            return fail(ReadFailureText(F, e));
         } catch (const std::exception& e) {
             // EModelBlockError, EInOutError and whatever else a reader raised.
             return fail(e.what());

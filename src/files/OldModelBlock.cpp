@@ -11,6 +11,7 @@
 #include "base/BlockFile.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
+#include "base/ReaderTexts.h"
 #include "base/Real48.h"
 #include "model/ByteImage.h"
 #include "model/DesignTypes.h"
@@ -411,7 +412,7 @@ bool ReadOlderModelFormat(BlockFile& F, int32_t Version)
         const size_t at = text.find("%s");
         if (at != std::string::npos)
             text.replace(at, 2, F.FileName());
-        ShowMessageBox(std::string(e.what()) + "\n" + text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+        ShowMessageBox(ReadFailureText(F, e) + "\n" + text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
                        kOldReadFailedText);
         return false;
     }

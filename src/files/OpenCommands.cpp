@@ -8,6 +8,7 @@
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
 #include "base/ReaderTexts.h"
 #include "base/WrappedArchive.h"
 #include "files/FileCommandSettings.h"
@@ -26,6 +27,7 @@
 #include "project/TGeometryCollection.h"
 #include "project/TKeptStructureUndoSteps.h"
 #include "platform/FileDialogs.h"
+#include "platform/IoError.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/NetworkPath.h"
@@ -56,6 +58,19 @@ std::string NameOf(const std::string& path)
     return fs::path(path).filename().string();
 }
 
+// Whether the file is a project archive to unpack first. A file too short to carry the archive's mark is
+// none: the project's reader says what it is.
+bool IsArchiveToUnpack(const std::string& FileName)
+{
+    try {
+        return IsZipOrWrappedFile(FileName);
+    } catch (const EInOutError& e) {
+        if (e.ErrorCode != kReadBeyondEndOfFile)
+            throw;
+        return false;
+    }
+}
+
 // How a read of the open commands differs: the Open command empties the structure selection of the
 // report, and the read of the current file adopts a restart file and refreshes fewer windows.
 enum class TOpenKind { Command, ByName, Current };
@@ -80,8 +95,14 @@ void RefreshAfterRead(bool DataWindows)
 namespace {
 
 // Reads CurrentFileName into the emptied model and runs the steps after reading. Raises on failure.
-void ReadNamedProject(TOpenKind Kind)
+// Replacing, when given, runs once the file has been read whole, before the windows follow the project
+// read: until then the project read over can still come back as it was shown.
+void ReadNamedProject(TOpenKind Kind, const std::function<void()>& Replacing = {})
 {
+    // A folder named like a project is said to be one, not a file that is missing.
+    std::error_code ec;
+    if (fs::is_directory(CurrentFileName, ec))
+        throw std::runtime_error(MessageText(mtxOpenedIsAFolder, {CurrentFileName}));
     // The model file that Export writes for other programs holds no project: say what it is, not that its
     // bytes make no sense.
     if (IsSingleStructureModelFile(CurrentFileName))
@@ -92,6 +113,8 @@ void ReadNamedProject(TOpenKind Kind)
     MaterialValuesTakenOnRead = false;
     const TProjectReadResult result = ReadProjectContainer(F, false, false);
     work.Keep();
+    if (Replacing)
+        Replacing();
     // Bars that took the library's material values, and combinations brought in line with their load
     // groups' kinds, are no longer what the file holds.
     ModelChanged = MaterialValuesTakenOnRead || CombinationsFollowedKindsOnRead;
@@ -121,16 +144,52 @@ void ReadNamedProject(TOpenKind Kind)
     F.Close();
 }
 
-void ShowReadFailure(const std::string& FileName, const std::exception& e)
+std::string ReadFailureReason(const std::string& FileName, const std::exception& e)
+{
+    return FileReadFailureText(FileName, e);
+}
+
+void ShowReadFailureText(const std::string& FileName, const std::string& reason)
 {
     std::string text = GetLanguageText(0, kReadFailedText, CurrentLanguage);
     const size_t at = text.find("%s");
     if (at != std::string::npos)
         text.replace(at, 2, FileName);
-    if (*e.what())
-        text = std::string(e.what()) + "\n" + text;
+    if (!reason.empty())
+        text = reason + "\n" + text;
     ShowMessageBox(text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kReadFailedText);
 }
+
+void ShowReadFailure(const std::string& FileName, const std::exception& e)
+{
+    ShowReadFailureText(FileName, ReadFailureReason(FileName, e));
+}
+
+// The open project held in the main window as it is shown (its step, series, drawing and zoom) while a file
+// is read over it: Finish(Replaced) lets it go for the project read, Finish(Back) shows the project put back
+// as it was shown. Ends as Back.
+class TShownProjectHeld {
+public:
+    TShownProjectHeld()
+    {
+        if (ProjectSetAsideHook)
+            ProjectSetAsideHook(TSetAsideStep::SetAside);
+    }
+    ~TShownProjectHeld() { Finish(TSetAsideStep::Back); }
+    TShownProjectHeld(const TShownProjectHeld&) = delete;
+    TShownProjectHeld& operator=(const TShownProjectHeld&) = delete;
+    void Finish(TSetAsideStep Step)
+    {
+        if (FEnded)
+            return;
+        FEnded = true;
+        if (ProjectSetAsideHook)
+            ProjectSetAsideHook(Step);
+    }
+
+private:
+    bool FEnded = false;
+};
 
 // Reads CurrentFileName over the open project, which is put back when the read fails.
 bool ReadKeepingOpenProject(TOpenKind Kind, const std::string& FileName, const std::string& RestoreName, bool FreeFirst)
@@ -143,22 +202,31 @@ bool ReadKeepingOpenProject(TOpenKind Kind, const std::string& FileName, const s
         ShowReadFailure(FileName, e);
         return false;
     }
+    // The main window keeps showing the open project (its step, series, drawing and zoom) until the file
+    // has been read whole; a refused file brings it back as it was shown before the message says why.
+    TShownProjectHeld held;
+    std::string failure;
     try {
         if (FreeFirst) {
             FreeModelTables(false);
             ResetModelState();
         }
         CurrentFileName = FileName;
-        ReadNamedProject(Kind);
+        ReadNamedProject(Kind, [&held] { held.Finish(TSetAsideStep::Replaced); });
         return true;
     } catch (const std::exception& e) {
-        ShowReadFailure(FileName, e);
+        failure = ReadFailureReason(FileName, e);
     }
+    std::string notBack;
     try {
         kept->Restore(RestoreName.empty() ? kept->Name() : RestoreName);
     } catch (const std::exception& e) {
-        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        notBack = e.what();
     }
+    held.Finish(TSetAsideStep::Back);
+    ShowReadFailureText(FileName, failure);
+    if (!notBack.empty())
+        ShowMessageBox(notBack, "Veltrik", TMsgDlgType::mtError);
     return false;
 }
 
@@ -229,17 +297,24 @@ TProjectWorkFile::TProjectWorkFile(const std::string& FileName) : WorkName(FileN
             WorkName = FFolders.back() + NameOf(FileName) + "Z";
             CopyFileContents(FileName, WorkName);
         }
-        if (ZipProjectFiles && IsZipOrWrappedFile(WorkName)) {
+        if (ZipProjectFiles && IsArchiveToUnpack(WorkName)) {
             const bool bare = IsZipFile(WorkName);
             FFolders.push_back(MakeTempFolder("project-"));
             // The project is extracted under a name of our own: an entry name never becomes a path.
             const std::string extracted = FFolders.back() + (NameOf(FileName).empty() ? "project" : NameOf(FileName));
-            {
+            try {
                 TZipReader archive(WorkName, bare ? 0 : kWrappedArchiveHeaderSize);
                 const int32_t entry = FindProjectEntryInArchive(archive.EntryNames());
                 if (entry < 0)
                     throw EInOutError(kNoProjectInArchive, ReaderText(rtNoProjectInArchive, {FileName}));
                 archive.Extract(entry, extracted);
+            } catch (const EInOutError& e) {
+                if (e.ErrorCode != kArchiveFault)
+                    throw;
+                // A file that only begins with the letter of an archive (a text file) is no project; one
+                // wrapped as this program wraps its archives is a damaged project.
+                throw EInOutError(kNoProjectInArchive,
+                                  MessageText(bare ? mtxNoProjectFile : mtxProjectArchiveDamaged, {FileName}));
             }
             if (bare)
                 FBareArchive = WorkName;
@@ -418,25 +493,30 @@ void OpenProjectCommand()
         otherSteps.PutBack();
         return;
     }
-    // Another project is read: the main window lets the one set aside go and follows the new one.
-    aside.Finish(TSetAsideStep::Replaced);
+    // Another project is read: the main window keeps showing the one set aside until the file has been read
+    // whole, then lets it go and follows the new one.
     ResetModelState();
     CurrentFileName = request.FileName;
     if (FileMessagesDebug)
         ShowMessage("Projnaam = " + CurrentFileName);
     try {
-        ReadNamedProject(TOpenKind::Command);
+        ReadNamedProject(TOpenKind::Command, [&aside] { aside.Finish(TSetAsideStep::Replaced); });
     } catch (const std::exception& e) {
-        ShowReadFailure(request.FileName, e);
-        // The project comes back as it was, with its undo steps.
+        // The project comes back as it was, with its undo steps, and the window shows it as it was (its
+        // step, series, drawing and zoom) before the message says why the file was refused.
+        std::string notBack;
         try {
             putBack();
             undo.PutBack();
             otherSteps.PutBack();
         } catch (const std::exception& again) {
             undo.Release();
-            ShowMessageBox(again.what(), "Veltrik", TMsgDlgType::mtError);
+            notBack = again.what();
         }
+        aside.Finish(TSetAsideStep::Back);
+        ShowReadFailure(request.FileName, e);
+        if (!notBack.empty())
+            ShowMessageBox(notBack, "Veltrik", TMsgDlgType::mtError);
         return;
     }
     undo.Release();

@@ -34,7 +34,9 @@ extern std::function<void()> AfterProjectReadHook;
 // What the open dialog does with the project it sets aside while it shows: the main window keeps showing
 // it as it was (step, series, result buttons, drawings, zooms, captions) from SetAside on; Back (the
 // dialog cancelled, the project read back from the swap file, its undo step put back) shows it again as it
-// was; Replaced (another project is about to be read) lets it go. Installed by the main window.
+// was; Replaced (another project was read whole, its windows about to follow it) lets it go and brings the
+// windows in line with the project read. A read that fails puts the project back and ends in Back: the
+// window never shows a half-read project. Installed by the main window.
 enum class TSetAsideStep { SetAside, Back, Replaced };
 extern std::function<void(TSetAsideStep Step)> ProjectSetAsideHook;
 // Reads FileName as the new project; false (with a message, the open project kept) when it cannot.

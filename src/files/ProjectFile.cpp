@@ -13,6 +13,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
 #include "base/ReaderTexts.h"
 #include "design/SteelTimberDesignRun.h"
 #include "files/EnvelopePeaksBlock.h"
@@ -335,14 +336,26 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
     int32_t V = 0;
     int32_t N = 0;
     int32_t A = 0;
-    ReadIntegerFromFile(F, V);
-    ReadIntegerFromFile(F, N);
-    ReadIntegerFromFile(F, A);
+    // A file too short for the container's head, or whose head names no version there has been or could
+    // soon be, is no project at all (a text file, random bytes): said so, not as a short or newer file.
+    try {
+        ReadIntegerFromFile(F, V);
+        ReadIntegerFromFile(F, N);
+        ReadIntegerFromFile(F, A);
+    } catch (const EInOutError&) {
+        throw EModelBlockError(MessageText(mtxNoProjectFile, {F.FileName()}));
+    }
+    if (!IsPlausibleFileVersion(V, ProjectContainerVersion))
+        throw EModelBlockError(MessageText(mtxNoProjectFile, {F.FileName()}));
     // A container of a newer program may lay out its structures otherwise: refused before anything is read.
     if (V > ProjectContainerVersion)
         throw EModelBlockError(ReaderText(rtNewerVersion, {F.FileName(), std::to_string(V)}));
     // A count the file cannot hold is a damaged file: refused before anything is read.
-    CheckReadCount(F, N, kMinStructureRecordBytes);
+    try {
+        CheckReadCount(F, N, kMinStructureRecordBytes);
+    } catch (const ECountBeyondFile&) {
+        throw EModelBlockError(CountBeyondFileText(F));
+    }
     // A project holds one structure at least: a container of none is no project (a packed project file read
     // without unpacking it starts with zeros), and reading it would leave an empty project as if read.
     if (N < 1)

@@ -1,6 +1,9 @@
 #include "model/CombinationTextForm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/LanguageTable.h"
 #include "base/NumberText.h"
@@ -26,6 +29,22 @@ std::string Fixed2(double v)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", v);
+    return buffer;
+}
+
+// A factor as the text file keeps it: two decimals where they hold it, else as many as it takes (at most
+// ten), so that 1.125 or 1/3 comes back as it went.
+std::string FileFactor(double v)
+{
+    constexpr double kSame = 1e-12;
+    for (int decimals = 2; decimals <= 10; ++decimals) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+        if (std::fabs(std::strtod(buffer, nullptr) - v) <= kSame * std::max(1.0, std::fabs(v)))
+            return buffer;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", v);
     return buffer;
 }
 
@@ -110,8 +129,10 @@ std::vector<int32_t> CollectShownGroups(const TCombinaties& Combinations)
     return shown;
 }
 
-std::string FactorCellText(double Psi, double Max, double Min, uint8_t Mode, uint8_t CodeId)
+std::string FactorCellText(double Psi, double Max, double Min, uint8_t Mode, uint8_t CodeId, bool Whole)
 {
+    if (Whole)
+        return WholeFactorCellText(Psi, Max, Min, Mode, CodeId);
     // A group with no maximum but a minimum factor still acts (at its minimum in a pattern): only a group
     // without either, or without psi, is written as not acting, so that the minimum comes back on reading.
     if (Psi == 0.0 || (Max == 0.0 && Min == 0.0))
@@ -130,8 +151,28 @@ std::string FactorCellText(double Psi, double Max, double Min, uint8_t Mode, uin
     return cell;
 }
 
+std::string WholeFactorCellText(double Psi, double Max, double Min, uint8_t Mode, uint8_t CodeId)
+{
+    // Only a group the combination leaves as a new one leaves it (psi 1, no factors, whole) reads "0.00":
+    // a member at a factor of 0, or without psi, keeps what it holds.
+    if (Psi == 1.0 && Max == 0.0 && Min == 0.0 && Mode == gmWhole)
+        return "0.00";
+    std::string cell;
+    if (!IsAmericanCode(CodeId) || Psi != 1.0)
+        cell = FileFactor(Psi) + " x ";
+    // The reader takes a pattern, a separate and a train load from the bracketed pair only.
+    if (Max == Min && Mode == gmWhole)
+        return cell + FileFactor(Max);
+    cell += "(" + FileFactor(Max) + " ~ " + FileFactor(Min) + ")";
+    if (Mode == gmSeparate)
+        cell += kSeparateMark;
+    else if (Mode == gmTrainLoad)
+        cell += kTrainLoadMark;
+    return cell;
+}
+
 std::vector<std::vector<std::string>> CombinationGridRows(const TCombinaties& Combinations,
-                                                          const std::vector<int32_t>& ShownGroups)
+                                                          const std::vector<int32_t>& ShownGroups, bool Whole)
 {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header{"", GridText(MsgNameHeader), GridText(MsgLimitStateHeader)};
@@ -152,7 +193,7 @@ std::vector<std::vector<std::string>> CombinationGridRows(const TCombinaties& Co
             for (size_t k = 0; k < ShownGroups.size(); ++k) {
                 const int32_t g = ShownGroups[k];
                 row[3 + k] = FactorCellText(c->PsiFactor[g], c->MaxFactor[g], c->MinFactor[g], c->GroupModes[g],
-                                            SteelCodeId);
+                                            SteelCodeId, Whole);
             }
         }
         rows.push_back(row);
@@ -189,7 +230,7 @@ void SplitAtTab(std::string& Line, std::string& Cell)
 
 void SchrijfNaarTxtBestand(std::ostream& F, const TCombinaties& Combinations, const std::vector<int32_t>& ShownGroups)
 {
-    for (const auto& row : CombinationGridRows(Combinations, ShownGroups)) {
+    for (const auto& row : CombinationGridRows(Combinations, ShownGroups, true)) {
         for (size_t k = 0; k < row.size(); ++k)
             F << (k ? "\t" : "") << row[k];
         F << "\r\n";

@@ -26,11 +26,14 @@ constexpr int MsgDynamicCaption = 417;
 // text form reads back what it wrote.
 std::vector<int32_t> CollectShownGroups(const TCombinaties& Combinations);
 
-// The cells of the grid rows, header first.
+// The cells of the grid rows, header first; Whole: the factor cells as the text file keeps them.
 std::vector<std::vector<std::string>> CombinationGridRows(const TCombinaties& Combinations,
-                                                          const std::vector<int32_t>& ShownGroups);
-// One factor cell of a static combination.
-std::string FactorCellText(double Psi, double Max, double Min, uint8_t Mode, uint8_t CodeId);
+                                                          const std::vector<int32_t>& ShownGroups, bool Whole = false);
+// One factor cell of a static combination, as the grid shows it, or (Whole) as the text file keeps it.
+std::string FactorCellText(double Psi, double Max, double Min, uint8_t Mode, uint8_t CodeId, bool Whole = false);
+// The cell as the text file keeps it: every member of the combination with its psi, its factors (to as many
+// decimals as they have) and its mode, also at a factor of 0, so that the file reads back what it wrote.
+std::string WholeFactorCellText(double Psi, double Max, double Min, uint8_t Mode, uint8_t CodeId);
 
 // Cell text before the first TAB; Line keeps what follows it (empty when there is no TAB).
 void SplitAtTab(std::string& Line, std::string& Cell);

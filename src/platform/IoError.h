@@ -19,6 +19,16 @@ public:
 constexpr int kReadBeyondEndOfFile = 100;
 constexpr int kDiskFull = 101;
 constexpr int kFileNotOpen = 103;
+// An archive that cannot be opened or unpacked (not a ZIP archive, or a damaged one).
+constexpr int kArchiveFault = 5000;
+
+// A count read from a file that claims more than the bytes left can hold (or is negative): a damaged file,
+// which is said otherwise than a file that simply ends early. Its code stays kReadBeyondEndOfFile, so that
+// a caller that only asks whether the file ran short keeps its answer.
+class ECountBeyondFile : public EInOutError {
+public:
+    ECountBeyondFile() : EInOutError(kReadBeyondEndOfFile) {}
+};
 // The system's error number (errno) as one of the codes above.
 int SystemIoErrorCode(int err);
 

@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Code of an archive fault that is no system error: the archive is damaged or not an archive.
-constexpr int kArchiveFault = 5000;
 constexpr size_t kCopyChunk = 64 * 1024;
 
 std::string ErrorText(zip_error_t* error)

@@ -91,6 +91,27 @@ private:
     TPreCalculationDialogs FPrevious;
 };
 
+// A structure without bars is refused as having nothing to analyse, not as wanting supports; the quiet
+// run (of a caller that says nothing) refuses it without a word.
+TEST_F(PreCalculationChecksTest, AStructureWithoutBarsHasNothingToAnalyse)
+{
+    for (const bool withNodes : {false, true}) {
+        SCOPED_TRACE(withNodes ? "nodes, no bars" : "empty");
+        ResetStructureModel();
+        if (withNodes)
+            AddModelNode(0, 0, 0);
+        Messages.Clear();
+        EXPECT_FALSE(RunPreCalculationChecks(true));
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        EXPECT_EQ(Messages.Shown[0].Number, mtxNothingToAnalyse);
+        EXPECT_EQ(Messages.Shown[0].Text, MessageText(mtxNothingToAnalyse));
+        EXPECT_TRUE(FreedomDialogs.empty());
+        Messages.Clear();
+        EXPECT_FALSE(RunPreCalculationChecks(false));
+        EXPECT_TRUE(Messages.Shown.empty());
+    }
+}
+
 TEST_F(PreCalculationChecksTest, ASupportedFrameWithSectionsPasses)
 {
     BuildPortal();

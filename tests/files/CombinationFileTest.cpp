@@ -190,6 +190,69 @@ TEST_F(CombinationFileTest, TextFormRoundTripsUnderEuropeanAndAmericanCodes)
     }
 }
 
+// Every member of a combination comes back from the text file as it went, also at a factor of 0: a group
+// without psi (a quasi-permanent wind, psi2 = 0), a group at 0 in a pattern or taken separately, a group at
+// 0 with its psi, and factors of more than two decimals. Under a European code and an American one (whose
+// cells leave psi out where it is 1).
+TEST_F(CombinationFileTest, TheTextFileKeepsTheMembersAtAFactorOfZero)
+{
+    struct TMember {
+        int32_t Group;
+        double Psi, Max, Min;
+        uint8_t Mode;
+    };
+    const TMember members[] = {
+        {0, 1.0, 1.35, 1.35, gmWhole},
+        {1, 0.0, 1.5, 1.5, gmWhole},   // psi 0: the factor is 0, the member stays
+        {2, 0.7, 0.0, 0.0, gmPattern}, // a pattern at 0 with its psi
+        {3, 1.0, 0.0, 0.0, gmSeparate},
+    };
+    const TMember exact[] = {
+        {0, 1.0, 1.125, 1.0 / 3.0, gmPattern},
+        {1, 0.35, 0.0, 0.0, gmWhole},
+    };
+    for (uint8_t code : {uint8_t{0}, uint8_t{5}}) {
+        SCOPED_TRACE(int{code});
+        SteelCodeId = code;
+        TCombinaties c;
+        for (const auto& set : {std::vector<TMember>(std::begin(members), std::end(members)),
+                                std::vector<TMember>(std::begin(exact), std::end(exact))}) {
+            auto k = Make("QP " + std::to_string(c.Count() + 1), ckServiceability, lsQuasiPermanent);
+            if (code == 5)
+                k = Make("S " + std::to_string(c.Count() + 1), ckServiceability, lsCharacteristic);
+            for (const TMember& m : set) {
+                k->PsiFactor[m.Group] = m.Psi;
+                k->MaxFactor[m.Group] = m.Max;
+                k->MinFactor[m.Group] = m.Min;
+                k->GroupModes[m.Group] = m.Mode;
+            }
+            c.AddCombination(std::move(k), false, false, false);
+        }
+        const std::vector<int32_t> shown{0, 1, 2, 3};
+        const std::string path = dir.File("members.txt");
+        SaveCombinationText(path, c, shown);
+        TCombinaties r;
+        ASSERT_TRUE(ReadCombinationText(path, r, shown)) << Contents(path);
+        ASSERT_EQ(r.Count(), c.Count());
+        for (int32_t i = 1; i <= c.Count(); ++i) {
+            const TCombinatie& x = *c.GetCombination(i);
+            const TCombinatie& y = *r.GetCombination(i);
+            SCOPED_TRACE(x.Name);
+            for (int32_t g = 0; g < 4; ++g) {
+                SCOPED_TRACE(g);
+                EXPECT_NEAR(y.PsiFactor[g], x.PsiFactor[g], 1e-9);
+                EXPECT_NEAR(y.MaxFactor[g], x.MaxFactor[g], 1e-9);
+                EXPECT_NEAR(y.MinFactor[g], x.MinFactor[g], 1e-9);
+                EXPECT_EQ(y.GroupModes[g], x.GroupModes[g]);
+            }
+        }
+    }
+    // The grid keeps showing what it showed: a group without psi reads "0.00".
+    EXPECT_EQ(FactorCellText(0.0, 1.5, 1.5, gmWhole, 0), "0.00");
+    EXPECT_EQ(FactorCellText(0.0, 1.5, 1.5, gmWhole, 0, true), "0.00 x 1.50");
+    EXPECT_EQ(FactorCellText(1.0, 0.0, 0.0, gmWhole, 0, true), "0.00");
+}
+
 TEST_F(CombinationFileTest, TextCellsAndHeader)
 {
     EXPECT_EQ(FactorCellText(0.5, 1.5, 1.5, gmWhole, 0), "0.50 x 1.50");

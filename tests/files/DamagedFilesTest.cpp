@@ -10,6 +10,7 @@
 
 #include "ModelBlockTestSupport.h"
 #include "ProjectTestSupport.h"
+#include "base/MessageTexts.h"
 #include "base/ReaderTexts.h"
 #include "base/WrappedArchive.h"
 #include "files/ModelBlock.h"
@@ -17,6 +18,13 @@
 
 namespace veltrik {
 namespace {
+
+// The damaged-file message of a count beyond the file, up to the byte it names.
+std::string CountBeyondFileStart(const std::string& Path)
+{
+    const std::string text = MessageText(mtxProjectCountBeyondFile, {Path, "\x01"});
+    return text.substr(0, text.find('\x01'));
+}
 
 namespace fs = std::filesystem;
 using test::ReadAll;
@@ -167,7 +175,8 @@ TEST_F(DamagedFiles, ANegativeBarCountIsRefusedAtOnce)
     f.OpenRead(path);
     EXPECT_EQ(ReadModelBlock(f), TModelBlockStatus::Failed);
     ASSERT_EQ(Ui.Shown.size(), 1u);
-    EXPECT_EQ(Ui.Shown[0].Text, ReaderText(rtCutShort, {path}));
+    // A count below zero is damage, said with the byte behind it, not a file cut short.
+    EXPECT_EQ(Ui.Shown[0].Text.rfind(CountBeyondFileStart(path), 0), 0u) << Ui.Shown[0].Text;
     EXPECT_EQ(NodeCount, 3);
     EXPECT_EQ(BarCount, 3);
     EXPECT_EQ(test::ModelFingerprint(Dir.File("after.bin")), before);
@@ -210,7 +219,9 @@ TEST_F(DamagedFiles, ACutOrNewerModelBlockIsNamedInTheUsersLanguage)
                 EXPECT_EQ(ReadModelBlock(f), TModelBlockStatus::Failed);
             }
             ASSERT_EQ(Ui.Shown.size(), 1u);
-            EXPECT_EQ(Ui.Shown[0].Text, ReaderText(c.text, c.arguments));
+            // A file cut where it gives a count says so as a count beyond what is left of it.
+            if (c.text != rtCutShort || Ui.Shown[0].Text.rfind(CountBeyondFileStart(path), 0) != 0)
+                EXPECT_EQ(Ui.Shown[0].Text, ReaderText(c.text, c.arguments));
             EXPECT_NE(Ui.Shown[0].Text.find(path), std::string::npos);
             EXPECT_EQ(Ui.Shown[0].Text.find("Read beyond"), std::string::npos);
             EXPECT_EQ(test::ModelFingerprint(Dir.File("after.bin")), before);

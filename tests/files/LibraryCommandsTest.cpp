@@ -7,6 +7,7 @@
 
 #include "TestEnvironment.h"
 #include "base/Errors.h"
+#include "base/ReaderTexts.h"
 #include "base/Streams.h"
 #include "files/LibraryImportRow.h"
 #include "library/LibraryFiles.h"
@@ -167,7 +168,8 @@ TEST_F(LibraryCommands, ADamagedSectionLibraryIsReportedAndNotEdited)
         EditSectionLibraryCommand();
         EXPECT_FALSE(edited);
         ASSERT_EQ(Ui.Shown.size(), 1u);
-        EXPECT_EQ(Ui.Shown[0].Text, "Read beyond end of file");
+        // Said in the program's language, with the library named, never the file layer's English.
+        EXPECT_EQ(Ui.Shown[0].Text, ReaderText(rtCutShort, {SectionLibraryFileName}));
         EXPECT_EQ(FileBytes(SectionLibraryFileName), c.bytes);
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ProjectTestSupport.h"
+#include "base/MessageTexts.h"
 #include "base/ReaderTexts.h"
 #include "files/ProjectReadProgress.h"
 #include "base/LanguageTable.h"
@@ -286,7 +287,13 @@ TEST_F(ProjectFile, CountsTheFileCannotHoldAreRefusedBeforeAnythingIsRead)
         std::memcpy(bad.data() + 4, &count, 4);
         WriteAll(Dir.File("bad.hqx"), bad);
         EmptyProject();
-        EXPECT_THROW(ReadProject(Dir.File("bad.hqx")), EInOutError);
+        // Said as damage at the byte behind the count.
+        try {
+            ReadProject(Dir.File("bad.hqx"));
+            ADD_FAILURE() << "the count was taken";
+        } catch (const EModelBlockError& e) {
+            EXPECT_EQ(std::string(e.what()), MessageText(mtxProjectCountBeyondFile, {Dir.File("bad.hqx"), "12"}));
+        }
         EXPECT_EQ(GetGeometryCollection().Count(), 1);
         EXPECT_EQ(NodeCount, 0);
     }
@@ -588,7 +595,7 @@ TEST_F(ProjectFile, ANewerContainerIsRefusedByItsVersion)
 {
     const std::string good = WriteHandBuilt("g.hqx", 107, 2, 1);
     std::string bytes = ReadAll(good);
-    const int32_t newer = 100000;
+    const int32_t newer = 500;
     std::memcpy(bytes.data(), &newer, 4);
     WriteAll(Dir.File("newer.hqx"), bytes);
     EmptyProject();
@@ -597,11 +604,26 @@ TEST_F(ProjectFile, ANewerContainerIsRefusedByItsVersion)
         ADD_FAILURE() << "a newer container was read";
     } catch (const std::exception& e) {
         const std::string text = e.what();
-        EXPECT_NE(text.find("100000"), std::string::npos) << text;
+        EXPECT_NE(text.find("500"), std::string::npos) << text;
         EXPECT_NE(text.find("newer.hqx"), std::string::npos) << text;
     }
     EXPECT_EQ(GetGeometryCollection().Count(), 1);
     EXPECT_EQ(NodeCount, 0);
+    // A "version" no layout has had or could soon have is other bytes (random bytes, a text file): no
+    // project, not one of a newer program.
+    for (const int32_t other : {100000, 1635761302, -3, 0}) {
+        SCOPED_TRACE(other);
+        std::memcpy(bytes.data(), &other, 4);
+        WriteAll(Dir.File("other.hqx"), bytes);
+        EmptyProject();
+        try {
+            ReadProject(Dir.File("other.hqx"));
+            ADD_FAILURE() << "other bytes were read";
+        } catch (const EModelBlockError& e) {
+            EXPECT_EQ(std::string(e.what()), MessageText(mtxNoProjectFile, {Dir.File("other.hqx")}));
+        }
+        EXPECT_EQ(NodeCount, 0);
+    }
 }
 
 // A container that declares no structure is no project: refused before anything is read, with the file
@@ -612,6 +634,7 @@ TEST_F(ProjectFile, AContainerWithoutAStructureIsRefused)
     const int32_t zero = 0;
     std::memcpy(none.data() + 4, &zero, 4);
     const std::string packed = ReadAll(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
+    // The packed file starts with zeros, no version at all: it does not begin as a project does.
     for (const auto& [name, bytes] : {std::pair{"none.hqx", none}, std::pair{"packed.hqx", packed}}) {
         SCOPED_TRACE(name);
         WriteAll(Dir.File(name), bytes);
@@ -620,7 +643,9 @@ TEST_F(ProjectFile, AContainerWithoutAStructureIsRefused)
             ReadProject(Dir.File(name));
             ADD_FAILURE() << "a container without a structure was read";
         } catch (const EModelBlockError& e) {
-            EXPECT_EQ(std::string(e.what()), ReaderText(rtWrongDocument, {Dir.File(name)}));
+            EXPECT_EQ(std::string(e.what()), std::string(name) == "none.hqx"
+                                                 ? ReaderText(rtWrongDocument, {Dir.File(name)})
+                                                 : MessageText(mtxNoProjectFile, {Dir.File(name)}));
         }
         EXPECT_EQ(GetGeometryCollection().Count(), 1);
         EXPECT_EQ(NodeCount, 0);

@@ -15,6 +15,7 @@
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "base/NumberText.h"
 #include "base/UnitTable.h"
 #include "codes/SteelSettings.h"
@@ -30,6 +31,7 @@ constexpr int kCancelItem = 2;
 constexpr int kRows = 5;
 constexpr int kStrengths = 4;
 constexpr int kFactorCount = 3;
+constexpr int kDefaultGradeLabel = 42;
 constexpr int kLastFactorItem = TDlgID_5000::FirstFactorItem + kFactorCount - 1;
 constexpr QuantityCode kStress = 10041;
 constexpr QuantityCode kPlainNumber = 10000;
@@ -51,6 +53,10 @@ TDlgID_5000::TDlgID_5000(QWidget* parent) : TMyDialog(parent)
 void TDlgID_5000::BuildLayout()
 {
     auto* grid = new QGridLayout;
+    // Over the column of the grades' radio buttons and names: what choosing one of them means.
+    auto* defaultGrade = new QLabel(this);
+    defaultGrade->setObjectName(DialogItemName(kDefaultGradeLabel));
+    grid->addWidget(defaultGrade, 0, 0, 2, 2, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(new QLabel("t <= 40", this), 0, 2, 1, 2, Qt::AlignCenter);
     grid->addWidget(new QLabel("40 < t <= 100", this), 0, 4, 1, 2, Qt::AlignCenter);
     const char* heads[kStrengths] = {"fy", "fu", "fy", "fu"};
@@ -113,6 +119,9 @@ void TDlgID_5000::FormCreate()
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 43, 44, 45, 46});
     SetTaalStrings(kTextGroup);
     ReplaceText(0, "@10041", UnitTable[kStress - kFirstQuantityCode].Label);
+    // The numbered caption is the label of the default grade's column; the window is named by what it holds.
+    SetATItem(kDefaultGradeLabel, windowTitle().toStdString());
+    setWindowTitle(QString::fromStdString(MessageText(mtxSteelGradesTitle)));
     const TSteelGradeSettings s = CurrentSteelGradeSettings();
     for (int row = 1; row <= kRows; ++row) {
         const TSteelGradeEntry& g = s.Grades[row - 1];

@@ -1,5 +1,5 @@
 #pragma once
-// "Default staalkwaliteit (@10041) :": the five steel grades with their yield and tensile strengths for
+// The steel grades and partial factors: the five steel grades with their yield and tensile strengths for
 // two thickness ranges, the default grade and the three material partial factors. OK checks every value
 // and stores them; Cancel stores nothing.
 

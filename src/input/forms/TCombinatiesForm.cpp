@@ -18,6 +18,7 @@
 #include "base/forms/DialogItemMaker.h"
 #include "base/DialogFolder.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "base/Errors.h"
 #include "base/ReportFileError.h"
 #include "base/forms/QtFormPlacement.h"
@@ -472,8 +473,12 @@ void TCombinatiesForm::Exporteercombinatiesnaartekstbestand1Click()
 
 void TCombinatiesForm::InlezenCombinatiesExecute()
 {
-    if (CurrentCombinaties->Count() > 0 && !Ask(315, LangText(315), 316))
-        return;
+    if (const int32_t count = CurrentCombinaties->Count(); count > 0) {
+        const std::string question = count == 1 ? MessageText(mtxReadCombinationsReplacesOne)
+                                                : MessageText(mtxReadCombinationsReplacesSome, {std::to_string(count)});
+        if (!Ask(count == 1 ? mtxReadCombinationsReplacesOne : mtxReadCombinationsReplacesSome, question, 316))
+            return;
+    }
     TFileDialogRequest r;
     r.Kind = TFileDialogKind::Open;
     r.Filter = FileFilter(true);

@@ -12,8 +12,10 @@
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
 #include "base/NumberFieldText.h"
 #include "base/forms/TRadioGroup.h"
+#include "base/UnitTable.h"
 #include "input/forms/ViewDialogHelpers.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TInstellingen.h"
@@ -30,7 +32,6 @@ constexpr int kFirstStep = 8, kLastStep = 10;
 constexpr QuantityCode kLength = 10001;
 constexpr double kSmallestStep = 9e-4; // m: a step must exceed this
 constexpr int kNoValue = 129;
-constexpr int kStepTooSmall = 149;
 constexpr int kBeepType = 5;
 const char* const kFormName = "DlgID_198";
 
@@ -110,7 +111,12 @@ void TDlgID_198::Behandel(int itemNr)
                 double step = 0;
                 GetARItemE(item, kLength, step);
                 if (!(step > kSmallestStep)) {
-                    ShowErrorNr(kStepTooSmall);
+                    // The least step in the unit the dialog shows its steps in.
+                    const std::string least = FormatQuantityExact(kLength, kSmallestStep) + " " +
+                                              UnitTable[kLength - kFirstQuantityCode].Label;
+                    SystemBeep(kBeepType);
+                    ShowMessageBox(MessageText(mtxGridStepTooSmall, {least}), "", TMsgDlgType::mtError,
+                                   {TMsgDlgBtn::mbOK}, mtxGridStepTooSmall);
                     SelectDialogItemText(item);
                     result = 0;
                 }

@@ -966,6 +966,23 @@ bool TDlgID_375::DimensionsAreSound()
     return true;
 }
 
+int TDlgID_375::LargestDimensionItem() const
+{
+    int item = DimensionEditItem(1);
+    double largest = -1;
+    for (int row = 1; row <= DimensionRowCount; ++row) {
+        const int k = DimensionOfRow(FCurrentShape, row);
+        if (k == 0)
+            continue;
+        const double value = std::fabs(Real48ToDouble(FWorkDimensions[static_cast<size_t>(k - 1)]));
+        if (value > largest) {
+            largest = value;
+            item = DimensionEditItem(row);
+        }
+    }
+    return item;
+}
+
 void TDlgID_375::OkClicked()
 {
     try {
@@ -974,9 +991,10 @@ void TDlgID_375::OkClicked()
             return;
         }
     } catch (const EOverflow&) {
-        // Properties beyond what a record holds come from an outline without width or wall: say which.
+        // Properties beyond what a record holds come from an outline without width or wall: say which; or
+        // from a dimension too large for them.
         if (DimensionsAreSound())
-            ShowErrorNr(kMsgBadValue);
+            ShowInvalidItem(LargestDimensionItem(), kMsgBadValue);
         return;
     }
     int bad = 0;
@@ -987,16 +1005,17 @@ void TDlgID_375::OkClicked()
             return;
         }
     }
-    int lastBad = 0;
-    auto real = [this, &lastBad](int item) {
+    // The first field refused, in the order the dialog shows them, is named and selected.
+    int firstBad = 0;
+    auto real = [this, &firstBad](int item) {
         int b = 0;
-        if (!checkReal(item, item, b))
-            lastBad = item;
+        if (firstBad == 0 && !checkReal(item, item, b))
+            firstBad = item;
     };
-    auto positive = [this, &lastBad](int item) {
+    auto positive = [this, &firstBad](int item) {
         int b = 0;
-        if (!checkPosReal(item, item, b))
-            lastBad = item;
+        if (firstBad == 0 && !checkPosReal(item, item, b))
+            firstBad = item;
     };
     for (int row = 1; row <= DimensionRowCount; ++row)
         real(DimensionEditItem(row));
@@ -1020,9 +1039,8 @@ void TDlgID_375::OkClicked()
         real(kShearYItem);
         real(kShearZItem);
     }
-    if (lastBad != 0) {
-        ShowErrorNr(kMsgBadValue);
-        SelectDialogItemText(lastBad);
+    if (firstBad != 0) {
+        ShowInvalidItem(firstBad, kMsgBadValue);
         return;
     }
     if (!DimensionsAreSound())
@@ -1032,7 +1050,12 @@ void TDlgID_375::OkClicked()
         return;
     }
     if (FCurrentShape == 20 && !Shape20IsValid(DimensionValues(FWorkDimensions))) {
-        ShowErrorNr(kMsgBadValue);
+        // The outline's first dimension must exceed twice the sum of its second and third.
+        int item = DimensionEditItem(1);
+        for (int row = 1; row <= DimensionRowCount; ++row)
+            if (DimensionOfRow(FCurrentShape, row) == 1)
+                item = DimensionEditItem(row);
+        ShowInvalidItem(item, kMsgBadValue);
         return;
     }
     FConfirmed = true;
@@ -1058,7 +1081,7 @@ void TDlgID_375::done(int result)
             FEditedRecord = CandidateRecord();
         } catch (const EOverflow&) {
             FConfirmed = false;
-            ShowErrorNr(kMsgBadValue);
+            ShowInvalidItem(LargestDimensionItem(), kMsgBadValue);
             return;
         }
     } else {

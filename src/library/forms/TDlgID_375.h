@@ -74,6 +74,9 @@ private:
     // OK.
     void OkClicked();
     bool DimensionsAreSound();
+    // The edit of the dimension row whose value is largest: the properties of an outline grow with it, so a
+    // property beyond what a record holds is mended there.
+    int LargestDimensionItem() const;
     bool CheckSectionName();
     // The record as a confirmed close writes it; raises EOverflow for a value too large to store.
     TFixedSectionRecord CandidateRecord() const;

@@ -2245,13 +2245,30 @@ void TMainform::FollowProjectSetAside(TSetAsideStep Step)
         FProjectHeld = true;
         return;
     }
+    const bool wasHeld = FProjectHeld;
     FProjectHeld = false;
     if (Step == TSetAsideStep::Back && FSetAside)
         BringBackProjectSetAside(*FSetAside);
     FSetAside.reset();
     TStructureViewWidget::HoldAll(false);
+    if (Step == TSetAsideStep::Replaced && wasHeld)
+        FollowProjectRead();
     if (Step == TSetAsideStep::Back)
         RedrawAllWindows();
+}
+
+void TMainform::FollowProjectRead()
+{
+    // What the emptying of the tables and the read asked of the window while it held the project read over:
+    // the first step, the new project's windows cascaded, its series, steps, structures and buttons.
+    ShowFirstStep();
+    ArrangeInCascade(false);
+    FillResultSeriesCombo();
+    UpdateStepBar();
+    FillStructureList();
+    UpdateViewButtons();
+    UpdateMenusByBarTypes();
+    UpdateMainFormControls();
 }
 
 void TMainform::BringBackProjectSetAside(const TProjectAside& Aside)

@@ -323,6 +323,8 @@ private:
     bool FProjectHeld = false;
     // Cancel in the open dialog: the main window shows the project read back as it showed it before.
     void BringBackProjectSetAside(const TProjectAside& Aside);
+    // A project read whole over the one held: the window follows it as the read asked.
+    void FollowProjectRead();
     bool FSelectingStructure = false;
     bool FSeriesChoiceHeld = false;
     bool FLinksInstalled = false;

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/MessageTexts.h"
 #include "DialogDriving.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
@@ -473,7 +474,7 @@ TEST_F(CombinationWindows, WindowDeletesEditsAndKeepsFiles)
     ui.Clear();
     ui.Answer(mrNo);
     window.InlezenCombinatiesExecute();
-    EXPECT_TRUE(ui.WasShown(315));
+    EXPECT_TRUE(ui.WasShown(mtxReadCombinationsReplacesSome));
     EXPECT_EQ(CurrentCombinaties->Count(), 2); // "no" changes nothing
     ui.Answer(mrYes);
     files.Choose(dir.File("set.tvc"), 1);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "base/MessageTexts.h"
 #include "DialogDriving.h"
 #include "base/DialogTestState.h"
 #include "base/MainWindowLink.h"
@@ -72,7 +73,7 @@ TEST_F(ViewDialogsTest, GridStepMustExceedNineTenthsOfAMillimetre)
         EXPECT_FALSE(Item(d, 10)->isVisible()); // the z step is not offered
         TypeInto(d, 8, "0.0009");
         ClickItem(d, 1);
-        EXPECT_TRUE(Messages.WasShown(149));
+        EXPECT_TRUE(Messages.WasShown(mtxGridStepTooSmall));
         EXPECT_TRUE(d->isVisible());
         TypeInto(d, 8, "x");
         Messages.Clear();

@@ -12,6 +12,7 @@
 #include "TestEnvironment.h"
 #include "base/MessageTexts.h"
 #include "base/Real48.h"
+#include "base/forms/NamedLabel.h"
 #include "model/ByteImage.h"
 #include "base/Streams.h"
 #include "library/SectionDialogRules.h"
@@ -133,19 +134,22 @@ TEST_F(SectionDialog, OkRefusesWhatCannotBeStored)
         TFixedSectionRecord Record;
         std::vector<std::pair<int, QString>> Typed; // item, text
         int Message;                                // 0: closes
+        int Field = 0;                              // the field the refusal names (by its label) and selects
     };
     const TCase cases[] = {
         {"shape 20 with 2 (t + r) = B",
          Section("T", "T1", 20, {}, Concrete()),
          {{9, "100"}, {15, "20"}, {18, "30"}},
-         129},
+         129,
+         9},
         {"shape 20 with 2 (t + r) < B",
          Section("T", "T1", 20, {}, Concrete()),
          {{9, "100"}, {15, "20"}, {18, "29"}},
          0},
         {"steel without buckling factors", Section("R", "R1", 1, {}), {{83, "R2"}}, 129},
         {"a new section keeps the name ?", Section("R", "?", 1, {100, 200}, Concrete()), {{9, "120"}}, 148},
-        {"a dimension that is no number", Section("R", "R1", 1, {100, 200}, Concrete()), {{9, "1e5"}}, 129},
+        {"a dimension that is no number", Section("R", "R1", 1, {100, 200}, Concrete()), {{9, "1e5"}}, 129, 9},
+        {"the second dimension no number", Section("R", "R1", 1, {100, 200}, Concrete()), {{12, "x"}}, 129, 12},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -160,6 +164,13 @@ TEST_F(SectionDialog, OkRefusesWhatCannotBeStored)
         } else {
             EXPECT_TRUE(d->isVisible());
             EXPECT_TRUE(Messages.WasShown(c.Message));
+        }
+        if (c.Field != 0) {
+            ASSERT_FALSE(Messages.Shown.empty());
+            const std::string label = FieldLabelText(*Item(*d, c.Field)).toStdString();
+            ASSERT_FALSE(label.empty());
+            EXPECT_EQ(Messages.Shown.back().Text.rfind(label + ": ", 0), 0u) << Messages.Shown.back().Text;
+            EXPECT_EQ(d->focusWidget(), Item(*d, c.Field)) << "the field named is the one selected";
         }
     }
 }

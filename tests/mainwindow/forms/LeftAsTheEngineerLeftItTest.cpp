@@ -24,7 +24,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,11 +42,18 @@
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
 #include "base/MessageTexts.h"
+#include "base/ReaderTexts.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "base/forms/WindowForms.h"
 #include "files/SaveCommands.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "input/forms/TCombinatiesForm.h"
+#include "input/forms/TDlgID_198.h"
+#include "codes/forms/TDlgID_5000.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "model/TCombinaties.h"
 #include "model/FileState.h"
 #include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
@@ -88,6 +97,7 @@ struct TSeen {
 
 class LeftAsTheEngineerLeftIt : public TMainWindowFixture {
 public:
+    using TMainWindowFixture::OpenExampleCopy;
     using TMainWindowFixture::Window;
     void TearDown() override
     {
@@ -559,7 +569,7 @@ TEST_F(LeftAsTheEngineerLeftIt, EveryCancelLeavesEachStructureWithItsResultsZoom
         int32_t Live;
         int Answer; // of the question to save
         std::function<void(LeftAsTheEngineerLeftIt&)> Command;
-        bool ZoomKept = true; // a failed read shows the project read back fitted anew
+        bool ZoomKept = true;
     };
     const auto withoutZoom = [](std::string Ledger) {
         const size_t at = Ledger.find("\nzoom ");
@@ -595,7 +605,7 @@ TEST_F(LeftAsTheEngineerLeftIt, EveryCancelLeavesEachStructureWithItsResultsZoom
              t.Window->OpenFileByName(std::string(VELTRIK_DATA) + "/examples/three-storey-frame.hqx");
          }},
         {"a dropped file that cannot be read", 3, mrNo,
-         [&unreadable](LeftAsTheEngineerLeftIt& t) { t.Window->OpenFileByName(unreadable); }, false},
+         [&unreadable](LeftAsTheEngineerLeftIt& t) { t.Window->OpenFileByName(unreadable); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -629,6 +639,251 @@ TEST_F(LeftAsTheEngineerLeftIt, EveryCancelLeavesEachStructureWithItsResultsZoom
         if (HasFailure())
             return; // each case starts from the state the one before left
     }
+}
+
+// A message layer that looks at the main window as each message shows, then records it.
+class TLookingMessageUi : public TRecordingMessageUi {
+public:
+    std::function<void()> Look;
+    int Show(const TMessageRequest& Request) override
+    {
+        if (Look)
+            Look();
+        return TRecordingMessageUi::Show(Request);
+    }
+};
+
+// Every kind of file that is no project, opened by File > Open and dropped on the window, in French and in
+// Dutch: the message says the true reason in the chosen language (random bytes and a text file are no
+// project, not a newer version or a short file; garbage in a project file is damage at a byte, not a file
+// cut short; a folder is a folder, not a file that is missing), and while the message shows, as after it,
+// the window shows the project that was open with its step, series, drawing and zoom.
+TEST_F(LeftAsTheEngineerLeftIt, ARefusedFileSaysWhyInTheChosenLanguageOverTheProjectAsItWasShown)
+{
+    namespace fs = std::filesystem;
+    const auto write = [this](const std::string& Name, const std::string& Bytes) {
+        const std::string path = Dir.File(Name);
+        std::ofstream(path, std::ios::binary) << Bytes;
+        return path;
+    };
+    std::mt19937 random(7);
+    const auto noise = [&random](size_t Count) {
+        std::string bytes(Count, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(random() & 0xFF);
+        return bytes;
+    };
+    // Random bytes whose first four read as a "version" no layout has had: 1635761302.
+    std::string randomBytes = noise(4096);
+    const int32_t noVersion = 1635761302;
+    std::memcpy(randomBytes.data(), &noVersion, sizeof noVersion);
+    std::string notes;
+    for (int line = 0; line < 20; ++line)
+        notes += "Portal frame, span 6 m: notes for the client, line " + std::to_string(line) + "\r\n";
+    // The container's head (version, structures, active) and the model block's head kept, the rest noise.
+    const std::string example = std::string(VELTRIK_DATA) + "/examples/portal.hqx";
+    std::string damaged;
+    {
+        std::ifstream in(example, std::ios::binary);
+        damaged.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    constexpr size_t kHeads = 12 + 256 + 2;
+    ASSERT_GT(damaged.size(), kHeads);
+    const std::string tail = noise(damaged.size() - kHeads);
+    damaged.replace(kHeads, tail.size(), tail);
+    const std::string folder = Dir.File("x.hqx");
+    fs::create_directory(folder);
+
+    enum class TReason { NoProject, Damaged, Folder };
+    struct TFile {
+        const char* Name;
+        std::string Path;
+        TReason Reason;
+    };
+    const TFile files[] = {
+        {"random bytes", write("random.hqx", randomBytes), TReason::NoProject},
+        {"a text file", write("notes.hqx", notes), TReason::NoProject},
+        {"a text file shorter than a project's head", write("short.hqx", "hi\n"), TReason::NoProject},
+        {"an empty file", write("empty.hqx", ""), TReason::NoProject},
+        {"garbage in a project file", write("damaged.hqx", damaged), TReason::Damaged},
+        {"a folder named x.hqx", folder, TReason::Folder},
+    };
+    // What the message must begin with, in the language now chosen (a damaged file's byte is left open).
+    const auto reason = [](const TFile& f) {
+        switch (f.Reason) {
+        case TReason::NoProject:
+            return std::vector<std::string>{MessageText(mtxNoProjectFile, {f.Path})};
+        case TReason::Folder:
+            return std::vector<std::string>{MessageText(mtxOpenedIsAFolder, {f.Path})};
+        case TReason::Damaged:
+            break;
+        }
+        // Damage at a byte, or (where the data read run past the end of the file) damaged or cut short.
+        std::vector<std::string> starts{ReaderText(rtCutShort, {f.Path})};
+        for (int n : {mtxProjectCountBeyondFile, mtxProjectDataMakeNoSense}) {
+            const std::string text = MessageText(n, {f.Path, "\x01"});
+            starts.push_back(text.substr(0, text.find('\x01')));
+        }
+        return starts;
+    };
+    struct TPath {
+        const char* Name;
+        std::function<void(LeftAsTheEngineerLeftIt&, const std::string&)> Open;
+    };
+    const TPath paths[] = {
+        {"File > Open",
+         [](LeftAsTheEngineerLeftIt& t, const std::string& File) {
+             TScriptedFileDialogs dialogs;
+             dialogs.Choose(File);
+             t.Window->MenuClick("ID_12902");
+         }},
+        {"dropped on the window",
+         [](LeftAsTheEngineerLeftIt& t, const std::string& File) { t.Window->OpenFileByName(File); }},
+    };
+
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    ShowMomentsZoomed();
+    if (HasFatalFailure())
+        return;
+    const int language = CurrentLanguage;
+    SetSaveChangesDialog([] { return static_cast<int>(mrNo); });
+    for (int chosen : {static_cast<int>(lngFrench), static_cast<int>(lngDutch)}) {
+        Window->taalkeuze1Click(chosen);
+        const TSeen before = Seen();
+        for (const TPath& path : paths) {
+            for (const TFile& f : files) {
+                SCOPED_TRACE(std::string(chosen == lngFrench ? "French, " : "Dutch, ") + path.Name + ", " + f.Name);
+                CurrentLanguage = chosen;
+                const std::vector<std::string> starts = reason(f);
+                CurrentLanguage = lngEnglish;
+                const std::vector<std::string> english = reason(f);
+                CurrentLanguage = chosen;
+                TLookingMessageUi ui;
+                int looks = 0;
+                ui.Look = [&] {
+                    ++looks;
+                    EXPECT_EQ(BarCount, before.Bars) << "while the message shows";
+                    ExpectSame(before, Seen());
+                };
+                path.Open(*this, f.Path);
+                ASSERT_EQ(ui.Shown.size(), 1u);
+                const std::string& said = ui.Shown[0].Text;
+                bool named = false;
+                for (const std::string& start : starts)
+                    named = named || said.rfind(start, 0) == 0;
+                EXPECT_TRUE(named) << said;
+                for (const std::string& start : english)
+                    EXPECT_EQ(said.find(start), std::string::npos) << "English in another language: " << said;
+                for (const char* fixed : {"Read beyond end", "newer version", "not found", "File access denied"})
+                    EXPECT_EQ(said.find(fixed), std::string::npos) << said;
+                EXPECT_EQ(looks, 1);
+                ExpectSame(before, Seen());
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+    Window->taalkeuze1Click(language);
+}
+
+// The other messages and titles that spoke English or gave another reason, in French and in Dutch, each
+// giving its true reason in the chosen language: F9 on a structure without bars says there is nothing to analyse (not that it has
+// too many freedoms); the grid dialog gives its least step in the unit it shows its steps in (0.09 cm, not
+// 0.0009 m); the question before combinations are read from a file says how many it replaces; the steel
+// settings window is named by what it holds, its column by the default grade's label.
+TEST_F(LeftAsTheEngineerLeftIt, EveryOtherMessageSaysItsReasonInTheChosenLanguage)
+{
+    struct TCase {
+        const char* Name;
+        // What the window said (a message or a title), after arriving where the engineer was.
+        std::function<std::string(LeftAsTheEngineerLeftIt&, TRecordingMessageUi&)> Said;
+        // What it must say in the language now chosen.
+        std::function<std::string()> Expected;
+    };
+    const auto shownText = [](const TRecordingMessageUi& Ui, int Number) {
+        for (const TMessageRequest& r : Ui.Shown)
+            if (r.Number == Number)
+                return r.Text;
+        return std::string("(no message ") + std::to_string(Number) + ")";
+    };
+    const TCase cases[] = {
+        {"an empty structure at F9",
+         [&](LeftAsTheEngineerLeftIt& t, TRecordingMessageUi& Ui) {
+             t.Window->MenuClick("ID_12901");
+             QApplication::processEvents();
+             EXPECT_EQ(BarCount, 0);
+             ModelChanged = false;
+             WithModalDialog(
+                 [](QWidget* d) {
+                     if (auto* ok = d ? d->findChild<QPushButton*>("Button1") : nullptr)
+                         QTest::mouseClick(ok, Qt::LeftButton);
+                 },
+                 [&t] { t.Window->MenuClick("ID_13301"); }, 5000);
+             EXPECT_FALSE(Ui.WasShown(5006)) << "not the want of supports";
+             return shownText(Ui, mtxNothingToAnalyse);
+         },
+         [] { return MessageText(mtxNothingToAnalyse); }},
+        {"the grid's least step in centimetres",
+         [&](LeftAsTheEngineerLeftIt&, TRecordingMessageUi& Ui) {
+             const TUnitEntry kept = UnitTable[1];
+             UnitTable[1].Choice = 2; // cm
+             UnitTable[1].Decimals = 1;
+             LoadUnitLabels();
+             {
+                 TDlgID_198 d;
+                 d.show();
+                 auto* step = qobject_cast<QLineEdit*>(d.DialogItem(8));
+                 step->setText("0.05");
+                 QTest::mouseClick(qobject_cast<QPushButton*>(d.DialogItem(1)), Qt::LeftButton);
+                 EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+             }
+             UnitTable[1] = kept;
+             LoadUnitLabels();
+             return shownText(Ui, mtxGridStepTooSmall);
+         },
+         [] { return MessageText(mtxGridStepTooSmall, {"0.09 cm"}); }},
+        {"the question before combinations are read",
+         [&](LeftAsTheEngineerLeftIt& t, TRecordingMessageUi& Ui) {
+             t.OpenExampleCopy("portal.hqx");
+             EXPECT_GT(CurrentCombinaties->Count(), 1);
+             TCombinatiesForm window(t.Window.get());
+             Ui.Answer(mrNo);
+             window.InlezenCombinatiesExecute();
+             return shownText(Ui, mtxReadCombinationsReplacesSome);
+         },
+         [] { return MessageText(mtxReadCombinationsReplacesSome, {std::to_string(CurrentCombinaties->Count())}); }},
+        {"the steel settings window's title",
+         [](LeftAsTheEngineerLeftIt&, TRecordingMessageUi&) { return TDlgID_5000().windowTitle().toStdString(); },
+         [] { return MessageText(mtxSteelGradesTitle); }},
+        {"the steel settings window's default grade column",
+         [](LeftAsTheEngineerLeftIt&, TRecordingMessageUi&) {
+             TDlgID_5000 d;
+             std::string label;
+             d.GetATItem(42, label);
+             return label;
+         },
+         [] {
+             std::string label = GetLanguageText(5000, 0, CurrentLanguage);
+             label.replace(label.find("@10041"), 6, UnitTable[10041 - kFirstQuantityCode].Label);
+             return label;
+         }},
+    };
+    const int language = CurrentLanguage;
+    SetSaveChangesDialog([] { return static_cast<int>(mrNo); });
+    for (int chosen : {static_cast<int>(lngFrench), static_cast<int>(lngDutch)}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(chosen == lngFrench ? "French, " : "Dutch, ") + c.Name);
+            CurrentLanguage = lngEnglish;
+            const std::string english = c.Expected();
+            CurrentLanguage = chosen;
+            TRecordingMessageUi ui;
+            const std::string said = c.Said(*this, ui);
+            EXPECT_EQ(said, c.Expected());
+            EXPECT_NE(said, english) << "English in another language";
+        }
+    }
+    CurrentLanguage = language;
 }
 
 // Zoomed in with the wheel in the geometry, the loads or the results step, saved with Ctrl+S and opened again
