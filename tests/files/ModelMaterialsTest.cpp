@@ -386,7 +386,7 @@ TEST_F(ModelMaterials, BarsOfOneNameWithTwoSetsOfValuesAreAskedAboutOnce)
     EXPECT_EQ(LibraryNames(Library).size(), 1u);
 }
 
-// The timber bar of the issue: C24 made by the design dialog with the class's 4.2 kN/m3, the library's C24
+// A timber bar met by hand: C24 made by the design dialog with the class's 4.2 kN/m3, the library's C24
 // with 4.1. Reading it renames nothing and writes no library; the engineer is asked once.
 TEST_F(ModelMaterials, AMaterialTheLibraryHoldsWithOtherValuesIsNeverACopy)
 {

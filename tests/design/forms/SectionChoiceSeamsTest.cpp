@@ -91,7 +91,7 @@ TEST_F(SectionChoiceSeams, SteelKiesProfielChoosesASteelSectionOfTheLibraries)
     EXPECT_TRUE(Messages.Shown.empty());
 }
 
-// The issue's walk: the engineer's current library "steel.tvs" lives in a folder of theirs, beside the
+// An engineer's walk: the engineer's current library "steel.tvs" lives in a folder of theirs, beside the
 // program's libraries. A timber section added to it in the section library editor is offered by "Kies
 // profiel" of the timber design dialog, and neither the choice nor the run makes another library the
 // current one, before or after the preferences are written and read again.
