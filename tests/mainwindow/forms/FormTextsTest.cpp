@@ -1161,7 +1161,8 @@ TEST_F(FormTextsTest, FOneIsNeverSilent)
     for (int language : {lngDutch, lngFrench}) {
         TLanguageScope scope(language);
         previewBox.Language = PreviewLanguageOf(language);
-        auto check = [language](QWidget& window, const std::string& name) {
+        std::map<std::string, std::string> opened; // window -> topic
+        auto check = [language, &opened](QWidget& window, const std::string& name) {
             SCOPED_TRACE(name + ", language " + std::to_string(language));
             if (auto* wizard = qobject_cast<TWizardForm*>(&window))
                 wizard->SetLanguage(PluginLanguageOf(language));
@@ -1180,6 +1181,7 @@ TEST_F(FormTextsTest, FOneIsNeverSilent)
             EXPECT_EQ(viewer.Requests[0].File, ProgramFolder() + HelpFileName(language));
             EXPECT_TRUE(HelpFileHolds(language, viewer.Requests[0].Topic)) << viewer.Requests[0].Topic;
             EXPECT_TRUE(messages.Shown.empty()) << messages.Shown.front().Text;
+            opened[name] = viewer.Requests[0].Topic;
             window.hide();
         };
         for (const TFormCase& form : forms) {
@@ -1192,6 +1194,10 @@ TEST_F(FormTextsTest, FOneIsNeverSilent)
         });
         previewBox.Execute();
         SetPreviewWindowShow(nullptr);
+        // The two windows made here open their own pages.
+        EXPECT_EQ(opened["print preview"], "Section710");
+        EXPECT_EQ(opened["TDlgID_375"], "Section510");
+        EXPECT_EQ(opened.size(), forms.size() + 1);
     }
     RemoveHelpKeyFallback();
 }
