@@ -110,7 +110,10 @@ TEST(ContextHelpTest, ShippedPagesHoldEveryTopic)
         "SoortAnalyseForm_cas1", "SoortAnalyseForm_cas2", "DlgKnikKip", "BendingLengthFormInfo", "DlgID_394",
         "DlgID_375", "DlgID_340", "DlgID_341", "DLLKeuzeSectieForm", "DlgID_5000", "DlgID_5001", "DlgID_5500",
         "DlgID_5100", "DlgID_5101", "ConnectionLibraryForm", "PreviewForm", "DXFLayerDlgHalbek", "PitchwizForm",
-        "AssZweiRahmForm", "RigidwizForm", "BeamwizForm", "TrusswizForm", "RoofwizForm", "ArchwizForm", "DlgBemerk"};
+        "AssZweiRahmForm", "RigidwizForm", "BeamwizForm", "TrusswizForm", "RoofwizForm", "ArchwizForm", "DlgBemerk",
+        "TerreinTypeVoorWind", "CarteVentFranceForm", "CarteVentAllemagneForm", "CarteVentGreceForm",
+        "CarteVentIrlandeForm", "CarteVentItalieForm", "CarteVentPaysBasForm", "CarteVentPortugalForm",
+        "CarteVentSuedeForm", "CarteVentSuisseForm", "CarteVentRoyaumeUniForm", "CarteVentEspagneForm"};
     for (int language : {1, 2}) {
         std::ifstream in(ProgramFolder() + HelpFileName(language));
         const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

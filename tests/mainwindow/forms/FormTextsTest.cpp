@@ -1062,6 +1062,10 @@ TEST_F(FormTextsTest, FOneInEveryWindowWithAHelpPageShowsItsPage)
         {"TSplash", "Section10"},
         {"TdlghqxNaam", "Section165"},
         {"TDlgBemerk", "Section910"},
+        {"TCarteVentFranceForm", "Section835"},
+        {"TCarteVentGreceForm", "Section835"},
+        {"TCarteVentItalieForm", "Section835"},
+        {"TTerreinTypeVoorWind", "Section836"},
         // Windows without a page of their own.
         {"TSnowGeneratorECForm", "Section1"},
     };

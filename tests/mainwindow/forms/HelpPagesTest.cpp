@@ -35,7 +35,10 @@ const char* const WindowsWithHelp[] = {
     "SoortAnalyseForm_cas1", "SoortAnalyseForm_cas2", "DlgKnikKip", "BendingLengthFormInfo", "DlgID_394", "DlgID_375",
     "DlgID_340", "DlgID_341", "DLLKeuzeSectieForm", "DlgID_5000", "DlgID_5001", "DlgID_5500", "DlgID_5100",
     "DlgID_5101", "ConnectionLibraryForm", "PreviewForm", "DXFLayerDlgHalbek", "PitchwizForm", "AssZweiRahmForm",
-    "RigidwizForm", "BeamwizForm", "TrusswizForm", "RoofwizForm", "ArchwizForm", "DlgBemerk"};
+    "RigidwizForm", "BeamwizForm", "TrusswizForm", "RoofwizForm", "ArchwizForm", "DlgBemerk", "TerreinTypeVoorWind",
+    "CarteVentFranceForm", "CarteVentAllemagneForm", "CarteVentGreceForm", "CarteVentIrlandeForm",
+    "CarteVentItalieForm", "CarteVentPaysBasForm", "CarteVentPortugalForm", "CarteVentSuedeForm", "CarteVentSuisseForm",
+    "CarteVentRoyaumeUniForm", "CarteVentEspagneForm"};
 
 // The topic whose heading is Heading, up to the next topic: its headings (its own and those within it) and
 // the number of words of its text.
@@ -113,7 +116,7 @@ TEST_F(HelpPagesTest, EveryWindowWithATopicOpensAWrittenPageInDutchAndFrench)
                       std::string::npos)
                 << m.captured(1).toStdString();
         }
-        EXPECT_EQ(links, 58);
+        EXPECT_EQ(links, 60);
         EXPECT_TRUE(messages.Shown.empty());
     }
 }
