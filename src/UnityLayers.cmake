@@ -21,6 +21,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 base/UnitTable.cpp
   2 base/ViewLink.cpp
   1 base/forms/TMyDialog.cpp
+  1 base/forms/WindowTranslation.cpp
   1 climate/LightingColumnWind.cpp
   2 climate/OrographyLocationFactor.cpp
   1 climate/SnowShapeB.cpp

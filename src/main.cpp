@@ -18,6 +18,7 @@
 #include "base/LanguageTable.h"
 #include "base/StandardButtonTexts.h"
 #include "base/TPrintPreviewBox.h"
+#include "base/forms/HelpKeyFallback.h"
 #include "base/forms/TPreviewForm.h"
 #include "base/forms/WindowTranslation.h"
 #include "codes/SteelSectionRoutinesEN2003.h"
@@ -133,6 +134,8 @@ int main(int argc, char* argv[])
     // F1, "Help" > "Handleiding..." and the help buttons open the help window.
     TQtHelpViewer helpViewer;
     SetHelpViewer(&helpViewer);
+    // F1 in a window that does not answer it itself opens that window's page.
+    InstallHelpKeyFallback();
     InstallProgramDialogs();
     // The windows take the chosen language's texts as they first show.
     InstallWindowTranslation();

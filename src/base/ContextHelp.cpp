@@ -55,7 +55,54 @@ const std::pair<const char*, const char*> HelpTopics[] = {
     {"WindGeneratorNLForm", "Section95"},
     {"SnowGeneratorNLForm", "Section100"},
     {"WapeningsSchets", "Section155"},
+    // The windows below have their own pages as well.
+    {"Splash", "Section10"},
+    {"dlghqxNaam", "Section165"},
+    {"DlgID_201", "Section195"},
+    {"DlgID_1003", "Section330"},
+    {"CombinatiesForm", "Section340"},
+    {"ParametersMultiModaleAnalyseForm", "Section380"},
+    {"SoortAnalyseForm_cas1", "Section390"},
+    {"SoortAnalyseForm_cas2", "Section395"},
+    {"DlgKnikKip", "Section450"},
+    {"BendingLengthFormInfo", "Section460"},
+    {"DlgID_394", "Section500"},
+    {"DlgID_375", "Section510"},
+    {"DlgID_340", "Section520"},
+    {"DlgID_341", "Section520"},
+    {"DLLKeuzeSectieForm", "Section530"},
+    {"DlgID_5000", "Section620"},
+    {"DlgID_5001", "Section630"},
+    {"DlgID_5500", "Section640"},
+    {"DlgID_5100", "Section650"},
+    {"DlgID_5101", "Section660"},
+    {"ConnectionLibraryForm", "Section670"},
+    {"PreviewForm", "Section710"},
+    {"DXFLayerDlgHalbek", "Section720"},
+    {"CarteVentFranceForm", "Section835"},
+    {"CarteVentAllemagneForm", "Section835"},
+    {"CarteVentGreceForm", "Section835"},
+    {"CarteVentIrlandeForm", "Section835"},
+    {"CarteVentItalieForm", "Section835"},
+    {"CarteVentPaysBasForm", "Section835"},
+    {"CarteVentPortugalForm", "Section835"},
+    {"CarteVentSuedeForm", "Section835"},
+    {"CarteVentSuisseForm", "Section835"},
+    {"CarteVentRoyaumeUniForm", "Section835"},
+    {"CarteVentEspagneForm", "Section835"},
+    {"TerreinTypeVoorWind", "Section836"},
+    {"PitchwizForm", "Section900"},
+    {"AssZweiRahmForm", "Section901"},
+    {"RigidwizForm", "Section902"},
+    {"BeamwizForm", "Section903"},
+    {"TrusswizForm", "Section904"},
+    {"RoofwizForm", "Section905"},
+    {"ArchwizForm", "Section906"},
+    {"DlgBemerk", "Section910"},
 };
+
+// How many times help was asked for: F1 that no window answered is told apart from F1 that one did.
+unsigned g_HelpRequests = 0;
 
 bool SameText(const std::string& a, const std::string& b)
 {
@@ -127,6 +174,7 @@ void OpenContents(const std::string& helpFile)
 
 bool ShowHelpFor(const std::string& formName, int language)
 {
+    ++g_HelpRequests;
     if (language != 1 && language != 2) {
         ShowNoHelpInLanguage(language);
         return true;
@@ -148,6 +196,11 @@ bool ShowHelpFor(const std::string& formName, int language)
         ShowMessage("problem to open the help file");
         return false;
     }
+}
+
+unsigned HelpRequestCount()
+{
+    return g_HelpRequests;
 }
 
 bool ShowHelpContents(int language)

@@ -19,6 +19,9 @@ bool ShowHelpFor(const std::string& formName, int language);
 // Opens the contents of the help of the language (as the main window does); false as ShowHelpFor.
 bool ShowHelpContents(int language);
 
+// How many times help was asked for (ShowHelpFor and ShowHelpContents) since the program started.
+unsigned HelpRequestCount();
+
 // The main window's translation component, whose numbered text 758 says that there is no help in the
 // language; the main window sets it at start-up (nullptr: none).
 void SetHelpMessageSource(TTaalBox* box);

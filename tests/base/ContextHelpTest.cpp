@@ -94,13 +94,48 @@ TEST(ContextHelpTest, OtherLanguagesGetTheMessageOfTheMainWindowsLanguageFile)
     EXPECT_EQ(messages.Shown[0].Text, "text 758");
 }
 
+// Every window of the topic table has its page in both help files, with a heading, a paragraph that says
+// what the window is for, and a line back to the contents; the contents link to it.
 TEST(ContextHelpTest, ShippedPagesHoldEveryTopic)
 {
+    const char* const windows[] = {
+        "GlobaleInstellingen_HalbekForm", "DlgPrint_Halbek", "RamingDlg", "dlghqxCopy", "HerhalendeStructuurLabelDlg",
+        "DlgID_198", "DlgID_400", "DlgID_270", "DlgID_290", "DlgID_300_Halbek", "DlgID_302_Halbek", "DlgID_250",
+        "DlgID_1010", "DlgID_1020", "DlgID_1022_Halbek", "DlgLastenDaling", "q7_HalbekStaalAnalyseDlg",
+        "q7_HalbekHoutAnalyseDlg", "q7_HalbekBetonAnalyseDlg", "DlgID_401", "DlgID_5004", "DlgID_5005",
+        "DlgID_202_Halbek", "WindGeneratorForm", "SnowGeneratorBForm", "WindGeneratorNLForm", "SnowGeneratorNLForm",
+        "WapeningsSchets",
+        // The windows whose F1 opened the contents or nothing.
+        "Splash", "dlghqxNaam", "DlgID_201", "DlgID_1003", "CombinatiesForm", "ParametersMultiModaleAnalyseForm",
+        "SoortAnalyseForm_cas1", "SoortAnalyseForm_cas2", "DlgKnikKip", "BendingLengthFormInfo", "DlgID_394",
+        "DlgID_375", "DlgID_340", "DlgID_341", "DLLKeuzeSectieForm", "DlgID_5000", "DlgID_5001", "DlgID_5500",
+        "DlgID_5100", "DlgID_5101", "ConnectionLibraryForm", "PreviewForm", "DXFLayerDlgHalbek", "PitchwizForm",
+        "AssZweiRahmForm", "RigidwizForm", "BeamwizForm", "TrusswizForm", "RoofwizForm", "ArchwizForm", "DlgBemerk",
+        "TerreinTypeVoorWind", "CarteVentFranceForm", "CarteVentAllemagneForm", "CarteVentGreceForm",
+        "CarteVentIrlandeForm", "CarteVentItalieForm", "CarteVentPaysBasForm", "CarteVentPortugalForm",
+        "CarteVentSuedeForm", "CarteVentSuisseForm", "CarteVentRoyaumeUniForm", "CarteVentEspagneForm"};
     for (int language : {1, 2}) {
         std::ifstream in(ProgramFolder() + HelpFileName(language));
         const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (const char* topic : {"Section1", "790", "Section95", "Section320", "Section840"})
-            EXPECT_NE(page.find("id=\"" + std::string(topic) + "\""), std::string::npos) << language << topic;
+        ASSERT_FALSE(page.empty()) << language;
+        EXPECT_NE(page.find("id=\"Section1\""), std::string::npos) << language;
+        for (const char* window : windows) {
+            SCOPED_TRACE(std::string(window) + ", language " + std::to_string(language));
+            EXPECT_TRUE(HasHelpFor(window, language));
+            std::string topic;
+            GetHelpSection(window, topic);
+            ASSERT_FALSE(topic.empty());
+            EXPECT_NE(topic, "Section1"); // a page of its own, not the contents
+            const size_t heading = page.find("<h2 id=\"" + topic + "\">");
+            ASSERT_NE(heading, std::string::npos) << topic;
+            const size_t next = page.find("<h2 ", heading + 1);
+            const std::string body =
+                page.substr(heading, next == std::string::npos ? std::string::npos : next - heading);
+            EXPECT_NE(body.find("<p>"), std::string::npos) << topic;
+            EXPECT_NE(body.find("href=\"#Section1\""), std::string::npos) << topic;
+            EXPECT_NE(page.find("<li><a href=\"#" + topic + "\">"), std::string::npos)
+                << topic << " not in the contents";
+        }
     }
 }
 

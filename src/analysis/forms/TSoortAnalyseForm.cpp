@@ -20,6 +20,7 @@
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
 #include "base/NumberText.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/QtWindowTexts.h"
 #include "base/forms/TRangeSpinBox.h"
 #include "files/FileCommandSettings.h"
@@ -258,6 +259,8 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(SBHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
+    // F1 opens the page of the tab in front, as "?" does.
+    InstallHelpKey(this, [this] { ShowHelp(); });
     connect(SpeedButton1, &QToolButton::toggled, this, [this] { UpdateOrderControls(); });
     connect(SpeedButton2, &QToolButton::toggled, this, [this] { UpdateOrderControls(); });
     for (QLineEdit* e : {Edit2, Edit4, Edit5, Edit8, Edit9})
@@ -278,7 +281,7 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     }
     TimeGroup->setVisible(HasTimeSignals());
     const std::string topic = objectName().toStdString();
-    SBHelp->setVisible(HasHelpFor(topic + "cas1", CurrentLanguage) || HasHelpFor(topic + "cas2", CurrentLanguage));
+    SBHelp->setVisible(HasHelpFor(topic + "_cas1", CurrentLanguage) || HasHelpFor(topic + "_cas2", CurrentLanguage));
     UpDown2->SetAllowedRange(LeastEigenvectorCount,
                              std::max(LeastEigenvectorCount, EigenvectorLimit(CountFreeDegreesOfFreedom())));
     ReadIni();

@@ -16,6 +16,7 @@
 #include "assistants/AssistantSettings.h"
 #include "assistants/forms/TMyScrollBox.h"
 #include "base/ContextHelp.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/LanguageTable.h"
 #include "platform/Canvas.h"
 
@@ -113,6 +114,8 @@ TDlgBemerk::TDlgBemerk(QWidget* parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, &TDlgBemerk::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &TDlgBemerk::HelpBtnClick);
+    // F1 opens what "Help" opens.
+    InstallHelpKey(this, [this] { HelpBtnClick(); });
     // Cut and Copy follow the selection once the user has selected with the mouse or the keyboard.
     connect(Memo, &QPlainTextEdit::copyAvailable, this, [this](bool yes) {
         BtnAusschn->setEnabled(yes);
@@ -204,21 +207,21 @@ void TDlgBemerk::OKBtnClick()
     accept();
 }
 
-// The assistant runs inside the program and has no help of its own: its help is the program's, at the
-// contents, in the program's language (the message for a language without help comes from the program's
-// text table, which a loaded plug-in reads from the program's folder on first need).
-void ShowAssistantHelp(int Language)
+// The assistant runs inside the program and has no help of its own: its help is the program's, at the page
+// of the window, in the program's language (the message for a language without help comes from the
+// program's text table, which a loaded plug-in reads from the program's folder on first need).
+void ShowAssistantHelp(const std::string& FormName, int Language)
 {
     if (LanguageTableFileName.empty()) {
         LanguageTableFileName = DefaultLanguageTableFileName();
         LoadLanguageTable();
     }
-    ShowHelpContents(Language);
+    ShowHelpFor(FormName, Language);
 }
 
 void TDlgBemerk::HelpBtnClick()
 {
-    ShowAssistantHelp(HelpLanguage);
+    ShowAssistantHelp(objectName().toStdString(), HelpLanguage);
 }
 
 } // namespace veltrik

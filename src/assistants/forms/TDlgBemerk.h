@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,7 +50,8 @@ private:
     void AfterClipboardCopy();
 };
 
-// The help of an assistant: the program's help at its contents, in Language (the program's language number).
-void ShowAssistantHelp(int Language);
+// The help of an assistant's window FormName: the program's help at that window's page, in Language (the
+// program's language number).
+void ShowAssistantHelp(const std::string& FormName, int Language);
 
 } // namespace veltrik

@@ -23,6 +23,7 @@
 #include "assistants/forms/TDlgBemerk.h"
 #include "assistants/forms/TZahlEdit.h"
 #include "base/LanguageFile.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/QtWindowTexts.h"
 #include "model/BarSectionRecord.h"
 #include "platform/Folders.h"
@@ -173,7 +174,10 @@ TWizardForm::TWizardForm(QWidget* parent, const QString& Name, const QString& Ca
     TaalBox1->SetTranslationFile("TaalStrAss.Txt");
 
     connect(BtnCancel, &QPushButton::clicked, this, &TWizardForm::Cancel);
-    connect(BtnHelp, &QPushButton::clicked, this, [this] { ShowAssistantHelp(GetSectionLibraryLanguage()); });
+    connect(BtnHelp, &QPushButton::clicked, this,
+            [this] { ShowAssistantHelp(objectName().toStdString(), GetSectionLibraryLanguage()); });
+    // F1 opens the assistant's page as "Help" does, also in an assistant that offers no "Help".
+    InstallHelpKey(this, [this] { ShowAssistantHelp(objectName().toStdString(), GetSectionLibraryLanguage()); });
     connect(BtnZurueck, &QPushButton::clicked, this, [this] {
         if (Notebook->currentIndex() > 0)
             Notebook->setCurrentIndex(Notebook->currentIndex() - 1);

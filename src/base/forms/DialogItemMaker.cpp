@@ -91,7 +91,7 @@ namespace {
 // Catches F1 on its way up from the focused control to the dialog.
 class THelpKey : public QObject {
 public:
-    THelpKey(QWidget* Dialog, std::string FormName) : QObject(Dialog), FFormName(std::move(FormName)) {}
+    THelpKey(QWidget* Dialog, std::function<void()> Show) : QObject(Dialog), FShow(std::move(Show)) {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
@@ -99,7 +99,7 @@ protected:
         if (Event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(Event);
             if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-                ShowHelpFor(FFormName, CurrentLanguage);
+                FShow();
                 return true;
             }
         }
@@ -107,14 +107,19 @@ protected:
     }
 
 private:
-    std::string FFormName;
+    std::function<void()> FShow;
 };
 
 } // namespace
 
 void InstallHelpKey(QWidget* Dialog, const std::string& FormName)
 {
-    Dialog->installEventFilter(new THelpKey(Dialog, FormName));
+    InstallHelpKey(Dialog, [FormName] { ShowHelpFor(FormName, CurrentLanguage); });
+}
+
+void InstallHelpKey(QWidget* Dialog, std::function<void()> Show)
+{
+    Dialog->installEventFilter(new THelpKey(Dialog, std::move(Show)));
 }
 
 TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,

@@ -51,6 +51,8 @@ QToolButton* MakeHelpToolButton(QWidget* Dialog, const std::string& FormName);
 // F1 anywhere in Dialog shows the help of form FormName, as its "?" button does, whether or not that
 // button is shown (a language without help then says so); the key goes no further.
 void InstallHelpKey(QWidget* Dialog, const std::string& FormName);
+// F1 anywhere in Dialog calls Show (a window whose page depends on what it shows).
+void InstallHelpKey(QWidget* Dialog, std::function<void()> Show);
 
 TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,
                                bool FlatHelp = false);

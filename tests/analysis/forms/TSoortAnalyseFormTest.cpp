@@ -15,12 +15,16 @@
 
 #include "ModelTableFixtures.h"
 #include "TestEnvironment.h"
+#include "base/ContextHelp.h"
+#include "base/LanguageTable.h"
 #include "base/forms/TRangeSpinBox.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
 #include "model/TableEditing.h"
+#include "platform/Folders.h"
+#include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
@@ -100,6 +104,45 @@ TEST_F(SoortAnalyseForm, OpensWithItsDefaultsWithoutAnIniFile)
     EXPECT_TRUE(form.UpDown1->isEnabled());
     EXPECT_TRUE(form.TweedeOrdeImage->isVisible());
     EXPECT_FALSE(form.EersteOrdeImage->isVisible());
+}
+
+// Each tab has its own page of the help: "?" and F1 (from a field of the tab in front or from the window)
+// open the static tab's page or the dynamic tab's, in Dutch and French; "?" shows in both.
+TEST_F(SoortAnalyseForm, HelpAndFOneOpenThePageOfTheTabInFront)
+{
+    const int saved = CurrentLanguage;
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        CurrentLanguage = language;
+        TRecordingHelpViewer viewer;
+        TRecordingMessageUi messages;
+        TSoortAnalyseForm form(nullptr, Ini());
+        form.show();
+        EXPECT_TRUE(form.SBHelp->isVisible());
+        struct TStep {
+            int Tab;
+            QWidget* Target;
+            const char* Topic;
+        };
+        const TStep steps[] = {{0, form.CheckBox1, "Section390"},
+                               {0, &form, "Section390"},
+                               {1, form.Edit8, "Section395"},
+                               {1, &form, "Section395"}};
+        for (const TStep& step : steps) {
+            form.PageControl1->setCurrentIndex(step.Tab);
+            viewer.Requests.clear();
+            QTest::keyClick(step.Target, Qt::Key_F1);
+            form.SBHelp->click();
+            ASSERT_EQ(viewer.Requests.size(), 2u) << step.Tab;
+            for (const auto& request : viewer.Requests) {
+                EXPECT_EQ(request.File, ProgramFolder() + HelpFileName(language));
+                EXPECT_EQ(request.Topic, step.Topic);
+            }
+        }
+        EXPECT_TRUE(form.isVisible()); // F1 pressed no button
+        EXPECT_TRUE(messages.Shown.empty());
+    }
+    CurrentLanguage = saved;
 }
 
 TEST_F(SoortAnalyseForm, FewFreeDirectionsLimitTheModes)

@@ -347,9 +347,9 @@ TEST_F(BeamwizFormTest, RemarksDialog)
     AssistantState().RemarkFontStyle = saved.RemarkFontStyle;
 }
 
-// The remarks dialog's help button opens the program's help at its contents in the language the program
-// started the assistant in; a language without help says so.
-TEST_F(BeamwizFormTest, RemarksHelpOpensTheProgramsHelpContents)
+// The remarks dialog's help button opens the program's help at the dialog's own page in the language the
+// program started the assistant in; a language without help says so.
+TEST_F(BeamwizFormTest, RemarksHelpOpensItsPageOfTheProgramsHelp)
 {
     struct TCase {
         int32_t PluginLanguage;
@@ -372,7 +372,7 @@ TEST_F(BeamwizFormTest, RemarksHelpOpensTheProgramsHelpContents)
         if (*c.File) {
             ASSERT_EQ(viewer.Requests.size(), 1u);
             EXPECT_EQ(viewer.Requests[0].File, ProgramFolder() + c.File);
-            EXPECT_EQ(viewer.Requests[0].Topic, ""); // the contents
+            EXPECT_EQ(viewer.Requests[0].Topic, "Section910");
             EXPECT_TRUE(Messages.Shown.empty());
         } else {
             EXPECT_TRUE(viewer.Requests.empty());
@@ -382,9 +382,9 @@ TEST_F(BeamwizFormTest, RemarksHelpOpensTheProgramsHelpContents)
     }
 }
 
-// The wizard's own "Help" opens the program's help at its contents in the language the program started the
-// assistant in, as the remarks dialog's does; a language without help says so.
-TEST_F(BeamwizFormTest, HelpButtonOpensTheProgramsHelpContents)
+// The wizard's own "Help", and F1, open the program's help at the assistant's page in the language the program
+// started the assistant in, as the remarks dialog's does; a language without help says so.
+TEST_F(BeamwizFormTest, HelpButtonAndFOneOpenTheAssistantsPage)
 {
     struct TCase {
         int32_t PluginLanguage;
@@ -397,14 +397,17 @@ TEST_F(BeamwizFormTest, HelpButtonOpensTheProgramsHelpContents)
         Messages.Clear();
         auto form = Open(c.PluginLanguage);
         form->BtnHelp->click();
+        QTest::keyClick(form.get(), Qt::Key_F1);
         if (*c.File) {
-            ASSERT_EQ(viewer.Requests.size(), 1u);
-            EXPECT_EQ(viewer.Requests[0].File, ProgramFolder() + c.File);
-            EXPECT_EQ(viewer.Requests[0].Topic, "");
+            ASSERT_EQ(viewer.Requests.size(), 2u);
+            for (const auto& request : viewer.Requests) {
+                EXPECT_EQ(request.File, ProgramFolder() + c.File);
+                EXPECT_EQ(request.Topic, "Section903");
+            }
             EXPECT_TRUE(Messages.Shown.empty());
         } else {
             EXPECT_TRUE(viewer.Requests.empty());
-            ASSERT_EQ(Messages.Shown.size(), 1u);
+            ASSERT_EQ(Messages.Shown.size(), 2u);
         }
         EXPECT_TRUE(form->isVisible());
     }

@@ -100,7 +100,7 @@ TEST_F(BeamwizRunTest, Ipe300ChosenInTheWizardReachesTheBars)
 }
 
 // The remarks dialog's help button, in the plug-in as the program runs it, opens the program's help file
-// of the program's language at its contents; the help window closes with the run, before the plug-in goes.
+// of the program's language at the dialog's page; the help window closes with the run, before the plug-in goes.
 TEST_F(BeamwizRunTest, RemarksHelpOpensTheProgramsHelpFromThePlugin)
 {
     CurrentLanguage = 2;
@@ -121,7 +121,7 @@ TEST_F(BeamwizRunTest, RemarksHelpOpensTheProgramsHelpFromThePlugin)
     });
     TWizzardConstruct run;
     ASSERT_TRUE(run.RunAssistant("beamwiz.so"));
-    EXPECT_EQ(shown.toStdString(), "HELP_Halbek_FR.html#");
+    EXPECT_EQ(shown.toStdString(), "HELP_Halbek_FR.html#Section910");
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.front().Text;
     for (QWidget* h : QApplication::allWidgets())
         EXPECT_NE(h->objectName(), "HelpWindow") << "the plug-in's help window outlived the run";

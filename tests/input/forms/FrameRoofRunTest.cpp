@@ -270,7 +270,8 @@ std::string ShownHelp()
 }
 
 // Every assistant's own "Help", in its plug-in as the program runs it, opens the program's help file of the
-// language the program runs in, at its contents; in a language without help it says so in a box of its own.
+// language the program runs in, at the assistant's own page; in a language without help it says so in a box of
+// its own.
 // The two-post frame hides its "Help". The help window closes with the run, before the plug-in goes.
 TEST_F(FrameRoofRunTest, EveryAssistantsHelpOpensTheProgramsHelpInTheProgramsLanguage)
 {
@@ -278,12 +279,13 @@ TEST_F(FrameRoofRunTest, EveryAssistantsHelpOpensTheProgramsHelpInTheProgramsLan
         const char* Plugin;
         const char* Form;
         bool ShowsHelp;
+        const char* Page; // the assistant's page of the help
     };
     const TRow rows[] = {
-        {"beamwiz.so", "BeamwizForm", true},   {"rigidwiz.so", "RigidwizForm", true},
-        {"trusswiz.so", "TrusswizForm", true}, {"roofwiz.so", "RoofwizForm", true},
-        {"pitchwiz.so", "PitchwizForm", true}, {"archwiz.so", "ArchwizForm", true},
-        {"postwiz.so", "AssZweiRahmForm", false},
+        {"beamwiz.so", "BeamwizForm", true, "Section903"},      {"rigidwiz.so", "RigidwizForm", true, "Section902"},
+        {"trusswiz.so", "TrusswizForm", true, "Section904"},    {"roofwiz.so", "RoofwizForm", true, "Section905"},
+        {"pitchwiz.so", "PitchwizForm", true, "Section900"},    {"archwiz.so", "ArchwizForm", true, "Section906"},
+        {"postwiz.so", "AssZweiRahmForm", false, "Section901"},
     };
     struct TLanguageCase {
         int Language;
@@ -324,7 +326,7 @@ TEST_F(FrameRoofRunTest, EveryAssistantsHelpOpensTheProgramsHelpInTheProgramsLan
             EXPECT_EQ(seen->HelpShown, row.ShowsHelp);
             if (!row.ShowsHelp)
                 continue;
-            EXPECT_EQ(seen->Help, language.Shown);
+            EXPECT_EQ(seen->Help, *language.Shown ? std::string(language.Shown) + row.Page : std::string());
             if (*language.Message)
                 EXPECT_NE(seen->Message.find(language.Message), std::string::npos) << seen->Message;
             else

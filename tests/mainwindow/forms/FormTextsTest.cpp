@@ -178,6 +178,12 @@
 #include "model/TCombinaties.h"
 #include "model/TPlotOptions.h"
 #include "base/ContextHelp.h"
+#include "base/TPreviewDocument.h"
+#include "library/forms/TDlgID_375.h"
+#include "base/forms/TPreviewForm.h"
+#include "base/TPrintPreviewBox.h"
+#include "base/forms/HelpKeyFallback.h"
+#include "platform/Canvas.h"
 #include "platform/Folders.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
@@ -1033,18 +1039,48 @@ TEST_F(FormTextsTest, FOneInEveryWindowWithAHelpPageShowsItsPage)
         {"TDlgID_401", "Section470"},
         {"TDlgID_402", "Section470"},
         {"TSnowGeneratorBForm", "Section840"},
+        {"load groups", "Section330"},
+        {"TParametersMultiModaleAnalyseForm", "Section380"},
+        {"combinations", "Section340"},
+        {"TDlgID_394", "Section500"},
+        {"TDlgID_340", "Section520"},
+        {"TDlgID_341", "Section520"},
+        {"TDlgKnikKip", "Section450"},
+        {"TBendingLengthFormInfo", "Section460"},
+        {"TDlgID_5000", "Section620"},
+        {"TDlgID_5001", "Section630"},
+        {"TDlgID_5500", "Section640"},
+        {"TConnectionLibraryForm", "Section670"},
+        // The windows that answer F1 through the program's own fallback (as main() installs it).
+        {"analysis type", "Section390"}, // the static tab is in front
+        {"TRigidwizForm", "Section902"},
+        {"TDLLKeuzeSectieForm", "Section530"},
+        {"TDXFLayerDlgHalbek", "Section720"},
+        {"TDlgID_201", "Section195"},
+        {"TDlgID_5101", "Section660"},
+        {"TDlgID_5100", "Section650"},
+        {"TSplash", "Section10"},
+        {"TdlghqxNaam", "Section165"},
+        {"TDlgBemerk", "Section910"},
+        {"TCarteVentFranceForm", "Section835"},
+        {"TCarteVentGreceForm", "Section835"},
+        {"TCarteVentItalieForm", "Section835"},
+        {"TTerreinTypeVoorWind", "Section836"},
         // Windows without a page of their own.
-        {"load groups", "Section1"},
-        {"TParametersMultiModaleAnalyseForm", "Section1"},
-        {"combinations", "Section1"},
         {"TSnowGeneratorECForm", "Section1"},
     };
+    InstallHelpKeyFallback();
     for (int language : {lngDutch, lngFrench}) {
         TLanguageScope scope(language);
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(c.Form) + ", language " + std::to_string(language));
             std::unique_ptr<QWidget> window = MakeForm(c.Form);
             ASSERT_NE(window, nullptr);
+            // The assistants speak the language the program starts them in.
+            if (auto* wizard = qobject_cast<TWizardForm*>(window.get()))
+                wizard->SetLanguage(PluginLanguageOf(language));
+            if (auto* remarks = qobject_cast<TDlgBemerk*>(window.get()))
+                remarks->HelpLanguage = language;
             TRecordingMessageUi messages;
             viewer.Window()->hide();
             viewer.Window()->setWindowTitle(QString());
@@ -1061,6 +1097,7 @@ TEST_F(FormTextsTest, FOneInEveryWindowWithAHelpPageShowsItsPage)
             window->hide();
         }
     }
+    RemoveHelpKeyFallback();
     viewer.Window()->hide();
     SetHelpViewer(previous);
 }
@@ -1072,6 +1109,7 @@ TEST_F(FormTextsTest, FOneInEveryWindowOfTheTopicTableShowsItsTopic)
     TQtHelpViewer viewer;
     IHelpViewer* previous = SetHelpViewer(&viewer);
     TLanguageScope scope(lngDutch);
+    InstallHelpKeyFallback(); // as main() does
     int swept = 0;
     for (const TFormCase& form : Forms()) {
         std::unique_ptr<QWidget> window = form.Make();
@@ -1081,6 +1119,11 @@ TEST_F(FormTextsTest, FOneInEveryWindowOfTheTopicTableShowsItsTopic)
             continue;
         SCOPED_TRACE(form.Name);
         ++swept;
+        // The assistants speak the language the program starts them in.
+        if (auto* wizard = qobject_cast<TWizardForm*>(window.get()))
+            wizard->SetLanguage(PluginLanguageOf(lngDutch));
+        if (auto* remarks = qobject_cast<TDlgBemerk*>(window.get()))
+            remarks->HelpLanguage = lngDutch;
         TRecordingMessageUi messages;
         viewer.Window()->hide();
         viewer.Window()->setSource(QUrl());
@@ -1093,9 +1136,74 @@ TEST_F(FormTextsTest, FOneInEveryWindowOfTheTopicTableShowsItsTopic)
         window->hide();
     }
     // The windows of the table that the forms above make (the check results of one bar are made elsewhere).
-    EXPECT_GE(swept, 30);
+    EXPECT_GE(swept, 50);
+    RemoveHelpKeyFallback();
     viewer.Window()->hide();
     SetHelpViewer(previous);
+}
+
+// Whether the help file of Language holds the anchor Topic (empty: the contents, which every file has).
+bool HelpFileHolds(int Language, const std::string& Topic)
+{
+    std::ifstream in(ProgramFolder() + HelpFileName(Language));
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !page.empty() && (Topic.empty() || page.find("id=\"" + Topic + "\"") != std::string::npos);
+}
+
+// F1 is never silent: in every window the program has, in Dutch and in French, the key (from the window's first
+// field, or the window itself) asks for exactly one help page that the help file of the language holds, and
+// no message. The print preview and the section dialog, which need what they show, are made here.
+TEST_F(FormTextsTest, FOneIsNeverSilent)
+{
+    InstallHelpKeyFallback();
+    TPrintPreviewBox previewBox;
+    previewBox.OnMakePreview = [](TPreviewDocument&, ICanvas&, int32_t) {};
+    std::vector<TFormCase> forms = Forms();
+    forms.push_back(
+        {"TDlgID_375",
+         [] { return std::make_unique<TDlgID_375>(TFixedSectionRecord{}, std::vector<TFixedMaterialRecord>{}); }});
+    for (int language : {lngDutch, lngFrench}) {
+        TLanguageScope scope(language);
+        previewBox.Language = PreviewLanguageOf(language);
+        std::map<std::string, std::string> opened; // window -> topic
+        auto check = [language, &opened](QWidget& window, const std::string& name) {
+            SCOPED_TRACE(name + ", language " + std::to_string(language));
+            if (auto* wizard = qobject_cast<TWizardForm*>(&window))
+                wizard->SetLanguage(PluginLanguageOf(language));
+            if (auto* remarks = qobject_cast<TDlgBemerk*>(&window))
+                remarks->HelpLanguage = language;
+            TRecordingHelpViewer viewer;
+            TRecordingMessageUi messages;
+            window.show();
+            QApplication::processEvents();
+            window.activateWindow();
+            QWidget* target = window.findChild<QLineEdit*>();
+            if (!target || !target->isVisible())
+                target = &window;
+            QTest::keyClick(target, Qt::Key_F1);
+            ASSERT_EQ(viewer.Requests.size(), 1u) << "F1 asked for no help, or for more than one page";
+            EXPECT_EQ(viewer.Requests[0].File, ProgramFolder() + HelpFileName(language));
+            EXPECT_TRUE(HelpFileHolds(language, viewer.Requests[0].Topic)) << viewer.Requests[0].Topic;
+            EXPECT_TRUE(messages.Shown.empty()) << messages.Shown.front().Text;
+            opened[name] = viewer.Requests[0].Topic;
+            window.hide();
+        };
+        for (const TFormCase& form : forms) {
+            std::unique_ptr<QWidget> window = form.Make();
+            check(*window, form.Name);
+        }
+        SetPreviewWindowShow([&check](TPreviewDocument& document) {
+            TPreviewForm form(document);
+            check(form, "print preview");
+        });
+        previewBox.Execute();
+        SetPreviewWindowShow(nullptr);
+        // The two windows made here open their own pages.
+        EXPECT_EQ(opened["print preview"], "Section710");
+        EXPECT_EQ(opened["TDlgID_375"], "Section510");
+        EXPECT_EQ(opened.size(), forms.size() + 1);
+    }
+    RemoveHelpKeyFallback();
 }
 
 // The dialogs whose titles a window manager cut ("Calculation of buck...lengths...", "Add dyna...") show

@@ -21,7 +21,7 @@
 namespace veltrik {
 namespace {
 
-// The windows that carry a help topic (the help buttons and F1 of about forty dialogs).
+// The windows that carry a help topic (the help buttons and F1 of about seventy windows).
 const char* const WindowsWithHelp[] = {
     "GlobaleInstellingen_HalbekForm", "DlgPrint_Halbek", "RamingDlg", "dlghqxCopy", "HerhalendeStructuurLabelDlg",
     "DlgID_198", "DlgID_400", "DlgID_270", "DlgID_290", "DlgID_300_Halbek", "DlgID_302_Halbek", "DlgID_250",
@@ -29,7 +29,16 @@ const char* const WindowsWithHelp[] = {
     "q7_HalbekHoutAnalyseDlg", "q7_HalbekBetonAnalyseDlg", "WapeningsDlg", "DlgID_401", "DlgID_402", "DlgID_5004",
     "DlgID_5501", "DlgID_5005", "DlgID_5502", "DlgID_202_Halbek", "WindGeneratorForm", "TerrainEurope",
     "WindInternPressureEurocodeForm", "SnowGeneratorBForm", "WindGeneratorNLForm", "SnowGeneratorNLForm",
-    "WapeningsSchets"};
+    "WapeningsSchets",
+    // The windows whose F1 opened the contents or nothing before they had pages of their own.
+    "Splash", "dlghqxNaam", "DlgID_201", "DlgID_1003", "CombinatiesForm", "ParametersMultiModaleAnalyseForm",
+    "SoortAnalyseForm_cas1", "SoortAnalyseForm_cas2", "DlgKnikKip", "BendingLengthFormInfo", "DlgID_394", "DlgID_375",
+    "DlgID_340", "DlgID_341", "DLLKeuzeSectieForm", "DlgID_5000", "DlgID_5001", "DlgID_5500", "DlgID_5100",
+    "DlgID_5101", "ConnectionLibraryForm", "PreviewForm", "DXFLayerDlgHalbek", "PitchwizForm", "AssZweiRahmForm",
+    "RigidwizForm", "BeamwizForm", "TrusswizForm", "RoofwizForm", "ArchwizForm", "DlgBemerk", "TerreinTypeVoorWind",
+    "CarteVentFranceForm", "CarteVentAllemagneForm", "CarteVentGreceForm", "CarteVentIrlandeForm",
+    "CarteVentItalieForm", "CarteVentPaysBasForm", "CarteVentPortugalForm", "CarteVentSuedeForm", "CarteVentSuisseForm",
+    "CarteVentRoyaumeUniForm", "CarteVentEspagneForm"};
 
 // The topic whose heading is Heading, up to the next topic: its headings (its own and those within it) and
 // the number of words of its text.
@@ -107,7 +116,7 @@ TEST_F(HelpPagesTest, EveryWindowWithATopicOpensAWrittenPageInDutchAndFrench)
                       std::string::npos)
                 << m.captured(1).toStdString();
         }
-        EXPECT_EQ(links, 28);
+        EXPECT_EQ(links, 60);
         EXPECT_TRUE(messages.Shown.empty());
     }
 }
@@ -131,6 +140,13 @@ TEST_F(HelpPagesTest, TheTopicOfAWindowIsHeadedByItsCaption)
         {"TerrainEurope", "Terreinparameters", "Terrain parameters"},
         {"WapeningsDlg", "Wapeningskeuze", "Choice of reinforcement"},
         {"q7_HalbekStaalAnalyseDlg", "Berekening Staalstructuur", "Calcul d'une structure en acier"},
+        {"DlgID_1003", "Lastgroepen", "Groupes de charges"},
+        {"CombinatiesForm", "Combinaties", "Combinaisons"},
+        {"dlghqxNaam", "De structuur een naam geven", "Nommer la structure"},
+        {"DlgID_201", "Lettertype", "Police"},
+        {"DlgID_5100", "Wapeningsstaal", "Acier d'armature"},
+        {"DXFLayerDlgHalbek", "Importeren DXF - bestand", "Importer un fichier DXF"},
+        {"RigidwizForm", "Assistent: Raamwerken", "Assistant : Portique à étages"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Window);
