@@ -6,6 +6,8 @@
 
 #include "base/AssistantPluginAbi.h"
 #include "base/LanguageTable.h"
+#include "input/LoadDialogCommands.h"
+#include "project/TGeometry.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/SharedLibrary.h"
@@ -71,6 +73,18 @@ std::vector<TAssistantPlugin> FindAssistantPlugins()
         list.push_back(std::move(entry));
     }
     return list;
+}
+
+bool ActiveStructureTakesAssistants()
+{
+    constexpr int kSlabRefusedText = 35460;
+    if (ActiveStructureKind() != ConcreteSlab)
+        return true;
+    const std::string text = GetLanguageText(0, kSlabRefusedText, CurrentLanguage);
+    ShowMessage(text.empty()
+                    ? "The structure assistants build frames of steel sections; a concrete slab cannot hold them."
+                    : text);
+    return false;
 }
 
 } // namespace veltrik

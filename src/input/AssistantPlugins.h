@@ -19,4 +19,9 @@ struct TAssistantPlugin {
 // listed with the name it gave (empty when none).
 std::vector<TAssistantPlugin> FindAssistantPlugins();
 
+// Whether the active structure can hold what the assistants build: plane frames of steel sections. A
+// concrete slab is a strip of one width, designed in concrete only (no steel or timber checks run on it),
+// so no assistant builds into one; the user is told why, in the language chosen, and false returned.
+bool ActiveStructureTakesAssistants();
+
 } // namespace veltrik

@@ -372,13 +372,15 @@ void TDlgID_5101::Store()
         GetARItemE(n, quantity, v);
         setting = v / factor;
     };
+    // A list without a choice (a strength outside its classes) gives no strength: the one in force stays.
     if (code == kDin1045) {
         const double cube = ComboBox1->currentIndex() * 10.0 + 15.0;
         // The class the dialog opened with keeps the exact strength.
-        if (std::fabs(cube - FCubeAtOpening) > kSameCube)
+        if (ComboBox1->currentIndex() >= 0 && std::fabs(cube - FCubeAtOpening) > kSameCube)
             ConcreteFck = CubeToCylinderStrength(cube);
     } else if (code == kStoredClasses) {
-        ConcreteFck = (ComboBox2->currentIndex() * 5.0 + 10.0) * 0.7;
+        if (ComboBox2->currentIndex() >= 0)
+            ConcreteFck = (ComboBox2->currentIndex() * 5.0 + 10.0) * 0.7;
     } else {
         read(3, kStress, ConcreteFck);
     }

@@ -114,6 +114,11 @@ void TDlgID_290::StartClicked()
     const std::string file = SelectedFile();
     if (file.empty())
         return;
+    // Refused before the wizard opens: nothing the user enters there could be taken over.
+    if (!ActiveStructureTakesAssistants()) {
+        accept();
+        return;
+    }
     TWizzardConstruct run;
     // Only a structure read whole is added: a part of one would leave bars without their sections.
     if (run.RunAssistant(file)) {

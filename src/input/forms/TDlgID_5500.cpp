@@ -51,7 +51,7 @@ TDlgID_5500::TDlgID_5500(QWidget* parent) : TMyDialog(parent)
     FClasses->setObjectName("SoortHoutBox");
     for (int i = 0; i < TimberClassCount; ++i)
         FClasses->addItem(TimberClassName(i));
-    FClasses->addItem(QString());
+    // The list holds the classes only: an entry without a class would fill the fields with zero strengths.
     // Values that match no strength class are the user's own: the box says so rather than show "?".
     const std::string own = GetLanguageText(0, kOwnValuesText, CurrentLanguage);
     FClasses->setPlaceholderText(QString::fromStdString(own.empty() ? "own values (no strength class)" : own));
@@ -137,9 +137,10 @@ void TDlgID_5500::FormActivate()
 
 void TDlgID_5500::SoortHoutBoxChange(int index)
 {
-    if (index < 0)
+    // Only a class fills the fields; anything else (no choice) leaves what they show.
+    if (index < 0 || index >= TimberClassCount)
         return;
-    THoutKarakteristieken c; // the empty entry after the classes: all zero
+    THoutKarakteristieken c;
     BuildTimberClass(index, c);
     SetATItem(kTension, FormatQuantity(kStress, c.Tension));
     SetATItem(kCompression, FormatQuantity(kStress, c.Compression));

@@ -149,6 +149,30 @@ TEST_F(ConcreteSettingsDialogsTest, KClassesAreSevenTenths)
     EXPECT_DOUBLE_EQ(ConcreteFck, 0.7 * 30);
 }
 
+// A strength outside the K classes (K 10 .. K 60) leaves the list without a choice: that is no strength, and
+// OK after another change keeps the strength in force instead of one made from no class (a "K 5", 3.5).
+TEST_F(ConcreteSettingsDialogsTest, AStrengthOutsideTheClassesStaysWhenAnotherValueChanges)
+{
+    const struct {
+        const char* Name;
+        double Fck;
+    } cases[] = {{"K 65", 0.7 * 65}, {"K 80", 0.7 * 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetConcreteDesignSettings();
+        DesignCodeNumber = 35;
+        ConcreteFck = c.Fck;
+        TDlgID_5101 dlg;
+        EXPECT_EQ(dlg.ComboBox2->currentIndex(), -1);
+        dlg.SetARItemE(4, 10000, 1.6); // the partial factor of the concrete
+        Click(dlg, 1);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(ConcreteFck, c.Fck);
+        EXPECT_NEAR(ConcretePartialFactor, 1.6, 1e-9);
+        EXPECT_NEAR(ConcreteFcd, c.Fck / 1.6, 1e-9);
+    }
+}
+
 TEST_F(ConcreteSettingsDialogsTest, ChangesDeclareStandingReinforcementOutOfDate)
 {
     DesignCodeNumber = 10;

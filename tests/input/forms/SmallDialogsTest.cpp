@@ -70,7 +70,7 @@ TEST_F(SmallDialogsTest, TimberDialogOpensFromTheMenuCommandAndNamesTheClass)
     test::WhenShown([](QWidget* d) {
         auto* box = d->findChild<QComboBox*>("SoortHoutBox");
         EXPECT_EQ(box->currentText(), "C24");
-        EXPECT_EQ(box->count(), TimberClassCount + 1); // an empty entry ends the list
+        EXPECT_EQ(box->count(), TimberClassCount); // the classes only, no empty entry
         // Choosing GL28 fills the strengths and moduli and leaves both factors.
         box->setCurrentIndex(17);
         emit box->activated(17);
