@@ -44,6 +44,8 @@ struct TDrawnLine {
 struct TFilledBox {
     TRect Box;
     TRect Clip; // as TWrittenText's
+    TColor Colour = clWhite;
+    bool Painted = true; // false under a clear brush, which paints nothing
     bool Clipped() const { return CutByClip(Box, Clip); }
 };
 
@@ -140,7 +142,7 @@ public:
     void FillRect(const TRect& r) override
     {
         TRecordingCanvas::FillRect(r);
-        Fills.push_back({r, FClip});
+        Fills.push_back({r, FClip, BrushColor(), BrushStyle() != TBrushStyle::Clear});
     }
     void SetClipRegion(const TRegion* region) override
     {

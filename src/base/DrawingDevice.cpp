@@ -162,9 +162,14 @@ void DevFillRect(const TRect& r, TColor color)
 {
     if (!DeviceCanvas)
         return;
+    // The fill is solid whatever brush a drawing before left: a clear brush (the outlines of the section
+    // sketches, a report's title band) would leave a legend's colour bands and the white under it unpainted.
     const TColor saved = DeviceCanvas->BrushColor();
+    const TBrushStyle savedStyle = DeviceCanvas->BrushStyle();
     DeviceCanvas->SetBrushColor(color);
+    DeviceCanvas->SetBrushStyle(TBrushStyle::Solid);
     DeviceCanvas->FillRect(DevMapRect(r));
+    DeviceCanvas->SetBrushStyle(savedStyle);
     DeviceCanvas->SetBrushColor(saved);
 }
 

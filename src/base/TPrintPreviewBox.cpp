@@ -111,7 +111,7 @@ void TPrintPreviewBox::Execute()
         if (!Printer().PrintDialog(options, choice))
             return;
     }
-    form->Caption = std::filesystem::path(ProgramFilePath()).stem().string();
+    form->Caption = Title.empty() ? std::filesystem::path(ProgramFilePath()).stem().string() : Title;
     form->MakePages();
     if (PrintWithoutPreview)
         return;

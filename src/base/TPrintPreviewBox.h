@@ -50,6 +50,8 @@ public:
     bool PrintWithoutPreview = false;
     bool OnlyShowing = false; // kept for the owners; the page always comes from the printer
     bool PreviewDirectToPrinter = false;
+    // What the preview window's title names (the report, the window printed); empty: the program's name.
+    std::string Title;
     // The owner's page drawing: the preview as sender, the canvas of the first page and the resolution
     // in dots per inch.
     std::function<void(TPreviewDocument& Sender, ICanvas& Canvas, int32_t Resolutie)> OnMakePreview;

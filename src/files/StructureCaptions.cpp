@@ -350,6 +350,7 @@ std::string ResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit
 {
     std::string t;
     std::string u;
+    bool reactions = false;
     IMainWindowLink& window = MainWindowLink();
     switch (Kind) {
     case 14:
@@ -364,10 +365,12 @@ std::string ResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit
         t = window.GetMessageText(MainTitle.value_or(window.ResultsMainTitleButtonVisible()) ? kMessageKind21Main
                                                                                             : kMessageKind21);
         u = UnitLabel(kForce);
+        reactions = true;
         break;
     case 22:
         t = window.GetMessageText(kMessageKind22);
         u = UnitLabel(kForce);
+        reactions = true;
         break;
     case 23:
         t = window.GetMessageText(kMessageKind23);
@@ -389,8 +392,12 @@ std::string ResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit
         break;
     }
     }
-    if (StructureTypeOf(StructureIndex) == ConcreteSlab && PerMetreOnSlab(Kind))
-        u += "/m";
+    const std::string perMetre = StructureTypeOf(StructureIndex) == ConcreteSlab && PerMetreOnSlab(Kind) ? "/m" : "";
+    u += perMetre;
+    // The reactions are forces and, at a clamped or spring support, moments: a title over both names both
+    // units.
+    if (reactions)
+        u += ", " + UnitLabel(kMoment) + perMetre;
     if (WithUnit && !u.empty())
         return t + " (" + u + ")";
     return t;

@@ -26,6 +26,9 @@ namespace veltrik {
 
 namespace {
 
+// The title of the report's preview window.
+constexpr int kReportTitleText = 35101;
+
 void AddSeries(TPrintSeriesList& list, const std::string& name, bool envelope)
 {
     const auto at = std::find(list.Names.begin(), list.Names.end(), name);
@@ -250,6 +253,7 @@ void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Se
     TPrintPreviewBox box;
     box.Language = PreviewLanguageOf(CurrentLanguage);
     box.PrintWithoutPreview = PrintDirect;
+    box.Title = GetLanguageText(0, kReportTitleText, CurrentLanguage);
     box.OnMakePreview = [&](TPreviewDocument&, ICanvas& canvas, int32_t resolution) {
         int32_t pageState = 0;
         PrintProjectReport(pageState, request, canvas, resolution, box.PageWidth(), box.PageHeight());

@@ -41,6 +41,7 @@
 #include "report/ReportProject.h"
 #include "views/LoadPictures.h"
 #include "views/ProgramWindows.h"
+#include "views/ResultDiagrams.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewPlanes.h"
 #include "views/ViewProjection.h"
@@ -320,19 +321,22 @@ void SetViewProjection(int32_t View, int32_t Type)
     ZoomToFit(View, false, 1);
 }
 
+constexpr int kSectionsDrawingText = 35100;
+
 std::string TitleText(int n)
 {
     return GetIndexedText(n / 50, n % 50);
 }
 
 // The title of a report drawing: 1 geometry, 2 loads (the load group or the shown combination with the
-// units of the load values, per metre for repeating structures and slabs), 4 the rendered view.
+// units of the load values, per metre for repeating structures and slabs), 4 the design drawing with the
+// bars' sections, which says so: the name of the workflow step would not tell the reader what the page holds.
 std::string BuildDrawingTitle(int Kind, const TReportStructureInfo& Structure)
 {
     if (Kind == 1)
         return TitleText(7501);
     if (Kind == 4)
-        return TitleText(7507);
+        return TitleText(kSectionsDrawingText);
     const bool perMetre = Structure.StructureKind == 2 || Structure.StructureKind == 3;
     std::string title = TitleText(perMetre ? 7509 : 7502);
     if (ShownCombination != 0 && CurrentCombinaties) {
@@ -472,7 +476,27 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
             continue;
         const int32_t view = kinds[k].View;
         const TRect savedRect = WindowRects[static_cast<size_t>(view)];
-        Prepare(view, kinds[k].Fit);
+        if (k == 2) {
+            // The plots are fitted as the report draws them: where one of its kinds is coloured, the
+            // structure keeps the room of the colour legend free at the right, so that no bar or label
+            // stands under the legend.
+            const TPlotOptions keptPlot = PlotOptions;
+            const int32_t keptKind = ShownResultKind;
+            PlotOptions = PrintPlotOptions;
+            for (int32_t index = 1; index <= 22; ++index) {
+                const int32_t kind = ReportResultKindForIndex(index);
+                const auto& series = Source.DrawingSeries[static_cast<size_t>(kind - 1)];
+                if (ResultKindColoured(kind) && std::find(series.begin(), series.end(), true) != series.end()) {
+                    ShownResultKind = kind;
+                    break;
+                }
+            }
+            Prepare(view, kinds[k].Fit);
+            PlotOptions = keptPlot;
+            ShownResultKind = keptKind;
+        } else {
+            Prepare(view, kinds[k].Fit);
+        }
         const int32_t savedKind = ShownResultKind, savedGroup = CurrentLoadGroup,
                       savedCombination = ShownCombination;
         const TPlotOptions savedPlot = PlotOptions;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "analysis/ResultsState.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ResultsTable.h"
+#include "model/FileState.h"
 #include "model/ShownResults.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -213,6 +215,19 @@ void SetPrintedWindowLookup(TPrintedWindowLookup Lookup)
     WindowLookup() = std::move(Lookup);
 }
 
+std::string PrintedWindowCaption(const std::string& Caption)
+{
+    // The page names the project by its file: the folder it lies in on this computer says nothing on paper
+    // and pushes the title onto more lines.
+    std::string caption = Caption;
+    const std::string name = std::filesystem::path(CurrentFileName).filename().string();
+    if (!CurrentFileName.empty() && name != CurrentFileName)
+        for (size_t at = caption.find(CurrentFileName); at != std::string::npos;
+             at = caption.find(CurrentFileName, at + name.size()))
+            caption.replace(at, CurrentFileName.size(), name);
+    return caption;
+}
+
 void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInch, int32_t PageWidth,
                        int32_t PageHeight, int32_t View)
 {
@@ -220,6 +235,7 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
     TPrintedWindow page;
     if (window < 1 || window > 5 || !WindowLookup() || !WindowLookup()(window, page))
         return;
+    page.Caption = PrintedWindowCaption(page.Caption);
     ReportToPreview = Preview;
     if (Preview && !Canvas)
         return;
@@ -296,6 +312,9 @@ void PreviewActiveWindow(bool DirectToPrinter)
     TPrintPreviewBox box;
     box.Language = PreviewLanguageOf(CurrentLanguage);
     box.PreviewDirectToPrinter = DirectToPrinter;
+    if (TPrintedWindow page;
+        CurrentView >= 1 && CurrentView <= 5 && WindowLookup() && WindowLookup()(CurrentView, page))
+        box.Title = PrintedWindowCaption(page.Caption);
     box.OnMakePreview = [](TPreviewDocument&, ICanvas& Canvas, int32_t Resolution) {
         PrintActiveWindow(true, &Canvas, Resolution, -1, -1);
     };

@@ -50,6 +50,9 @@ TRect FitPrintedViewRect(const TRect& Window, int32_t Width, int32_t Height);
 // the one of the workflow step.
 void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInch, int32_t PageWidth,
                        int32_t PageHeight, int32_t View = 0);
+// A window's caption as its printed page and its preview are titled: the project's file named without the
+// folder it lies in.
+std::string PrintedWindowCaption(const std::string& Caption);
 // The menu's and tool bar's print of the active window.
 void PrintActiveWindow();
 // The main window's print preview of the active window: the page in the preview window, from which it is

@@ -70,8 +70,11 @@ void FlushDiagramLines()
     g_Current = 0;
     DiagramPen.Ends = nullptr;
     DiagramPen.Mapped = false;
-    DrawPendingValueLabels();
+    if (!DeferValueLabels)
+        DrawPendingValueLabels();
 }
+
+bool DeferValueLabels = false;
 
 TAffineDiagramProjection AffineDiagramProjection;
 

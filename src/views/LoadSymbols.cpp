@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -519,6 +520,73 @@ void TValueTextLayout::LimitSearch(int64_t Places)
 bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, bool* TieClear)
 {
     return FreeValueCentre(S, Base, Tip, Centre, TieClear != nullptr, TieClear);
+}
+
+bool PlaceValueTextNear(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, int32_t Reach,
+                        const std::function<TRect(TPoint)>& BoxAt, const std::function<bool(const TRect&)>& Acceptable)
+{
+    if (!PlacedValueTexts)
+        return true;
+    TValueTextGroup& group = *PlacedValueTexts;
+    if (!group.Remember(S, Centre))
+        return false;
+    double ux = Base.X - Tip.X, uy = Base.Y - Tip.Y;
+    const double len = std::sqrt(ux * ux + uy * uy);
+    if (len < 0.5) {
+        ux = 0;
+        uy = 1;
+    } else {
+        ux /= len;
+        uy /= len;
+    }
+    const bool bounded = group.Within(BoxAt(Centre)) || group.Within({Base.X, Base.Y, Base.X + 1, Base.Y + 1});
+    const auto free = [&](TPoint at) {
+        const TRect box = BoxAt(at);
+        return group.Free(box, bounded) && (!Acceptable || Acceptable(box));
+    };
+    const auto offset = [&](double along, double across) {
+        return TPoint{Centre.X + RoundHalfEven(along * ux - across * uy),
+                      Centre.Y + RoundHalfEven(along * uy + across * ux)};
+    };
+    // Every place on a grid of two pixels round the meant place, out to Reach, the nearest first and, as far
+    // apart, further out from the bar before across: a narrow gap between two bars is found where rings would
+    // step over it. Once the search of the group is spent, the meant place alone.
+    constexpr int32_t kStep = 2;
+    static std::vector<std::pair<int32_t, int32_t>> offsets; // (along, across), in steps
+    static int32_t offsetsReach = -1;
+    const int32_t steps = std::max<int32_t>(Reach, 0) / kStep;
+    if (offsetsReach != steps) {
+        offsets.clear();
+        for (int32_t a = -steps; a <= steps; ++a)
+            for (int32_t c = -steps; c <= steps; ++c)
+                if ((a != 0 || c != 0) && a * a + c * c <= steps * steps)
+                    offsets.push_back({a, c});
+        std::stable_sort(offsets.begin(), offsets.end(), [](const auto& p, const auto& q) {
+            const int32_t dp = p.first * p.first + p.second * p.second, dq = q.first * q.first + q.second * q.second;
+            if (dp != dq)
+                return dp < dq;
+            if (p.first != q.first)
+                return p.first > q.first;
+            return std::abs(p.second) < std::abs(q.second);
+        });
+        offsetsReach = steps;
+    }
+    TPoint at = Centre;
+    bool found = free(at);
+    for (size_t i = 0; i < offsets.size() && !found && group.Budget != 0; ++i) {
+        const TPoint candidate = offset(kStep * offsets[i].first, kStep * offsets[i].second);
+        if (group.Budget > 0)
+            --group.Budget;
+        if (free(candidate)) {
+            at = candidate;
+            found = true;
+        }
+    }
+    if (!found)
+        return false;
+    group.AddBox(BoxAt(at), true);
+    Centre = at;
+    return true;
 }
 
 void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint Anchor, TPoint Away,

@@ -6,6 +6,7 @@
 // Load vectors are drawn ending at the load point along (X, -Y, Z): a positive Y load points down.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ public:
 // Base by a line: a place is sought first where that line crosses no other text, and TieClear tells whether
 // one was found (else the line is better left out).
 bool PlaceValueText(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, bool* TieClear = nullptr);
+
+// Value text S laid out as PlaceValueText lays it, but only next to its point: Centre becomes the nearest
+// place, at most Reach pixels from where it was meant, where the text's box (BoxAt of the centre) covers no
+// text, symbol or line of its group, stays inside the bound and passes Acceptable. False (nothing to draw)
+// when there is none near enough, or an equal text was laid out for the same place before: a text that
+// cannot stand next to its point is better left out than read as another point's.
+bool PlaceValueTextNear(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre, int32_t Reach,
+                        const std::function<TRect(TPoint)>& BoxAt, const std::function<bool(const TRect&)>& Acceptable);
 
 // Columns of value texts (lines one under the other, columns side by side) written as one block beside Anchor
 // (pixels), on the side away from Away where there is room: clear of the texts, symbols and lines of the live

@@ -82,12 +82,16 @@ inline void DiagramLineTo(int32_t X, int32_t Y)
     p.Mapped = true;
 }
 void FlushDiagramLines();
+// While set, FlushDiagramLines keeps the value labels for a later flush: the labels of one plot, whose kinds of
+// bars are drawn and flushed in turn, are laid out together, so that they keep clear of each other.
+extern bool DeferValueLabels;
 // SetDiagramColour for the gathered lines alone, leaving the device as it is: the sides of a bar's
 // diagram draw nothing directly.
 void SetDiagramPenColour();
-// Keeps a value label, meant to stand centred at Centre beyond the diagram's point Base as seen from the bar's
-// axis point Tip, until the lines are drawn / draws the labels kept.
-void KeepValueLabel(const std::string& Text, TPoint Centre, TPoint Base, TPoint Tip);
+// Keeps a value label of Bar, meant to stand centred at Centre beyond the diagram's point Base as seen from the
+// bar's axis point Tip, until the lines are drawn / draws the labels kept, the largest values (Weight, the
+// magnitude) first.
+void KeepValueLabel(const std::string& Text, TPoint Centre, TPoint Base, TPoint Tip, int32_t Bar, double Weight);
 // Forgets the label texts formatted for the plot before (the units may have changed since).
 void ForgetValueLabelTexts();
 void DrawPendingValueLabels();

@@ -276,7 +276,13 @@ void DrawResultPlot()
     ShowFavourable = entry.Favourable == 1;
     Hatching = entry.Hatching == 1;
     PrepareDiagramProjection();
-    DrawKind(kind, entry);
+    {
+        struct TDeferred {
+            TDeferred() { DeferValueLabels = true; }
+            ~TDeferred() { DeferValueLabels = false; }
+        } deferred;
+        DrawKind(kind, entry);
+    }
     FlushDiagramLines();
     EndDiagramProjection();
     DevSetPenSize(1, 1);

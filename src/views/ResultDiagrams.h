@@ -59,10 +59,19 @@ struct TWrittenValueLabel {
     TPoint Point;
     TRect Box;
     int32_t LineHeight = 0;
+    int32_t Bar = 0; // the bar whose diagram it labels
+    TPoint Axis;     // the point of that bar's axis under Point
 };
 // While set, every diagram drawn adds its value labels here, for a reader of the drawing that must know
 // which point each label stands for.
 extern std::vector<TWrittenValueLabel>* WrittenValueLabels;
+// While set, every picture whose value labels are written adds here the bars they were laid out among: the
+// number and the ends of each visible bar (drawing units).
+struct TLabelledBar {
+    int32_t Bar = 0;
+    TPoint A, B;
+};
+extern std::vector<TLabelledBar>* LabelledBars;
 
 // The settings entry of a result kind.
 struct TResultPlotEntry {

@@ -60,7 +60,7 @@ constexpr int kBarTextOptions[] = {doBarNumbers,   doLengths,          doSection
 constexpr size_t kMaxKeptOutlines = 4096;
 // The places a section label tries on each side of its sketch before it takes the first one anyway: the
 // label of a sketch, and the sketches of other bars, are kept clear of.
-constexpr int kLabelTries = 2;
+constexpr int kLabelTries = 4;
 
 bool LabelIsFree(const std::vector<TRect>& Placed, const TRect& Box)
 {
@@ -247,6 +247,18 @@ void DrawSectionSketches(int32_t StructureIndex)
     }
     // Where the labels of this drawing went, on the device.
     std::vector<TRect> placedLabels;
+    // The place each written label was meant for, and its text.
+    std::vector<std::pair<TRect, std::string>> meantLabels;
+    // A label that repeats one meant for the same place (bars behind one another in a view along an axis,
+    // which share their sketch's place) is written once: the two would stand over each other.
+    const auto repeated = [&](const TRect& Box, const std::string& Text) {
+        constexpr int32_t kSamePlace = 2; // device pixels
+        return std::any_of(meantLabels.begin(), meantLabels.end(), [&](const auto& m) {
+            return m.second == Text && std::abs(m.first.Left - Box.Left) <= kSamePlace &&
+                   std::abs(m.first.Top - Box.Top) <= kSamePlace && std::abs(m.first.Right - Box.Right) <= kSamePlace &&
+                   std::abs(m.first.Bottom - Box.Bottom) <= kSamePlace;
+        });
+    };
     // The label of a section and its width, measured once per section in this drawing.
     std::unordered_map<const TSketchOutline*, std::pair<std::string, TSize>> labels;
     const double sketchScale = (Instellingen ? Instellingen->SectionHeight : 75) / std::max(1.0, largest);
@@ -384,7 +396,9 @@ void DrawSectionSketches(int32_t StructureIndex)
                 return TRect{x, Baseline - std::abs(extent.Cy), x + extent.Cx, Baseline};
             };
             int32_t y = baselineAt(w + q / 2 + kGap);
-            bool placed = false;
+            const TRect meant = boxAt(y);
+            bool placed = repeated(meant, label);
+            const bool write = !placed;
             for (int pass = 0; pass < 2 && !placed; ++pass)
                 for (int k = 0; k < 2 * kLabelTries && !placed; ++k) {
                     const int32_t out = k / 2 * lineHeight;
@@ -394,8 +408,11 @@ void DrawSectionSketches(int32_t StructureIndex)
                         placed = true;
                     }
                 }
-            placedLabels.push_back(boxAt(y));
-            canvas.TextOut(x, y, label, TTextAnchor::Baseline);
+            if (write) {
+                placedLabels.push_back(boxAt(y));
+                meantLabels.push_back({meant, label});
+                canvas.TextOut(x, y, label, TTextAnchor::Baseline);
+            }
         } else {
             double a = -angle;
             if (std::fabs(std::fabs(angle) - std::atan2(1.0, 0.0)) < kUprightTolerance)
@@ -435,16 +452,21 @@ void DrawSectionSketches(int32_t StructureIndex)
                 return turned;
             };
             TPoint anchor = anchorAt(0);
-            bool placed = false;
+            const TRect meant = boxAt(anchor);
+            bool placed = repeated(meant, label);
+            const bool write = !placed;
             for (int pass = 0; pass < 2 && !placed; ++pass)
                 for (int k = 0; k < 2 * kLabelTries && !placed; ++k)
                     if (labelIsFree(boxAt(anchorAt(k)), pass)) {
                         anchor = anchorAt(k);
                         placed = true;
                     }
-            placedLabels.push_back(boxAt(anchor));
-            // The text drawing maps the point onto the device itself.
-            ViewLink().DrawAngledText(canvas, anchor, label, true, true, true, labelColour, a);
+            if (write) {
+                placedLabels.push_back(boxAt(anchor));
+                meantLabels.push_back({meant, label});
+                // The text drawing maps the point onto the device itself.
+                ViewLink().DrawAngledText(canvas, anchor, label, true, true, true, labelColour, a);
+            }
         }
 
         // h, i. Reinforcement and the failure markers.

@@ -29,6 +29,7 @@
 namespace veltrik {
 
 std::vector<TWrittenValueLabel>* WrittenValueLabels = nullptr;
+std::vector<TLabelledBar>* LabelledBars = nullptr;
 
 namespace {
 
@@ -70,7 +71,8 @@ std::string RelativeText(double v)
     return "1/" + std::to_string(RoundHalfEven(1.0 / std::fabs(v)));
 }
 
-void DrawSideLabel(int Side, const std::string& Text, double Position)
+// Weight: the magnitude of the value labelled, by which the governing values are laid out first.
+void DrawSideLabel(int Side, const std::string& Text, double Position, double Weight)
 {
     const TDiagramPixels& px = DiagramPixels[Side];
     const int k = static_cast<int>(std::trunc(Position));
@@ -90,13 +92,15 @@ void DrawSideLabel(int Side, const std::string& Text, double Position)
     }
     TPoint centre;
     TextCentreBeyondPoint(Text, anchor, reference, centre);
-    KeepValueLabel(Text, centre, anchor, reference);
+    KeepValueLabel(Text, centre, anchor, reference, g_Label->Bar, Weight);
 }
 
 struct TPendingLabel {
     std::string Text;
     TPoint Centre;    // where it is meant to stand
     TPoint Base, Tip; // the diagram's point it labels, and the bar's axis under it
+    int32_t Bar = 0;
+    double Weight = 0; // the magnitude of the value
 };
 std::vector<TPendingLabel> g_PendingLabels;
 
@@ -133,7 +137,7 @@ void LabelValue(int Side, double Value, double Position)
     const TValueLabelData& d = *g_Label;
     if (d.RelativeMode) {
         if (std::fabs(Value) > kNoDeflection)
-            DrawSideLabel(Side, RelativeText(Value), Position);
+            DrawSideLabel(Side, RelativeText(Value), Position, std::fabs(Value));
         return;
     }
     if (std::fabs(Value) <= LabelThreshold)
@@ -145,7 +149,7 @@ void LabelValue(int Side, double Value, double Position)
     // label reads as the legend and the check dialogs do, never negative.
     if (d.Letter == 'S')
         Value = std::fabs(Value);
-    DrawSideLabel(Side, QuantityLabelText(Value), Position);
+    DrawSideLabel(Side, QuantityLabelText(Value), Position, std::fabs(Value));
 }
 
 // The largest moment next to station K (2..10) that lies between stations, on the side of Value: at a
@@ -186,7 +190,7 @@ void LabelBetweenStations(int Side, double Value, double Position)
 {
     const double x = (Position - 1) * BarLength(g_Label->Bar) / 10;
     const std::string text = g_Label->RelativeMode ? RelativeText(Value) : QuantityLabelText(Value);
-    DrawSideLabel(Side, text + " (x = " + FormatQuantityShort(10001, x) + ")", Position);
+    DrawSideLabel(Side, text + " (x = " + FormatQuantityShort(10001, x) + ")", Position, std::fabs(Value));
 }
 
 void LabelInteriorExtreme(int Side, int K, double Value, double Position)
@@ -222,7 +226,7 @@ void LabelDisplacementEnd(int End)
         }
         if (d.RelativeMode) {
             if (std::fabs(v) > kNoDeflection)
-                DrawSideLabel(side, RelativeText(v), End);
+                DrawSideLabel(side, RelativeText(v), End, std::fabs(v));
             return;
         }
         LabelValue(side, v, End);
@@ -371,10 +375,125 @@ void ForgetValueLabelTexts()
     g_LabelTexts.clear();
 }
 
-void KeepValueLabel(const std::string& Text, TPoint Centre, TPoint Base, TPoint Tip)
+void KeepValueLabel(const std::string& Text, TPoint Centre, TPoint Base, TPoint Tip, int32_t Bar, double Weight)
 {
-    g_PendingLabels.push_back({Text, Centre, Base, Tip});
+    g_PendingLabels.push_back({Text, Centre, Base, Tip, Bar, Weight});
 }
+
+namespace {
+
+// How far a value label may stand from the place it was meant for, in lines of text: it is read as its point's
+// only next to it.
+constexpr double kNearLines = 2.0;
+// An axis point this close to another bar (pixels): the bars meet at the point labelled.
+constexpr double kMeetsAtPoint = 2.0;
+// How much nearer its own point than any other member a label stands at least (pixels).
+constexpr double kClearer = 1.0;
+// The room kept free at either side of a label's text (pixels).
+constexpr int32_t kSideGap = 3;
+
+double PointToBox(TPoint P, const TRect& Box)
+{
+    const double dx = std::max({Box.Left - P.X, 0, P.X - Box.Right});
+    const double dy = std::max({Box.Top - P.Y, 0, P.Y - Box.Bottom});
+    return std::hypot(dx, dy);
+}
+
+double PointToSegment(double X, double Y, TPoint A, TPoint B)
+{
+    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((X - A.X) * dx + (Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(X - (A.X + t * dx), Y - (A.Y + t * dy));
+}
+
+bool SegmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+// The distance between a box and the segment A-B; 0 where they meet.
+double BoxToSegment(const TRect& Box, TPoint A, TPoint B)
+{
+    const double l = Box.Left, t = Box.Top, r = Box.Right, b = Box.Bottom;
+    if ((A.X >= l && A.X <= r && A.Y >= t && A.Y <= b) || (B.X >= l && B.X <= r && B.Y >= t && B.Y <= b))
+        return 0;
+    const double edges[4][4] = {{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}};
+    double d = std::min(PointToBox(A, Box), PointToBox(B, Box));
+    for (const auto& e : edges) {
+        if (SegmentsCross(e[0], e[1], e[2], e[3], A.X, A.Y, B.X, B.Y))
+            return 0;
+        d = std::min(d, PointToSegment(e[0], e[1], A, B));
+    }
+    return d;
+}
+
+// The bars of the picture as pixel segments, sorted into square cells, with the chain (the straight line of
+// bars) each belongs to: which member a place beside a label is nearest to.
+class TBarSegments {
+public:
+    void Add(int32_t Bar, int32_t Chain, TPoint A, TPoint B)
+    {
+        const int32_t index = static_cast<int32_t>(FSegments.size());
+        FSegments.push_back({Bar, Chain, A, B});
+        const double length = std::hypot(double(B.X - A.X), double(B.Y - A.Y));
+        if (length > kLongLine) {
+            FEverywhere.push_back(index);
+            return;
+        }
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / kCell)));
+        for (int k = 0; k <= pieces; ++k) {
+            const uint64_t key = Key(CellOf(A.X + RoundHalfEven((B.X - A.X) * double(k) / pieces)),
+                                     CellOf(A.Y + RoundHalfEven((B.Y - A.Y) * double(k) / pieces)));
+            std::vector<int32_t>& cell = FCells[key];
+            if (cell.empty() || cell.back() != index)
+                cell.push_back(index);
+        }
+    }
+    // Whether a label of Bar in Box, whose point is Base on the axis point Tip, stands nearer its point than
+    // to any bar of another member, those that meet its bar at Tip apart: a value beside another column or
+    // beam is read as that one's.
+    bool NearestToOwnPoint(const TRect& Box, TPoint Base, TPoint Tip, int32_t Chain) const
+    {
+        const double own = PointToBox(Base, Box);
+        const auto other = [&](int32_t index) {
+            const TSegment& s = FSegments[static_cast<size_t>(index)];
+            return s.Chain != Chain && PointToSegment(Tip.X, Tip.Y, s.A, s.B) > kMeetsAtPoint &&
+                   BoxToSegment(Box, s.A, s.B) <= own + kClearer;
+        };
+        for (int32_t index : FEverywhere)
+            if (other(index))
+                return false;
+        // A cell a whole cell further out than the distance takes in every bar that may come that near.
+        const int32_t reach = static_cast<int32_t>(std::ceil(own)) + kCell;
+        for (int32_t cy = CellOf(Box.Top - reach); cy <= CellOf(Box.Bottom + reach); ++cy)
+            for (int32_t cx = CellOf(Box.Left - reach); cx <= CellOf(Box.Right + reach); ++cx)
+                if (const auto it = FCells.find(Key(cx, cy)); it != FCells.end())
+                    for (int32_t index : it->second)
+                        if (other(index))
+                            return false;
+        return true;
+    }
+
+private:
+    static constexpr int32_t kCell = 64;         // pixels
+    static constexpr double kLongLine = 20000.0; // pixels: a bar this long is compared with every label
+    static int32_t CellOf(int32_t v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
+    static uint64_t Key(int32_t cx, int32_t cy) { return (uint64_t(uint32_t(cx)) << 32) | uint32_t(cy); }
+    struct TSegment {
+        int32_t Bar, Chain;
+        TPoint A, B;
+    };
+    std::vector<TSegment> FSegments;
+    std::vector<int32_t> FEverywhere;
+    std::unordered_map<uint64_t, std::vector<int32_t>> FCells;
+};
+
+} // namespace
 
 void DrawPendingValueLabels()
 {
@@ -383,15 +502,24 @@ void DrawPendingValueLabels()
     DevSetColor(clBlack);
     // Labels of one place (the ends of two bars meeting at a ridge, a corner or a support, bars behind one
     // another in a view along an axis) would be written over each other and read as one garbled number, and
-    // a label over a bar, the axes or the legend is misread or lost. Each label stands where it covers no
-    // other label, no bar, no axes symbol and not the colour legend, inside the window: where it is meant
-    // when that is free, else at the nearest free place further out from the bar or beside that, tied to its
-    // point by a thin line when it had to move off (where that line can pass clear of the other labels). A
-    // label that repeats one already written there is left out: once is enough.
+    // a label over a bar, the axes or the legend is misread or lost; a label that stands off its point, or
+    // nearer another column or beam than its own point, is read as another point's. Each label stands next to
+    // its point, where it covers no other label, no bar, no axes symbol and not the colour legend, inside the
+    // window, and nearer its point than any other member: where it is meant when that is free, else at the
+    // nearest such place within two lines. Where a dense frame leaves no such room (a printed page
+    // shrinks the drawing, not its texts), the label is left out: the largest values are laid out first, so
+    // that the governing ones stand. A label that repeats one already written there is left out: once is
+    // enough.
     TValueTextLayout layout;
     const TRect R = WindowRects[3];
     layout.KeepInside({R.Left, R.Top, R.Right - kScrollBarStrip, R.Bottom - kScrollBarStrip});
     layout.LimitSearch(kMostPlacesTried);
+    TBarSegments bars;
+    const auto chainOf = [](int32_t b) {
+        return b >= 1 && b < static_cast<int32_t>(BarChainNumbers.size()) && BarChainNumbers[b] != 0
+                   ? BarChainNumbers[b]
+                   : -b;
+    };
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord* bar = BarTable[b];
         if (!bar || !bar->Visible || bar->StartNode < 1 || bar->StartNode > NodeCount || bar->EndNode < 1 ||
@@ -399,11 +527,17 @@ void DrawPendingValueLabels()
             continue;
         const auto pixel = [](int32_t n) { return TPoint{NodeTable[n]->ScreenPoint[2][0], NodeTable[n]->ScreenPoint[2][1]}; };
         layout.KeepClearOfLine(pixel(bar->StartNode), pixel(bar->EndNode));
+        bars.Add(b, chainOf(b), pixel(bar->StartNode), pixel(bar->EndNode));
+        if (LabelledBars)
+            LabelledBars->push_back({b, pixel(bar->StartNode), pixel(bar->EndNode)});
     }
     for (const TRect& box : AxesSymbolBoxes(3))
         layout.KeepClearOf(box);
     if (DiagramColouring)
         layout.KeepClearOf(ColourLegendBox());
+    // The governing values first: where room runs out, the smaller ones are left out.
+    std::stable_sort(g_PendingLabels.begin(), g_PendingLabels.end(),
+                     [](const TPendingLabel& a, const TPendingLabel& b) { return a.Weight > b.Weight; });
     // The labels written, sorted into square cells of the picture by their boxes: a large frame writes tens
     // of thousands, and each is compared with those near it only.
     std::vector<std::pair<TRect, const std::string*>> written;
@@ -423,10 +557,17 @@ void DrawPendingValueLabels()
         return false;
     };
     const int32_t halfLine = TextLineHeight / 2;
+    const int32_t reach = static_cast<int32_t>(std::lround(kNearLines * std::max<int32_t>(TextLineHeight, 1)));
     for (const TPendingLabel& l : g_PendingLabels) {
         const int32_t halfWidth = DevTextWidth(l.Text) / 2 + 1;
         const auto boxAt = [&](TPoint c) {
             return TRect{c.X - halfWidth, c.Y - halfLine - 1, c.X + halfWidth, c.Y + halfLine + 1};
+        };
+        // Laid out with a gap of a narrow letter at either side, so that two labels side by side never read as
+        // one number.
+        const auto layoutBoxAt = [&](TPoint c) {
+            const TRect b = boxAt(c);
+            return TRect{b.Left - kSideGap, b.Top, b.Right + kSideGap, b.Bottom};
         };
         const TRect meant = boxAt(l.Centre);
         const bool repeated = forCells(meant, [&](uint64_t key) {
@@ -442,19 +583,16 @@ void DrawPendingValueLabels()
         if (repeated)
             continue;
         TPoint centre = l.Centre;
-        bool tieClear = false;
-        if (!PlaceValueText(l.Text, l.Base, l.Tip, centre, &tieClear))
+        const int32_t chain = chainOf(l.Bar);
+        // The label takes the box it is written in, a pixel round its text: in a bay of a dense frame on paper
+        // there is no room for more.
+        const auto ownPoint = [&](const TRect& layoutBox) {
+            const TRect box{layoutBox.Left + kSideGap, layoutBox.Top, layoutBox.Right - kSideGap, layoutBox.Bottom};
+            return PointToBox(l.Base, box) <= reach && bars.NearestToOwnPoint(box, l.Base, l.Tip, chain);
+        };
+        if (!PlaceValueTextNear(l.Text, l.Base, l.Tip, centre, reach, layoutBoxAt, ownPoint))
             continue;
         const TRect box = boxAt(centre);
-        if (tieClear && std::abs(centre.X - l.Centre.X) + std::abs(centre.Y - l.Centre.Y) > TextLineHeight) {
-            // The nearest point of the label's box to its point.
-            const TPoint near{std::clamp(l.Base.X, box.Left, box.Right), std::clamp(l.Base.Y, box.Top, box.Bottom)};
-            DevSetColor(clSilver);
-            DevMoveTo(l.Base.X, l.Base.Y);
-            DevLineTo(near.X, near.Y);
-            DevSetColor(clBlack);
-            layout.KeepClearOfLine(l.Base, near);
-        }
         DrawTextCentredBoth(false, centre.X, centre.Y, l.Text, false);
         written.push_back({box, &l.Text});
         forCells(box, [&](uint64_t key) {
@@ -462,7 +600,7 @@ void DrawPendingValueLabels()
             return false;
         });
         if (WrittenValueLabels)
-            WrittenValueLabels->push_back({l.Text, l.Base, box, TextLineHeight});
+            WrittenValueLabels->push_back({l.Text, l.Base, box, TextLineHeight, l.Bar, l.Tip});
     }
     g_PendingLabels.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "TestEnvironment.h"
@@ -72,13 +73,27 @@ TEST_F(DrawingDeviceTest, FrameRectWalksRoundTheCorners)
     EXPECT_EQ(Canvas.Log(), "MoveTo(2,4)\nLineTo(6,4)\nLineTo(6,8)\nLineTo(2,8)\nLineTo(2,4)\n");
 }
 
-TEST_F(DrawingDeviceTest, FillRectRestoresTheBrushAndEraseLeavesBlack)
+// A fill paints whatever brush a drawing before left: under a clear brush (the section sketches' outlines
+// leave one) a legend's colour bands and the white under it would not be painted at all.
+TEST_F(DrawingDeviceTest, FillRectPaintsSolidUnderAnyBrushRestoresItAndEraseLeavesBlack)
 {
-    Canvas.SetBrushColor(clYellow);
-    Canvas.Clear();
-    DevFillRect({0, 0, 5, 5}, clRed);
-    EXPECT_EQ(Canvas.BrushColor(), clYellow);
-    EXPECT_EQ(Canvas.Calls[1].Describe(), "FillRect(0,0,5,5)");
+    for (const TBrushStyle style : {TBrushStyle::Solid, TBrushStyle::Clear}) {
+        Canvas.SetBrushColor(clYellow);
+        Canvas.SetBrushStyle(style);
+        Canvas.Clear();
+        DevFillRect({0, 0, 5, 5}, clRed);
+        EXPECT_EQ(Canvas.BrushColor(), clYellow);
+        EXPECT_EQ(Canvas.BrushStyle(), style);
+        const auto fill = std::find_if(Canvas.Calls.begin(), Canvas.Calls.end(),
+                                       [](const TCanvasCall& c) { return c.Kind == TCanvasCall::FillRect; });
+        ASSERT_NE(fill, Canvas.Calls.end());
+        EXPECT_EQ(fill->Describe(), "FillRect(0,0,5,5)");
+        // The brush in force when the box is filled: red and solid.
+        TRecordingCanvas replay;
+        ReplayCanvasCalls({Canvas.Calls.begin(), fill}, replay);
+        EXPECT_EQ(replay.BrushColor(), clRed);
+        EXPECT_EQ(replay.BrushStyle(), TBrushStyle::Solid);
+    }
 
     DevEraseRect({0, 0, 5, 5});
     EXPECT_EQ(Canvas.PenColor(), clBlack);

@@ -109,10 +109,10 @@ TEST_F(Captions, ResultTitlesWithTheirUnits)
         {19, 2, true, false, "Transverse reinforcement Awz (cm²/m/m)"},
         {7, 2, false, false, "Bending moment My"},
         {20, 2, true, false, "message 178 (mm)"},
-        {21, 1, true, false, "message 649 (kN)"},
-        {21, 1, true, true, "message 253 (kN)"},
-        {21, 2, true, false, "message 649 (kN/m)"},
-        {22, 2, true, false, "message 254 (kN/m)"},
+        {21, 1, true, false, "message 649 (kN, kNm)"},
+        {21, 1, true, true, "message 253 (kN, kNm)"},
+        {21, 2, true, false, "message 649 (kN/m, kNm/m)"},
+        {22, 2, true, false, "message 254 (kN/m, kNm/m)"},
         {23, 2, true, false, "message 567"},
         {7, 3, true, false, "Bending moment My (kNm)"}, // no structure 3: no "/m"
     };
@@ -121,7 +121,7 @@ TEST_F(Captions, ResultTitlesWithTheirUnits)
         EXPECT_EQ(FormatResultTitle(c.kind, PlotOptions, c.withUnit, c.forceMain, c.structure), c.expected);
     }
     FWindow.MainTitleButton = true;
-    EXPECT_EQ(FormatResultTitle(21, PlotOptions, true, false, 1), "message 253 (kN)");
+    EXPECT_EQ(FormatResultTitle(21, PlotOptions, true, false, 1), "message 253 (kN, kNm)");
 }
 
 TEST_F(Captions, PlotEntriesSitAtTheirOffsetsAndKind20SharesKind2)
@@ -428,15 +428,19 @@ TEST_F(Captions, ReactionAndDeflectedShapeCaptionsNameTheirQuantity)
         bool Mode, Envelope;
         std::string Series, Caption;
     } cases[] = {
-        {"reactions of a load case", lngEnglish, 21, false, false, "LC 1", head + "Results - Reactions (kN) - LC 1"},
+        {"reactions of a load case", lngEnglish, 21, false, false, "LC 1",
+         head + "Results - Reactions (kN, kNm) - LC 1"},
         {"reactions of a spectrum combination", lngEnglish, 21, false, false, spectrum,
-         head + "Results - Reactions (kN) - " + spectrum},
-        {"lower reactions of an envelope", lngEnglish, 21, false, true, "ULS", head + "Results - Minimum reactions (kN) - ULS"},
-        {"upper reactions of an envelope", lngEnglish, 22, false, true, "ULS", head + "Results - Maximum reactions (kN) - ULS"},
-        {"deflected shape of a load case", lngEnglish, 20, false, false, "LC 1", head + "Results - Deflected shape (mm) - LC 1"},
+         head + "Results - Reactions (kN, kNm) - " + spectrum},
+        {"lower reactions of an envelope", lngEnglish, 21, false, true, "ULS",
+         head + "Results - Minimum reactions (kN, kNm) - ULS"},
+        {"upper reactions of an envelope", lngEnglish, 22, false, true, "ULS",
+         head + "Results - Maximum reactions (kN, kNm) - ULS"},
+        {"deflected shape of a load case", lngEnglish, 20, false, false, "LC 1",
+         head + "Results - Deflected shape (mm) - LC 1"},
         {"deflected shape of a mode", lngEnglish, 20, true, false, "Eigenvector 1",
          head + "Results - Deflected shape (normalised) - Eigenvector 1"},
-        {"reactions in Dutch", lngDutch, 21, false, false, "BC 1", head + "Resultaten - Reacties (kN) - BC 1"},
+        {"reactions in Dutch", lngDutch, 21, false, false, "BC 1", head + "Resultaten - Reacties (kN, kNm) - BC 1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -773,9 +773,18 @@ void InstallReportDialogs()
     SetPrintedWindowLookup([](int32_t Window, TPrintedWindow& Page) {
         if (Window < 1 || Window > 5 || !WindowForms[static_cast<size_t>(Window)])
             return false;
+        // The page is titled by the window it shows: the nearest window round the view that has a caption of
+        // its own (a structure window names the project, the structure and what is drawn), the main window
+        // only where none has; the main window's caption alone names nothing of the picture.
         const QWidget* w = WindowForms[static_cast<size_t>(Window)];
         const QWidget* top = w->window();
-        Page.Caption = (top && top != w && !w->windowTitle().isEmpty() ? w : top)->windowTitle().toStdString();
+        const QWidget* titled = top;
+        for (const QWidget* p = w; p && p != top; p = p->parentWidget())
+            if (!p->windowTitle().isEmpty()) {
+                titled = p;
+                break;
+            }
+        Page.Caption = (titled ? titled : w)->windowTitle().toStdString();
         Page.PixelsPerInch = w->logicalDpiX();
         Page.RowHeight = 0;
         return true;

@@ -200,9 +200,10 @@ TEST_F(MaterialEstimatePath, APortalThatPassesItsDesignIsCountedAtItsHandValues)
     ASSERT_NE(estimate, std::string::npos);
     EXPECT_NE(rtf.find("HEA 200", estimate), std::string::npos);
     EXPECT_NE(rtf.find(grid[1][4], estimate), std::string::npos);
-    // The dimensions: the design drawing under its title, with the outline of each bar's section sketched
-    // on the bar (one polyline each); the geometry picture sketches none.
-    EXPECT_EQ(PictureRecords(rtf, "Structure 1: " + GetIndexedText(7507 / 50, 7507 % 50), kMetaPolyline), 5);
+    // The dimensions: the design drawing under its title, which names the sections it shows, with the
+    // outline of each bar's section sketched on the bar (one polyline each); the geometry picture sketches
+    // none.
+    EXPECT_EQ(PictureRecords(rtf, "Structure 1: " + GetIndexedText(35100 / 50, 35100 % 50), kMetaPolyline), 5);
     EXPECT_EQ(PictureRecords(rtf, "Structure 1: " + GetIndexedText(7501 / 50, 7501 % 50), kMetaPolyline), 0);
 }
 

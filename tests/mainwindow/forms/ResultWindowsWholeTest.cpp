@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,17 +34,25 @@
 #include "analysis/TResultatenReeks.h"
 #include "base/DrawingDevice.h"
 #include "base/forms/TPreviewOpenDialog.h"
+#include "base/TPreviewDocument.h"
+#include "base/TPrintPreviewBox.h"
 #include "base/forms/WindowForms.h"
 #include "files/OpenCommands.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "base/RtfDocument.h"
 #include "files/PrintSettingsFile.h"
 #include "mainwindow/PrintDialogRun.h"
+#include "mainwindow/ProjectReport.h"
 #include "mainwindow/ReportCommands.h"
+#include "mainwindow/AnalysisDriverFixture.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
+#include "model/PlotColours.h"
 #include "model/TInstellingen.h"
+#include "model/TPlotOptions.h"
+#include "model/TSectie.h"
+#include "model/TSektieBibliotheek.h"
 #include "platform/Messages.h"
 #include "platform/Metafile.h"
 #include "platform/Printer.h"
@@ -585,12 +595,12 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         ExpectLegible(printer.Page, {0, 0, 4960, 7016}, "on the printer", !c.Crowded);
         if (!c.Crowded)
             ExpectNearTheirPoints(labels, "on the printer");
-        // The window's caption heads the page whole, on as many lines as it needs.
-        const QWidget* printed = WindowForms[static_cast<size_t>(CurrentView)];
+        // The structure window's caption heads the page whole, on as many lines as it needs, with the project
+        // named by its file.
+        const QWidget* printed = View()->parentWidget();
         ASSERT_NE(printed, nullptr);
-        const QWidget* top = printed->window();
-        const std::string caption =
-            (top != printed && !printed->windowTitle().isEmpty() ? printed : top)->windowTitle().toStdString();
+        const std::string caption = PrintedWindowCaption(printed->windowTitle().toStdString());
+        EXPECT_EQ(caption.find(std::filesystem::path(CurrentFileName).parent_path().string()), std::string::npos);
         for (const TMeasuredPage* page : {&preview, &printer.Page}) {
             std::string title;
             for (const TWrittenText& t : page->Texts) {
@@ -603,6 +613,389 @@ TEST_F(ResultWindowsWhole, ThePrintedPageReadsAsLegiblyAsTheScreen)
         }
     }
     SetPrinter(&Printer);
+}
+
+// The distance from point P to box B, from a point to the segment A-C, and from B to that segment (0 where they
+// meet); from a point to the whole straight line through A and C.
+double PointToBox(TPoint P, const TRect& B)
+{
+    return std::hypot(double(std::max({B.Left - P.X, 0, P.X - B.Right})),
+                      double(std::max({B.Top - P.Y, 0, P.Y - B.Bottom})));
+}
+double PointToSegment(double X, double Y, TPoint A, TPoint C)
+{
+    const double dx = C.X - A.X, dy = C.Y - A.Y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((X - A.X) * dx + (Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(X - (A.X + t * dx), Y - (A.Y + t * dy));
+}
+double BoxToSegment(const TRect& B, TPoint A, TPoint C)
+{
+    if (LineCrossesBox({A, C}, B, 0))
+        return 0;
+    double d = std::min(PointToBox(A, B), PointToBox(C, B));
+    for (const auto& [x, y] : {std::pair{B.Left, B.Top}, {B.Right, B.Top}, {B.Left, B.Bottom}, {B.Right, B.Bottom}})
+        d = std::min(d, PointToSegment(x, y, A, C));
+    return d;
+}
+double PointToLine(TPoint P, TPoint A, TPoint C)
+{
+    const double dx = C.X - A.X, dy = C.Y - A.Y, l = std::hypot(dx, dy);
+    return l > 0 ? std::fabs(dx * (P.Y - A.Y) - dy * (P.X - A.X)) / l
+                 : std::hypot(double(P.X - A.X), double(P.Y - A.Y));
+}
+
+// Every value label stands next to the point it labels, within two lines of text, and nearer that point than
+// to any bar of another member (a bar off the straight line of its own that does not meet it at the point
+// labelled): else it is read as that member's value.
+void ExpectBesideTheirOwnMembers(const std::vector<TWrittenValueLabel>& Labels, const std::vector<TLabelledBar>& Bars,
+                                 const char* Where)
+{
+    SCOPED_TRACE(Where);
+    std::map<int32_t, TLabelledBar> byNumber;
+    for (const TLabelledBar& b : Bars)
+        byNumber[b.Bar] = b;
+    int far = 0, beside = 0;
+    for (const TWrittenValueLabel& l : Labels) {
+        const double own = PointToBox(l.Point, l.Box);
+        if (own > 2.0 * l.LineHeight && far++ < 5)
+            ADD_FAILURE() << "\"" << l.Text << "\" stands " << own / l.LineHeight << " lines from its point";
+        ASSERT_EQ(byNumber.count(l.Bar), 1u) << l.Text;
+        const TLabelledBar& mine = byNumber[l.Bar];
+        for (const TLabelledBar& b : Bars) {
+            const bool sameLine = PointToLine(b.A, mine.A, mine.B) <= 1.5 && PointToLine(b.B, mine.A, mine.B) <= 1.5;
+            const bool meets = PointToSegment(l.Axis.X, l.Axis.Y, b.A, b.B) <= 2.0;
+            if (!sameLine && !meets && BoxToSegment(l.Box, b.A, b.B) < own && beside++ < 5)
+                ADD_FAILURE() << "\"" << l.Text << "\" of bar " << l.Bar << " stands nearer bar " << b.Bar
+                              << " than its point";
+        }
+    }
+    EXPECT_EQ(far, 0);
+    EXPECT_EQ(beside, 0);
+    // Two labels on one line stand a narrow letter apart at least: "-13.6" just before "-11.3" reads as one
+    // number.
+    int joined = 0;
+    for (size_t i = 0; i < Labels.size(); ++i)
+        for (size_t j = i + 1; j < Labels.size(); ++j) {
+            const TRect &a = Labels[i].Box, &b = Labels[j].Box;
+            const int32_t gap = std::max(a.Left - b.Right, b.Left - a.Right);
+            if (a.Top < b.Bottom && b.Top < a.Bottom && gap < Labels[i].LineHeight / 4 && joined++ < 5)
+                ADD_FAILURE() << "\"" << Labels[i].Text << "\" and \"" << Labels[j].Text << "\" stand " << gap
+                              << " apart on one line " << a.Left << "," << a.Top << "," << a.Right << "," << a.Bottom
+                              << " " << b.Left << "," << b.Top << "," << b.Right << "," << b.Bottom;
+        }
+    EXPECT_EQ(joined, 0);
+}
+
+// The value a label reads, as a number (NaN for a text of another kind).
+double LabelValue(const std::string& Text)
+{
+    try {
+        size_t used = 0;
+        const double v = std::stod(Text, &used);
+        return used > 0 ? v : std::nan("");
+    } catch (...) {
+        return std::nan("");
+    }
+}
+
+// A plane frame of six bays of 5 m and eight storeys of 3.5 m on clamped feet, as the multi-storey assistant
+// builds it: columns HEA 200, beams IPE 300; 10 kN/m on every beam and 10 kN sideways at the left of every
+// floor, in one load group with its combination; analysed.
+void BuildDenseFrame(TMainform& Window)
+{
+    ModelChanged = false;
+    Window.MenuClick("ID_12901");
+    constexpr int kBays = 6, kStoreys = 8;
+    int32_t node[kStoreys + 1][kBays + 1] = {};
+    for (int l = 0; l <= kStoreys; ++l)
+        for (int c = 0; c <= kBays; ++c)
+            node[l][c] = AddModelNode(5.0 * c, 3.5 * l, 0);
+    for (int c = 0; c <= kBays; ++c)
+        Fix(node[0][c]);
+    TSektieBibliotheek catalogue(CurrentLanguage);
+    catalogue.LoadFromFile(true, std::string(VELTRIK_DATA) + "/Section_Library.mvl");
+    const auto section = [&catalogue](const char* Group, const char* Name) {
+        const int group = catalogue.FindGroup(Group);
+        const TSectie* s = group >= 0 ? catalogue.FindSection(group, Name) : nullptr;
+        EXPECT_NE(s, nullptr) << Name;
+        return s ? s->ToFixedRecord() : TFixedSectionRecord{};
+    };
+    const TFixedSectionRecord column = section("HEA", "HEA 200"), beam = section("IPE", "IPE 300");
+    for (int l = 1; l <= kStoreys; ++l)
+        for (int c = 0; c <= kBays; ++c)
+            BarTable[AppendBarRecord(node[l - 1][c], node[l][c])]->Section = column;
+    for (int l = 1; l <= kStoreys; ++l) {
+        for (int c = 0; c < kBays; ++c) {
+            const int32_t b = AppendBarRecord(node[l][c], node[l][c + 1]);
+            BarTable[b]->Section = beam;
+            AddBarLoad(b, 2, 'y', 0, 0, 10, 10);
+        }
+        AddNodeLoad(node[l][0], 2, 'p', 10, 0, 0);
+    }
+    AnalyseModel->RebuildSectionUsage(true);
+    CurrentCombinaties->AddLoadGroupCombinations();
+    ModelChanged = false;
+}
+
+// The labels of a dense frame's diagrams, on the printed page and in the preview as on the screen: each stands
+// next to its own point, never beside another column or beam, over no other text and across no bar; where
+// the page has no room for them all, the smaller values are left out and the governing one stands.
+TEST_F(ResultWindowsWhole, ADenseFramesLabelsStandBesideTheirOwnPointsOrAreLeftOut)
+{
+    struct TCase {
+        const char* Name;
+        const char* Example; // none: the frame of eight storeys and six bays
+        int Button;
+        int Projection = 0;
+    };
+    const TCase cases[] = {
+        {"dense frame, bending moments", nullptr, 9},
+        {"dense frame, normal forces", nullptr, 7},
+        {"dense frame, shear forces", nullptr, 8},
+        {"spatial frame, bending moments, front", "spatial-frame.hqx", 9, 3},
+        {"spatial frame, normal forces, front", "spatial-frame.hqx", 7, 3},
+    };
+    TMeasuringPrinter printer;
+    SetPrinter(&printer);
+    Window->resize(1500, 800);
+    QApplication::processEvents();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Example) {
+            ModelChanged = false;
+            OpenExampleCopy(c.Example);
+        } else {
+            BuildDenseFrame(*Window);
+            Messages.Answer(mrYes);
+            ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+        }
+        ASSERT_TRUE(ResultsAvailable);
+        if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
+            sub->showMaximized();
+        QApplication::processEvents();
+        if (c.Projection == 3)
+            ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "Zicht2D");
+        QApplication::processEvents();
+        View()->setFocus();
+        QTest::keyClick(View(), Qt::Key_Home);
+        QApplication::processEvents();
+        QToolButton* button = ResultButton(c.Button);
+        ASSERT_TRUE(button && button->isEnabled()) << c.Button;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        Picture();
+
+        std::vector<TWrittenValueLabel> labels;
+        std::vector<TLabelledBar> bars;
+        WrittenValueLabels = &labels;
+        LabelledBars = &bars;
+        TMeasuredPage screen(96);
+        DrawScreenOn(screen);
+        ExpectLegible(screen, {0, 0, View()->width(), View()->height()}, "on the screen");
+        ExpectBesideTheirOwnMembers(labels, bars, "on the screen");
+        double largest = 0;
+        for (const TWrittenValueLabel& l : labels)
+            if (std::isfinite(LabelValue(l.Text)))
+                largest = std::max(largest, std::fabs(LabelValue(l.Text)));
+        EXPECT_GT(largest, 0) << "the window labels its values";
+        const auto pages = {std::pair<const char*, TMeasuredPage*>{"in the preview", nullptr},
+                            {"on the printer", &printer.Page}};
+        for (const auto& [where, page] : pages) {
+            labels.clear();
+            bars.clear();
+            TMeasuredPage preview(96);
+            if (page)
+                PrintActiveWindow();
+            else
+                PrintActiveWindow(true, &preview, 96, 794, 1123);
+            const TMeasuredPage& printed = page ? *page : preview;
+            ExpectLegible(printed, page ? TRect{0, 0, 4960, 7016} : TRect{0, 0, 794, 1123}, where);
+            ExpectBesideTheirOwnMembers(labels, bars, where);
+            // The governing value stands on the paper too, and not only it.
+            double printedLargest = 0;
+            for (const TWrittenValueLabel& l : labels)
+                if (std::isfinite(LabelValue(l.Text)))
+                    printedLargest = std::max(printedLargest, std::fabs(LabelValue(l.Text)));
+            EXPECT_EQ(printedLargest, largest) << where;
+            EXPECT_GE(labels.size(), 6u) << where;
+        }
+        WrittenValueLabels = nullptr;
+        LabelledBars = nullptr;
+    }
+    SetPrinter(&Printer);
+}
+
+// What a printed page, a preview window and a report picture are titled by: the page by the window's caption
+// with the project named by its file, not by the folder it lies in; the preview windows by what they show, not
+// by the program file; the report's design drawing by the sections it shows; the reaction plots by the units
+// of forces and moments both.
+TEST_F(ResultWindowsWhole, PagesPreviewsAndReportPicturesAreTitledByWhatTheyHold)
+{
+    OpenExampleCopy("portal.hqx");
+    ASSERT_TRUE(ResultsAvailable);
+    QApplication::processEvents();
+    const std::string folder = std::filesystem::path(CurrentFileName).parent_path().string();
+    ASSERT_FALSE(folder.empty());
+    TMeasuringPrinter printer;
+    SetPrinter(&printer);
+    PrintActiveWindow();
+    SetPrinter(&Printer);
+    std::string title;
+    for (const TWrittenText& t : printer.Page.Texts)
+        title += t.Text + " ";
+    EXPECT_EQ(title.find(folder), std::string::npos) << title;
+    EXPECT_EQ(title.rfind("portal.hqx : ", 0), 0u) << title;
+
+    std::vector<std::string> captions;
+    const TPreviewWindowShow previous =
+        SetPreviewWindowShow([&captions](TPreviewDocument& Document) { captions.push_back(Document.Caption); });
+    PreviewActiveWindow(false);
+    TPrintSettingsWork work;
+    work.StructureChoice.PrintAllStructures = 1;
+    work.Content.PrintGeometry = 1;
+    work.Content.PrintPlots = 1;
+    work.StructureChoice.PrintDimensions = 1;
+    const TPrintSeriesList series = BuildPrintSeriesList();
+    RunPrintedReport(work, series, false, nullptr);
+    SetPreviewWindowShow(previous);
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[0].rfind("portal.hqx : ", 0), 0u) << captions[0];
+    EXPECT_EQ(captions[0].find(folder), std::string::npos) << captions[0];
+    EXPECT_EQ(captions[1], "Calculation report");
+
+    // The report's pictures: the design drawing and the reactions of every series.
+    for (int kind : {21, 22})
+        work.SeriesLists[static_cast<size_t>(kind - 1)].assign(series.Names.size(), 1);
+    const TProjectReportRequest request = MakePrintRequest(work, series, false);
+    std::vector<std::string> titles;
+    WalkReportPictures(
+        {request.Options, request.ProjectOptions, request.SeriesNames, request.DrawingSeries}, 1, false,
+        [](int32_t, int32_t) {},
+        [&titles](int32_t, int32_t, const std::string& Title, bool) { titles.push_back(Title); });
+    const auto count = [&titles](const std::string& Part) {
+        return std::count_if(titles.begin(), titles.end(),
+                             [&Part](const std::string& t) { return t.find(Part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("Sections of the bars"), 1);
+    EXPECT_EQ(count(": Analysis"), 0);
+    EXPECT_GE(count("eactions (kN, kNm)"), 1);
+    EXPECT_EQ(count("(kN)"), 0);
+}
+
+// A printer that keeps where each page began among the texts and fills its page recorded.
+class TPagedMeasuringPrinter : public TMeasuringPrinter {
+public:
+    std::vector<std::pair<size_t, size_t>> PageStarts; // texts, fills
+    ICanvas& BeginDoc(const std::string& Title) override
+    {
+        ICanvas& c = TMeasuringPrinter::BeginDoc(Title);
+        PageStarts.assign(1, {0, 0});
+        return c;
+    }
+    ICanvas& NewPage() override
+    {
+        PageStarts.push_back({Page.Texts.size(), Page.Fills.size()});
+        return Page;
+    }
+};
+
+// The calculation report's coloured plots, as the print dialog's "Colours" gives them: each page's legend
+// paints its colour bands, and no bar's value stands under the legend, which is laid out beside the structure.
+TEST_F(ResultWindowsWhole, TheReportsColouredPlotsPaintTheirLegendsBesideTheStructure)
+{
+    OpenExampleCopy("spatial-frame.hqx");
+    ASSERT_TRUE(ResultsAvailable);
+    TPrintSettingsWork work;
+    work.PlotSettings = PlotOptions;
+    for (int kind : {4, 7}) {
+        const size_t slot = static_cast<size_t>(PlotSlotOffset(kind));
+        work.PlotSettings.SetW(slot + 4, 1); // value labels
+        work.PlotSettings.SetW(slot + 8, 1); // coloured to the maximum
+    }
+    work.StructureChoice.PrintAllStructures = 1;
+    work.Content.PrintPlots = 1;
+    const TPrintSeriesList series = BuildPrintSeriesList();
+    for (int kind : {4, 7})
+        work.SeriesLists[static_cast<size_t>(kind - 1)].assign(series.Names.size(), 1);
+    TPagedMeasuringPrinter printer;
+    SetPrinter(&printer);
+    RunPrintedReport(work, series, true, nullptr);
+    SetPrinter(&Printer);
+    ASSERT_GE(printer.PageStarts.size(), 2u);
+    int legends = 0;
+    for (size_t p = 0; p < printer.PageStarts.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const size_t textEnd =
+            p + 1 < printer.PageStarts.size() ? printer.PageStarts[p + 1].first : printer.Page.Texts.size();
+        const size_t fillEnd =
+            p + 1 < printer.PageStarts.size() ? printer.PageStarts[p + 1].second : printer.Page.Fills.size();
+        // The bands of a legend: fills of the plot colours, one under the other.
+        std::vector<TRect> bands;
+        for (size_t f = printer.PageStarts[p].second; f < fillEnd; ++f) {
+            const TFilledBox& fill = printer.Page.Fills[f];
+            if (std::none_of(PlotColours.begin() + 1, PlotColours.end(),
+                             [&fill](TColor c) { return (c & 0x00FFFFFF) == (fill.Colour & 0x00FFFFFF); }))
+                continue;
+            EXPECT_TRUE(fill.Painted) << "a colour band of the legend is left unpainted";
+            bands.push_back(fill.Box);
+        }
+        if (bands.empty())
+            continue;
+        legends += static_cast<int>(bands.size()) / PlotColourCount;
+        TRect legend = bands.front();
+        for (const TRect& b : bands)
+            legend = {std::min(legend.Left, b.Left), std::min(legend.Top, b.Top), std::max(legend.Right, b.Right),
+                      std::max(legend.Bottom, b.Bottom)};
+        for (size_t t = printer.PageStarts[p].first; t < textEnd; ++t) {
+            const TWrittenText& text = printer.Page.Texts[t];
+            const bool value = text.Text.find_first_of("0123456789") != std::string::npos &&
+                               text.Text.find_first_not_of("0123456789.,-+ ()=xX/") == std::string::npos;
+            // The legend's own class edges stand left of its bands; a diagram's value would stand on them.
+            if (value)
+                EXPECT_FALSE(BoxesOverlap(text.Box, legend)) << "\"" << text.Text << "\" stands on the legend";
+        }
+    }
+    EXPECT_GE(legends, 2) << "the coloured plots carry their legends";
+}
+
+// The report's drawing of the sections, of a spatial frame seen from the front where the bars along the depth
+// stand behind one another: every name stands once where it belongs and none is written over another.
+TEST_F(ResultWindowsWhole, TheReportsSectionsDrawingWritesNoNameOverAnother)
+{
+    OpenExampleCopy("spatial-frame.hqx");
+    ASSERT_TRUE(ResultsAvailable);
+    TPrintSettingsWork work;
+    work.StructureChoice.PrintAllStructures = 1;
+    work.StructureChoice.PrintDimensions = 1;
+    TPagedMeasuringPrinter printer;
+    SetPrinter(&printer);
+    RunPrintedReport(work, BuildPrintSeriesList(), true, nullptr);
+    SetPrinter(&Printer);
+    std::vector<TWrittenText> names;
+    bool sectionsPage = false;
+    for (size_t p = 0; p < printer.PageStarts.size(); ++p) {
+        const size_t end =
+            p + 1 < printer.PageStarts.size() ? printer.PageStarts[p + 1].first : printer.Page.Texts.size();
+        for (size_t t = printer.PageStarts[p].first; t < end; ++t) {
+            const TWrittenText& text = printer.Page.Texts[t];
+            sectionsPage = sectionsPage || text.Text.find("Sections of the bars") != std::string::npos;
+            if (text.Text.rfind("HEA", 0) == 0 || text.Text.rfind("IPE", 0) == 0)
+                names.push_back(text);
+        }
+    }
+    ASSERT_TRUE(sectionsPage);
+    EXPECT_GE(names.size(), 2u);
+    const auto ink = [](TRect b) {
+        const int32_t dy = std::max<int32_t>(1, (b.Bottom - b.Top) / 5);
+        return TRect{b.Left, b.Top + dy, b.Right, b.Bottom - dy};
+    };
+    int over = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (BoxesOverlap(ink(names[i].Box), ink(names[j].Box)) && over++ < 5)
+                ADD_FAILURE() << "\"" << names[i].Text << "\" and \"" << names[j].Text
+                              << "\" are written over each other";
+    EXPECT_EQ(over, 0);
 }
 
 // A report lays its pictures out on the page: afterwards the active structure's window shows the same part
