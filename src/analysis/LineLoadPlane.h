@@ -45,7 +45,6 @@ public:
 
     // The helpers of the numeric case, public for the tests.
     long double InertiaAt(long double x) const { return FI1 + FdI * x / FL; }
-    long double LoadIntensityAt(long double x) const { return FLoad.IntensityAt(x); }
     long double SimpleSpanMoment(long double x) const;
     long double SimpleSpanShear(long double x) const;
     long double FlexibilityDeterminant() const;

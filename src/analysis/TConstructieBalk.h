@@ -172,7 +172,6 @@ protected:
 
 
     double MeanArea() const { return (AreaStart + AreaEnd) / 2.0; }
-    double MeanTorsion() const { return (TorsionStart + TorsionEnd) / 2.0; }
     // Section values interpolated linearly between the ends at the station fraction t.
     double AreaAt(double t) const { return AreaStart + (AreaEnd - AreaStart) * t; }
     double TorsionAt(double t) const { return TorsionStart + (TorsionEnd - TorsionStart) * t; }

@@ -218,8 +218,6 @@ public:
     double NormalForceAccuracy() const { return FNormalForceAccuracy; }
     bool Imperfection() const { return FImperfection; }
     double ImperfectionX() const { return FImperfectionX; }
-    double ImperfectionZ() const { return FImperfectionZ; }
-    bool TooManyPatterns() const { return FTooManyPatterns; }
     bool Dynamic() const { return FDynamic; }
     bool SplitBars() const { return FSplitBars; }
     int32_t PiecesPerBar() const { return FPiecesPerBar; }
@@ -234,7 +232,6 @@ public:
         return Bar >= 1 && static_cast<size_t>(Bar) < FBarElements.size() ? FBarElements[static_cast<size_t>(Bar)] : 0;
     }
     bool SolutionValid() const { return FSolutionValid; }
-    bool ModesPresent() const { return FModesPresent; }
 
     // --- Checks --------------------------------------------------------------------------------------
     bool AllElementsHaveLength() const;
@@ -458,7 +455,6 @@ public:
     // Equivalent horizontal forces of the sway imperfection, to the side of the mean sway of Case.
     void ApplyImperfectionLoads(int32_t Case);
     double CurrentImperfectionX() const { return FCurrentImperfectionX; }
-    double CurrentImperfectionZ() const { return FCurrentImperfectionZ; }
 
     // --- Links, lookups and restore steps ------------------------------------------------------------
     bool FindPieceGroup(int32_t Element, int32_t& Row) const;
@@ -500,7 +496,6 @@ public:
     TConstructieBalk& GetElement(int32_t Element) const { return *FElements[Element - 1]; }
     // Position 1-based in the second element list.
     TConstructieBalk& GetSecondElement(int32_t Position) const { return *FSecondElements[Position - 1]; }
-    const TZijde& GetEdge(int32_t Index) const { return FEdges[Index - 1]; }
     TRandvoorwaarde& GetSupport(int32_t Index) const { return *FSupports[Index - 1]; }
     const std::vector<std::array<int32_t, PiecesPerSplitBar>>& SplitMap() const { return FSplitMap; }
     // The renumbered order: node numbers by position.

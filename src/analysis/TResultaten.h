@@ -46,7 +46,6 @@ public:
     bool IsSecondOrder() const { return FSecondOrder; }
     bool HasDynamicResults() const { return FHasDynamicResults; }
     bool WorkArraysAllocated() const { return FWorkArraysAllocated; }
-    bool LimitStatesFirst() const { return FLimitStatesFirst; }
     void SetHasResults() { FHasResults = true; }
     void SetSecondOrder(bool Value) { FSecondOrder = Value; }
     void SetDynamicResults(bool Value) { FHasDynamicResults = Value; }

@@ -30,7 +30,6 @@ public:
     double GetDisplacementY() const { return FValues[1]; }
     double GetDisplacementZ() const { return FValues[2]; }
     double GetRotationX() const { return FValues[3]; }
-    double GetRotationY() const { return FValues[4]; }
     double GetRotationZ() const { return FValues[5]; }
     double GetReactionX() const { return FValues[6]; }
     double GetReactionY() const { return FValues[7]; }

@@ -42,7 +42,6 @@ public:
     int32_t MaxBarCount() const { return static_cast<int32_t>(FMaxBars.size()); }
     int32_t MaxNodeCount() const { return static_cast<int32_t>(FMaxNodes.size()); }
     bool HasBarResults() const { return !FBars.empty(); }
-    bool HasNodeResults() const { return !FNodes.empty(); }
 
     // First-set records; an Index outside 1..count shows language text 200 and gives nullptr.
     TResultatenStaaf* GetBar(int32_t Index) const;

@@ -50,10 +50,6 @@ public:
     double GetMt(int32_t s) const { return Get(brqMt, s); }
     double GetMy(int32_t s) const { return Get(brqMy, s); }
     double GetMz(int32_t s) const { return Get(brqMz, s); }
-    double GetStressMyMinus(int32_t s) const { return Get(brqStressMyMinus, s); }
-    double GetStressMyPlus(int32_t s) const { return Get(brqStressMyPlus, s); }
-    double GetStressMzPlus(int32_t s) const { return Get(brqStressMzPlus, s); }
-    double GetStressMzMinus(int32_t s) const { return Get(brqStressMzMinus, s); }
     void SetDisplacement1(int32_t s, double v) { Set(brqDisplacement1, s, v); }
     void SetDisplacement2(int32_t s, double v) { Set(brqDisplacement2, s, v); }
     void SetDisplacement3(int32_t s, double v) { Set(brqDisplacement3, s, v); }

@@ -47,10 +47,6 @@ char AssistantDecimalSeparator()
 {
     return gDecimal;
 }
-char AssistantThousandsSeparator()
-{
-    return gThousands;
-}
 
 void SetAssistantSeparators(char Decimal, char Thousands)
 {
@@ -182,42 +178,14 @@ void FormatRealSignificant(int32_t Blanks, std::string& S, float X)
     S.insert(0, static_cast<size_t>(std::max(0, Blanks)), ' ');
 }
 
-int32_t BoolToInt(bool B)
-{
-    return B ? 1 : 0;
-}
 char BoolToChar(bool B)
 {
     return B ? '1' : '0';
-}
-uint8_t LowNibble(uint8_t B)
-{
-    return B & 0x0F;
-}
-uint8_t SetFromInt(int32_t N)
-{
-    return static_cast<uint8_t>(N & 0x0F);
-}
-long double MaxSingle(long double A, long double B)
-{
-    return B > A ? B : A;
-}
-long double MinSingle(long double A, long double B)
-{
-    return B >= A ? A : B;
 }
 
 void ShowErrorBox(const std::string& Text)
 {
     ShowMessageBox(Text, "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
-}
-
-bool DirectoryExistsShort(std::string Path)
-{
-    while (Path.size() > 1 && (Path.back() == '/' || Path.back() == '\\'))
-        Path.pop_back();
-    std::error_code ec;
-    return !Path.empty() && std::filesystem::is_directory(Path, ec);
 }
 
 long double Sign(long double X)

@@ -10,7 +10,6 @@ namespace veltrik {
 
 // The separators of the user's locale; the decimal one replaces the point in FormatReal.
 char AssistantDecimalSeparator();
-char AssistantThousandsSeparator();
 void SetAssistantSeparators(char Decimal, char Thousands);
 // Reads both separators from the system locale.
 void ReadLocaleSeparators();
@@ -38,18 +37,10 @@ void FormatRealSignificant(int32_t Blanks, std::string& S, float X);
 // X right-aligned in Width with Decimals and always a point (numbers that other programs read).
 std::string FormatStandardReal(int32_t Width, int32_t Decimals, double X);
 
-int32_t BoolToInt(bool B);
 char BoolToChar(bool B);
-uint8_t LowNibble(uint8_t B);
-// Bits 0 to 3 of N.
-uint8_t SetFromInt(int32_t N);
-long double MaxSingle(long double A, long double B);
-long double MinSingle(long double A, long double B);
 
 // Shows Text as information with one OK button.
 void ShowErrorBox(const std::string& Text);
-// True when Path (trailing separators ignored) names an existing folder.
-bool DirectoryExistsShort(std::string Path);
 
 long double Sign(long double X);
 long double SafeTan(long double X);

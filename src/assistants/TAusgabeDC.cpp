@@ -221,25 +221,6 @@ void TAusgabeDC::CircleCross(float X, float Y, float D)
     LineBetween(X - half, Y, X + half, Y);
 }
 
-void TAusgabeDC::AlignTextAway(float X, float Y, float RefX, float RefY)
-{
-    if (X >= RefX && Y > RefY)
-        FAlign = TTextAlign::BottomLeft;
-    else if (X >= RefX && Y <= RefY)
-        FAlign = TTextAlign::TopLeft;
-    else if (X <= RefX && Y <= RefY)
-        FAlign = TTextAlign::TopRight;
-    else
-        FAlign = TTextAlign::BottomRight;
-}
-
-float TAusgabeDC::TextWidthModel(const std::string& S)
-{
-    if (!FCanvas || FScaleX == 0)
-        return 0;
-    return static_cast<float>(FCanvas->TextExtent(S).Cx) / FScaleX;
-}
-
 void TAusgabeDC::Rectangle(float X1, float Y1, float X2, float Y2)
 {
     if (!FCanvas || !InClipBand(ToDeviceY(Y2)))

@@ -52,9 +52,6 @@ public:
     // Colours 1..6: black, red, blue, green, cyan, magenta (its text purple).
     virtual void SelectColour(int32_t Number);
     virtual void CircleCross(float X, float Y, float D);
-    // Aligns later texts so that a text anchored at (X, Y) extends away from (RefX, RefY).
-    virtual void AlignTextAway(float X, float Y, float RefX, float RefY);
-    virtual float TextWidthModel(const std::string& S);
 
     void Rectangle(float X1, float Y1, float X2, float Y2);
     // A line of dashes of about Dash length: an odd count starts and ends with a dash.
@@ -74,7 +71,6 @@ public:
     int32_t OriginY() const { return FOriginY; }
     ICanvas* Canvas() const { return FCanvas; }
     TTextAlign TextAlign() const { return FAlign; }
-    void SetTextAlign(TTextAlign Align) { FAlign = Align; }
     // Only the lower edge (device y) of circles, rectangles and texts is tested against the band.
     int32_t ClipMinY = 0;
     int32_t ClipMaxY = 2147483647;

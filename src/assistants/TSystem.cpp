@@ -32,11 +32,6 @@ void TKnotenListe::SetSymbolSize(float Height, float Width)
     SymbolSize = std::sqrt(Width * Width + Height * Height) / 80 * FaktKnoten;
 }
 
-bool TStab::HitTest(float ScaleX, float ScaleY, float PointX, float PointY) const
-{
-    return PointNearSegment(ScaleX, ScaleY, X1, Y1, X2, Y2, PointX, PointY);
-}
-
 int32_t TStab::GetHingeCode() const
 {
     return (StartHinge == 1 ? 1 : 0) + (EndHinge == 1 ? 2 : 0);

@@ -43,8 +43,6 @@ struct TStab {
     int32_t StartNode = 0, EndNode = 0;
     int32_t StartHinge = 0, EndHinge = 0; // 1: hinged end
 
-    // Within 4 pixels of the bar as last drawn.
-    bool HitTest(float ScaleX, float ScaleY, float PointX, float PointY) const;
     // 0 none, 1 start only, 2 end only, 3 both; SetHingeCode ignores any other code.
     int32_t GetHingeCode() const;
     void SetHingeCode(int32_t Code);
@@ -83,8 +81,6 @@ struct TKvrLastfall {
     std::string Title;
     std::array<bool, 11> Flags{};
     std::array<bool, 2> FurtherFlags{true, false};
-    // The assistants hold no load items: a case never has loads.
-    bool HasLoads() const { return false; }
 };
 
 struct TFormel {

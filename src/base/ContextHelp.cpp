@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/LanguageTable.h"
-#include "base/TTaalBox.h"
 #include "platform/Folders.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
@@ -13,8 +12,6 @@
 namespace veltrik {
 
 namespace {
-
-TTaalBox* g_HelpMessageSource = nullptr;
 
 constexpr int NoHelpInLanguageText = 758;
 
@@ -145,23 +142,12 @@ bool HasHelpFor(const std::string& formName, int language)
     return !section.empty();
 }
 
-void SetHelpMessageSource(TTaalBox* box)
-{
-    g_HelpMessageSource = box;
-}
-
 namespace {
 
 // Says that there is no help in the language (languages without a help file).
 void ShowNoHelpInLanguage(int language)
 {
-    std::string text;
-    if (g_HelpMessageSource)
-        g_HelpMessageSource->GetString(NoHelpInLanguageText, text);
-    // Without a language file of its own the program's text table says it: never an empty box.
-    if (text.empty())
-        text = GetLanguageText(0, NoHelpInLanguageText, language);
-    ShowMessage(text);
+    ShowMessage(GetLanguageText(0, NoHelpInLanguageText, language));
 }
 
 void OpenContents(const std::string& helpFile)

@@ -1,13 +1,12 @@
 #pragma once
 // Context help: windows with a help button open the help of their language at the topic that belongs to
-// them; the main window opens the contents. Help exists in Dutch and French; other languages get a message.
+// them; the main window opens the contents. Help exists in Dutch and French; other languages get a message
+// (numbered text 758 of the program's text table, in the chosen language).
 // The help files are HTML pages in the program's folder, one per language, with one anchor per topic.
 
 #include <string>
 
 namespace veltrik {
-
-class TTaalBox;
 
 // The help file of a language (1 Dutch, 2 French), without folder; empty for the other languages.
 std::string HelpFileName(int language);
@@ -21,9 +20,5 @@ bool ShowHelpContents(int language);
 
 // How many times help was asked for (ShowHelpFor and ShowHelpContents) since the program started.
 unsigned HelpRequestCount();
-
-// The main window's translation component, whose numbered text 758 says that there is no help in the
-// language; the main window sets it at start-up (nullptr: none).
-void SetHelpMessageSource(TTaalBox* box);
 
 } // namespace veltrik

@@ -237,12 +237,6 @@ void DevSetGrayLevel(uint8_t level)
     DevSetColor(level == 0 ? clWhite : level == 1 ? clSilver : clBlack);
 }
 
-void CreateColorPalette()
-{
-    for (size_t i = 0; i < ColorTable.size(); ++i)
-        ProgramPalette[i] = PlainColor(ColorTable[i]);
-}
-
 void DevSetTextMode(uint8_t mode)
 {
     if (!DeviceCanvas || mode > 1)
@@ -374,11 +368,6 @@ int DevDrawBitmap(const TDeviceBitmap& bitmap, const TRect& r)
     return ok ? 1 : 0;
 }
 
-TRegion NewEmptyRegion()
-{
-    return TRegion();
-}
-
 void DevMakeRegionXY(TRegion& rgn, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     rgn = TRegion::Rect(MapX(left), MapY(top), MapX(right), MapY(bottom));
@@ -413,12 +402,6 @@ void DevClipRect(const TRect& r)
     DevSetClipRegion(rgn);
 }
 
-void DevFillRegion(const TRegion& rgn, TColor color)
-{
-    if (DeviceCanvas)
-        DeviceCanvas->FillRegion(rgn, color);
-}
-
 void DevFrameRegion(const TRegion& rgn)
 {
     if (!DeviceCanvas)
@@ -430,16 +413,6 @@ void DevFrameRegion(const TRegion& rgn)
 void FreeGdiObject(TRegion& rgn)
 {
     rgn = TRegion();
-}
-
-void MakePoint(TPoint& p, int32_t x, int32_t y)
-{
-    p = {x, y};
-}
-
-void MakeRect(TRect& r, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
-    r = {left, top, right, bottom};
 }
 
 void RectFromPoints(const TPoint& p1, const TPoint& p2, TRect& r)

@@ -54,7 +54,6 @@ public:
     ~TDeviceRun();
     TDeviceRun(const TDeviceRun&) = delete;
     TDeviceRun& operator=(const TDeviceRun&) = delete;
-    ICanvas* KeptCanvas() const { return FCanvas; }
 
 private:
     ICanvas* FCanvas;
@@ -91,7 +90,6 @@ void DevSetPenSize(int w, int h);
 void DevSetColor(TColor color);
 void DevSetPaletteColor(TColor color);
 void DevSetGrayLevel(uint8_t level);
-void CreateColorPalette();
 void DevSetTextMode(uint8_t mode);
 
 // Text.
@@ -106,19 +104,15 @@ int DefaultFontIndex();
 // Bitmaps, regions and clipping.
 std::optional<TDeviceBitmap> LoadBitmapNr(int nr);
 int DevDrawBitmap(const TDeviceBitmap& bitmap, const TRect& r);
-TRegion NewEmptyRegion();
 void DevMakeRegionXY(TRegion& rgn, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void DevMakeRectRegion(TRegion& rgn, const TRect& r);
 bool IsClipRectSet(const TRect& r);
 void DevSetClipRegion(const TRegion& rgn);
 void DevClipRect(const TRect& r);
-void DevFillRegion(const TRegion& rgn, TColor color);
 void DevFrameRegion(const TRegion& rgn);
 void FreeGdiObject(TRegion& rgn);
 
 // Points and rectangles, unmapped.
-void MakePoint(TPoint& p, int32_t x, int32_t y);
-void MakeRect(TRect& r, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void RectFromPoints(const TPoint& p1, const TPoint& p2, TRect& r);
 void ShrinkRect(TRect& r, int32_t dx, int32_t dy);
 bool PointInRect(const TPoint& p, const TRect& r); // right and bottom edges excluded

@@ -296,29 +296,6 @@ void TContour::BuildSegments()
     }
 }
 
-void TContour::AddSegmentBar(int32_t Row, int32_t BarNr)
-{
-    if (Row < 0 || Row >= SegmentCount())
-        return;
-    FSegments[Row].Bars.push_back(BarNr);
-}
-
-void TContour::SetSegmentStart(int32_t Row, double X, double Y)
-{
-    if (Row < 0 || Row >= SegmentCount())
-        return;
-    FSegments[Row].X1 = X;
-    FSegments[Row].Y1 = Y;
-}
-
-void TContour::SetSegmentEnd(int32_t Row, double X, double Y)
-{
-    if (Row < 0 || Row >= SegmentCount())
-        return;
-    FSegments[Row].X2 = X;
-    FSegments[Row].Y2 = Y;
-}
-
 void TContour::AddZone(int32_t Row, bool Active, double StartOffset, double EndOffset, double StartValue,
                        double EndValue, int32_t LoadGroup)
 {

@@ -48,19 +48,13 @@ public:
     // Builds the contour from the model; false (with a message only where no feet can be chosen or the
     // walk does not reach the end node) when the frame is no plane frame that can be walked.
     bool CalculContour(bool StoreEndNodes);
-    // The same under the name the national-code choice uses (1: store the feet).
-    bool CalculateContour(int StoreEndNodes) { return CalculContour(StoreEndNodes != 0); }
 
     void Clear();
     void Assign(const TContour& Source) { *this = Source; }
     void AssignBars(const TContour& Source) { FBars = Source.FBars; }
     void AddBar(int32_t BarNr, double X1, double Y1, double X2, double Y2);
     void BuildSegments();
-    void AddEndNode(int32_t NodeNr) { FEndNodes.push_back(NodeNr); }
     void AddSegment() { FSegments.emplace_back(); }
-    void AddSegmentBar(int32_t Row, int32_t BarNr);
-    void SetSegmentStart(int32_t Row, double X, double Y);
-    void SetSegmentEnd(int32_t Row, double X, double Y);
     // Offsets are clipped to the segment; nothing when they leave no length, or for a row out of range.
     void AddZone(int32_t Row, bool Active, double StartOffset, double EndOffset, double StartValue, double EndValue,
                  int32_t LoadGroup);
@@ -68,27 +62,20 @@ public:
                          double EndValue, int32_t LoadGroup);
 
     double GetPlaneAngle() const { return FPlaneAngle; }
-    void SetPlaneAngle(double v) { FPlaneAngle = v; }
     double GetOriginX() const { return FOriginX; }
     double GetOriginY() const { return FOriginY; }
     double GetOriginZ() const { return FOriginZ; }
-    void SetOriginX(double v) { FOriginX = v; }
-    void SetOriginY(double v) { FOriginY = v; }
-    void SetOriginZ(double v) { FOriginZ = v; }
     int32_t GetStartNode() const { return FStartNode; }
     void SetStartNode(int32_t v) { FStartNode = v; }
     int32_t GetEndNode() const { return FEndNode; }
     void SetEndNode(int32_t v) { FEndNode = v; }
-    bool GetUserEndNodes() const { return FUserEndNodes; }
     void SetUserEndNodes(bool v) { FUserEndNodes = v; }
 
     int32_t BarCount() const { return static_cast<int32_t>(FBars.size()); }
     int32_t SegmentCount() const { return static_cast<int32_t>(FSegments.size()); }
     int32_t EndNodeCount() const { return static_cast<int32_t>(FEndNodes.size()); }
     int32_t GetEndNodeCandidate(int32_t Index) const;
-    void GetSegment(int32_t Index, BarreContour& Segment) const { Segment = FSegments[Index]; }
     const BarreContour& Segment(int32_t Index) const { return FSegments[Index]; }
-    const BarreContour& BarPiece(int32_t Index) const { return FBars[Index]; }
     int32_t GetBarNumber(int32_t Index) const;
     // The node where the walk enters bar piece Index and the one where it leaves; -1 out of range.
     void GetBarEndNodes(int32_t Index, int32_t& FromNode, int32_t& ToNode) const;

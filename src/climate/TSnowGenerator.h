@@ -20,15 +20,6 @@ namespace veltrik {
 // piece), and a vertical point load on the bar's lower node (N).
 using TSnowPieceRecord = std::array<double, 9>;
 
-// Other names of the same record and table: SnowBarLoads (its values 1..9 are entries 0..8 here),
-// FrameOutlineTable and FrameOutlineEntry.
-using SnowBarLoads = TSnowPieceRecord;
-using FrameOutlineEntry = TOutlineRow;
-inline TOutlineTable& FrameOutlineTable = OutlineTable;
-inline double SegmentLength(const TOutlineRow& Entry) { return OutlineRowLengthOf(Entry); }
-inline double SegmentAngle(const TOutlineRow& Entry) { return OutlineRowAngle(Entry); }
-inline void MergeCollinear(TOutlineTable& Table) { MergeCollinearRows(Table); }
-
 // A frame chain holds at most this many bars: the outline table has a row for each.
 constexpr int32_t MaxSnowChainBars = OutlineCapacity;
 
@@ -71,29 +62,12 @@ public:
     // Writes the snow of every chain bar into the current load group.
     void CreateLoads();
 
-    // The same operations under the names the wind generators and the national snow codes use.
-    void BuildChains() { TraceFrames(); }
-    bool SelectFirstChain() { return TakeFirstFrame(); }
-    void PrepareFrame() { PrepareChain(); }
-    bool CheckFrameAndShow() { return CheckFrameAndShowForm(); }
-    void GetNodeFrameCoordinates(int32_t Node, double& S, double& H) const { FrameCoordinates(Node, S, H); }
-    bool IsSingleSlopeChain(const TKetting& Chain) const { return IsChainStraightInPlan(Chain); }
-    static bool IsSupportedNode(int32_t Node) { return NodeHasSupport(Node); }
-    int32_t FindOutlineEntryOfBar(int32_t Bar) const { return FindOutlineRow(Bar); }
-    bool BarMatchesOutlineEntry(const TOutlineTable& Table, int32_t Bar) const { return BarRunsWithRow(Table, Bar); }
-    double OutlineEntryLength(int32_t Index) const { return OutlineRowLength(Index); }
-    void PrepareOutlineTable(double FrameHeightOffset) { FillOutlineFromChain(OutlineTable, FrameHeightOffset); }
-    void WriteLoads() { CreateLoads(); }
-    void ComputeExtraLoads(int32_t Bar, TSnowPieceRecord& Loads) { GenerateExtra(Bar, Loads); }
-
     const TKetting& Chain() const { return FChain; }
     TKetting& Chain() { return FChain; }
     const std::vector<int32_t>& SelectedBars() const { return FSelectedBars; }
     int32_t SelectedCount() const { return static_cast<int32_t>(FSelectedBars.size()); }
     const TGeometrie& Geometry() const { return FGeometry; }
     bool MirrorFlag() const { return FMirrorFlag; }
-    bool TouchesSupport() const { return FTouchesSupport; }
-    int32_t FrameCount() const { return FFrames.Count(); }
 
 private:
     int32_t NextChainBar(int32_t Node, int32_t PreviousBar) const;

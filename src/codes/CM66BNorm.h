@@ -116,7 +116,6 @@ public:
     double PlasticAdaptationZ() const;
     // The slenderness for buckling about y (z) after the wall rule; the plain one goes to LambdaY (LambdaZ).
     double WallSlendernessY();
-    double WallSlendernessZ();
     // C of the current position from the bar's M_y diagram.
     double MomentCoefficientC() const;
 

@@ -124,11 +124,6 @@ double TCM66BNorm::WallSlendernessY()
     return WallSlenderness(true);
 }
 
-double TCM66BNorm::WallSlendernessZ()
-{
-    return WallSlenderness(false);
-}
-
 TCM66BNorm::TAmplification TCM66BNorm::Amplification(bool Y, double Sigma)
 {
     TAmplification a;

@@ -259,15 +259,6 @@ bool IsSteelSectionCheckable(const TFixedSectionRecord& Section, int32_t BarNo)
     return CheckableShape(Section, ShapeOfBar(bar, bar ? bar->SectionObject : nullptr));
 }
 
-bool IsSteelSectionCheckableInUndoModel(const TFixedSectionRecord& Section, int32_t BarNo)
-{
-    if (BarNo < 1)
-        return CheckableShape(Section, RecordShape(Section));
-    if (BarNo > MaxBars)
-        return false;
-    return CheckableShape(Section, ShapeOfBar(UndoBarTable[BarNo], UndoBarSection(BarNo)));
-}
-
 void RunSteelChecksForCombination(int32_t Index, int32_t BarNo)
 {
     SteelDesign.SteelCombination = Index;

@@ -53,8 +53,6 @@ TEN1993Options EN1993OptionsFor(uint8_t Code, int32_t Country);
 // symmetric general I, or usable imposed classes; with code 8 every steel section. BarNo < 1 takes the shape
 // from the record; BarNo >= 1 from the model (a user polygon section: the shape its object reports).
 bool IsSteelSectionCheckable(const TFixedSectionRecord& Section, int32_t BarNo);
-// The same with the bar's shape taken from the undo copies.
-bool IsSteelSectionCheckableInUndoModel(const TFixedSectionRecord& Section, int32_t BarNo);
 // Dimensions 3 and 4, 5 and 6, 7 and 8, 9 and 10 pairwise equal (exactly).
 bool IsSymmetricGeneralShape(const TFixedSectionRecord& Section);
 

@@ -546,13 +546,6 @@ void TPrintNorm::DrawResultIcon()
     Canvas->SetBrushStyle(brush);
 }
 
-bool TPrintNorm::FitsOnLine(const std::string& Text)
-{
-    if (RtfMode)
-        return true;
-    return PageWidth - RightMargin >= CursorX + TextWidth(Text);
-}
-
 void TPrintNorm::WriteFormula(bool NewLineBefore, const std::string& Text, bool NewLineAfter)
 {
     if (NewLineBefore)

@@ -137,7 +137,6 @@ public:
 
     void SetRtfMode(bool On) { RtfMode = On; }
     void SetRtfFile(TRtfFile* File) { RtfFile = File; }
-    int32_t GetPageWidth() const { return PageWidth; }
     int32_t NextLineY() const { return CursorY + 2 * LineHeight; }
 
     // Cursor and columns.
@@ -161,7 +160,6 @@ public:
     void WriteRightAligned(int32_t X, const std::string& Text);
     void WriteRightAlignedBold(int32_t X, const std::string& Text);
     void DrawResultIcon();
-    bool FitsOnLine(const std::string& Text);
     void WriteFormula(bool NewLineBefore, const std::string& Text, bool NewLineAfter);
     // Code 999: a plain number with two more decimals; 2: "%.2f"; any other: the quantity's unit.
     std::string FormatQuantity(int32_t Code, bool WithUnit, double Value);

@@ -325,18 +325,6 @@ void ConcreteResultant(const TConcreteSection& s, const TConcreteDesignContext& 
     Zn = std::fabs(N) <= kVanishingForce ? 0.0 : r.Moment / N;
 }
 
-double SteelForce(const TConcreteSection& s, const TConcreteDesignContext& ctx, char Law, double StrainTop,
-                  double StrainBottom)
-{
-    return SteelIntegral(s, ctx, Law, StrainTop, StrainBottom).Force;
-}
-
-double SteelMoment(const TConcreteSection& s, const TConcreteDesignContext& ctx, char Law, double StrainTop,
-                   double StrainBottom)
-{
-    return SteelIntegral(s, ctx, Law, StrainTop, StrainBottom).Moment;
-}
-
 void SteelResultant(const TConcreteSection& s, const TConcreteDesignContext& ctx, char Law, double& N, double& M,
                     double StrainTop, double StrainBottom)
 {

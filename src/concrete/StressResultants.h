@@ -29,10 +29,6 @@ void ConcreteResultant(const TConcreteSection& s, const TConcreteDesignContext& 
                        double StrainTop, double StrainBottom);
 
 // Sums over the reinforcement groups, each group's area field A spread uniformly along its length.
-double SteelForce(const TConcreteSection& s, const TConcreteDesignContext& ctx, char Law, double StrainTop,
-                  double StrainBottom);
-double SteelMoment(const TConcreteSection& s, const TConcreteDesignContext& ctx, char Law, double StrainTop,
-                   double StrainBottom);
 void SteelResultant(const TConcreteSection& s, const TConcreteDesignContext& ctx, char Law, double& N, double& M,
                     double StrainTop, double StrainBottom);
 

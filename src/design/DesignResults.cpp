@@ -31,13 +31,4 @@ void ClearDesignResults(bool NoRefresh)
         ReinforcementDesignDone = false;
 }
 
-void ResetDesignState()
-{
-    NoteResultsChanged();
-    ClearDesignResults(true);
-    MemberChecksDone = false;
-    ReinforcementDesignDone = false;
-    ResultsAvailable = false;
-}
-
 } // namespace veltrik

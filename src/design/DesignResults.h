@@ -12,8 +12,5 @@ void DiscardCodeDependentResults();
 // Frees the member-check results (and refreshes the main window unless NoRefresh); the reinforcement
 // counts as not designed any more.
 void ClearDesignResults(bool NoRefresh);
-// ClearDesignResults without refresh, and the live structure has no analysis, member-check or
-// reinforcement results any more (another national variant of the steel code).
-void ResetDesignState();
 
 } // namespace veltrik

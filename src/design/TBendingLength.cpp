@@ -1199,12 +1199,6 @@ TBendingLength::TMemberSprings TBendingLength::ReadMemberEndValues(int32_t Membe
     return springs;
 }
 
-void TBendingLength::ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY)
-{
-    const TMemberSprings springs = ReadMemberSprings(Member, DoY, DoZ);
-    ApplyMemberLengths(Member, Mode, DoZ, DoY, springs, springs, springs);
-}
-
 void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY, const TMemberSprings& Alone,
                                         const TMemberSprings& Sway, const TMemberSprings& Braced)
 {

@@ -121,8 +121,6 @@ public:
     // The factorisations and reuses of the last member loop (0 when it did not share).
     int32_t MemberFactorisations() const { return FMemberFactorisations; }
     int32_t MemberFactorReuses() const { return FMemberFactorReuses; }
-    // The storey runs of the last member loop that served another member of the storey as well.
-    int32_t StoreyRunReuses() const { return FStoreyRunReuses; }
 
     void SaveResults();
     void RestoreResults();
@@ -164,7 +162,6 @@ public:
     void PlaceMemberLoads(int32_t Member);
     // Debug mode: the pictures of the member's two unit-load groups.
     void SaveMemberLoadPictures(int32_t Member);
-    void ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY);
 
     // The end springs of one member about one axis as one analysis gives them, with the values they come
     // from (the debug log shows them).
@@ -215,10 +212,6 @@ public:
     void SetContinue(bool Flag);
     // Whether the sway lengths of the last run assumed equal floor loads, for want of axial forces.
     bool AssumedEqualFloorLoads() const { return FAssumedEqualLoads; }
-    // The factorisations of the frame's critical-load searches in the last run.
-    int32_t FrameFactorisations() const { return FFrameFactorisations; }
-    // The first bar of the member whose analysis gave no results (0: none).
-    int32_t FailedMemberBar() const { return FFailedBar; }
 
 private:
     bool Grow(int32_t Bar, int32_t Node, bool FromStart, bool Loose);

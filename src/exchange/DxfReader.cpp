@@ -515,11 +515,6 @@ bool FindUnusableDxfValue(TDxfDrawing& Drawing, std::string& Group)
     return found;
 }
 
-void AddDxfGroup(TDXFElement& List, int32_t Code, const std::string& Value)
-{
-    AddGroup(List, Code, Value, CurrentLengthUnit());
-}
-
 bool FindGroupNumber(const TDXFElement& List, int32_t Code, int Occurrence, double& Number)
 {
     for (const TDXFLijn& g : List)

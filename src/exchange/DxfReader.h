@@ -68,10 +68,6 @@ void ReadDxfEntities(TDxfDrawing& Drawing, const std::function<void()>& Tick = {
 // The import flag of the last layer of that name; true when no layer has it.
 bool IsLayerImported(const std::string& Name);
 
-// The group with its value read as a number where it is one: the coordinates (10..13, 20..23, 30..33) and
-// radius (40) as lengths in the length unit, rounded to the shown resolution; other codes as they stand.
-// A value that is no number keeps 0; one that overflows makes the group code -1 with no value.
-void AddDxfGroup(TDXFElement& List, int32_t Code, const std::string& Value);
 // Occurrence 0 is the first group of the code; false (and 0 or an empty text) without one.
 bool FindGroupNumber(const TDXFElement& List, int32_t Code, int Occurrence, double& Number);
 bool FindGroupText(const TDXFElement& List, int32_t Code, int Occurrence, std::string& Text);

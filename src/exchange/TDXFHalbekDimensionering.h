@@ -90,7 +90,6 @@ public:
 
     TVector3 ToDrawing(const TVector3& P) const;
     double ToDrawingLength(double X) const { return X / StructureScale; }
-    double FromDrawingLength(double X) const { return X * StructureScale; }
     static double DXFAngle(double A);
     static TVector3 RotateAbout(const TVector3& P, const TVector3& Centre, double Angle);
     static double BarAngle(const TVector3& P1, const TVector3& P2);

@@ -41,18 +41,6 @@ bool BarEndsAxisAligned(int32_t NodeA, int32_t NodeB, int32_t Decimals)
     return (x && y) || (y && z) || (z && x);
 }
 
-bool NodeOnAxisAlignedBar(int32_t Node, int32_t Decimals)
-{
-    for (int32_t b = 1; b <= BarCount; ++b) {
-        const TBarRecord& bar = *BarTable[b];
-        if (bar.StartNode != Node && bar.EndNode != Node)
-            continue;
-        if (BarEndsAxisAligned(bar.StartNode, bar.EndNode, Decimals))
-            return true;
-    }
-    return false;
-}
-
 void SnapNodeCoordinates()
 {
     if (NodeCount == 0)

@@ -11,8 +11,6 @@ namespace veltrik {
 double RoundToDecimals(int32_t Decimals, double X);
 // True when the two nodes, scaled by 10^Decimals and rounded, agree in at least two coordinates.
 bool BarEndsAxisAligned(int32_t NodeA, int32_t NodeB, int32_t Decimals);
-// True when some bar at Node has axis-aligned ends (the bars tested in table order).
-bool NodeOnAxisAlignedBar(int32_t Node, int32_t Decimals);
 // Rounds the nodes of axis-parallel bars of the live structure to a precision of a millionth of its
 // extent (at least whole metres).
 void SnapNodeCoordinates();

@@ -326,14 +326,6 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
 
 } // namespace
 
-bool ReportWriteError(int32_t Code)
-{
-    if (Code == 0)
-        return false;
-    ShowMessageBox(EInOutError(Code).what(), "Veltrik", TMsgDlgType::mtError);
-    return true;
-}
-
 void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject)
 {
     const std::array<uint8_t, kHeaderZeroBytes> header{};

@@ -34,9 +34,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Shows the file-error message for a non-zero code and returns true; false for 0.
-bool ReportWriteError(int32_t Code);
-
 // Writes the live structure at the current position of F. WithResults keeps the analysis and design
 // results with the block; InProject leaves out the print settings (a project keeps its own). A failed
 // write raises EInOutError; what was written stays in the file.

@@ -28,15 +28,6 @@ void DrawingPlaneToWorld(const TPoint2D& Q, TVector3& P)
     PlanePointToWorld(1, Q, true, P);
 }
 
-void DrawingPlaneToWorldOnGrid(const TPoint2D& Q, int View, int GridOrientation, TVector3& P, bool Flag,
-                               double GridLevel)
-{
-    if (ViewProjectionType(View) == kFreeView)
-        ViewLink().ViewPointToWorldOnGrid(View, GridOrientation, Q, GridLevel, Flag, P);
-    else
-        PlanePointToWorld(View, Q, Flag, P);
-}
-
 bool PointOnBarInView(const TPoint2D& Q, int32_t Bar, int View, TVector3& P, double GridLevel, int GridOrientation)
 {
     const TBarRecord& bar = *BarTable[Bar];

@@ -12,8 +12,6 @@ namespace veltrik {
 
 // The drawing plane of new nodes (view 1).
 void DrawingPlaneToWorld(const TPoint2D& Q, TVector3& P);
-void DrawingPlaneToWorldOnGrid(const TPoint2D& Q, int View, int GridOrientation, TVector3& P, bool Flag,
-                               double GridLevel);
 
 // The point of Bar under plane point Q of View (1 unless given): at the fraction of the bar that Q's plane
 // distance from the start node makes of the bar's plane length (not clamped). False, P unchanged, for a bar

@@ -297,11 +297,6 @@ void SnapToModel(TSnapArgs& a, const TPoint& cursor, double alpha, int32_t toler
 
 } // namespace
 
-bool SnapModeFromShiftState(int)
-{
-    return false;
-}
-
 void AngleLockPoint(const TPoint2D& Prev, TPoint2D& P, double Alpha)
 {
     if (P.x == Prev.x)

@@ -42,9 +42,6 @@ struct TSnapArgs {
 
 void SnapMousePoint(TSnapArgs& a);
 
-// The exact snapping mode of a shift state: none is defined, so always false.
-bool SnapModeFromShiftState(int Shift);
-
 // The direction from Prev to P locked by the angle Alpha (rad, 0..pi/2) of the cursor from the previous
 // point: up to 15 degrees horizontal, between 30 and 60 degrees diagonal, above 75 degrees vertical.
 void AngleLockPoint(const TPoint2D& Prev, TPoint2D& P, double Alpha);

@@ -88,8 +88,6 @@ void TStructureClipboard::ForgetHeldSection()
 
 const TFixedSectionRecord& TStructureClipboard::Section() { return HeldSection().Record; }
 
-void TStructureClipboard::ResetLoadSource() { FSourceNode = FSourceBar = FSourceGroup = -1; }
-
 bool TStructureClipboard::HasNodeSource() const
 {
     return FSourceNode >= 1 && FSourceNode <= NodeCount && FSourceSerial == TopologySerial && ValidGroup(FSourceGroup);

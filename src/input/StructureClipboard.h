@@ -33,8 +33,6 @@ public:
     void DropSupport();
     // Forgets the section held for the whole program (a fresh start, as of a test).
     static void ForgetHeldSection();
-    // Forgets the loads source (the window's editing state is reset).
-    void ResetLoadSource();
     int32_t LoadSourceNode() const { return FSourceNode; }
     int32_t LoadSourceBar() const { return FSourceBar; }
     int32_t LoadSourceGroup() const { return FSourceGroup; }

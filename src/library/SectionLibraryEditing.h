@@ -33,8 +33,6 @@ public:
     // kept in the order it was made.
     void GroupRenameOpened(int g, const std::string& name);
     void GroupRenameClosed(int g, const std::string& name);
-    const std::vector<std::string>& OldGroupNames() const { return FOldGroupNames; }
-    const std::vector<std::string>& NewGroupNames() const { return FNewGroupNames; }
 
     // The question "may the bars of group, section take the library's data?"; true for Yes.
     using TAskUpdate = std::function<bool(const std::string& group, const std::string& section)>;

@@ -12,7 +12,6 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/MessageTexts.h"
-#include "design/CheckToolWindow.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/MainFormHost.h"
 #include "model/TCombinaties.h"
@@ -192,8 +191,6 @@ void ShowFirstDynamicSeries(TDynamicRunContext& Context)
         if (!labels.empty())
             MainFormHost().SelectShownSeries(labels.front());
     }
-    if (ICheckToolWindow* window = CheckToolWindow())
-        window->DynamicResultsPresent(envelope);
 }
 
 } // namespace veltrik

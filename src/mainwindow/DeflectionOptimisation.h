@@ -34,7 +34,6 @@ public:
     // ∫ M m / EI along the bar by the trapezoidal rule over its 11 stations (L/10 apart), about both axes;
     // the unit series must be set (during ComputeShares, or by a test).
     double BarDeflectionContribution(int32_t Bar) const;
-    void SetUnitSeries(const TResultatenReeks* Series) { FUnitSeries = Series; }
 
 private:
     const TResultatenReeks* FLoadSeries = nullptr;

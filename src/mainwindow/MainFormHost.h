@@ -22,11 +22,8 @@ public:
     // Program window W (1..5) brought forward; "Vensters stapelen".
     virtual void BringWindowForward(int w) {}
     virtual void ArrangeWindows() {}
-    // Whether program window W exists.
-    virtual bool WindowExists(int w) { return false; }
     // A menu item by its object name.
     virtual void SetMenuItemChecked(const std::string& name, bool checked) {}
-    virtual void SetMenuItemEnabled(const std::string& name, bool enabled) {}
     // The caption of item N of the used-sections (family 142) or used-materials (143) sub-menu.
     virtual std::string SubMenuItemCaption(int family, int n) { return {}; }
     // Repaints the client rectangle of structure view V.

@@ -59,7 +59,6 @@ void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Se
 struct TRtfReportRequest {
     TProjectReportRequest Report;
     double PageWidth = 21.0, PageHeight = 29.7;
-    bool PictureFitting = true;
 };
 // What goes into the RTF document after its page frame: the RTF report (tests put in a stand-in).
 using TRtfReportBody = std::function<void(TRtfDocument& Writer, const TRtfReportRequest& Request)>;

@@ -75,8 +75,4 @@ void RefreshResultsTable(bool /*Interactive*/) {}
 
 void PrintResultsTable(bool, int32_t, const std::string&, int32_t&, int32_t, int32_t) {}
 
-void SaveResultTableColumnWidths() {}
-
-void SetResultsWindowLayoutLock(bool) {}
-
 } // namespace veltrik

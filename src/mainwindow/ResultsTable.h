@@ -26,7 +26,5 @@ void RefreshResultsTable(bool Interactive);
 // The print of a results table: there is no table, so nothing is printed and the line counter stays.
 void PrintResultsTable(bool ReportMode, int32_t Y0, const std::string& Title, int32_t& LineCounter,
                        int32_t LinesPerPage, int32_t LineHeight);
-void SaveResultTableColumnWidths();
-void SetResultsWindowLayoutLock(bool Locked);
 
 } // namespace veltrik

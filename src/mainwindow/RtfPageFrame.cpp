@@ -157,9 +157,4 @@ void WriteRtfPageFrame(TRtfDocument& Writer)
     Writer.EndFooter();
 }
 
-void WriteRtfHeading(TRtfDocument& Writer, const std::string& Text, int Style, int BlankLines)
-{
-    Writer.WriteHeading(Text, Style, BlankLines);
-}
-
 } // namespace veltrik

@@ -20,8 +20,4 @@ std::string RtfFileNameText();
 // line) right after the document was opened.
 void WriteRtfPageFrame(TRtfDocument& Writer);
 
-// The heading writer of every RTF report page: style 0 plain, 1 underlined, 2 boxed and centred, 3 bold,
-// after BlankLines empty paragraphs.
-void WriteRtfHeading(TRtfDocument& Writer, const std::string& Text, int Style, int BlankLines);
-
 } // namespace veltrik

@@ -46,7 +46,6 @@ class TLokaleAs : public TAxisNaming {
 public:
     TLokaleAs() { Defaults(); }
     std::string XYName() const { return FXName + FYName; }
-    std::string XZName() const { return FXName + FZName; }
     // Local choices 1..3 of the menus: (0, x y z), (1, z x y), (0, u v w).
     void ApplyChoice(int choice);
     void Write(BlockFile& F) const;

@@ -27,6 +27,4 @@ double BarSlopeAndPlanLength(int32_t BarNr, double& PlanLength)
 
 double BarLength(int32_t BarNr) { return Distance3D(StartOf(BarNr), EndOf(BarNr)); }
 
-double BarRecordLength(const TBarRecord& Bar) { return Distance3D(NodePoint(Bar.StartNode), NodePoint(Bar.EndNode)); }
-
 }  // namespace veltrik

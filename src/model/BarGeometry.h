@@ -16,7 +16,5 @@ double BarSlopeFromXY(int32_t BarNr);
 double BarSlopeFromYZ(int32_t BarNr);
 double BarSlopeAndPlanLength(int32_t BarNr, double& PlanLength);
 double BarLength(int32_t BarNr);
-// The end nodes named in the record, looked up in the node table.
-double BarRecordLength(const TBarRecord& Bar);
 
 }  // namespace veltrik

@@ -29,9 +29,4 @@ ICraneRunwayPathInfo& CraneRunwayPathInfo()
     return g_CraneRunwayPathInfo.Get();
 }
 
-ICraneRunwayPathInfo* SetCraneRunwayPathInfo(ICraneRunwayPathInfo* info)
-{
-    return g_CraneRunwayPathInfo.Set(info);
-}
-
 } // namespace veltrik

@@ -34,6 +34,5 @@ public:
     virtual int32_t FirstPathStepCount(int32_t group); // 1 without a path
 };
 ICraneRunwayPathInfo& CraneRunwayPathInfo();
-ICraneRunwayPathInfo* SetCraneRunwayPathInfo(ICraneRunwayPathInfo* info); // not owned; nullptr: none
 
 } // namespace veltrik

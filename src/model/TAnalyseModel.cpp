@@ -494,15 +494,6 @@ int32_t TAnalyseModel::NodeOfId(int32_t Id) const
     return -1;
 }
 
-void TAnalyseModel::SetLinkedNodePairCount(int32_t n)
-{
-    if (n < 0 || n > MaxNodes) {
-        ShowNumberOutOfRange();
-        return;
-    }
-    FLinkedNodePairs.resize(static_cast<size_t>(n));
-}
-
 TLinkedNodePair TAnalyseModel::GetLinkedNodePair(int32_t I) const
 {
     if (I < 1 || I > LinkedNodePairCount()) {

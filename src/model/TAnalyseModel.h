@@ -152,7 +152,6 @@ public:
     uint8_t KeepDuplicates() const { return FKeepDuplicates; }
     void SetKeepDuplicates(uint8_t v) { FKeepDuplicates = v; }
     uint8_t ModelFlag() const { return FModelFlag; }
-    void SetModelFlag(uint8_t v) { FModelFlag = v; }
     uint8_t ModelOption1() const { return FModelOption1; }
     void SetModelOption1(uint8_t v) { FModelOption1 = v; }
     uint8_t ModelOption2() const { return FModelOption2; }
@@ -193,7 +192,6 @@ public:
     int32_t NodeOfId(int32_t Id) const;
     // Linked node pairs; I is 1-based.
     int32_t LinkedNodePairCount() const { return static_cast<int32_t>(FLinkedNodePairs.size()); }
-    void SetLinkedNodePairCount(int32_t n);
     TLinkedNodePair GetLinkedNodePair(int32_t I) const;
     void AddLinkedNodePair(int32_t Id1, int32_t Id2);
     void SetLinkedNodePairIds(int32_t I, int32_t Id1, int32_t Id2);
@@ -249,7 +247,6 @@ private:
     std::vector<TLinkedNodePair> FLinkedNodePairs;
     std::vector<int32_t> FBarIds;
     std::vector<uint8_t> FBarFlags;
-    std::vector<int32_t> FExchangeNumbers1;
     std::vector<TNumberedId> FNumberedIds;
     int32_t FAnalysisOrder = 0;
     int32_t FMaxIterations = 1;
@@ -259,7 +256,6 @@ private:
     bool FQuasiHinges = true;
     std::array<int32_t, 3> FExchangeOptions{1, 1, 1};
     std::vector<TSteelGradeRecord> FModelSteelGrades;
-    std::vector<int32_t> FExchangeNumbers2;
     TDataLastengroepen FLoadGroupPairs;
     TZoomRect FZoomRect;
     std::array<double, 3> FViewCentreX{}, FViewCentreY{}, FViewCentreZ{};

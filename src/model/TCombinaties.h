@@ -48,10 +48,7 @@ public:
     int32_t Count() const { return static_cast<int32_t>(StaticCombinations.size()); }
     int32_t CountFundamental() const { return CountOf(ckUltimate, lsFundamental); }
     int32_t CountSeismic() const { return CountOf(ckUltimate, lsSeismic); }
-    int32_t CountFire() const { return CountOf(ckUltimate, lsFire); }
     int32_t CountCharacteristic() const { return CountOf(ckServiceability, lsCharacteristic); }
-    int32_t CountFrequent() const { return CountOf(ckServiceability, lsFrequent); }
-    int32_t CountQuasiPermanent() const { return CountOf(ckServiceability, lsQuasiPermanent); }
     // Out of range: nullptr, with message 172 unless there is no static combination at all.
     TCombinatie* GetCombination(int32_t Index) const;
     // Sets the number of places of the static array (new places empty); false with message 173 when

@@ -32,7 +32,6 @@ public:
     TConnectionLibrary(const TConnectionLibrary&) = delete;
     TConnectionLibrary& operator=(const TConnectionLibrary&) = delete;
 
-    int32_t GetVersion() const { return FVersion; }
     virtual int32_t ProjectEntryCount() const { return 0; }
     virtual int32_t UserEntryCount() const { return 0; }
     virtual int32_t ListedJointCount() const { return 0; }
@@ -41,7 +40,6 @@ public:
     // redirection: they name ids, which the copy keeps.
     virtual void Assign(const TConnectionLibrary& source) {}
     void SetUndoCopy(bool value) { FUndoCopy = value; }
-    bool GetUndoCopy() const { return FUndoCopy; }
 
     // The library block at the file's position (16 bytes for an empty library), then the user library file
     // when its list changed.

@@ -18,7 +18,6 @@ public:
 
     void AddPoint(const TVector3& P) { FPoints.push_back(P); }
     int32_t Count() const { return static_cast<int32_t>(FPoints.size()); }
-    TVeltrikInterFaceForGeometrie* Holder() const { return FHolder; }
 
     // True when every point lies on the line through the first point and the first point that differs
     // from it, within Tolerance (1e-10 without UseTolerance). Fewer than two distinct points: false.

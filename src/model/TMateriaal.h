@@ -64,7 +64,6 @@ public:
     double& MaterialValueB() { return FValueB; }
     int32_t& MaterialCode() { return FCode; }
     uint8_t& MaterialFlagA() { return FFlagA; }
-    uint8_t& MaterialFlagB() { return FFlagB; }
     uint8_t& MaterialFlagC() { return FFlagC; }
     uint8_t& MaterialFlagD() { return FFlagD; }
     std::string& MaterialLabel() { return FLabel; }

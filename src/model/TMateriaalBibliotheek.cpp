@@ -137,13 +137,6 @@ void TMateriaalBibliotheek::AddMaterial(std::unique_ptr<TMateriaal> material)
     FMaterials.insert(at, std::move(material));
 }
 
-void TMateriaalBibliotheek::AddFixedMaterial(const TFixedMaterialRecord& record)
-{
-    auto material = std::make_unique<TMateriaal>();
-    material->FromFixedRecord(record, false);
-    AddMaterial(std::move(material));
-}
-
 void TMateriaalBibliotheek::Sort()
 {
     // Stable: equal names keep their order, as after sorting at every single addition.

@@ -33,7 +33,6 @@ class TMateriaalBibliotheek {
 public:
     explicit TMateriaalBibliotheek(int language) : FLanguage(language) {}
 
-    int GetLanguage() const { return FLanguage; }
     void SetFileName(const std::string& name) { FFileName = name; }
     const std::string& GetFileName() const { return FFileName; }
     // Reads the own file when it exists; a missing file leaves the list unchanged. Raises EInOutError on a
@@ -59,8 +58,6 @@ public:
     int IndexOfName(const std::string& name) const;
     void AddMaterial(std::unique_ptr<TMateriaal> material);
     void AddCopy(const TMateriaal& material);
-    // A new material filled from a fixed record, with the colour of its kind.
-    void AddFixedMaterial(const TFixedMaterialRecord& record);
     void Clear() { FMaterials.clear(); }
 
     // A material-library stream: marker (550 and above: a new part follows the old one), the old part of

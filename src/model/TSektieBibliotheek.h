@@ -30,7 +30,6 @@ class TSektieBibliotheek {
 public:
     explicit TSektieBibliotheek(int language) : FLanguage(language) {}
 
-    int GetLanguage() const { return FLanguage; }
     void SetFileName(const std::string& name) { FFileName = name; }
     const std::string& GetFileName() const { return FFileName; }
     // The library's own file had no write permission when it was loaded.

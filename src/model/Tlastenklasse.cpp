@@ -150,7 +150,6 @@ void Tlastenklasse::SetNodeEntry(int32_t node, int32_t group, int32_t item, std:
     SetEntry(FNodes, node, group, item, std::move(entry));
 }
 int32_t Tlastenklasse::BarEntryCount(int32_t bar, int32_t group) const { return EntryCount(FBars, bar, group); }
-int32_t Tlastenklasse::NodeEntryCount(int32_t node, int32_t group) const { return EntryCount(FNodes, node, group); }
 
 namespace {
 template <typename Table, typename ChainLengthOf>

@@ -70,7 +70,6 @@ public:
     void SetBarEntry(int32_t bar, int32_t group, int32_t item, std::unique_ptr<TLastendaling> entry);
     void SetNodeEntry(int32_t node, int32_t group, int32_t item, std::unique_ptr<TLastendaling> entry);
     int32_t BarEntryCount(int32_t bar, int32_t group) const;
-    int32_t NodeEntryCount(int32_t node, int32_t group) const;
     int32_t BarRowCount() const { return static_cast<int32_t>(FBars.size()); }
     int32_t NodeRowCount() const { return static_cast<int32_t>(FNodes.size()); }
     // Brings the dimensions in line with the tables; (bar, group) gets Length entries in place of its

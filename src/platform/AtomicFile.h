@@ -25,8 +25,6 @@ public:
     // Drops the temporary file; the target stays as it was.
     void Discard();
 
-    const std::string& TargetPath() const { return FTarget; }
-
 private:
     std::string FTarget;
     std::string FTemp;

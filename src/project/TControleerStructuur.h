@@ -62,7 +62,6 @@ public:
     // The menu captions of the four actions (1 repair, 2 repair all, 3 ignore, 4 ignore all).
     const std::string& GetCaption(int Index) const;
     const TMarkerParams& GetParams() const { return FParams; }
-    bool HasImage() const { return FImage != nullptr; }
 
     // The four menu actions.
     void Repair();

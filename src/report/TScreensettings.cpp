@@ -486,11 +486,6 @@ const TDrawOptionSet& TScreensettings::GetSizingDrawSet() const
     return FState->SizingDrawSet;
 }
 
-const TDrawOptionSet& TScreensettings::GetNormalDrawSet() const
-{
-    return FState->NormalDrawSet;
-}
-
 void ApplySizingDrawOptions()
 {
     ApplyDrawSet(SizingDrawOptions);

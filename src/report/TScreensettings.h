@@ -79,7 +79,6 @@ public:
     void ReadFromFile(BlockFile& F);
 
     const TDrawOptionSet& GetSizingDrawSet() const;
-    const TDrawOptionSet& GetNormalDrawSet() const;
 
 private:
     struct TState;

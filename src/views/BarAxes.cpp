@@ -126,8 +126,6 @@ void LocalAxisDirection(int32_t B, double Roll, TVector3& D)
     D = {v.x * std::cos(a) + v.y * std::sin(a), v.z, v.x * std::sin(a) - v.y * std::cos(a)};
 }
 
-TVector3 Vector3(double X, double Y, double Z) { return {X, Y, Z}; }
-
 void CrossProduct(const TVector3& A, const TVector3& B, TVector3& C)
 {
     C = {A.y * B.z - A.z * B.y, A.z * B.x - A.x * B.z, A.x * B.y - A.y * B.x};

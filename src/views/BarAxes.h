@@ -29,7 +29,6 @@ void MapBarLocalVector(const TMatrix4& M, double& X, double& Y, double& Z, const
 // The direction of the bar's local axis for a roll of Roll radians.
 void LocalAxisDirection(int32_t B, double Roll, TVector3& D);
 
-TVector3 Vector3(double X, double Y, double Z);
 void CrossProduct(const TVector3& A, const TVector3& B, TVector3& C);
 double VectorLength(const TVector3& A);
 void ScaleVector(const TVector3& A, TVector3& C, double K);

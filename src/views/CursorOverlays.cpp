@@ -312,12 +312,6 @@ void DrawDraggedBar(int32_t Bar, TPoint From, TPoint To)
     Line(end(b->StartNode), end(b->EndNode));
 }
 
-void ClipToViewArea(int View)
-{
-    const TRect& r = WindowRects[static_cast<size_t>(std::clamp(View, 0, 5))];
-    DevClipRect({r.Left, r.Top, r.Right - 15, r.Bottom - 15});
-}
-
 bool PointInViewArea(TPoint P)
 {
     const TRect& r = WindowRects[1];

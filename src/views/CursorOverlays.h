@@ -29,8 +29,6 @@ void DrawZoomRectangle(TPoint P1, TPoint P2);
 void DrawPickedPointMarks(TPoint P1, TPoint P2, TPoint P3);
 // The bar's line in view 1 with its selected end nodes moved by To - From (the caller sets the pen).
 void DrawDraggedBar(int32_t Bar, TPoint From, TPoint To);
-// Clips the device to the view's drawing area (its window rectangle less the scroll bars).
-void ClipToViewArea(int View);
 bool PointInViewArea(TPoint P);
 
 // The status line: the two labels of the first structure window; installed by that window.

@@ -426,13 +426,6 @@ void DrawBarLabelLines(int View, int32_t Bar, TPoint S, TPoint E)
 
 } // namespace
 
-void DrawBarWithNodes(int View, int32_t Bar)
-{
-    DrawNode(View, BarTable[Bar]->StartNode);
-    DrawNode(View, BarTable[Bar]->EndNode);
-    DrawBar(View, Bar);
-}
-
 void MoveToWorld(int View, double X, double Z, double Y)
 {
     TPoint2D p;

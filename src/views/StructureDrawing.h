@@ -62,7 +62,6 @@ void DrawNodeSelected(int View, int32_t Node);
 void DrawHiddenNode(int View, int32_t Node);
 void DrawBar(int View, int32_t Bar);
 void DrawBarLine(int View, int32_t Bar);
-void DrawBarWithNodes(int View, int32_t Bar);
 
 // Axis symbols and grid points.
 void DrawGlobalAxesSymbol(int View);

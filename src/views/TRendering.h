@@ -23,10 +23,6 @@ struct TRenderBitmap {
     ptrdiff_t Stride = 0;
     uint32_t* Bits = nullptr;
 
-    void SetPixel(int32_t Row, int32_t Column, uint8_t R, uint8_t G, uint8_t B)
-    {
-        Bits[Row * Stride + Column] = 0xFF000000u | (uint32_t(R) << 16) | (uint32_t(G) << 8) | B;
-    }
     uint32_t Pixel(int32_t Row, int32_t Column) const { return Bits[Row * Stride + Column]; }
 };
 
@@ -64,7 +60,6 @@ public:
     ~TRendering();
 
     void SetLightDirection(const TVector3& V);
-    const TVector3& LightDirection() const { return FLightDirection; }
     // Not owned; it must outlive every RenderPolygons call. The depth grid starts empty.
     void SetBitmap(TRenderBitmap* Bitmap);
     TRenderBitmap* Bitmap() const { return FBitmap; }
@@ -78,7 +73,6 @@ public:
     // Stored depth of scan cell (x, y): 1e200 outside the grid (never overdrawn), -1e200 for an empty cell.
     double StoredDepth(int32_t X, int32_t Y) const;
 
-    static TVector3 MakeVector(double x, double y, double z) { return {x, y, z}; }
     static TVector3 Cross(const TVector3& a, const TVector3& b);
     static double Dot(const TVector3& a, const TVector3& b);
     static double VectorLength(const TVector3& a);

@@ -114,16 +114,6 @@ void DrawTextRightStandardFont(bool Italic, int32_t X, int32_t Y, const std::str
     InStandardFont([&] { DrawTextRight(Italic, X, Y, S, Bold); });
 }
 
-void DrawQuantityLeft(int Q, bool Italic, int32_t X, int32_t Y, bool Bold, double Value)
-{
-    DrawTextLeft(Italic, X, Y, Quantity(Q, Value), Bold);
-}
-
-void DrawQuantityRight(int Q, bool Italic, int32_t X, int32_t Y, bool Bold, double Value)
-{
-    DrawTextRight(Italic, X, Y, Quantity(Q, Value), Bold);
-}
-
 void DrawQuantityCentredBoth(int Q, bool Italic, int32_t X, int32_t Y, bool Bold, double Value)
 {
     DrawTextCentredBoth(Italic, X, Y, Quantity(Q, Value), Bold);

@@ -27,8 +27,6 @@ void DrawTextCentredBoth(bool Italic, int32_t X, int32_t Y, const std::string& S
 void DrawTextLeftStandardFont(bool Italic, int32_t X, int32_t Y, const std::string& S, bool Bold);
 void DrawTextRightStandardFont(bool Italic, int32_t X, int32_t Y, const std::string& S, bool Bold);
 // A value in the internal unit of quantity Quantity (10000..10050), written in the user's unit.
-void DrawQuantityLeft(int Quantity, bool Italic, int32_t X, int32_t Y, bool Bold, double Value);
-void DrawQuantityRight(int Quantity, bool Italic, int32_t X, int32_t Y, bool Bold, double Value);
 void DrawQuantityCentredBoth(int Quantity, bool Italic, int32_t X, int32_t Y, bool Bold, double Value);
 // Width and height of S in the view font, in drawing units, each plus one.
 void MeasureText(bool Italic, bool Bold, const std::string& S, int32_t& Width, int32_t& Height);

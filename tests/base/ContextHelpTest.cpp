@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "EnglishTexts.h"
 #include "TestEnvironment.h"
-#include "base/TTaalBox.h"
 #include "platform/Folders.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
@@ -73,25 +73,29 @@ TEST(ContextHelpTest, ViewerFailuresAreReported)
     EXPECT_TRUE(messages.TextWasShown("problem to open the help file"));
 }
 
-TEST(ContextHelpTest, OtherLanguagesGetTheMessageOfTheMainWindowsLanguageFile)
+TEST(ContextHelpTest, OtherLanguagesGetTheMessageInTheirOwnLanguage)
 {
-    test::TTempFolder folder;
-    {
-        std::ofstream out(folder.File("TaalStr.Txt"), std::ios::binary);
-        out << "Strings|\t\t*\t*\t*\t*\t*\t*\t*\t*\t*\t*\r\n";
-        for (int i = 0; i <= 758; ++i)
-            out << "Strings|" << i << "\tCaption\ttekst " << i << "\t*\t*\ttext " << i << "\t*\t*\t*\t*\t*\t*\r\n";
+    // No help file but Dutch and French: a help button or the contents in another language open nothing
+    // and say so in that language, from the shipped text table.
+    const test::TEnglishTexts texts;
+    const struct {
+        int Language;
+        const char* Text;
+    } cases[] = {
+        {3, "Die Hilfeseiten gibt es nur auf Niederländisch und Französisch: wählen Sie eine dieser "
+            "Sprachen, um sie zu lesen."},
+        {4, "The help pages exist in Dutch and French only: choose one of these languages to read them."},
+    };
+    for (const auto& c : cases) {
+        TRecordingHelpViewer viewer;
+        TRecordingMessageUi messages;
+        EXPECT_TRUE(ShowHelpFor("DlgID_400", c.Language));
+        EXPECT_TRUE(ShowHelpContents(c.Language));
+        EXPECT_TRUE(viewer.Requests.empty()) << c.Language;
+        ASSERT_EQ(messages.Shown.size(), 2u) << c.Language;
+        for (const auto& shown : messages.Shown)
+            EXPECT_EQ(shown.Text, c.Text) << c.Language;
     }
-    TTaalBox mainBox(nullptr);
-    mainBox.Translate(4, folder.Path);
-    SetHelpMessageSource(&mainBox);
-    TRecordingHelpViewer viewer;
-    TRecordingMessageUi messages;
-    EXPECT_TRUE(ShowHelpFor("DlgID_400", 4));
-    SetHelpMessageSource(nullptr);
-    EXPECT_TRUE(viewer.Requests.empty());
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Text, "text 758");
 }
 
 // Every window of the topic table has its page in both help files, with a heading, a paragraph that says

@@ -10,7 +10,7 @@
 #include "EnglishTexts.h"
 #include "analysis/TDynamischeResultatenReeksen.h"
 #include "analysis/TRekenhart.h"
-#include "design/CheckToolWindow.h"
+#include "mainwindow/MainFormHost.h"
 #include "mainwindow/AnalysisDriverDynamic.h"
 #include "mainwindow/MainFormRefresh.h"
 #include "model/FileState.h"
@@ -97,21 +97,21 @@ TEST_F(AnalysisDriverTest, DynamicRunPublishesTheModesOfTheCantilever)
     EXPECT_EQ(dyn.GetModeSeries(1)->BarCount(), 4);
 }
 
-TEST_F(AnalysisDriverTest, TheMemberCheckToolWindowIsToldOfTheDynamicResults)
+TEST_F(AnalysisDriverTest, TheMainWindowIsToldWhetherTheFirstDynamicSeriesIsAnEnvelope)
 {
-    struct TWindow : ICheckToolWindow {
-        void DynamicResultsPresent(bool Envelope) override { Told.push_back(Envelope); }
+    // The main window's result buttons show the second bound of an envelope and offer combined
+    // displacements only for a plain series: after a dynamic run it hears once which one series 1 is.
+    struct THost : IMainFormHost {
+        void SetFirstSeriesButtons(bool Envelope) override { Told.push_back(Envelope); }
         std::vector<bool> Told;
-    } window;
+    } host;
     BuildCantilever(true);
     TSelfWeightMass mass;
-    // Without the window the run goes as before; with it the window hears once, of a single series.
+    IMainFormHost* previous = SetMainFormHost(&host);
     RunAnalysis(DynamicHeadless());
+    SetMainFormHost(previous);
     ASSERT_TRUE(ResultsAvailable);
-    ICheckToolWindow* previous = SetCheckToolWindow(&window);
-    RunAnalysis(DynamicHeadless());
-    SetCheckToolWindow(previous);
-    EXPECT_EQ(window.Told, std::vector<bool>{false});
+    EXPECT_EQ(host.Told, std::vector<bool>{false});
 }
 
 TEST_F(AnalysisDriverTest, MechanismInADynamicRunLeavesNothingBehind)

@@ -439,11 +439,6 @@ void TSoortAnalyseForm::hideEvent(QHideEvent* Event)
     QDialog::hideEvent(Event);
 }
 
-bool TSoortAnalyseForm::CanClose() const
-{
-    return ValidNonNegative(Edit2) && ValidNonNegative(Edit4) && ValidNonNegative(Edit5);
-}
-
 bool TSoortAnalyseForm::CanAccept()
 {
     return RefuseUnreadableFields() && RefuseValuesOutOfRange(this) && RefuseTimeIntegrationWithoutLength();

@@ -57,8 +57,6 @@ public:
     bool TimeStepOffered() const;
     bool HasTimeSignals() const;
 
-    // Whether the three fields that must hold numbers of at least 0 do.
-    bool CanClose() const;
     // OK asks that the fields of the page the run takes hold numbers of at least 0 (a text that is no number
     // or a negative one is refused naming its field) and that the iteration and eigenvector counts lie within
     // their ranges; a count outside is refused with its range (the dialog stays open). A dynamic run with

@@ -14,7 +14,6 @@ public:
     static constexpr int kRepeat = 100;      // ms
 
     TTimerSpeedButton(bool Up, QWidget* parent);
-    bool IsPressed() const { return FPressed; }
     bool TimerAllowed = true;
     bool FocusRect = false;
     // The repeat timer; made on the first press.

@@ -14,7 +14,6 @@ class TZahlEdit : public QLineEdit {
 public:
     explicit TZahlEdit(QWidget* parent = nullptr);
 
-    bool ReturnBeep = false;
     int32_t ZLaenge = 0;
     int32_t ZNachkomma = 0;
 
@@ -22,7 +21,6 @@ public:
     void SetZahlInt(int32_t Value);
     float ZahlReal() const;
     void SetZahlReal(float Value);
-    bool ZNullAnzeigen() const { return FNullAnzeigen; }
     void SetZNullAnzeigen(bool Show);
 
 protected:

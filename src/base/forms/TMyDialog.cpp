@@ -30,9 +30,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr int kFrameBoxGap = 4;
-constexpr uint8_t kBlackGrayLevel = 2;
-
 QString ToQt(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -194,15 +191,6 @@ void TMyDialog::FrameDItemRect(int itemNr, int gap)
     if (std::find(FFramedItems.begin(), FFramedItems.end(), frame) == FFramedItems.end())
         FFramedItems.push_back(frame);
     update();
-}
-
-void TMyDialog::frameBox(int itemNr, uint8_t gray)
-{
-    TRect r = ItemRectOnDialog(itemNr);
-    ShrinkRect(r, -kFrameBoxGap, -kFrameBoxGap);
-    DevSetGrayLevel(gray);
-    DevFrameRect(r);
-    DevSetGrayLevel(kBlackGrayLevel);
 }
 
 void TMyDialog::paintEvent(QPaintEvent* event)

@@ -48,11 +48,6 @@ public:
     // Frames the item, Gap pixels outside its bounds, on the dialog through the drawing device. A
     // widget paints only while it handles a paint event, so the frame is kept and drawn on every paint.
     void FrameDItemRect(int itemNr, int gap);
-    // Frames the item 4 pixels outside its bounds on the current device canvas in gray level Gray (0
-    // white, 1 silver, else black), then sets black; for dialogs that paint their own decorations.
-    void frameBox(int itemNr, uint8_t gray);
-    void ShadeDItem(int) {}
-    void UnShadeDItem(int) {}
 
     // Enabled exactly when Hilite is 0; callers pass 255 to dim an item.
     void HiliteControl(int itemNr, int hilite);

@@ -16,7 +16,6 @@ class TPaintSpeedButton : public QToolButton {
 public:
     explicit TPaintSpeedButton(QWidget* parent = nullptr);
 
-    TColor PaintColor() const { return FPaintColor; }
     void SetPaintColor(TColor color);
 
     // The canvas comes with its pen colour set; the offsets shift the figure.

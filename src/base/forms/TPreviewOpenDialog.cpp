@@ -77,17 +77,6 @@ TPreviewOpenDialog::TPreviewOpenDialog(QWidget* parent) : QFileDialog(parent)
 
 TPreviewOpenDialog::~TPreviewOpenDialog() = default;
 
-void TPreviewOpenDialog::SetPaintBoxHeight(int height)
-{
-    FPaintBoxHeight = height;
-    FPaintPanel->setFixedHeight(height);
-}
-
-int TPreviewOpenDialog::PaintBoxWidth() const
-{
-    return FPaintBox->width();
-}
-
 bool TPreviewOpenDialog::Execute()
 {
     return exec() == QDialog::Accepted;

@@ -23,13 +23,8 @@ public:
     ~TPreviewOpenDialog() override;
 
     bool ShowCrossOnException = true;
-    TColor PaintBoxColor() const { return FPaintBoxColor; }
-    void SetPaintBoxColor(TColor color) { FPaintBoxColor = color; } // "PaintPanel" keeps the colour it got
-    int PaintBoxHeight() const { return FPaintBoxHeight; }
-    void SetPaintBoxHeight(int height);
     // The preview's canvas and width, for OnPaint.
     ICanvas* PaintBoxCanvas() { return FCanvas.get(); }
-    int PaintBoxWidth() const;
     std::function<void(TPreviewOpenDialog* sender)> OnPaint;
 
     // The file selected now.

@@ -16,7 +16,6 @@ class TProgressForm : public QDialog {
 public:
     explicit TProgressForm(QWidget* parent = nullptr);
 
-    bool CanCancel() const { return FCanCancel; }
     void SetCanCancel(bool value);
     bool Cancelled = false;
     void SetTitle(const QString& text);

@@ -19,7 +19,6 @@ public:
 
     // The range the box takes; the value is put within it.
     void SetAllowedRange(int Minimum, int Maximum);
-    void SetAllowedMinimum(int Minimum) { SetAllowedRange(Minimum, std::max(Minimum, FMaximum)); }
     void SetAllowedMaximum(int Maximum) { SetAllowedRange(std::min(FMinimum, Maximum), Maximum); }
     int AllowedMinimum() const { return FMinimum; }
     int AllowedMaximum() const { return FMaximum; }

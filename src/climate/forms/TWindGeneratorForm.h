@@ -43,7 +43,6 @@ public:
     void PickFoot(Qt::MouseButton Button, QPoint At);
     const std::vector<TNodeRect>& NodeRects() const { return FNodeRects; }
     const TParametreEurocodeTerrain& CurrentTerrain() const { return Terrain; }
-    const TInternalPressure& CurrentPressure() const { return Pressure; }
     double GetFaceLength() const { return FaceLength; }
     // The width of structure a frame carries: exactly 1 m for a repeating structure or a slab, whose loads
     // are per metre of width, else the spacing the engineer entered.

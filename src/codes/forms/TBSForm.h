@@ -20,10 +20,6 @@ public:
     TBSNorm* Norm = nullptr;
     TCheckNorm* CheckObject() const override;
 
-    // Shows the note of detail N (the numbers of the button table).
-    void ShowDetail(int32_t N) { SelectDetail(N); }
-    void UpdateRatioLabels() { FillResultLabels(); }
-
 protected:
     void SetAxisCaptions() override;
     void FillOwnValues() override;

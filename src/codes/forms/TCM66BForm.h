@@ -20,9 +20,6 @@ public:
     TCM66BNorm* Norm = nullptr;
     TCheckNorm* CheckObject() const override;
 
-    void ShowDetail(int32_t N) { SelectDetail(N); }
-    void UpdatePercentages() { FillResultLabels(); }
-
 protected:
     void SetAxisCaptions() override;
     void BeforeLengthsApplied() override;

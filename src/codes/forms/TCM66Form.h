@@ -22,9 +22,6 @@ public:
     TCM66Norm* Norm = nullptr;
     TCheckNorm* CheckObject() const override;
 
-    void ShowDetail(int32_t N) { SelectDetail(N); }
-    void FillPercentageLabels() { FillResultLabels(); }
-
     // The restraint spacings for M > 0 and M < 0.
     QLineEdit *elgpos = nullptr, *elgneg = nullptr;
 

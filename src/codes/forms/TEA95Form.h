@@ -23,7 +23,6 @@ public:
     // Cleared for good once a governing stability ratio reads exactly 10 (beyond the code's range).
     bool RecheckAllowed = true;
 
-    void ShowDetail(int32_t N) { SelectDetail(N); }
     // The ratio labels, and RecheckAllowed from the stability ratios.
     void UpdatePercentages();
 

@@ -21,10 +21,6 @@ public:
     TNLNorm* Norm = nullptr;
     TCheckNorm* CheckObject() const override;
 
-    // Shows the note of detail N (the numbers of the button table).
-    void SetDetail(int32_t N) { SelectDetail(N); }
-    void ShowResults() { FillResultLabels(); }
-
     // The restraint spacing for negative moments keeps the capital of its name.
     QLineEdit* ElmaxNeg = nullptr;
 

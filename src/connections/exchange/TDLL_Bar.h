@@ -47,7 +47,6 @@ public:
 
     // Stamps the member's three numbers on the element and appends it (owned).
     void AddElement(std::unique_ptr<TDLL_Element> Element);
-    void ClearElements() { FElements.clear(); }
     // Counted from 1; nullptr outside.
     TDLL_Element* GetElement(int32_t Index) const;
     int32_t ElementCount() const { return static_cast<int32_t>(FElements.size()); }

@@ -28,7 +28,6 @@ public:
     // Stamps the connection's node and connection numbers and its next bar number (from 1) on the member
     // and its elements, and appends it (owned).
     void AddBar(std::unique_ptr<TDLL_Bar> Bar);
-    void ClearBars() { FBars.clear(); }
     // Counted from 0; nullptr outside.
     TDLL_Bar* GetBar(int32_t Index) const;
     int32_t BarCount() const { return static_cast<int32_t>(FBars.size()); }

@@ -32,7 +32,6 @@ public:
     // Stamps the joint's number and the next connection number (from 1) on the connection, that number on
     // its members, and both on their elements (a member keeps its own node number); appends it (owned).
     void AddConnection(std::unique_ptr<TDLL_Connection> Connection);
-    void ClearConnections() { FConnections.clear(); }
     // Counted from 0; nullptr outside.
     TDLL_Connection* GetConnection(int32_t Index) const;
     int32_t ConnectionCount() const { return static_cast<int32_t>(FConnections.size()); }

@@ -74,7 +74,6 @@ public:
     const std::string& GetName() const { return FName; }
     void SetName(const std::string& Value) { FName = Value; }
     int32_t GetMaterialType() const { return FMaterialType; }
-    void SetMaterialType(int32_t Value) { FMaterialType = Value; }
     double GetYoungModulus() const { return FYoungModulus; }
     void SetYoungModulus(double Value) { FYoungModulus = Value; }
     double GetTransversalYoungModulus_G() const { return FTransversalYoungModulus_G; }
@@ -87,7 +86,6 @@ public:
     void SetDensity(double Value) { FDensity = Value; }
     bool GetDefaultMaterial() const { return FDefaultMaterial; }
     void SetDefaultMaterial(bool Value) { FDefaultMaterial = Value; }
-    bool GetDoNotKeepInLib() const { return FDoNotKeepInLib; }
     int32_t GetMaterialVersion() const { return FMaterialVersion; }
     int32_t GetStandardID() const { return FStandardID; }
     void SetStandardID(int32_t Value) { FStandardID = Value; }
@@ -95,9 +93,6 @@ public:
     const std::vector<std::unique_ptr<TConcreteParameters>>& ConcreteParameters() const { return FConcrete; }
     const std::vector<std::unique_ptr<TSteelParameters>>& SteelParameters() const { return FSteel; }
     const std::vector<TTimberParameters>& TimberParameters() const { return FTimber; }
-    // Appends a set, which the material then owns.
-    void AddSteelParameters(std::unique_ptr<TSteelParameters> Set) { FSteel.push_back(std::move(Set)); }
-    void AddConcreteParameters(std::unique_ptr<TConcreteParameters> Set) { FConcrete.push_back(std::move(Set)); }
 
 private:
     // The concrete set of Norm and NAD, else the code's own; -1 (nullptr) for none.

@@ -116,7 +116,6 @@ public:
     // Index < 1 is ignored; the list grows with zeros to Index.
     void SetDimension(int32_t Index, double Value);
     int32_t DimensionCount() const { return static_cast<int32_t>(FDimensions.size()); }
-    void ClearDimensions() { FDimensions.clear(); }
 
     // Raises the number of property sets to Index + 1 (new sets zero); never lowers it.
     void EnsurePropertyRecord(int32_t Index);
@@ -127,17 +126,11 @@ public:
     double GetSurface(int32_t Index) const { return Value(Index, &TSectionProperties::Surface); }
     double GetIy(int32_t Index) const { return Value(Index, &TSectionProperties::Iy); }
     double GetIz(int32_t Index) const { return Value(Index, &TSectionProperties::Iz); }
-    double GetWyu(int32_t Index) const { return Value(Index, &TSectionProperties::Wyu); }
     double GetWyb(int32_t Index) const { return Value(Index, &TSectionProperties::Wyb); }
     double GetWzl(int32_t Index) const { return Value(Index, &TSectionProperties::Wzl); }
     double GetWzr(int32_t Index) const { return Value(Index, &TSectionProperties::Wzr); }
-    double GetWply(int32_t Index) const { return Value(Index, &TSectionProperties::Wply); }
-    double GetWplz(int32_t Index) const { return Value(Index, &TSectionProperties::Wplz); }
-    double GetYplyz(int32_t Index) const { return Value(Index, &TSectionProperties::Yplyz); }
-    double GetZplyz(int32_t Index) const { return Value(Index, &TSectionProperties::Zplyz); }
 
     const void* GetOwner() const { return FOwner; }
-    bool GetDefined() const { return FDefined; }
     void SetDefined(bool Value) { FDefined = Value; }
     const std::string& GetSectionName() const { return FSectionName; }
     void SetSectionName(const std::string& Value) { FSectionName = Value; }
@@ -149,15 +142,11 @@ public:
     void SetPropertyCalculated(bool Value) { FPropertyCalculated = Value; }
     bool GetRolled() const { return FRolled; }
     void SetRolled(bool Value) { FRolled = Value; }
-    bool GetCool() const { return FCool; }
     void SetCool(bool Value) { FCool = Value; }
     bool GetActive() const { return FActive; }
     double GetUpperCover() const { return FUpperCover; }
     void SetUpperCover(double Value) { FUpperCover = Value; }
-    double GetLowerCover() const { return FLowerCover; }
-    void SetLowerCover(double Value) { FLowerCover = Value; }
     double GetLeftCover() const { return FLeftCover; }
-    void SetLeftCover(double Value) { FLeftCover = Value; }
     double GetRightCover() const { return FRightCover; }
     void SetRightCover(double Value) { FRightCover = Value; }
 

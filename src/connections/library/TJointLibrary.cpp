@@ -261,49 +261,6 @@ void TJointLibrary::AddListedJoint(const TNoeud& Joint, const std::string& Name,
     FListed.push_back(std::move(element));
 }
 
-TNoeud* TJointLibrary::GetListedJoint(int32_t Index) const
-{
-    if (Index < 1 || Index > ListedJointCount()) {
-        ShowMessage("Problem to read the node in the library");
-        return nullptr;
-    }
-    return FListed[static_cast<size_t>(Index) - 1].Joint.get();
-}
-
-int32_t TJointLibrary::ListedRowCount(int32_t Index) const
-{
-    if (Index < 1 || Index > ListedJointCount())
-        return 0;
-    return static_cast<int32_t>(FListed[static_cast<size_t>(Index) - 1].Rows.size());
-}
-
-int32_t TJointLibrary::GetListedRowValue(int32_t Index, int32_t Row, int32_t Column) const
-{
-    if (Row < 1 || Row > ListedRowCount(Index) || Column < 1 || Column > 10)
-        return -1;
-    return FListed[static_cast<size_t>(Index) - 1].Rows[static_cast<size_t>(Row) - 1][static_cast<size_t>(Column) - 1];
-}
-
-void TJointLibrary::DeleteListedRow(int32_t Index, int32_t Row)
-{
-    const int32_t rows = ListedRowCount(Index);
-    if (Row < 1 || Row > rows)
-        return;
-    if (rows == 1) {
-        DeleteListedJoint(Index);
-        return;
-    }
-    auto& list = FListed[static_cast<size_t>(Index) - 1].Rows;
-    list.erase(list.begin() + (Row - 1));
-}
-
-void TJointLibrary::DeleteListedJoint(int32_t Index)
-{
-    if (Index < 1 || Index > ListedJointCount())
-        return;
-    FListed.erase(FListed.begin() + (Index - 1));
-}
-
 bool IsEntryAssignedInModel(const std::string& Id)
 {
     const uint32_t handle = ConnectionIdHandle(Id);
@@ -318,20 +275,6 @@ bool IsEntryAssignedInModel(const std::string& Id)
 TJointLibrary* LiveJointLibrary()
 {
     return AnalyseModel ? dynamic_cast<TJointLibrary*>(&AnalyseModel->ConnectionLibrary()) : nullptr;
-}
-
-bool FindProjectEntryById(const std::string& Id, int32_t& Index)
-{
-    const TJointLibrary* library = LiveJointLibrary();
-    Index = library ? library->FindProjectEntry(Id) : -1;
-    return Index >= 0;
-}
-
-bool FindUserEntryById(const std::string& Id, int32_t& Index)
-{
-    const TJointLibrary* library = LiveJointLibrary();
-    Index = library ? library->FindUserEntry(Id) : -1;
-    return Index >= 0;
 }
 
 void InstallConnectionLibrary()

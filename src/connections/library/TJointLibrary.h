@@ -79,13 +79,6 @@ public:
     void AddListedJoint(const TNoeud& Joint, const std::string& Name, int32_t NodeNumber,
                         const std::array<int32_t, 9>& Bars);
     TNodelist& GetListedJoints() { return FListed; }
-    // Element Index's own joint; outside 1..count "Problem to read the node in the library" and nullptr.
-    TNoeud* GetListedJoint(int32_t Index) const;
-    int32_t ListedRowCount(int32_t Index) const;
-    // -1 past the element's rows; Column 1 the node, 2..10 the bars.
-    int32_t GetListedRowValue(int32_t Index, int32_t Row, int32_t Column) const;
-    void DeleteListedRow(int32_t Index, int32_t Row);
-    void DeleteListedJoint(int32_t Index);
 
     // Files.
     void WriteToModelFile(BlockFile& F) override;
@@ -97,7 +90,6 @@ public:
     // as ".bak" and gives false (after "Problem to read the library with the nodes" when ShowFailure); the
     // file itself is written again only after the user entries were edited.
     bool LoadUserLibrary(bool ShowFailure = true);
-    bool UserLibraryChanged() const { return FUserChanged; }
     // For a caller that changed user entries in place.
     void MarkUserLibraryChanged() { FUserChanged = true; }
     static std::string UserLibraryPath();
@@ -133,9 +125,6 @@ bool IsEntryAssignedInModel(const std::string& Id);
 
 // The live structure's library; nullptr while the stand-in is installed.
 TJointLibrary* LiveJointLibrary();
-// The first entry of the live library's project (user) list with that id.
-bool FindProjectEntryById(const std::string& Id, int32_t& Index);
-bool FindUserEntryById(const std::string& Id, int32_t& Index);
 
 // Makes every new TAnalyseModel own a TJointLibrary; the node labels read the names of the entries.
 void InstallConnectionLibrary();

@@ -28,7 +28,6 @@ public:
     void AddJoint(const TNoeud& Joint);
     void AddBars(const std::vector<int32_t>& Bars);
     void AddNode(int32_t NodeNumber);
-    int AssignmentCount() const { return static_cast<int>(FNodes.size()); }
 
     // Every joint a tube joint (or none): only the normal-force criteria apply. Every joint of a
     // moment-free type: the moment criteria do not apply.

@@ -24,10 +24,7 @@ public:
     int SolidSegmentCount() const { return static_cast<int>(SolidSegments.size()); }
     int DashedSegmentCount() const { return static_cast<int>(DashedSegments.size()); }
     int TextCount() const { return static_cast<int>(Texts.size()); }
-    // Points / Position stay unchanged for an index out of range (a text then comes back empty).
-    void GetPolygon(int index, arrayofdoublexy& points) const { CopyEntry(Polygons, index, points); }
-    void GetSolidSegment(int index, arrayofdoublexy& points) const { CopyEntry(SolidSegments, index, points); }
-    void GetDashedSegment(int index, arrayofdoublexy& points) const { CopyEntry(DashedSegments, index, points); }
+    // Position stays unchanged for an index out of range (the text then comes back empty).
     void GetSketchText(int index, TDoubleXY& position, std::string& text) const;
     void AddPolygon(const arrayofdoublexy& points) { Polygons.push_back(points); }
     void AddSolidSegment(const arrayofdoublexy& points) { SolidSegments.push_back(points); }
@@ -39,12 +36,6 @@ public:
     std::vector<arrayofdoublexy> SolidSegments;
     std::vector<TextInDraw> Texts;
     std::vector<arrayofdoublexy> DashedSegments;
-
-private:
-    static void CopyEntry(const std::vector<arrayofdoublexy>& list, int index, arrayofdoublexy& points) {
-        if (index >= 0 && index < static_cast<int>(list.size()))
-            points = list[index];
-    }
 };
 
 inline void TJointSketch::GetSketchText(int index, TDoubleXY& position, std::string& text) const {

@@ -52,7 +52,6 @@ public:
     void ClearLoads() { FLoads.clear(); }
 
     void SetConnectionIndex(int32_t v) { FConnectionIndex = v; }
-    int32_t GetConnectionIndex() const { return FConnectionIndex; }
     int32_t GetFirstBar() const { return FFirstBar; }
     void SetFirstBar(int32_t v) { FFirstBar = v; }
     int32_t GetSecondBar() const { return FSecondBar; }

@@ -98,7 +98,6 @@ public:
     double GetAnchorageLength() const { return FAnchorageLength; }
     void SetAnchorageLength(double v) { FAnchorageLength = v; }
     bool GetIsType2() const { return FIsType2; }
-    void SetIsType2(bool v) { FIsType2 = v; }
     bool GetIsSpecial() const { return FIsSpecial; }
     void SetIsSpecial(bool v) { FIsSpecial = v; }
     double GetFixedMaxNormalForce() const { return FFixedMaxNormalForce; }
@@ -106,13 +105,11 @@ public:
     double GetFixedMaxShear() const { return FFixedMaxShear; }
     void SetFixedMaxShear(double v) { FFixedMaxShear = v; }
     bool GetIsType3Or4() const { return FIsType3Or4; }
-    void SetIsType3Or4(bool v) { FIsType3Or4 = v; }
     double GetPlateThickness() const { return FPlateThickness; }
     void SetPlateThickness(double v) { FPlateThickness = v; }
     double GetPlateSize() const { return FPlateSize; }
     void SetPlateSize(double v) { FPlateSize = v; }
     bool GetIsType3() const { return FIsType3; }
-    void SetIsType3(bool v) { FIsType3 = v; }
     const std::string& GetName() const { return FName; }
 
 private:

@@ -74,7 +74,6 @@ public:
     void WriteToStream(BlockFile& F) const override;
     void ReadFromStream(bool& OK, BlockFile& F) override;
     TGroupeBoulon* GetBolts() const { return FBolts.get(); }
-    TGroupeSoudure* GetWelds1() const { return FWelds1.get(); }
     TGroupeSoudure* GetWelds2() const { return FWelds2.get(); }
     TMateriaal* GetMaterial() const { return FMaterial.get(); }
 

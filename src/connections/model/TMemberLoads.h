@@ -25,7 +25,6 @@ public:
     void SetM(int i, double v) { FM[i] = v; }
     void SetV(int i, double v) { FV[i] = v; }
     void SetMo(int i, double v) { FMo[i] = v; }
-    void SetVo(int i, double v) { FVo[i] = v; }
     double GetN(int i) const { return FN[i]; }
     double GetM(int i) const { return FM[i]; }
     double GetV(int i) const { return FV[i]; }

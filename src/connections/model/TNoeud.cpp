@@ -215,15 +215,6 @@ bool TConnexion::Matches(const TConnexion& other, bool mode) const {
 TNoeud::TNoeud() = default;
 TNoeud::~TNoeud() = default;
 
-bool TNoeud::HasPinnedBeam() const {
-    switch (FNodeType) {
-    case 25: case 26: case 36: case 37: case 38: case 39: case 301: case 43: case 44: case 45:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TNoeud::Assign(const TNoeud& source) {
     GuardedJointAssign("TNoeud", [&] {
         CopyObjectList(source.FConnections, FConnections, [] { return std::make_unique<TConnexion>(); });

@@ -102,7 +102,6 @@ public:
     void SetAddedLowerHeightVariableSection(double v) { FHaunch[1] = v; }
     double GetLengthVariableSection() const { return FHaunch[2]; }
     void SetLengthVariableSection(double v) { FHaunch[2] = v; }
-    double GetLowerLengthVariableSection() const { return FHaunch[3]; }
     void SetLowerLengthVariableSection(double v) { FHaunch[3] = v; }
     bool GetReadFromOldStream() const { return FReadFromOldStream; }
 
@@ -145,7 +144,6 @@ public:
     // Rebuilds the sketches of every member and tube member; done before each drawing.
     void BuildSketches();
 
-    void ClearConnections() { FConnections.clear(); }
     int ConnectionCount() const { return static_cast<int>(FConnections.size()); }
     void AddConnection(std::unique_ptr<TConnexion> c) { FConnections.push_back(std::move(c)); }
     TConnexion* GetConnection(int index) const { return FConnections[index].get(); }
@@ -163,8 +161,6 @@ public:
     void SetNodeType(int32_t v) { FNodeType = v; }
     const std::string& GetText() const { return FText; }
     void SetText(const std::string& v) { FText = v; }
-    // The joint types whose recognisers flag a beam with a pinned connection.
-    bool HasPinnedBeam() const;
 
 private:
     std::vector<std::unique_ptr<TConnexion>> FConnections;

@@ -44,7 +44,6 @@ public:
     void AddElement(std::unique_ptr<TConnectionElement> element) { FElements.push_back(std::move(element)); }
 
     void SetConnectionIndex(int32_t v) { FConnectionIndex = v; }
-    int32_t GetConnectionIndex() const { return FConnectionIndex; }
     int32_t GetIndexInConnection() const { return FIndexInConnection; }
     void SetIndexInConnection(int32_t v) { FIndexInConnection = v; }
     int32_t GetFirstBar() const { return FFirstBar; }

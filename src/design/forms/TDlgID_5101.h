@@ -29,8 +29,6 @@ public:
     QLabel* Label2;       // "(t, to)"
     QToolButton* SBHelp;
 
-    bool StoreOnClose() const { return FStoreOnClose; }
-
 protected:
     void done(int r) override;
 

@@ -37,7 +37,6 @@ public:
     using TChooseSection = std::function<int(std::unique_ptr<TSectie>& Section)>;
     static TChooseSection SetChooseSection(TChooseSection Choose);
 
-    const std::vector<SectionClassEntry>& SectionClasses() const { return FClasses; }
     const TSectie* ChosenSection() const { return FChosenSection.get(); }
     void SetChosenSection(std::unique_ptr<TSectie> Section);
 

@@ -169,16 +169,12 @@ public:
 
     // The first step that failed ("" while none did), and what went wrong in it.
     const std::string& FailedStep() const { return FFailedStep; }
-    const std::string& FailedReason() const { return FFailedReason; }
 
     // What the import has read (tests).
     int32_t SectionCount() const { return static_cast<int32_t>(FSections.size()); }
     const TSectie& Section(int32_t I) const { return *FSections[static_cast<size_t>(I)]; }
     int32_t MaterialCount() const { return static_cast<int32_t>(FMaterials.size()); }
     const TMateriaal& Material(int32_t I) const { return *FMaterials[static_cast<size_t>(I)]; }
-    bool SectionUnrecognised(int32_t I) const { return FUnrecognised[static_cast<size_t>(I)] != 0; }
-    // The node each point of the file gave, by position (0: none).
-    const std::vector<int32_t>& PointNodes() const { return FPointNodes; }
 
 private:
     struct TTaper {
@@ -204,7 +200,6 @@ private:
     void GiveCodeFactors(LastCC& Group, int32_t LoadType);
     void BuildMemberIndex();
     void NoteBarWithoutArea(int32_t Bar, int32_t SectionIndex);
-    double MemberDistance(int32_t Bar, bool FromStart) const;
 
     TXmlImportLibraryHooks FHooks;
     std::vector<std::unique_ptr<TMateriaal>> FMaterials;

@@ -23,7 +23,6 @@ public:
     void LoadDiaphragm(TDiafragma* D);
     void SetEditFlag(uint8_t Flag) { FEditFlag = Flag; }
     void PaintColorSwatch(TColor Colour);
-    TColor ChosenColour() const { return FColour; }
     // Stand-in for the colour dialog (tests): the colour chosen, or false when cancelled.
     static bool (*ChooseColour)(TColor& Colour, QWidget* Parent);
 

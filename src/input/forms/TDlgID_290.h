@@ -19,7 +19,6 @@ public:
     explicit TDlgID_290(QWidget* parent = nullptr);
 
     void FillAssistantList();
-    const std::vector<std::string>& FileNames() const { return FFileNames; }
     // The plug-in file the start button would run ("" when none is selected).
     std::string SelectedFile() const;
 

@@ -20,8 +20,6 @@ public:
 
     // Chosen values into the values to apply, derives the kind and presses its button.
     void ShowSupportKind();
-    int ShownKind() const { return FKind; }
-    const TSupportValues& ValuesToApply() const { return FApply; }
 
 protected:
     void KindClicked(int kind) override;

@@ -16,7 +16,6 @@ public:
     // Releases the button of the current kind, presses that of the new values, and takes the new
     // rotation springs over as the current ones.
     void ShowHingeKind();
-    const THingeValues& NewValues() const { return FNew; }
 
 protected:
     void KindClicked(int kind) override;

@@ -34,7 +34,6 @@ public:
     void ChooseType(int Row);
     void NameEditLeft();
     int32_t CurrentType() const { return FCurrent; }
-    const std::vector<int32_t>& DeletedTypes() const { return FDeleted; }
 
     // Asks the name of a new type with dialog 601; empty for Cancel (tests replace it).
     std::function<std::string()> AskName;

@@ -31,11 +31,9 @@ public:
 
     // The record as the dialog leaves it: the caller's record until a confirmed close.
     const TFixedSectionRecord& EditedRecord() const { return FEditedRecord; }
-    bool Confirmed() const { return FConfirmed; }
     int CurrentShape() const { return FCurrentShape; }
     bool DimensionsChanged() const { return FDimensionsChanged; }
     const TShapeDimensions& WorkDimensions() const { return FWorkDimensions; }
-    const std::string& NewSectionName() const { return FNewSectionName; }
 
 protected:
     void done(int result) override;

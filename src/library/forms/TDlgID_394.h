@@ -32,8 +32,6 @@ public:
 
     int CurrentLibraryGroup() const { return FCurrentLibraryGroup; }
     int CurrentLibrarySection() const { return FCurrentLibrarySection; }
-    bool AppendMode() const { return FAppendMode; }
-    const TSectionLibraryBarUpdate& BarUpdate() const { return *FBarUpdate; }
 
     // The section dialog the editor opens (OpenSectionDialog unless a test replaces it).
     std::function<bool(TFixedSectionRecord&)> EditSectionRecord;

@@ -2387,23 +2387,12 @@ void TMainform::ArrangeWindows()
     Cascade();
 }
 
-bool TMainform::WindowExists(int W)
-{
-    return W >= 1 && W <= 5 && WindowForms[W];
-}
-
 void TMainform::SetMenuItemChecked(const std::string& Name, bool Checked)
 {
     if (QAction* a = Action(QString::fromStdString(Name))) {
         a->setCheckable(true);
         a->setChecked(Checked);
     }
-}
-
-void TMainform::SetMenuItemEnabled(const std::string& Name, bool Enabled)
-{
-    if (QAction* a = Action(QString::fromStdString(Name)))
-        a->setEnabled(Enabled);
 }
 
 std::string TMainform::SubMenuItemCaption(int Family, int N)

@@ -206,9 +206,7 @@ public:
     void PressPanTool() override;
     void BringWindowForward(int W) override;
     void ArrangeWindows() override;
-    bool WindowExists(int W) override;
     void SetMenuItemChecked(const std::string& Name, bool Checked) override;
-    void SetMenuItemEnabled(const std::string& Name, bool Enabled) override;
     std::string SubMenuItemCaption(int Family, int N) override;
     void InvalidateView(int V) override;
     void StartCloseTimer() override;
