@@ -466,12 +466,15 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner, TUnsetColumnLengt
     if (ReinforcementDesignDone) {
         // Not a beep alone, which many desktops do not sound: the engineer is told why nothing runs.
         SystemBeep(kBeepType);
-        TMessageRequest message;
-        message.Number = kTextAlreadyDesigned;
-        message.Text = GetLanguageText(0, kTextAlreadyDesigned, CurrentLanguage);
-        message.Caption = "Veltrik";
-        message.Type = TMsgDlgType::mtInformation;
-        MessageUi().Show(message);
+        // A project being read runs the design to find what stands; it has nothing to tell there.
+        if (!ProgressOwner || ProgressOwner->Kind() != TDesignProgressKind::ReadingDialog) {
+            TMessageRequest message;
+            message.Number = kTextAlreadyDesigned;
+            message.Text = GetLanguageText(0, kTextAlreadyDesigned, CurrentLanguage);
+            message.Caption = "Veltrik";
+            message.Type = TMsgDlgType::mtInformation;
+            MessageUi().Show(message);
+        }
         return;
     }
     NoteDesignChanged();

@@ -316,12 +316,15 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner, TUnsetColumnLeng
         Trace("EC35Calculated : true");
         // Not a beep alone, which many desktops do not sound: the engineer is told why nothing runs.
         SystemBeep(kBeepType);
-        TMessageRequest message;
-        message.Number = kTextChecksStand;
-        message.Text = Text(kTextChecksStand);
-        message.Caption = "Veltrik";
-        message.Type = TMsgDlgType::mtInformation;
-        MessageUi().Show(message);
+        // A project being read runs the design to find what stands; it has nothing to tell there.
+        if (!ProgressOwner || ProgressOwner->Kind() != TDesignProgressKind::ReadingDialog) {
+            TMessageRequest message;
+            message.Number = kTextChecksStand;
+            message.Text = Text(kTextChecksStand);
+            message.Caption = "Veltrik";
+            message.Type = TMsgDlgType::mtInformation;
+            MessageUi().Show(message);
+        }
         return;
     }
     Trace("EC35Calculated : false");

@@ -149,6 +149,12 @@ TEST_F(SteelTimberDesignRunTest, ASecondStartChecksNothingAgainAndSaysWhy)
     EXPECT_EQ(Messages.Shown[0].Text, GetLanguageText(0, 35504, CurrentLanguage));
     EXPECT_FALSE(Messages.Shown[0].Text.empty());
     EXPECT_TRUE(MemberChecksDone) << "the checks that stand stay";
+    // A project being read runs the check to find what stands: there it has nothing to tell.
+    TRecordingProgress reading(TDesignProgressKind::ReadingDialog);
+    Messages.Clear();
+    CalculateSteelAndTimber(&reading);
+    EXPECT_TRUE(SteelCalls.empty());
+    EXPECT_TRUE(Messages.Shown.empty());
 }
 
 TEST_F(SteelTimberDesignRunTest, WithoutFundamentalCombinationsNothingRuns)
