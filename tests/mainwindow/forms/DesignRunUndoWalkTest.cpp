@@ -56,6 +56,8 @@
 #include "input/forms/TLastenOpPunt.h"
 #include "exchange/dstv/DstvExport.h"
 #include "exchange/dstv/DstvImport.h"
+#include "library/LibraryFiles.h"
+#include "library/forms/TDlgID_340.h"
 #include "library/forms/TDlgID_394.h"
 #include "base/MessageTexts.h"
 #include "model/TCombinationGenerator.h"
@@ -734,6 +736,37 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryCommandThatChangesTheModelGiveBa
              dialog.SetLibrary(library);
              dialog.show();
              Messages.Answer(mrYes); // bring the bars in line
+             auto* ok = qobject_cast<QAbstractButton*>(dialog.DialogItem(1));
+             ASSERT_NE(ok, nullptr);
+             ok->click();
+             QApplication::processEvents();
+         }},
+        {"the material library gives the beams' steel a modulus 5 % higher", 42,
+         [this] {
+             const std::string steel =
+                 byteimage::GetShortString(BarTable[7]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kName,
+                                           TFixedMaterialRecord::kNameLength);
+             // The library holds the beams' steel as their sections carry it.
+             TFixedMaterialRecord own;
+             std::copy_n(BarTable[7]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize,
+                         own.Bytes.begin());
+             MaterialRecordList.push_back(own);
+             MaterialRecordCount = static_cast<int32_t>(MaterialRecordList.size());
+             TDlgID_340 dialog;
+             dialog.show();
+             auto* list = qobject_cast<QListWidget*>(dialog.DialogItem(3));
+             ASSERT_NE(list, nullptr);
+             const auto found = list->findItems(QString::fromStdString(steel), Qt::MatchExactly);
+             ASSERT_FALSE(found.isEmpty()) << steel;
+             list->setCurrentItem(found.front());
+             auto* modulus = qobject_cast<QLineEdit*>(dialog.DialogItem(9));
+             ASSERT_NE(modulus, nullptr);
+             const double shown = modulus->text().toDouble();
+             ASSERT_GT(shown, 0) << modulus->text().toStdString();
+             modulus->setFocus();
+             modulus->selectAll();
+             QTest::keyClicks(modulus, QString::number(shown * 1.05, 'g', 8));
+             Messages.Answer(mrYes); // the bars take the library's values
              auto* ok = qobject_cast<QAbstractButton*>(dialog.DialogItem(1));
              ASSERT_NE(ok, nullptr);
              ok->click();
