@@ -63,9 +63,13 @@ void DiscardResults(int32_t Mode, int32_t BarCountForRefresh)
         ResultsSecondOrder = false;
         MainWindowLink().RedrawWindow(3);
         MainWindowLink().RedrawWindow(5);
-        MemberChecksDone = false;
         RefreshWithBarCount(BarCountForRefresh);
     }
+    // The checks were made with the results that go: they go too, also where a run had set the results
+    // aside already. Otherwise the next results would find the old checks standing, the saved file would
+    // carry them as the checks of the new results, and a check run would not run again.
+    MemberChecksDone = false;
+    CheckResultsAvailable = false;
     if (ReinforcementDesignDone)
         ClearReinforcement();
     DiscardDesignResults();

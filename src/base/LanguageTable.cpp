@@ -80,6 +80,8 @@ int RenumberedText(int64_t number)
     case 28025:
     case 28033:
         return 13056;
+    case 25085: // the undo action of a generation of combinations
+        return 35500;
     default:
         return static_cast<int>(number);
     }

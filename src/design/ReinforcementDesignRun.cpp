@@ -48,6 +48,8 @@ constexpr int kTextInvalidReinforcement = 33650;
 constexpr int kProgressDialog = 5025;
 constexpr int kProgressBarItem = 3;
 constexpr int kBeepType = 5;
+// "The reinforcement has been designed already ..."
+constexpr int kTextAlreadyDesigned = 29203;
 constexpr int16_t kConcrete = 2;
 constexpr int kRectangle = 1;
 constexpr int kRound = 10;
@@ -462,7 +464,17 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner, TUnsetColumnLengt
 {
     const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
     if (ReinforcementDesignDone) {
+        // Not a beep alone, which many desktops do not sound: the engineer is told why nothing runs.
         SystemBeep(kBeepType);
+        // A project being read runs the design to find what stands; it has nothing to tell there.
+        if (!ProgressOwner || ProgressOwner->Kind() != TDesignProgressKind::ReadingDialog) {
+            TMessageRequest message;
+            message.Number = kTextAlreadyDesigned;
+            message.Text = GetLanguageText(0, kTextAlreadyDesigned, CurrentLanguage);
+            message.Caption = "Veltrik";
+            message.Type = TMsgDlgType::mtInformation;
+            MessageUi().Show(message);
+        }
         return;
     }
     NoteDesignChanged();

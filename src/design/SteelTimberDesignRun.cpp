@@ -48,6 +48,8 @@ constexpr int kTextCreateUltimate = 215;
 constexpr int kTextTitle = 296;
 constexpr int kTextCombination = 297;
 constexpr int kBeepType = 5;
+// "The members have been checked already with these results ..."
+constexpr int kTextChecksStand = 35504;
 // The caption of the fundamental ultimate combinations in the family of the code.
 constexpr int32_t kFundamentalCaption = 1;
 constexpr const char* kLineBreak = "\n\r";
@@ -312,7 +314,17 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner, TUnsetColumnLeng
     const TEigenmodeQuestionsOnce askOnce; // the run's analyses ask the eigenvalue parameters once
     if (MemberChecksDone) {
         Trace("EC35Calculated : true");
+        // Not a beep alone, which many desktops do not sound: the engineer is told why nothing runs.
         SystemBeep(kBeepType);
+        // A project being read runs the design to find what stands; it has nothing to tell there.
+        if (!ProgressOwner || ProgressOwner->Kind() != TDesignProgressKind::ReadingDialog) {
+            TMessageRequest message;
+            message.Number = kTextChecksStand;
+            message.Text = Text(kTextChecksStand);
+            message.Caption = "Veltrik";
+            message.Type = TMsgDlgType::mtInformation;
+            MessageUi().Show(message);
+        }
         return;
     }
     Trace("EC35Calculated : false");

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "analysis/BandFactorCache.h"
 #include "analysis/CalculationStatus.h"
@@ -74,7 +75,7 @@ constexpr int kMaxSearchSteps = 1000000;
 // The search starts at 100 L: a length this far out means it found none.
 constexpr double kLeaningLength = 99.0;
 constexpr int kNoCriticalLengthText = 541;
-constexpr int kMemberWithoutResultsText = 542;
+constexpr int kMemberWithoutResultsText = 35503;
 constexpr int kBarOfTotalText = 540;
 constexpr double kPi = 3.1415926535898;
 
@@ -1765,10 +1766,49 @@ bool TBendingLength::RunMemberLoads(int32_t Member, const std::vector<int32_t>* 
     return RunMemberAnalysis(false, true);
 }
 
+namespace {
+
+// The lengths of every bar as a run found them: a run that stops half-way gives them all back, so that no
+// bar is left with the lengths of some members and the checks made with those of others.
+struct TBarLengths {
+    double Y, Z, Lateral, LateralPositive, LateralNegative, K, Kw;
+    int32_t Basis;
+};
+
+std::vector<TBarLengths> TakeBarLengths()
+{
+    std::vector<TBarLengths> lengths;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        lengths.push_back({bar.BucklingLengthY, bar.BucklingLengthZ, bar.LateralLength, bar.LateralLengthPositive,
+                           bar.LateralLengthNegative, bar.LateralFactorK, bar.LateralFactorKw, bar.LengthBasis});
+    }
+    return lengths;
+}
+
+void PutBackBarLengths(const std::vector<TBarLengths>& Lengths)
+{
+    for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) <= Lengths.size(); ++b) {
+        const TBarLengths& l = Lengths[static_cast<size_t>(b - 1)];
+        TBarRecord& bar = *BarTable[b];
+        bar.BucklingLengthY = l.Y;
+        bar.BucklingLengthZ = l.Z;
+        bar.LateralLength = l.Lateral;
+        bar.LateralLengthPositive = l.LateralPositive;
+        bar.LateralLengthNegative = l.LateralNegative;
+        bar.LateralFactorK = l.K;
+        bar.LateralFactorKw = l.Kw;
+        bar.LengthBasis = l.Basis;
+    }
+}
+
+} // namespace
+
 bool TBendingLength::Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalculationDialog* Dialog, bool KeepResults)
 {
     FFailedBar = 0;
     FContinue = true;
+    const std::vector<TBarLengths> lengthsBefore = TakeBarLengths();
     const std::string debug = TIniFile(PreferenceFolder + "Halbek.ini").ReadString("KnikLengte", "Debug", "");
     FDebugPrefix = debug;
     if (!debug.empty())
@@ -1810,6 +1850,7 @@ bool TBendingLength::Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalc
                 RestoreResults();
                 RestoreReinforcementRecords();
                 RestoreMemberGroups();
+                PutBackBarLengths(lengthsBefore);
                 throw;
             }
             RestoreModelFlags();
@@ -1832,11 +1873,13 @@ bool TBendingLength::Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalc
         FLog.reset();
     }
     if (FFailedBar != 0) {
-        const std::string text = Format(
-            NumberedText(kMemberWithoutResultsText,
-                         "The analysis for the buckling length of the member of bar %d gave no results. The "
-                         "buckling lengths of the members not reached are unchanged."),
-            FFailedBar);
+        // All or nothing: the members reached before the failure give their new lengths back too.
+        PutBackBarLengths(lengthsBefore);
+        const std::string text =
+            Format(NumberedText(kMemberWithoutResultsText,
+                                "The analysis for the buckling length of the member of bar %d gave no results. No "
+                                "buckling length was changed: every bar keeps the lengths it had."),
+                   FFailedBar);
         ShowMessageBox(text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kMemberWithoutResultsText);
         return false;
     }

@@ -102,8 +102,9 @@ public:
 
     // Mode 1 unbraced structure with first-order analysis, 2 braced and/or second order (translational
     // end springs become 0 or rigid); other values behave as 1. KeepResults: the caller saved the results
-    // and the reinforcement records already. False when a member's analysis gave no results: the members
-    // done keep their new lengths, the others their old ones, and one message names the member.
+    // and the reinforcement records already. False when a member's analysis gave no results: every bar
+    // keeps the lengths it had (those of the members done before are given back), and one message names
+    // the member and says so.
     bool Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalculationDialog* Dialog, bool KeepResults);
 
     // 0 all bars, 1 the bars added, -1 the selected bars, -2..-4 the bars with marking flag 2..4.

@@ -21,6 +21,7 @@
 #include "files/ModelBlock.h"
 #include "files/NewModel.h"
 #include "files/OpenCommands.h"
+#include "files/ProjectFileGuard.h"
 #include "files/StructureCaptions.h"
 #include "files/TKeptProject.h"
 #include "model/FileState.h"
@@ -203,6 +204,8 @@ bool ImportXmlModelOverProject(const std::string& FileName)
     }
     AfterModelReplaced(false);
     undo.Release();
+    // The project read in its place has no file yet: the file of the one it replaced is no longer open here.
+    ForgetProjectFile();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "files/PreferenceDefaults.h"
+#include "files/ProjectFileGuard.h"
 #include "files/ReportSettings.h"
 #include "files/StructureCaptions.h"
 #include "library/UsedNames.h"
@@ -195,6 +196,14 @@ void ResetModelState()
 
     StructureWindowFactory().Cascade();
     ProjectReportOptions.StructureSelection.clear();
+}
+
+void LeaveProjectForNew()
+{
+    FreeModelTables(false);
+    ResetModelState();
+    // The file is no longer open here: a second copy may open it without being told it is in use.
+    ForgetProjectFile();
 }
 
 } // namespace veltrik

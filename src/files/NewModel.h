@@ -11,6 +11,9 @@ namespace veltrik {
 
 void FreeModelTables(bool SkipRecentFile);
 void ResetModelState();
+// File > New and File > Close: the project goes, and with it the mark that tells a second copy of the
+// program its file is open here.
+void LeaveProjectForNew();
 // Moves FileName to the top of the recent-file list (case-insensitive match), or inserts it there when
 // the file exists; then rebuilds the recent-file menu.
 void AddToRecentFiles(const std::string& FileName);

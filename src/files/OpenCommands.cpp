@@ -127,6 +127,8 @@ void ReadNamedProject(TOpenKind Kind, const std::function<void()>& Replacing = {
     // A restart file and a backup are this copy's own: the project they carry has no file of its own open.
     if (HasFileName)
         HoldProjectFile(CurrentFileName, true);
+    else
+        ForgetProjectFile(); // the project read replaced the one whose file was open here
     UpdateStructureCaptions();
     RefreshAfterRead(Kind != TOpenKind::Current);
     if (AfterProjectReadHook)

@@ -16,7 +16,8 @@ bool ProjectFileChangedOnDisk(const std::string& Name);
 // Before File > Save onto a file that changed on disk: the modal result of the question (mrYes overwrite,
 // mrNo save as, anything else cancel).
 int AskOverwriteChangedFile(const std::string& Name);
-// Lets go of the file and the mark (tests).
+// Lets go of the file and the mark: the project whose file it is was left (File > New or Close, a project
+// without a file of its own read in its place).
 void ForgetProjectFile();
 
 } // namespace veltrik

@@ -8,8 +8,12 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "analysis/TResultaten.h"
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
 #include "base/Real48.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/AnalysisRunChecks.h"
@@ -29,6 +33,7 @@ constexpr int32_t FirstSeismicDirectionGroup = 49;
 constexpr char UnitLoadName[] = "Optimalisatie";
 constexpr char QuasiStaticName[] = "Quasi Statische Correctie Richting ";
 constexpr std::array<double, 6> NoMoments{};
+constexpr int kBarLoadNotFedText = 35502; // %s bar, %s load group, %s the reason
 
 double V(const Real48& r)
 {
@@ -52,6 +57,9 @@ public:
 private:
     void FeedSelfWeight(uint8_t Kind);
     void FeedBarItem(int32_t Element, int32_t Bar, const TBarLoadItem& Item);
+    // FeedBarItem; a load the core cannot take stops the analysis with a message that names its bar and
+    // load group: results without it would be wrong without a word.
+    void FeedNamedBarItem(int32_t Element, int32_t Bar, int32_t Group, const TBarLoadItem& Item);
     void FeedMovingLoad(int32_t Group);
     void FeedNodeItems(int32_t Group, bool OwnCases);
     void CloseCase(int32_t Group)
@@ -141,14 +149,20 @@ void TLoadFeeder::FeedBarItem(int32_t Element, int32_t Bar, const TBarLoadItem& 
     case 'v': c.AddLineLoad(Element, lc, 0, v1, v2, 0, 0, -v3, -v4, 0, 0, NoMoments); break;
     case 'W':
     case 'w':
-        try {
-            c.AddLineLoad(Element, lc, 0, v1, v2, 0, 0, 0, 0, -v3, -v4, NoMoments);
-        } catch (const std::exception&) {
-            // A local z load the element cannot take is left out.
-        }
+        c.AddLineLoad(Element, lc, 0, v1, v2, 0, 0, 0, 0, -v3, -v4, NoMoments);
         break;
     case 'A': c.AddLineLoad(Element, lc, 0, v1, v2, 0, 0, 0, 0, 0, 0, {-v3, 0, 0, -v4, 0, 0}); break;
     default: break;
+    }
+}
+
+void TLoadFeeder::FeedNamedBarItem(int32_t Element, int32_t Bar, int32_t Group, const TBarLoadItem& Item)
+{
+    try {
+        FeedBarItem(Element, Bar, Item);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(FormatCheckedArguments(GetLanguageText(0, kBarLoadNotFedText, CurrentLanguage),
+                                                        {std::to_string(Bar), LoadGroupDisplayName(Group), e.what()}));
     }
 }
 
@@ -229,7 +243,7 @@ void TLoadFeeder::FeedGroups()
                     if (element == 0)
                         continue;
                     hasLoads = true;
-                    FeedBarItem(element, b, *item);
+                    FeedNamedBarItem(element, b, g, *item);
                     if (ownCase)
                         CloseCase(g);
                 }

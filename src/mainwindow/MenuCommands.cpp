@@ -299,8 +299,7 @@ void FileCommand(int32_t Item)
     case 3:
         if (!AskToSave())
             return;
-        FreeModelTables(false);
-        ResetModelState();
+        LeaveProjectForNew();
         RedrawAllWindows();
         ModelChanged = false;
         ViewChangedSinceSave = false;

@@ -11,6 +11,7 @@
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
 #include "base/DrawingDevice.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/Pending.h"
 #include "base/Real48.h"
@@ -351,6 +352,16 @@ std::string BuildDrawingTitle(int Kind, const TReportStructureInfo& Structure)
     return title + " (" + unit(10011) + ", " + unit(10013) + ", " + unit(10012) + ")";
 }
 
+} // namespace
+
+std::string PictureLeftOutText(const std::string& Title)
+{
+    constexpr int kPictureLeftOutText = 35501; // %s the picture's title
+    return FormatCheckedArguments(GetLanguageText(0, kPictureLeftOutText, CurrentLanguage), {Title});
+}
+
+namespace {
+
 // The drawing of the current view of one item on its slot of the page.
 void PlaceDrawing(TReportRun& run, int32_t View, int32_t Projection, const std::string& Title, bool DesignDrawing)
 {
@@ -378,7 +389,20 @@ void PlaceDrawing(TReportRun& run, int32_t View, int32_t Projection, const std::
         DevClipRect(clip);
         DrawReportTitleBand(Title, LH);
     } catch (...) {
-        // A drawing that fails is counted as done; the next one follows.
+        // A drawing that fails is counted as done and the next one follows, but not in silence: its slot
+        // carries a title band that names it and says it is left out.
+        try {
+            const int32_t LH = run.TitleHeight;
+            const int32_t offset =
+                (std::max(1, run.PagePosition) - 1) * (ReportPageHeight + 2 * LH) / std::max(1, run.PerPage);
+            DevSetOrigin(-ReportLeftMargin, -ReportTopMargin - offset);
+            TRect clip{0, 0, ReportPageWidth, 2 * LH - 2};
+            ShrinkRect(clip, -1, -1);
+            DevClipRect(clip);
+            DrawReportTitleBand(PictureLeftOutText(Title), LH);
+        } catch (...) {
+            // Nothing can be drawn at all: the page stays as the failure left it.
+        }
     }
     ++run.DrawingsDone;
     run.Progress();

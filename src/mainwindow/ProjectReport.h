@@ -74,6 +74,8 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
                                                  bool DesignDrawing)>& Place);
 // Puts View into projection Type (1..6) and fits it, unless it shows that projection already.
 void SetReportViewProjection(int32_t View, int32_t Type);
+// The line that stands in a report for a picture whose drawing failed, naming it by its title.
+std::string PictureLeftOutText(const std::string& Title);
 
 // Whether load group Group of the live structure holds loads (group 0, the self weight, always does).
 bool LoadGroupHasLoads(int32_t Group);

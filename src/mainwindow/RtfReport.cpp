@@ -140,11 +140,16 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
             // is not kept with the next: pictures follow one another, and a chain of kept paragraphs longer
             // than a page is broken wherever the page ends, a title at the foot of one page and its picture
             // on the next.
+            const std::vector<uint8_t> bytes = wmf.MetafileBytes();
             Writer.KeepWithNext(2);
             Writer.WriteHeading(Title, 2, 0);
-            Writer.WriteMetafile(wmf.MetafileBytes(), w, h, kPictureInch);
+            Writer.WriteMetafile(bytes, w, h, kPictureInch);
         } catch (...) {
-            // A picture that fails is left out; the report goes on.
+            // A picture that fails is left out, but not in silence: its title stands where it would have
+            // stood, with a line that says so, and the report goes on.
+            Writer.WriteHeading(Title, 2, 0);
+            Writer.WriteBold(PictureLeftOutText(Title), 1);
+            Writer.NewParagraph();
         }
     };
     // As in the printed report: the check and reinforcement plots hold every combination and name none.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "model/LoadGroupCoverage.h"
 #include "model/LoadGroupFlags.h"
@@ -50,6 +53,37 @@ std::string VariantName(const TCombinaties& C, const TCombinatie& Comb)
         name = caption + " " + std::to_string(++number);
     while (C.NameTaken(name, nullptr));
     return name;
+}
+// Puts Comb in List and gives its place. A generated name goes where its number belongs among the names of
+// its caption (before the first with a greater number, else after the last), so that the list shows the
+// names of a caption in the order of their numbers ("ULS 1, ULS 2, ULS 3", not "ULS 1, ULS 3, ULS 2"); any
+// other name goes at Beside.
+size_t InsertInNameOrder(std::vector<std::unique_ptr<TCombinatie>>& List, std::unique_ptr<TCombinatie> Comb,
+                         size_t Beside)
+{
+    size_t place = std::min(Beside, List.size());
+    const int32_t number = GeneratedCombinationNumber(Comb->Name);
+    if (number > 0) {
+        const std::string caption = Comb->Name.substr(0, Comb->Name.find_last_of(' '));
+        const auto captionOf = [](const std::string& Name) { return Name.substr(0, Name.find_last_of(' ')); };
+        size_t lastOfCaption = List.size(), firstGreater = List.size();
+        for (size_t i = 0; i < List.size(); ++i) {
+            const TCombinatie* other = List[i].get();
+            if (!other || GeneratedCombinationNumber(other->Name) <= 0 || captionOf(other->Name) != caption)
+                continue;
+            lastOfCaption = i;
+            if (GeneratedCombinationNumber(other->Name) > number) {
+                firstGreater = i;
+                break;
+            }
+        }
+        if (firstGreater < List.size())
+            place = firstGreater;
+        else if (lastOfCaption < List.size())
+            place = lastOfCaption + 1;
+    }
+    List.insert(List.begin() + static_cast<std::ptrdiff_t>(place), std::move(Comb));
+    return place;
 }
 } // namespace
 
@@ -199,9 +233,9 @@ bool TCombinaties::ApplyLoadGroupKind(int32_t Group, int16_t Kind, bool CodeMade
                 variant->Name = VariantName(*this, *K);
                 if (Acts(*K, g) && !IsEmptyCombination(*variant) && !DuplicateExists(variant.get(), 0)) {
                     MakeNameUnique(*variant);
-                    StaticCombinations.insert(StaticCombinations.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                              std::move(variant));
-                    ++i;
+                    // K moves one place on when the variant goes before it.
+                    if (InsertInNameOrder(StaticCombinations, std::move(variant), i + 1) <= i)
+                        ++i;
                     changed = true;
                 }
             }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -150,6 +151,72 @@ bool BarSectionsAsInUndoSnapshot()
     for (int32_t b = 1; b <= BarCount; ++b)
         if (!BarTable[b] || !UndoBarTable[b] || !(BarTable[b]->Section == UndoBarTable[b]->Section))
             return false;
+    return true;
+}
+
+namespace {
+
+template <typename TItem> size_t ChainLength(const TItem* Head)
+{
+    size_t n = 0;
+    for (; Head; Head = Head->Next)
+        ++n;
+    return n;
+}
+
+// The fields of a record that the views, the selection and the commands' work set, which an analysis
+// does not read: taken over from A so that a comparison sees only what the model is.
+void TakeWorkFields(const TNodeData& A, TNodeData& B)
+{
+    std::memcpy(B.ViewPlane, A.ViewPlane, sizeof A.ViewPlane);
+    std::memcpy(B.ViewDepth, A.ViewDepth, sizeof A.ViewDepth);
+    std::memcpy(B.ScreenPoint, A.ScreenPoint, sizeof A.ScreenPoint);
+    B.Visible = A.Visible;
+    std::memcpy(B.Selected, A.Selected, sizeof A.Selected);
+    B.WorkFlag = A.WorkFlag;
+    B.WorkCounter = A.WorkCounter;
+}
+
+void TakeWorkFields(const TBarData& A, TBarData& B)
+{
+    B.Visible = A.Visible;
+    std::memcpy(B.Selected, A.Selected, sizeof A.Selected);
+    B.WorkFlag = A.WorkFlag;
+    std::memcpy(B.ExchangeWork, A.ExchangeWork, sizeof A.ExchangeWork);
+}
+
+} // namespace
+
+bool TablesAsInUndoSnapshot()
+{
+    if (!UndoAvailable || NodeCount != UndoNodeCount || BarCount != UndoBarCount)
+        return false;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord* live = NodeTable[n];
+        const TNodeRecord* kept = UndoNodeTable[n];
+        if (!live || !kept)
+            return false;
+        TNodeData a = live->Data(), b = kept->Data();
+        TakeWorkFields(a, b);
+        if (std::memcmp(&a, &b, sizeof a) != 0)
+            return false;
+        for (size_t g = 0; g < live->LoadChain.size(); ++g)
+            if (ChainLength(live->LoadChain[g]) != ChainLength(kept->LoadChain[g]))
+                return false;
+    }
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord* live = BarTable[b];
+        const TBarRecord* kept = UndoBarTable[b];
+        if (!live || !kept)
+            return false;
+        TBarData x = live->Data(), y = kept->Data();
+        TakeWorkFields(x, y);
+        if (std::memcmp(&x, &y, sizeof x) != 0)
+            return false;
+        for (size_t g = 0; g < live->LoadChain.size(); ++g)
+            if (ChainLength(live->LoadChain[g]) != ChainLength(kept->LoadChain[g]))
+                return false;
+    }
     return true;
 }
 

@@ -124,6 +124,11 @@ void SettleCommandUndoStep();
 // Every bar as the undo snapshot holds it: the same count and the same section records. A command that
 // set the user's step aside tells by it whether it changed the bars at all.
 bool BarSectionsAsInUndoSnapshot();
+// The node and bar tables as the undo snapshot holds them: the same nodes with their places, supports and
+// masses, the same bars with their ends, sections, releases and lengths, and as many loads on each. What
+// the views and the selection keep in the records does not count. A command that set the user's step aside
+// tells by it whether it changed the model at all.
+bool TablesAsInUndoSnapshot();
 
 // A command that may still be refused after it changed the model (an import) keeps the user's undo step
 // aside while it works with a snapshot of its own. Refused, the command calls RollBack: the model goes back

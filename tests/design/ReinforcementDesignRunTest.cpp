@@ -262,7 +262,8 @@ TEST_F(ReinforcementDesignRunTest, TheConcreteSettingsTypedInReachTheRunAfterAWa
     FreeProjectStructures();
 }
 
-TEST_F(ReinforcementDesignRunTest, ASecondStartOnlyBeepsAndPolygonsAreNamed)
+// A second start over the design that stands designs nothing again and says why, not with a beep alone.
+TEST_F(ReinforcementDesignRunTest, ASecondStartDesignsNothingAgainAndSaysWhyAndPolygonsAreNamed)
 {
     MakeConcrete(3, 12, 0, 0);
     CalculateReinforcement(nullptr);
@@ -271,6 +272,9 @@ TEST_F(ReinforcementDesignRunTest, ASecondStartOnlyBeepsAndPolygonsAreNamed)
     Messages.Clear();
     CalculateReinforcement(nullptr);
     EXPECT_EQ(Messages.Beeps, 1);
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Number, 29203);
+    EXPECT_FALSE(Messages.Shown[0].Text.empty());
     EXPECT_EQ(Core.Bars.size(), 2u);
 }
 

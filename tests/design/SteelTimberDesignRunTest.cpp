@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DesignFixture.h"
+#include "base/LanguageTable.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenLastenReeksen.h"
@@ -132,7 +133,9 @@ TEST_F(SteelTimberDesignRunTest, AnEnvelopeRunsAllSubcasesAPlainCombinationOne)
     EXPECT_TRUE(Messages.Shown.empty());
 }
 
-TEST_F(SteelTimberDesignRunTest, ASecondStartOnlyBeeps)
+// A second start over the checks that stand checks nothing again, and says why: a beep alone is not heard on
+// many desktops.
+TEST_F(SteelTimberDesignRunTest, ASecondStartChecksNothingAgainAndSaysWhy)
 {
     AddCombination("ULS 1", ckUltimate, lsFundamental, false);
     CalculateSteelAndTimber(nullptr);
@@ -141,6 +144,16 @@ TEST_F(SteelTimberDesignRunTest, ASecondStartOnlyBeeps)
     CalculateSteelAndTimber(nullptr);
     EXPECT_TRUE(SteelCalls.empty());
     EXPECT_EQ(Messages.Beeps, 1);
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Number, 35504);
+    EXPECT_EQ(Messages.Shown[0].Text, GetLanguageText(0, 35504, CurrentLanguage));
+    EXPECT_FALSE(Messages.Shown[0].Text.empty());
+    EXPECT_TRUE(MemberChecksDone) << "the checks that stand stay";
+    // A project being read runs the check to find what stands: there it has nothing to tell.
+    TRecordingProgress reading(TDesignProgressKind::ReadingDialog);
+    Messages.Clear();
+    CalculateSteelAndTimber(&reading);
+    EXPECT_TRUE(SteelCalls.empty());
     EXPECT_TRUE(Messages.Shown.empty());
 }
 

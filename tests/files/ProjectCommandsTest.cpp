@@ -585,3 +585,62 @@ TEST_F(ProjectCommands, OpeningAFileAnotherCopyHasOpenSaysSo)
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// The mark that tells a second copy of the program that x.hqx is open here lives as long as the project
+// read from x.hqx stays open: File > New and File > Close let it go at once, so does a project read in its
+// place, while a read that fails and keeps the open project keeps its mark.
+TEST_F(ProjectCommands, TheMarkOfAnOpenFileGoesWithItsProjectAndStaysWithAProjectThatStays)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Path;
+        bool XStillMarked;
+        bool YMarked;
+    };
+    const auto open = [this](const std::string& Name) {
+        Dialogs.Choose(Name);
+        OpenProjectCommand();
+    };
+    const std::vector<TCase> cases = {
+        {"File > New", [] { LeaveProjectForNew(); }, false, false},
+        {"File > Open of another project", [&] { open(Work("y.hqx")); }, false, true},
+        {"File > Open of a file that is no project", [&] { open(Work("garbage.hqx")); }, true, false},
+        {"File > Open of an empty file", [&] { open(Work("empty.hqx")); }, true, false},
+        {"a recent file that fails", [this] { LoadProjectFile(Work("garbage.hqx")); }, true, false},
+        {"File > Open, cancelled",
+         [this] {
+             Dialogs.Cancel();
+             OpenProjectCommand();
+         },
+         true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        ForgetProjectFile();
+        BuildProject(1, 1);
+        ASSERT_TRUE(SaveAs(Work("y.hqx")));
+        BuildProject(2, 1);
+        ASSERT_TRUE(SaveAs(Work("x.hqx")));
+        WriteAll(Work("garbage.hqx"), "this is no project file at all");
+        WriteAll(Work("empty.hqx"), "");
+        ModelChanged = false;
+        Ui.Clear();
+        c.Path();
+        // A second copy takes the mark exactly where this copy let it go.
+        TFileInUseMark secondCopy;
+        EXPECT_EQ(secondCopy.Take(Work("x.hqx")), !c.XStillMarked) << "x.hqx";
+        secondCopy.Release();
+        EXPECT_EQ(secondCopy.Take(Work("y.hqx")), !c.YMarked) << "y.hqx";
+        secondCopy.Release();
+        if (c.XStillMarked)
+            EXPECT_EQ(CurrentFileName, Work("x.hqx"));
+    }
+    ForgetProjectFile();
+}
+
+} // namespace
+} // namespace veltrik

@@ -2,6 +2,9 @@
 // springs, and the loads of every load group as load cases with their layouts.
 
 #include "AnalysisDriverFixture.h"
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
+#include "model/StructureModel.h"
 
 #include <cmath>
 
@@ -203,6 +206,34 @@ TEST_F(AnalysisDriverTest, BarLoadsBecomeCoreLoadsByKind)
     EXPECT_DOUBLE_EQ(loads[2].M[0], -2);
     EXPECT_DOUBLE_EQ(loads[2].M[3], -4);
     EXPECT_EQ(loads[2].Kind, 0);
+}
+
+// A bar load the core cannot take (here: its load case beyond the cases the core was made for) stops the
+// feeding with a message that names the bar and the load group, whatever its kind: the local z line load
+// is no more left out without a word than a global y line load or a point load.
+TEST_F(AnalysisDriverTest, ABarLoadTheCoreCannotTakeStopsTheRunNamingItsBarAndGroup)
+{
+    for (const char kind : {'W', 'Y', 'P'}) {
+        SCOPED_TRACE(std::string(1, kind));
+        ResetStructureModel();
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        Fix(1);
+        AddBar(1, 2, TTestSection{});
+        LoadGroupExcluded[0] = 1;
+        // Groups 1 and 2 take the core's cases 1 and 2; group 3 finds none.
+        for (int32_t g = 1; g <= 3; ++g)
+            AddBarLoad(1, g, kind, 0, 4, 5, 5);
+        const std::string expected = FormatCheckedArguments(GetLanguageText(0, 35502, CurrentLanguage),
+                                                            {"1", LoadGroupDisplayName(3), "load case out of range"});
+        try {
+            Feed(1);
+            ADD_FAILURE() << "the load was left out without a word";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+        LoadGroupExcluded[0] = 0;
+    }
 }
 
 TEST_F(AnalysisDriverTest, AGroupIsOneLoadCaseOrOneCasePerItemByItsKind)

@@ -264,7 +264,7 @@ TEST_F(BucklingLengthRunTest, TheModelIsAsBeforeAfterTheRun)
     EXPECT_NEAR(BarTable[1]->BucklingLengthY, 2 * H, Tol);
 }
 
-TEST_F(BucklingLengthRunTest, AFailedMemberAnalysisStopsWithOneMessageAndKeepsTheRest)
+TEST_F(BucklingLengthRunTest, AFailedMemberAnalysisStopsWithOneMessageAndChangesNoLength)
 {
     // Two cantilever columns, each its own member; the analysis of the second member gives no results.
     BuildColumn(0.0);
@@ -284,11 +284,11 @@ TEST_F(BucklingLengthRunTest, AFailedMemberAnalysisStopsWithOneMessageAndKeepsTh
     SetBucklingAnalysisServices(failing);
     EXPECT_FALSE(RunBucklingLengthCalculation(0, 1, true, nullptr));
     ASSERT_EQ(Ui.Shown.size(), 1u);
-    EXPECT_EQ(Ui.Shown[0].Number, 542);
+    EXPECT_EQ(Ui.Shown[0].Number, 35503);
     EXPECT_NE(Ui.Shown[0].Text.find("5"), std::string::npos); // the second member's first bar
-    EXPECT_NEAR(BarTable[1]->BucklingLengthY, 2 * H, Tol);
-    EXPECT_EQ(BarTable[5]->BucklingLengthY, 1.25);
-    EXPECT_EQ(BarTable[8]->BucklingLengthY, 1.25);
+    // All or nothing: the first member, computed before the failure, keeps the lengths it had as well.
+    for (int32_t b = 1; b <= 8; ++b)
+        EXPECT_EQ(BarTable[b]->BucklingLengthY, 1.25) << "bar " << b;
     // The supports relaxed for the run are back.
     EXPECT_EQ(NodeTable[6]->Support[3], SupportRestrained);
     EXPECT_EQ(calls, 4);

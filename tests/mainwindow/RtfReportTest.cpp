@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ReportFixture.h"
 #include "analysis/ResultsState.h"
 #include "base/DrawingDevice.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/RtfDocument.h"
 #include "base/UnitTable.h"
@@ -16,6 +19,7 @@
 #include "report/MaterialEstimate.h"
 #include "views/ProgramWindows.h"
 #include "views/ViewProjection.h"
+#include "views/ViewText.h"
 #include "report/ReportProject.h"
 #include "model/TSectie.h"
 #include "RtfWellFormed.h"
@@ -239,6 +243,31 @@ TEST_F(RtfReport, PicturesOfTheChosenStructureAreEmbeddedUnderTheirTitles)
     EXPECT_EQ(WindowRects[1].Right, rect.Right);
     EXPECT_EQ(WindowRects[1].Bottom, rect.Bottom);
     EXPECT_EQ(DeviceScale, 1);
+}
+
+// A picture whose drawing fails is not left out of the report in silence: its title stands where the
+// picture would have, with a line that names it as left out, and the report goes on.
+TEST_F(RtfReport, APictureWhoseDrawingFailsIsNamedWhereItWouldStand)
+{
+    AddLine(3);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Visible = 1;
+    SetViewDefaults();
+    // The report's pictures measure their text through this: a measure that fails fails the drawing.
+    SetRtfPictureTextMeasure(
+        [](const TFontSpec&, int, const std::string&) -> TSize { throw std::runtime_error("no font"); });
+    TextLineHeight = 0; // the drawing measures its line height first
+    TRtfReportRequest request;
+    request.Report.Options.PrintGeometry = 1;
+    request.Report.ProjectOptions.StructureSelection = {0, 1};
+    const std::string rtf = Bytes(request);
+    SetRtfPictureTextMeasure({});
+    EXPECT_TRUE(BracesBalance(rtf));
+    EXPECT_EQ(Count(rtf, "{\\pict"), 0u);
+    const std::string title = "Luifel: " + GetIndexedText(7501 / 50, 7501 % 50);
+    EXPECT_NE(rtf.find(RtfEscape(title)), std::string::npos);
+    const std::string said = FormatCheckedArguments(GetLanguageText(0, 35501, CurrentLanguage), {title});
+    EXPECT_NE(rtf.find(RtfEscape(said)), std::string::npos) << rtf;
 }
 
 } // namespace

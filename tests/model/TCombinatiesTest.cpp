@@ -556,5 +556,63 @@ TEST_F(CombinationsTest, EveryGroupFollowsItsKindInTheGeneratedCombinationsAndTh
     EXPECT_TRUE(C.ApplyLoadGroupKinds().empty());
 }
 
+// A group of all combinations set to always together splits every generated combination that held it in a
+// pattern into the unfavourable and the favourable value. The favourable ones take the next free numbers of
+// their caption and stand where those numbers belong, so the list reads in the order of its names, and the
+// combinations that were there keep theirs.
+TEST_F(CombinationsTest, TheFavourableValuesOfAKindSetToAlwaysTogetherStandInTheOrderOfTheirNames)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Before; // generated names, group 1 in a pattern in each
+        std::vector<std::string> After;
+    };
+    const TCase cases[] = {
+        {"two combinations", {"ULS 1", "ULS 2"}, {"ULS 1", "ULS 2", "ULS 3", "ULS 4"}},
+        {"three combinations", {"ULS 1", "ULS 2", "ULS 3"}, {"ULS 1", "ULS 2", "ULS 3", "ULS 4", "ULS 5", "ULS 6"}},
+        {"a number the engineer deleted is taken first", {"ULS 1", "ULS 3"}, {"ULS 1", "ULS 2", "ULS 3", "ULS 4"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        C.Clear(true);
+        LoadNode(1);
+        LoadNode(2);
+        LoadGroupKinds[1] = 2;
+        double imposed = 1.0;
+        for (const std::string& name : c.Before) {
+            auto K = Make(name, 1.35);
+            K->MaxFactor[1] = 1.5, K->MinFactor[1] = 0.0, K->GroupModes[1] = gmPattern;
+            K->MaxFactor[2] = K->MinFactor[2] = imposed; // each combination differs from the others
+            imposed += 0.5;
+            C.AddCombination(std::move(K), false, false, false);
+        }
+        // Ahead of them, an engineer's combination under a name of its own stays where it is.
+        auto own = Make("Own", 1.0);
+        C.StaticCombinations.insert(C.StaticCombinations.begin(), std::move(own));
+        EXPECT_TRUE(C.ApplyLoadGroupKind(1, 1));
+        std::vector<std::string> names;
+        for (int32_t i = 2; i <= C.Count(); ++i)
+            names.push_back(C.GetCombination(i)->Name);
+        EXPECT_EQ(C.GetCombination(1)->Name, "Own");
+        EXPECT_EQ(names, c.After);
+        // Each favourable value is its original's factors with group 1 at the minimum, 0.
+        for (int32_t i = 2; i <= C.Count(); ++i) {
+            const TCombinatie& K = *C.GetCombination(i);
+            EXPECT_EQ(K.GroupModes[1], gmWhole) << K.Name;
+            EXPECT_DOUBLE_EQ(K.MaxFactor[1], K.MinFactor[1]) << K.Name;
+        }
+        const auto withFactor = [this](double Group1) {
+            int32_t n = 0;
+            for (int32_t i = 2; i <= C.Count(); ++i)
+                n += C.GetCombination(i)->MaxFactor[1] == Group1;
+            return n;
+        };
+        EXPECT_EQ(withFactor(1.5), static_cast<int32_t>(c.Before.size()));
+        EXPECT_EQ(withFactor(0.0), static_cast<int32_t>(c.Before.size()));
+        NodeTable[1]->ClearChains();
+    }
+    LoadGroupKinds[1] = 1;
+}
+
 } // namespace
 } // namespace veltrik

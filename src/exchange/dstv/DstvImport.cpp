@@ -951,6 +951,11 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     if (refused) {
         undo.RollBack();
         MemberGroupCounter() = keptCounter;
+    } else if (TablesAsInUndoSnapshot()) {
+        // Every node and bar of the file joined the structure's and nothing came in: the model is the one
+        // the results and checks were computed for, so they stay, and the user's undo step stays too.
+        undo.PutBack();
+        MemberGroupCounter() = keptCounter;
     } else {
         undo.Release();
         // The results belong to the structure without the file's bars; the refresh sees that bar count.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,10 +17,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QListWidget>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -42,10 +46,23 @@
 #include "design/DesignResults.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "climate/EurocodeWindGeneration.h"
+#include "climate/EurocodeWindZones.h"
+#include "climate/InternalPressure.h"
 #include "climate/SnowCodeChoice.h"
+#include "climate/TContour.h"
 #include "climate/TSnowGeneratorEC.h"
 #include "input/CombinationCommands.h"
 #include "input/LoadDialogCommands.h"
+#include "input/forms/TLastenOpPunt.h"
+#include "exchange/dstv/DstvExport.h"
+#include "exchange/dstv/DstvImport.h"
+#include "library/LibraryFiles.h"
+#include "library/forms/TDlgID_340.h"
+#include "library/forms/TDlgID_394.h"
+#include "base/MessageTexts.h"
+#include "model/TCombinationGenerator.h"
+#include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/ComputedLengths.h"
 #include "base/UnitTable.h"
@@ -277,6 +294,7 @@ protected:
     }
 
     TRecordingMessageUi Messages;
+    const std::string FFrameWithCantilever = Dir.File("frame-with-cantilever.stp");
 };
 
 TEST_F(DesignRunUndoWalkTest, EachDesignRunIsOneStepAndTakesAwayAnOlderRedo)
@@ -653,6 +671,9 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryCommandThatChangesTheModelGiveBa
         const char* Name;
         int32_t Action;
         std::function<void()> Run;
+        // A new name for the sections of some bars leaves their properties, and so the results and checks,
+        // as they were.
+        bool KeepsChecks = false;
     };
     const std::vector<TCase> cases = {
         {"buckling lengths", 28, [this] { Command("ID_13316"); }},
@@ -696,7 +717,150 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryCommandThatChangesTheModelGiveBa
              SetSnowECFormRunner(nullptr);
              NationalCodeMode = 2;
          }},
+        {"wind on the outline (EN 1991-1-4), from the left into group 5", kWindUndoAction,
+         [flagBars] {
+             flagBars({1, 4, 9, 10, 6, 3}, 1);
+             TContour contour;
+             ASSERT_TRUE(contour.CalculContour(true));
+             TParametreEurocodeTerrain terrain;
+             terrain.SetCDir(1);
+             terrain.SetCtem(1);
+             terrain.SetCAlt(1);
+             terrain.SetDensiteAir(1.25);
+             terrain.SetVRef0(26);
+             terrain.SetQref(0.4225);
+             terrain.SetTypeTerrain(3);
+             terrain.SetPente(0);
+             terrain.SetS(0);
+             terrain.SetCd(1);
+             terrain.SetHauteurSup(0);
+             terrain.SetPositionVent(1);
+             terrain.SetGlobalCoefficient(true);
+             TEurocodeWindZones zones(contour, terrain);
+             zones.FaceLength = 30;
+             zones.FrameSpacing = 5;
+             zones.CodeEN = true;
+             TWindCaseChoice choice;
+             choice.Checked = {true, false, false, false};
+             choice.Groups = {5, 0, 0, 0};
+             TInternalPressure pressure;
+             pressure.SetCpiLeft(-0.3);
+             pressure.SetCpiRight(-0.3);
+             ASSERT_TRUE(GenerateWindCases(zones, choice, pressure));
+         }},
+        {"loads on a beam, one deleted in the dialog", 27,
+         [] {
+             WithModalDialog(
+                 [](QWidget* d) {
+                     ASSERT_NE(d, nullptr);
+                     QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton); // delete row 1
+                     QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton); // OK
+                 },
+                 [] { ShowLoadsOnBar(7); }, 3000);
+         }},
+        {"loads on a node, one deleted in the dialog", 26,
+         [] {
+             CurrentLoadGroup = 5;
+             WithModalDialog(
+                 [](QWidget* d) {
+                     ASSERT_NE(d, nullptr);
+                     QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                     QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+                 },
+                 [] { ShowLoadsOnNode(4); }, 3000);
+             CurrentLoadGroup = 2;
+         }},
+        {"generating the combinations again, by EN 1990 (6.10a) and (6.10b)", 35,
+         [this] {
+             TGenerationOptions options;
+             options.EqFlag = 1;
+             Messages.Answer(mrNo); // the combinations of (6.10) go
+             ASSERT_TRUE(GenerateCombinationsCommand(options));
+         }},
+        {"a DSTV file that adds a cantilever to the roof", 29,
+         [this] { ASSERT_TRUE(ImportDstvFile(FFrameWithCantilever, TDstvVersion::StepSteel)); }},
+        {"the section library renames the group of the beams", 41,
+         [] {
+             const auto click = [](QWidget* Button) {
+                 auto* b = qobject_cast<QAbstractButton*>(Button);
+                 ASSERT_NE(b, nullptr);
+                 b->click();
+             };
+             TSektieBibliotheek library(CurrentLanguage);
+             library.AddGroup("IPE");
+             library.AddFixedSection(1, BarTable[7]->Section);
+             TDlgID_394 dialog;
+             dialog.SetLibrary(library);
+             dialog.show();
+             qobject_cast<QListWidget*>(dialog.DialogItem(3))->setCurrentRow(0);
+             WithModalDialog(
+                 [click](QWidget* d) {
+                     ASSERT_NE(d, nullptr);
+                     auto* name = d->findChild<QLineEdit*>(d->objectName() == "DlgID_391" ? "ID_4" : "ID_3");
+                     ASSERT_NE(name, nullptr);
+                     name->setText("IPE renamed");
+                     click(d->findChild<QWidget*>("ID_1"));
+                 },
+                 [&dialog, click] { click(dialog.DialogItem(7)); }, 3000);
+             click(dialog.DialogItem(1));
+             QApplication::processEvents();
+         },
+         true},
+        {"the section library brings the beams in line with its IPE 300, 10 mm higher", 41,
+         [this] {
+             TSektieBibliotheek library(CurrentLanguage);
+             library.AddGroup("IPE");
+             TFixedSectionRecord higher = BarTable[7]->Section;
+             SetRecordDimension(higher, 2, RecordDimension(higher, 2) + 10);
+             library.AddFixedSection(1, higher);
+             TDlgID_394 dialog;
+             dialog.SetLibrary(library);
+             dialog.show();
+             Messages.Answer(mrYes); // bring the bars in line
+             auto* ok = qobject_cast<QAbstractButton*>(dialog.DialogItem(1));
+             ASSERT_NE(ok, nullptr);
+             ok->click();
+             QApplication::processEvents();
+         }},
+        {"the material library gives the beams' steel a modulus 5 % higher", 42,
+         [this] {
+             const std::string steel =
+                 byteimage::GetShortString(BarTable[7]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kName,
+                                           TFixedMaterialRecord::kNameLength);
+             // The library holds the beams' steel as their sections carry it.
+             TFixedMaterialRecord own;
+             std::copy_n(BarTable[7]->Section.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize,
+                         own.Bytes.begin());
+             MaterialRecordList.push_back(own);
+             MaterialRecordCount = static_cast<int32_t>(MaterialRecordList.size());
+             TDlgID_340 dialog;
+             dialog.show();
+             auto* list = qobject_cast<QListWidget*>(dialog.DialogItem(3));
+             ASSERT_NE(list, nullptr);
+             const auto found = list->findItems(QString::fromStdString(steel), Qt::MatchExactly);
+             ASSERT_FALSE(found.isEmpty()) << steel;
+             list->setCurrentItem(found.front());
+             auto* modulus = qobject_cast<QLineEdit*>(dialog.DialogItem(9));
+             ASSERT_NE(modulus, nullptr);
+             const double shown = modulus->text().toDouble();
+             ASSERT_GT(shown, 0) << modulus->text().toStdString();
+             modulus->setFocus();
+             modulus->selectAll();
+             QTest::keyClicks(modulus, QString::number(shown * 1.05, 'g', 8));
+             Messages.Answer(mrYes); // the bars take the library's values
+             auto* ok = qobject_cast<QAbstractButton*>(dialog.DialogItem(1));
+             ASSERT_NE(ok, nullptr);
+             ok->click();
+             QApplication::processEvents();
+         }},
     };
+    {
+        // The DSTV file: the frame with a cantilever of 2 m at the right end of the roof.
+        BuildFrame();
+        const int32_t tip = AddModelNode(14.0, 7.5, 0);
+        BarTable[AppendBarRecord(9, tip)]->Section = BarTable[10]->Section;
+        std::ofstream(FFrameWithCantilever, std::ios::binary) << StepSteelFileText(FFrameWithCantilever);
+    }
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         BuildFrame();
@@ -707,7 +871,10 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryCommandThatChangesTheModelGiveBa
         Command("ID_13310"); // F3
         ASSERT_TRUE(MemberChecksDone);
         const std::string before = StateLedger(newProject);
+        Messages.Clear();
         c.Run();
+        if (HasFatalFailure())
+            return;
         NationalCodeMode = codeMode;
         UnitTable[1].Choice = lengthUnit;
         ASSERT_TRUE(UndoAvailable);
@@ -715,7 +882,7 @@ TEST_F(DesignRunUndoWalkTest, UndoAndRedoOfEveryCommandThatChangesTheModelGiveBa
         EXPECT_TRUE(ModelChanged);
         const std::string after = StateLedger(newProject);
         EXPECT_NE(after, before) << "the command changed nothing to take back";
-        EXPECT_FALSE(MemberChecksDone) << "the checks no longer hold";
+        EXPECT_EQ(MemberChecksDone, c.KeepsChecks) << "whether the checks still hold";
 
         Undo();
         EXPECT_EQ(StateLedger(newProject), before) << "Undo";
@@ -1092,6 +1259,124 @@ TEST_F(DesignRunUndoWalkTest, UndoOfNewBucklingLengthsKeepsTheResultsTheCommandK
     ASSERT_TRUE(ResultsAvailable);
     Undo();
     EXPECT_FALSE(ResultsAvailable) << "results of the model the undo took away";
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// Generating the combinations again of the analysed and checked frame asks first about the combinations the
+// run does not make again (the code's set by (6.10) when (6.10a) and (6.10b) are asked). The engineer who
+// goes back from that question finds everything as it was: the list with its names, factors and order, the
+// results and checks, and the undo step of the member check still the one Ctrl+Z takes back.
+TEST_F(DesignRunUndoWalkTest, GoingBackFromTheQuestionOfAGenerationLeavesTheListTheResultsAndTheUndoStep)
+{
+    BuildFrame();
+    CurrentLoadGroup = 2;
+    const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+    Command("ID_13301"); // F9
+    Command("ID_13310"); // F3
+    ASSERT_TRUE(MemberChecksDone);
+    ASSERT_EQ(UndoActionCode, kUndoMemberCheck);
+    const std::string before = StateLedger(newProject);
+    TGenerationOptions options;
+    options.EqFlag = 1;
+    Messages.Clear();
+    Messages.AnswerEscape();
+    EXPECT_FALSE(GenerateCombinationsCommand(options));
+    ASSERT_TRUE(Messages.WasShown(mtxKeepHandMadeCombinations));
+    EXPECT_EQ(StateLedger(newProject), before);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(MemberChecksDone);
+    EXPECT_EQ(UndoActionCode, kUndoMemberCheck) << "the user's undo step stays";
+}
+
+// A DSTV file of the frame itself, imported into it, joins every node and bar and brings nothing new: the
+// model is the one the results and checks were computed for, so they stay, and so does the undo step the
+// engineer had. The message says where the file met the frame.
+TEST_F(DesignRunUndoWalkTest, ADstvFileThatChangesNothingKeepsTheResultsChecksAndUndoStep)
+{
+    BuildFrame();
+    const std::string file = Dir.File("frame.stp");
+    std::ofstream(file, std::ios::binary) << StepSteelFileText(file);
+    CurrentLoadGroup = 2;
+    const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+    Command("ID_13301"); // F9
+    Command("ID_13310"); // F3
+    ASSERT_TRUE(MemberChecksDone);
+    const std::string before = StateLedger(newProject);
+    Messages.Clear();
+    ModelChanged = false;
+    ASSERT_TRUE(ImportDstvFile(file, TDstvVersion::StepSteel));
+    EXPECT_EQ(StateLedger(newProject), before);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(MemberChecksDone);
+    EXPECT_FALSE(ModelChanged);
+    EXPECT_EQ(UndoActionCode, kUndoMemberCheck) << "the user's undo step stays";
+    EXPECT_FALSE(Messages.Shown.empty()) << "the joins are said";
+}
+
+} // namespace
+} // namespace veltrik
+
+#include "files/OpenCommands.h"
+#include "files/ProjectFile.h"
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// Whether the frame is checked is one fact: after F3 the optimiser runs, the saved file opens with the checks
+// and the ledger says so; after F9 again (new results, the checks made with the old ones stale) the optimiser
+// says it needs the checks, and a file saved then opens without checks, with and without its results.
+TEST_F(DesignRunUndoWalkTest, AfterF9TheOptimiserAndTheSavedFileAgreeThatTheChecksAreGone)
+{
+    const auto optimiserNeedsChecks = [this] {
+        Messages.Clear();
+        Window->MenuClick("ID_13312");
+        return Messages.WasShown(90) || Messages.TextWasShown(GetLanguageText(0, 90, CurrentLanguage));
+    };
+    const auto fileOpensChecked = [this](bool WithResults) {
+        const std::string file = Dir.File(WithResults ? "with.hqx" : "without.hqx");
+        WriteProjectContainerFile(file, WithResults);
+        // The file as another copy reads it: what the flag says and what the read makes of it.
+        return file;
+    };
+    // F9 over the checked results, and F9 after a run set the results aside (as a buckling-length run
+    // does while it analyses the members) with the checks still marked.
+    for (const bool setAside : {false, true}) {
+        SCOPED_TRACE(setAside ? "results set aside before F9" : "F9 over the checked results");
+        BuildFrame();
+        CurrentLoadGroup = 2;
+        Command("ID_13301"); // F9
+        Command("ID_13310"); // F3
+        ASSERT_TRUE(MemberChecksDone);
+        if (setAside)
+            ResultsAvailable = false;
+        Command("ID_13301"); // F9 again
+        ASSERT_TRUE(ResultsAvailable);
+        EXPECT_FALSE(MemberChecksDone) << "checks made with the results before";
+        EXPECT_TRUE(optimiserNeedsChecks());
+        // F3 checks again, and says nothing of checks that stand.
+        Messages.Clear();
+        Command("ID_13310");
+        EXPECT_TRUE(MemberChecksDone);
+        EXPECT_FALSE(Messages.WasShown(29200));
+        EXPECT_FALSE(Messages.WasShown(35504));
+        Command("ID_13301");
+        for (const bool withResults : {true, false}) {
+            SCOPED_TRACE(withResults ? "saved with results" : "saved without results");
+            const std::string file = fileOpensChecked(withResults);
+            ASSERT_TRUE(LoadProjectFile(file));
+            EXPECT_FALSE(MemberChecksDone);
+            EXPECT_FALSE(CheckResultsAvailable);
+        }
+    }
 }
 
 } // namespace
