@@ -242,6 +242,11 @@ std::string FormatQuantityWithin(QuantityCode code, long double value, long doub
     return FixedPoint(shown, decimals);
 }
 
+std::string FormatFixed(long double value, int decimals)
+{
+    return FixedPoint(value, decimals);
+}
+
 std::string FormatQuantityShort(QuantityCode code, long double value)
 {
     return CutToChars(FormatQuantity(code, value));
