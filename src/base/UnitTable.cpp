@@ -72,9 +72,33 @@ bool ShowsFahrenheitScale(QuantityCode code)
     return code == kAbsoluteTemperature && UnitTable[kTemperatureCode - kFirstQuantityCode].Choice == kFahrenheitChoice;
 }
 
+// A value that lies half a last digit between two shown values, exactly or but for the last bits of its
+// arithmetic, goes away from zero, as a hand calculation rounds it: the same moment reached by two roads
+// reads -56.250000000000014 on one and -56.249999999999993 on the other, and rounding the noise would print
+// -56.3 on one page and -56.2 on the next; a factor 1.185 that the arithmetic leaves a hair below would read
+// 1.18. Within this share of the value the half is taken as exact: one value, one text, whichever way it
+// was computed.
+constexpr long double kHalfNoise = 1e-12L, kMostHalfNoise = 1e-4L; // the latter in last shown digits
+
+long double OnHalfAwayFromZero(long double x, int decimals)
+{
+    if (!std::isfinite(static_cast<double>(x)) || decimals > std::numeric_limits<long double>::digits10)
+        return x;
+    const long double scale = std::pow(10.0L, decimals); // exact for the decimals shown
+    const long double scaled = std::fabs(x) * scale;
+    const long double half = std::floor(scaled) + 0.5L;
+    // A value so large that its noise reaches the shown digits keeps the digits to_chars gives it.
+    if (std::fabs(scaled - half) > std::min(kHalfNoise * std::max(1.0L, scaled), kMostHalfNoise))
+        return x;
+    // The shown digits the half rounds to, divided back: the nearest long double to a number of that many
+    // decimals, which to_chars reproduces digit for digit.
+    return std::copysign((half + 0.5L) / scale, x);
+}
+
 std::string FixedPoint(long double x, int decimals)
 {
     decimals = std::clamp(decimals, 0, kMaxDecimals);
+    x = OnHalfAwayFromZero(x, decimals);
     // Room for the integer digits of the largest long double, the decimals, a sign and a point.
     constexpr std::size_t kRoom = std::numeric_limits<long double>::max_exponent10 + kMaxDecimals + 8;
     std::string s(kRoom, '\0');
@@ -216,6 +240,11 @@ std::string FormatQuantityWithin(QuantityCode code, long double value, long doub
             break;
     }
     return FixedPoint(shown, decimals);
+}
+
+std::string FormatFixed(long double value, int decimals)
+{
+    return FixedPoint(value, decimals);
 }
 
 std::string FormatQuantityShort(QuantityCode code, long double value)

@@ -59,6 +59,10 @@ std::string FormatQuantityExact(QuantityCode code, long double value);
 // As FormatQuantity, with more decimals (at most six) where the quantity's own would shift the value by more
 // than Relative of itself: a weight of 0.49 kN/m2 that the rows of a table compute with reads "0.49", not "0.5".
 std::string FormatQuantityWithin(QuantityCode code, long double value, long double relative);
+// A number already in its shown unit with Decimals decimals, rounded as FormatQuantity rounds (a half of the
+// last digit away from zero, whatever noise the arithmetic left on it): a label with other decimals than
+// the quantity's own reads as the note beside it does.
+std::string FormatFixed(long double value, int decimals);
 // A point of the model as the user reads it: its three coordinates (m) in the length unit, with its
 // decimals, and the unit's label: "0; 400; 0 cm".
 std::string FormatPlace(double x, double y, double z);

@@ -54,9 +54,7 @@ void TPrintCM66FamilyNorm::Plain(TSep Move, const std::string& Text, double V)
 void TPrintCM66FamilyNorm::Fixed2(TSep Move, const std::string& Text, double V)
 {
     Marked(Move, Text);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", V);
-    WriteText(buffer);
+    WriteText(FormatFixed(V, 2));
 }
 
 void TPrintCM66FamilyNorm::Percentage(int Check)

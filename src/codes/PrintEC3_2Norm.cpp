@@ -221,9 +221,7 @@ void TPrintEC3_2Norm::Fixed2(const std::string& Formula, double V)
 void TPrintEC3_2Norm::Fixed1(const std::string& Formula, double V)
 {
     WriteFormula(false, Formula, false);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", V);
-    WriteText(buffer);
+    WriteText(FormatFixed(V, 1));
 }
 
 void TPrintEC3_2Norm::Cell(const TNoteCell& C)

@@ -610,11 +610,8 @@ std::string TPrintNorm::FormatQuantity(int32_t Code, bool WithUnit, double Value
             throw;
         }
     }
-    if (Code == 2) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.2f", Value);
-        return buffer;
-    }
+    if (Code == 2)
+        return FormatFixed(Value, 2); // a factor, rounded as every quantity of the note is
     std::string s = veltrik::FormatQuantity(Code, Value);
     if (WithUnit)
         s += " " + UnitLabel(Code);

@@ -161,7 +161,7 @@ public:
     void WriteRightAlignedBold(int32_t X, const std::string& Text);
     void DrawResultIcon();
     void WriteFormula(bool NewLineBefore, const std::string& Text, bool NewLineAfter);
-    // Code 999: a plain number with two more decimals; 2: "%.2f"; any other: the quantity's unit.
+    // Code 999: a plain number with two more decimals; 2: two decimals; any other: the quantity's unit.
     std::string FormatQuantity(int32_t Code, bool WithUnit, double Value);
     void NewPage();
     void DrawPageDecoration();

@@ -545,13 +545,8 @@ std::string QuantityTextWithDecimals(int32_t Code, double Value, int Decimals)
     if (Decimals == entry.Decimals)
         return FormatQuantityShort(Code, Value);
     const double factor = Code == kFirstQuantityCode || entry.Factor == 0 ? 1.0 : entry.Factor;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", Decimals, Value / factor);
-    std::string s = text;
-    // A value that rounds to zero is written without its sign, as the quantities are.
-    if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
-        s.erase(0, 1);
-    return s;
+    // Rounded as the quantities are, a value that rounds to zero without its sign.
+    return FormatFixed(static_cast<long double>(Value) / factor, Decimals);
 }
 
 int PlotValueDecimals()

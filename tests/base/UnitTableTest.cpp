@@ -402,6 +402,42 @@ TEST_F(UnitTableTest, ValuesAreShownWithTheQuantitysDecimalsAndAPoint)
     EXPECT_EQ(FormatQuantityShort(10000, 1e300L).size(), 255u);
 }
 
+// A value half a last digit between two shown values goes away from zero, as a hand calculation rounds it,
+// and the last bits of the arithmetic that reached it do not decide: a quarter-point moment of -56.25 kNm
+// (the three-quarter point of a 5 m cantilever column under 15 kN at its head, 15 x 3.75) comes out of one
+// computation as -56.250000000000014 and of another as -56.249999999999993, and both read as the exact
+// half does; a factor of 1.185 reads 1.19 whichever side of it the arithmetic lands.
+TEST_F(UnitTableTest, AHalfReachedWithNoiseRoundsAsTheExactHalf)
+{
+    const long double ulp56 = std::nextafter(56.25, 100.0) - 56.25, ulp18 = std::nextafter(18.75, 100.0) - 18.75;
+    const struct {
+        const char* Name;
+        int Decimals;
+        long double Value;
+        const char* Shown;
+    } cases[] = {
+        {"-56.25 exact", 1, -56.25L, "-56.3"},
+        {"-56.25, beyond by the noise", 1, -56.25L - 64 * ulp56, "-56.3"},
+        {"-56.25, short by the noise", 1, -56.25L + 64 * ulp56, "-56.3"},
+        {"-18.75 exact", 1, -18.75L, "-18.8"},
+        {"-18.75, beyond by the noise", 1, -18.75L - 64 * ulp18, "-18.8"},
+        {"-18.75, short by the noise", 1, -18.75L + 64 * ulp18, "-18.8"},
+        {"1.185 as a double", 2, static_cast<double>(1.185), "1.19"},
+        {"1.185 a hair below", 2, 1.185L - 1e-15L, "1.19"},
+        {"2.5 in whole units", 0, 2.5L, "3"},
+        {"-0.05 to one decimal", 1, static_cast<double>(-0.05), "-0.1"},
+        {"a millionth inside the half is no noise", 1, -56.25L + 1e-6L, "-56.2"},
+        {"just below a half, off by more than noise", 1, 18.7499L, "18.7"},
+        {"not a half at all", 1, 12.34L, "12.3"},
+        {"a value too large for its noise to be told from a half", 1, 125900000000.0L + 1e-3L, "125900000000.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Choose(10000, 1, c.Decimals);
+        EXPECT_EQ(FormatQuantity(10000, c.Value), c.Shown);
+    }
+}
+
 // A coordinate shows the decimals it has: at least the quantity's own, more where the value has them, up
 // to six, and none of the noise of its binary form. The values are what the arithmetic of a model gives
 // (3.998 m is not exact in binary; 0.1 + 0.2 is 0.30000000000000004).

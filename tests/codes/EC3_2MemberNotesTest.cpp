@@ -256,5 +256,46 @@ TEST_F(EC3_2MemberNotesTest, ForcesCheckedAgainReadTheDiagramTheyCameWith)
     EXPECT_NEAR(stability, *std::max_element(before + 1, before + StationCount + 1), 1e-9);
 }
 
+// The quarter-point moments of the lateral-torsional note. A 5 m column drawn from its clamped foot with
+// 15 kN across its head (1.5 x 10 kN): M = -15 (5 - x), so by hand M_A = -15 x 3.75 = -56.25, M_B = -37.5
+// and M_C = -15 x 1.25 = -18.75 kNm, halves of the last shown digit, which read -56.3 and -18.8 as a hand
+// calculation rounds them. The analysis gives the foot moment with noise in its last bits, one way or the
+// other; the dialog, the preview and the report draw the same note, and each reading of the noise must give
+// the same text.
+TEST_F(EC3_2MemberNotesTest, TheQuarterPointMomentsReadTheSameWhateverTheNoise)
+{
+    const struct {
+        const char* Name;
+        double Foot; // kNm
+    } cases[] = {
+        {"exact", -75.0},
+        {"beyond by the noise", std::nextafter(-75.0, -100.0)},
+        {"short by the noise", std::nextafter(-75.0, 0.0)},
+        {"further beyond", -75.0 - 4e-14},
+    };
+    std::string first;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Name);
+        Member(5, 1);
+        for (int s = 1; s <= StationCount; ++s) {
+            const double x = 5.0 * (s - 1) / 10;
+            SetStationForce(1, 4, s, k.Foot + 15 * x);
+            SetStationForce(1, 2, s, 15);
+            SetStationForce(1, 0, s, -450);
+        }
+        TEC3_2Norm c(1);
+        c.CheckAllPositions("ULS 1");
+        const TGovLateralTorsional& g = c.GovLateralTorsional;
+        EXPECT_NEAR(g.MyQuarter, -56.25, 1e-9);
+        EXPECT_NEAR(g.MyThreeQuarter, -18.75, 1e-9);
+        const std::string text = Note(c, 21);
+        for (const char* hand : {"\"-56.3 kNm\"", "\"-37.5 kNm\"", "\"-18.8 kNm\""})
+            EXPECT_NE(text.find(hand), std::string::npos) << hand << "\n" << text;
+        if (first.empty())
+            first = text;
+        EXPECT_EQ(text, first);
+    }
+}
+
 } // namespace
 } // namespace veltrik::test

@@ -313,6 +313,22 @@ TEST_F(PrintNormTest, PlainNumbersShowTwoMoreDecimalsAndLeaveTheSettingAlone)
     EXPECT_EQ(w.FormatQuantity(10011, true, 12.5), FormatQuantity(10011, 12.5) + " " + UnitTable[11].Label);
 }
 
+// Every way a note writes a number rounds a half of its last digit alike, away from zero whatever noise
+// the arithmetic left: a factor psi = 1.185 (a table value between two rows) reads 1.19 as a factor with
+// two decimals, as a plain quantity with two decimals and as a moment of 1.185 kNm with two decimals.
+TEST_F(PrintNormTest, EveryNumberOfANoteRoundsAHalfAlike)
+{
+    TFakePrintNorm w(nullptr, &Canvas, 1.0, 800, 1000, 0, 0, 0, 0, "Arial", 12);
+    UnitTable[0].Decimals = 2;
+    UnitTable[13].Decimals = 2;
+    for (const double psi : {1.185, std::nextafter(1.185, 0.0), std::nextafter(1.185, 2.0), 1.185 - 1e-15}) {
+        SCOPED_TRACE(psi);
+        EXPECT_EQ(w.FormatQuantity(2, false, psi), "1.19");
+        EXPECT_EQ(w.FormatQuantity(10000, false, psi), "1.19");
+        EXPECT_EQ(w.FormatQuantity(10013, false, psi * UnitTable[13].Factor), "1.19");
+    }
+}
+
 class PrintNormDriverTest : public PrintNormTest {
 protected:
     void SetUp() override

@@ -154,6 +154,22 @@ TEST_F(ResultDiagramsTest, AnAllZeroResultRunsTheLegendFrom0To0001)
 
 // A displacement field of 0.1 mm in millimetres without decimals: the legend's edges 0.1 / 16 mm apart
 // take the digits that tell them apart, as large values keep the unit's own.
+// A label written with other decimals than its quantity's own rounds as the notes do: a quarter-point
+// moment of -56.25 (15 kN x 3.75 m) reads -56.3 however the last bits of its arithmetic fell, as the check
+// note beside the diagram prints it.
+TEST_F(ResultDiagramsTest, ALabelWithItsOwnDecimalsRoundsAHalfAsTheNotesDo)
+{
+    const int savedDecimals = UnitTable[0].Decimals;
+    UnitTable[0].Decimals = 3;
+    for (const double value : {-56.25, std::nextafter(-56.25, -100.0), std::nextafter(-56.25, 0.0)}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(QuantityTextWithDecimals(10000, value, 1), "-56.3");
+    }
+    EXPECT_EQ(QuantityTextWithDecimals(10000, -1e-3, 1), "0.0");
+    EXPECT_EQ(QuantityTextWithDecimals(10000, 18.7499, 1), "18.7");
+    UnitTable[0].Decimals = savedDecimals;
+}
+
 TEST_F(ResultDiagramsTest, TheLegendShowsTheDigitsItsClassesNeed)
 {
     const int savedDecimals = UnitTable[2].Decimals;
