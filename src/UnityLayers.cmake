@@ -113,6 +113,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   8 design/TOptimalisatieControle.cpp
   2 design/TStavenGroeperenDoorbuiging.cpp
   9 design/TimberDesignSections.cpp
+  2 design/UtilisationHistogram.cpp
   1 design/forms/TBevestigingOptimalisatieForm.cpp
   2 design/forms/TDesignWorkflowDialog.cpp
   3 design/forms/TDlgBetonKnik.cpp
@@ -241,6 +242,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 model/Tlastenklasse.cpp
   1 model/TorsionModulus.cpp
   3 model/TriangularTube.cpp
+  2 model/UndoSnapshot.cpp
   1 platform/FileDialogs.cpp
   2 platform/HelpViewer.cpp
   3 platform/Messages.cpp
@@ -265,6 +267,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 views/StructurePicture.cpp
   3 views/SupportSymbols.cpp
   2 views/TRendering.cpp
+  4 views/ValueLabels.cpp
   2 views/ViewPlanes.cpp
   4 views/ViewText.cpp
   4 views/ViewZoom.cpp

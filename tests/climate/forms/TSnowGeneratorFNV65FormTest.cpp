@@ -212,14 +212,14 @@ TEST_F(SnowNV65Form, OkGeneratesAndCancelStoresNothing)
     EXPECT_DOUBLE_EQ(ClimaticSettings().Nv65SnowValues().SnowLoad, 0.8);
     EXPECT_EQ(ClimaticSettings().SnowWidth(), 5.0);
 
-    // Region IB at sea level: Pn 0.35 shows as "0.3" with the unit's one decimal, yet 0.35 is stored and
+    // Region IB at sea level: Pn 0.35 shows as "0.4" (a half rounds away from zero) with the unit's one decimal, yet 0.35 is stored and
     // loads the rafter: 0.35 * 5 m = 1.75 kN/m.
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TSnowGeneratorFNV65Form*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         form->ComboBox1->setCurrentIndex(1);
         form->Edit2->setText("0");
-        EXPECT_EQ(form->Edit1->text(), "0.3");
+        EXPECT_EQ(form->Edit1->text(), "0.4");
         form->Button1->click();
     });
     RunSnowCode(4, 0);
