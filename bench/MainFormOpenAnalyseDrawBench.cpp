@@ -91,11 +91,7 @@ double FreezeReportThreshold()
 
 std::string TempFolder()
 {
-    static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("veltrik-bench-oad-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path / "pref");
-        return path.string() + "/";
-    }();
+    static const std::string folder = BenchTempFolder("oad");
     return folder;
 }
 

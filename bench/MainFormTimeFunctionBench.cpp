@@ -63,11 +63,7 @@ double Ms(Clock::duration d)
 
 std::string TempFolder()
 {
-    static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("veltrik-bench-tf-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path / "pref");
-        return path.string() + "/";
-    }();
+    static const std::string folder = BenchTempFolder("tf");
     return folder;
 }
 

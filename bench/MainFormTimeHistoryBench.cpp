@@ -65,11 +65,7 @@ double Ms(Clock::duration d)
 
 std::string TempFolder()
 {
-    static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("veltrik-bench-th-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path / "pref");
-        return path.string() + "/";
-    }();
+    static const std::string folder = BenchTempFolder("th");
     return folder;
 }
 

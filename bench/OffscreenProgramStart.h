@@ -5,6 +5,9 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,16 @@
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 #include "OffscreenApplication.h"
+
+// A folder of this run's own under the system's temporary folder, with an empty "pref" folder in it; Tag
+// tells the benches apart. The path ends in '/'.
+inline std::string BenchTempFolder(const std::string& Tag)
+{
+    const auto path =
+        std::filesystem::temp_directory_path() / ("veltrik-bench-" + Tag + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path / "pref");
+    return path.string() + "/";
+}
 
 // Preferences: the folder (with a trailing '/') the program keeps its preferences in for this run.
 inline std::unique_ptr<veltrik::TMainform> StartOffscreenProgram(const std::string& Preferences)

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/DrawingDevice.h"
@@ -108,6 +109,17 @@ void DrawClosedHead(TPoint Tip, TPoint Tail, double HalfWidth, double HeadLength
     DeviceCanvas->SetBrushColor(brush);
     DeviceCanvas->SetBrushStyle(style);
     DevMoveTo(Tip.X, Tip.Y);
+}
+
+// The unit vector from a symbol's tip to its base, along which a value text moves away; straight down where
+// the two points coincide.
+std::pair<double, double> UnitFromTipToBase(TPoint Base, TPoint Tip)
+{
+    const double dx = Base.X - Tip.X, dy = Base.Y - Tip.Y;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (len < 0.5)
+        return {0.0, 1.0};
+    return {dx / len, dy / len};
 }
 
 bool Overlap(const TRect& a, const TRect& b)
@@ -337,15 +349,8 @@ bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Cent
     const int nearSteps =
         std::clamp(static_cast<int>(std::ceil(kFarthestValueLines * std::max<int32_t>(TextLineHeight, 1) / kStep)), 1,
                    kMostSteps);
-    double ux = Base.X - Tip.X, uy = Base.Y - Tip.Y;
-    const double len = std::sqrt(ux * ux + uy * uy);
-    if (len < 0.5) {
-        ux = 0;
-        uy = 1;
-    } else {
-        ux /= len;
-        uy /= len;
-    }
+    const auto [dirX, dirY] = UnitFromTipToBase(Base, Tip);
+    const double ux = dirX, uy = dirY;
     // A text meant for a place outside the bound keeps to that place when its point lies beyond the window's
     // edge too; one whose point lies inside is brought in.
     const bool bounded = group.Within(ValueBox(S, Centre)) || group.Within({Base.X, Base.Y, Base.X + 1, Base.Y + 1});
@@ -530,15 +535,8 @@ bool PlaceValueTextNear(const std::string& S, TPoint Base, TPoint Tip, TPoint& C
     TValueTextGroup& group = *PlacedValueTexts;
     if (!group.Remember(S, Centre))
         return false;
-    double ux = Base.X - Tip.X, uy = Base.Y - Tip.Y;
-    const double len = std::sqrt(ux * ux + uy * uy);
-    if (len < 0.5) {
-        ux = 0;
-        uy = 1;
-    } else {
-        ux /= len;
-        uy /= len;
-    }
+    const auto [dirX, dirY] = UnitFromTipToBase(Base, Tip);
+    const double ux = dirX, uy = dirY;
     const bool bounded = group.Within(BoxAt(Centre)) || group.Within({Base.X, Base.Y, Base.X + 1, Base.Y + 1});
     const auto free = [&](TPoint at) {
         const TRect box = BoxAt(at);
