@@ -13,6 +13,7 @@
 #include "library/MaterialCatalogue.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/TMateriaal.h"
 #include "model/ShownResults.h"
 
 namespace veltrik::test {
