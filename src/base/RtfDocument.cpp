@@ -266,6 +266,8 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
     const bool heading = FHeadingRows > 0;
     if (heading)
         --FHeadingRows;
+    const bool keep = heading || FKeepRowWithNext;
+    FKeepRowWithNext = false;
     std::string row = "\\trowd\\trgaph" + Num(RtfTwipsEven(Gap / 2)) + (heading ? "\\trhdr" : "");
     for (const TRtfCell& c : Cells) {
         row += c.Merge == 1 ? "\\clvmgf" : (c.Merge == 2 ? "\\clvmrg" : "");
@@ -277,7 +279,7 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
     FBody += row + "\n";
     static const char* const kAlign[] = {"\\ql", "\\qr", "\\qc"};
     for (const TRtfCell& c : Cells)
-        FBody += "\\pard\\intbl" + std::string(heading ? "\\keepn" : "") +
+        FBody += "\\pard\\intbl" + std::string(keep ? "\\keepn" : "") +
                  std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f1\\fs" +
                  std::to_string(2 * FFontSize) + (Bold ? "\\b " : " ") + RtfEscape(c.Text) + "\\cell\n";
     FBody += "\\row\n";
@@ -285,9 +287,12 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
 
 void TRtfDocument::TableHeading(int Rows) { FHeadingRows = Rows > 0 ? Rows : 0; }
 
+void TRtfDocument::KeepRowWithNext() { FKeepRowWithNext = true; }
+
 void TRtfDocument::EndTable()
 {
     FHeadingRows = 0;
+    FKeepRowWithNext = false;
     if (!FRowOpen) {
         FBody += PlainParagraph();
         return;

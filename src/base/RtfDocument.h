@@ -116,6 +116,7 @@ public:
     void TableHeading(int Rows) override;
     void EndTable() override;
     void KeepWithNext(int Paragraphs) override;
+    void KeepRowWithNext() override;
     void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch) override;
 
     // The document's default language by the writer's language code (RtfLanguageCode): \deflang 1043
@@ -191,6 +192,7 @@ private:
     int FFontSize;
     double FTextWidth;
     int FKeepWithNext = 0;
+    bool FKeepRowWithNext = false; // the next table row is kept with the one after it
     int FStartPage = 1;
     bool FFitPictures = false;
     double FPaperWidth = 21.0;

@@ -74,10 +74,14 @@ public:
                     double Gap, size_t BoldFromRow, int HeaderRows)
     {
         TableHeading(HeaderRows);
+        const size_t headerRows = HeaderRows > 0 ? static_cast<size_t>(HeaderRows) : 0;
         for (size_t r = 0; r < Rows.size(); ++r) {
             std::vector<TRtfCell> cells;
             for (size_t c = 0; c < RightEdges.size(); ++c)
                 cells.push_back({c < Rows[r].size() ? Rows[r][c] : std::string(), RightEdges[c]});
+            // The last row never starts a page on its own: the body row above it goes with it.
+            if (r + 2 == Rows.size() && r >= headerRows)
+                KeepRowWithNext();
             WriteTableRow(cells, Gap, BoldFromRow > 0 && r >= BoldFromRow);
         }
         EndTable();
@@ -104,6 +108,8 @@ public:
     virtual void EndTable() {}
     // The next Paragraphs paragraphs stay on one page with the one after them.
     virtual void KeepWithNext(int Paragraphs) { (void)Paragraphs; }
+    // The next table row stays on one page with the row after it. A writer without tables ignores it.
+    virtual void KeepRowWithNext() {}
     // A metafile picture (the bytes without the placeable header) of Width × Height units, Inch units to
     // the inch, in a centred paragraph of its own.
     virtual void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch)

@@ -87,13 +87,18 @@ TEST(RtfDocumentTest, HeadingsAndTableHeadingsStayWithWhatFollows)
         const std::string between = rtf.substr(heading, table - heading);
         EXPECT_EQ(Count(between, "{\\keepn\\par}"), style == 2 ? 2u : 1u);
         EXPECT_EQ(Count(between, "\\par\n"), 0u);
-        // One heading row: marked to repeat, its two cells kept with the next row; the rows below and the
-        // second table carry neither.
+        // One heading row: marked to repeat, its two cells kept with the next row. Of the body rows only the
+        // one above the last is kept with it, so that the last row never starts a page alone; the second
+        // table, without heading, keeps its first (and second-last) row with its last.
         EXPECT_EQ(Count(rtf, "\\trhdr"), 1u);
         EXPECT_EQ(rtf.find("\\trhdr"), rtf.find("\\trowd") + std::string("\\trowd\\trgaph54").size());
-        EXPECT_EQ(Count(rtf, "\\pard\\intbl\\keepn"), 2u);
-        const size_t second = rtf.find("\\trowd", table + 1);
-        EXPECT_EQ(rtf.find("\\keepn", second), std::string::npos);
+        const size_t second = rtf.find("\\trowd", rtf.find("\\row", rtf.find("ULS 2")));
+        const std::string first = rtf.substr(table, second - table);
+        EXPECT_EQ(Count(first, "\\pard\\intbl\\keepn"), 4u);
+        EXPECT_EQ(first.find("\\keepn", first.find("1.35")), std::string::npos) << "the last row kept";
+        const std::string next = rtf.substr(second);
+        EXPECT_EQ(Count(next, "\\pard\\intbl\\keepn"), 2u);
+        EXPECT_EQ(next.find("\\keepn", next.find(" b\\cell")), std::string::npos) << "the last row kept";
     }
 }
 
