@@ -128,6 +128,18 @@ void EndProgram(std::unique_ptr<TMainform>& Window)
     FinalizeStructureModel();
 }
 
+// The program with the example open, or nothing (the run skipped, the program ended) when the example holds
+// no dynamic combination.
+std::unique_ptr<TMainform> StartProgramWithDynamicCombination(benchmark::State& State, TScriptedFileDialogs& Dialogs)
+{
+    std::unique_ptr<TMainform> program = StartProgramWithExample(Dialogs);
+    if (!CurrentCombinaties || CurrentCombinaties->DynamicList.empty()) {
+        State.SkipWithError("the example has no dynamic combination");
+        EndProgram(program);
+    }
+    return program;
+}
+
 // The group of the example's first dynamic combination whose function the benchmarks replace: the first
 // with a function, as the engineer edits one that acts.
 int FirstGroupWithFunction(const TCombinatie& Comb)
@@ -143,12 +155,9 @@ void BM_TimeFunctionGenerateAndAdd(benchmark::State& state)
 {
     TRecordingMessageUi messages;
     TScriptedFileDialogs dialogs;
-    std::unique_ptr<TMainform> program = StartProgramWithExample(dialogs);
-    if (!CurrentCombinaties || CurrentCombinaties->DynamicList.empty()) {
-        state.SkipWithError("the example has no dynamic combination");
-        EndProgram(program);
+    std::unique_ptr<TMainform> program = StartProgramWithDynamicCombination(state, dialogs);
+    if (!program)
         return;
-    }
     const int periods = static_cast<int>(state.range(0) / 2);
     const TCombinatie& example = *CurrentCombinaties->DynamicList.front();
     const int group = FirstGroupWithFunction(example);
@@ -271,12 +280,9 @@ void BM_TimeFunctionProjectOpen(benchmark::State& state)
 {
     TRecordingMessageUi messages;
     TScriptedFileDialogs dialogs;
-    std::unique_ptr<TMainform> program = StartProgramWithExample(dialogs);
-    if (!CurrentCombinaties || CurrentCombinaties->DynamicList.empty()) {
-        state.SkipWithError("the example has no dynamic combination");
-        EndProgram(program);
+    std::unique_ptr<TMainform> program = StartProgramWithDynamicCombination(state, dialogs);
+    if (!program)
         return;
-    }
     int group = 0;
     const std::string file = WriteProjectWithFunction(static_cast<int>(state.range(0)), group);
     TWatchdog watchdog(60);
