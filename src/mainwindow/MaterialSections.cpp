@@ -222,34 +222,69 @@ int32_t Subscript(int32_t x, int32_t y, const std::string& s)
     return w;
 }
 
-// The material block: heading, then per material its name (with more than one) and four value lines.
-void PrintMaterialBlock(TSectionCursor& c, int32_t Capacity, const std::vector<TReportMaterial>& list)
+// One line of the material block: a material's name (with more than one material) or one of its values.
+struct TMaterialBlockLine {
+    bool Name = false;
+    std::string Label, Value, Unit;
+};
+
+// The material block under its heading (text 20311): per material its name (with more than one) and four
+// value lines. Paper and RTF write the same lines.
+std::vector<TMaterialBlockLine> MaterialBlockLines(const std::vector<TReportMaterial>& list)
 {
-    Left(0, c.Y(), Text(20311) + " :");
     static const int kCodes[4] = {kModulus, kPlain, kUnitWeight, kExpansion};
+    std::vector<TMaterialBlockLine> lines;
     for (const TReportMaterial& m : list) {
-        for (int k = list.size() > 1 ? 0 : 1; k <= 4; ++k) {
-            c.Next(1, Capacity - 2);
-            if (k == 0) {
-                Left(0, c.Y(), m.Name + " : ");
-                continue;
-            }
+        if (list.size() > 1)
+            lines.push_back({true, m.Name + " : ", {}, {}});
+        for (int k = 1; k <= 4; ++k) {
             // A timber material holds nu = E / (2 G) - 1 only so that the analysis finds its shear modulus
             // (C24: 11000 / (2 x 690) - 1 = 6.97, no Poisson's ratio): it is reported as that G.
             const bool shearModulus = k == 2 && m.Kind == kTimberKind;
-            const std::string label = Text(shearModulus ? kShearModulusText : 20306 + k) + " = ";
             const int code = shearModulus ? kModulus : kCodes[k - 1];
             const double shown =
                 shearModulus ? m.Values[0] / (2 * (1 + m.Values[1])) : m.Values[static_cast<size_t>(k - 1)];
-            const std::string value = FormatQuantity(code, shown);
-            const int32_t w = DevTextWidth(label);
-            Left(0, c.Y(), label);
-            Left(w, c.Y(), value);
-            if (code != kPlain)
-                Left(w + DevTextWidth(value) + 5, c.Y(), UnitLabel(code));
+            lines.push_back({false, Text(shearModulus ? kShearModulusText : 20306 + k) + " = ",
+                             FormatQuantity(code, shown), code != kPlain ? UnitLabel(code) : std::string()});
         }
-        c.Next(2, 1 << 30);
     }
+    return lines;
+}
+
+void PrintMaterialBlock(TSectionCursor& c, int32_t Capacity, const std::vector<TReportMaterial>& list)
+{
+    Left(0, c.Y(), Text(20311) + " :");
+    const std::vector<TMaterialBlockLine> lines = MaterialBlockLines(list);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TMaterialBlockLine& l = lines[i];
+        c.Next(1, Capacity - 2);
+        Left(0, c.Y(), l.Label);
+        if (!l.Name) {
+            const int32_t w = DevTextWidth(l.Label);
+            Left(w, c.Y(), l.Value);
+            if (!l.Unit.empty())
+                Left(w + DevTextWidth(l.Value) + 5, c.Y(), l.Unit);
+        }
+        // A blank line closes each material's four values.
+        if (i + 1 == lines.size() || lines[i + 1].Name)
+            c.Next(2, 1 << 30);
+    }
+}
+
+// The same block in the RTF report, so the file keeps every fact the paper prints.
+void WriteMaterialBlockRtf(TRtfFile& Writer, const std::vector<TReportMaterial>& list)
+{
+    if (list.empty())
+        return;
+    Writer.WriteText(Text(20311) + " :");
+    Writer.NewParagraph();
+    Writer.SetTabs({{0, 0, 0.5}});
+    for (const TMaterialBlockLine& l : MaterialBlockLines(list)) {
+        Writer.WriteText("\t" + l.Label + l.Value + (l.Unit.empty() ? std::string() : " " + l.Unit));
+        Writer.NewParagraph();
+    }
+    Writer.ResetParagraph();
+    Writer.NewParagraph();
 }
 
 } // namespace
@@ -352,6 +387,7 @@ void WriteSteelMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlge
     Writer.NewParagraph();
     Writer.WriteText(CombinationCodeLine());
     Writer.NewParagraph();
+    WriteMaterialBlockRtf(Writer, data.Materials);
     // The line that heads the grade table stays on the page of the table's first rows.
     Writer.WriteHeading(Text(20452) + " (" + UnitLabel(kStress) + ") :", 0, 0);
     constexpr double kGap = 0.19;
@@ -404,6 +440,7 @@ void WriteTimberMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlg
     Writer.WriteHeading(Text(7504) + " - " + Text(20501), 2, 1);
     Writer.WriteText(Text(20511) + " Eurocode 5");
     Writer.NewParagraph();
+    WriteMaterialBlockRtf(Writer, data.Materials);
     Writer.WriteText(Text(20502));
     Writer.NewParagraph();
     for (const THoutKarakteristieken& c : data.Classes) {
@@ -948,6 +985,7 @@ void WriteConcreteMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintA
         case TConcreteLine::Code:
             Writer.WriteHeading(Text(7504) + " - " + Text(20401), 2, 1);
             line(l.Head);
+            WriteMaterialBlockRtf(Writer, data.Materials);
             break;
         case TConcreteLine::Properties:
             line(l.Head);

@@ -277,6 +277,82 @@ TEST_F(MaterialSections, ATimberMaterialIsReportedWithItsShearModulus)
     EXPECT_FALSE(TextDrawn("Shear modulus G = "));
 }
 
+// The RTF report keeps the material block the paper prints: each kind's page gives every reported material's
+// modulus, Poisson's ratio (a timber material's shear modulus instead), unit weight and expansion, and names the
+// materials when there are more than one. The density is held in kg/mm³ and printed as a unit weight: steel
+// 7.85e-6 kg/mm³ x 9.81 m/s² = 77.0 kN/m³, concrete 2.5e-6 gives 24.5 kN/m³, timber 4.2e-7 gives 4.1 kN/m³.
+TEST_F(MaterialSections, TheRtfReportWritesTheMaterialBlockThePaperPrints)
+{
+    struct Case {
+        int16_t Kind;
+        double E, Nu, Weight, Expansion;
+        bool Two;               // a second material with another modulus
+        const char* UnitWeight; // kN/m³ by hand
+    };
+    const Case cases[] = {
+        {1, 210000, 0.3, 7.85e-6, 1.2e-5, true, "77.0"},
+        {2, 33000, 0.2, 2.5e-6, 1.0e-5, false, "24.5"},
+        {3, 11000, 11000.0 / (2 * 690.0) - 1, 4.2e-7, 0.5e-5, false, "4.1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Kind);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Visible = 0;
+        const auto material = [&](double e, const char* name) {
+            const int32_t bar = Bar(k.Kind, k.Kind == 1 ? 1 : 0);
+            TMateriaal& m = BarTable[bar]->SectionObject->GetMaterial();
+            m.SetName(name);
+            m.SetValue(1, e);
+            m.SetValue(2, k.Nu);
+            m.SetValue(3, k.Weight);
+            m.SetValue(4, k.Expansion);
+            BarTable[bar]->Section = BarTable[bar]->SectionObject->ToFixedRecord();
+            return bar;
+        };
+        material(k.E, "First");
+        if (k.Two)
+            material(k.E * 0.95, "Second");
+        TPrintAlgemeneGegevens_Halbek options;
+        options.StructureSelection = {1, 0};
+        const auto page = [&](TRtfFile& doc) {
+            if (k.Kind == 1)
+                WriteSteelMaterialPageRtf(doc, 2, options, 1);
+            else if (k.Kind == 2)
+                WriteConcreteMaterialPageRtf(doc, 2, options, 1);
+            else
+                WriteTimberMaterialPageRtf(doc, 2, options, 1);
+        };
+        TRtfDocument doc;
+        page(doc);
+        const std::string rtf = doc.Bytes();
+        canvas.Calls.clear();
+        int32_t line = 0;
+        if (k.Kind == 1)
+            PrintSteelMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+        else if (k.Kind == 2)
+            PrintConcreteMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+        else
+            PrintTimberMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+
+        const auto held = [&](const std::string& label, const std::string& value) {
+            EXPECT_TRUE(TextDrawn(label)) << label;
+            EXPECT_TRUE(TextDrawn(value)) << value;
+            EXPECT_NE(rtf.find(RtfEscape(label + value)), std::string::npos) << label << value << "\n" << rtf;
+        };
+        ASSERT_NE(rtf.find(RtfEscape(Text(20311) + " :")), std::string::npos) << rtf;
+        EXPECT_TRUE(TextDrawn(Text(20311) + " :"));
+        held(Text(20307) + " = ", FormatQuantity(10031, k.E * 1e3)); // kN/m²
+        if (k.Kind == 3)
+            held("Shear modulus G = ", FormatQuantity(10031, 690.0e3));
+        else
+            held(Text(20308) + " = ", FormatQuantity(10000, k.Nu));
+        held(Text(20309) + " = ", k.UnitWeight);
+        held(Text(20310) + " = ", FormatQuantity(10024, k.Expansion));
+        EXPECT_EQ(rtf.find("Second : ") != std::string::npos, k.Two);
+        EXPECT_EQ(TextDrawn("Second : "), k.Two);
+    }
+}
+
 // The report lists the class each reported bar is checked and designed in: the timber C24 and the concrete
 // C30/37 that the bars' materials name, not the settings' C14 and C25/30. C24 by EN 338: f_m,k 24,
 // f_t,0,k 14, f_c,0,k 21 N/mm², E 11 000 N/mm² (the settings' 7 000 for C14); C30/37 with its material's E 33 000 N/mm² and the

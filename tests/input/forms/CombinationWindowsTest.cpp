@@ -489,6 +489,39 @@ TEST_F(CombinationWindows, WindowDeletesEditsAndKeepsFiles)
 // one: a seismic group (no loads of its own) that a combination uses has its column, in the grid and in the
 // file; the rows of the dynamic combinations, whose time functions the text cannot hold, neither refuse the
 // file nor come back as static combinations.
+// A group of kind 2 (every pattern) with 15 loads: 2^15 patterns are too many to count, and its 15 loads are
+// analysed separately before the patterns are summed. The status bar says so in the language chosen; it
+// used to read "Loads taken one at a time", the name of kind 3, as if the group were of that kind.
+TEST_F(CombinationWindows, TheStatusBarCountsThePatternsAndTheLoadsAnalysedSeparately)
+{
+    const int16_t kind = LoadGroupKinds[2];
+    LoadGroupKinds[2] = 2;
+    for (int i = 1; i <= 14; ++i) { // the fixture's node carries the 15th
+        auto* item = new TNodeLoadItem();
+        item->Kind = 'p';
+        NodeTable[AddModelNode(i, 0, 0)]->LoadChain[2 - 1] = item;
+    }
+    CurrentCombinaties->GetCombination(2)->GroupModes[2] = gmPattern;
+    const struct {
+        TLanguage Language;
+        const char* Cases;
+        const char* Loads;
+    } cases[] = {
+        {lngEnglish, "Load cases: ??", "Loads analysed separately: 15"},
+        {lngFrench, "Cas de charge: ??", "Charges calculées séparément: 15"},
+        {lngDutch, "Belastingsgevallen: ??", "Afzonderlijk berekende lasten: 15"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Loads);
+        CurrentLanguage = k.Language;
+        TCombinatiesForm window;
+        EXPECT_EQ(window.StatusPanels[1]->text().toStdString(), k.Cases);
+        EXPECT_EQ(window.StatusPanels[2]->text().toStdString(), k.Loads);
+    }
+    CurrentLanguage = lngEnglish;
+    LoadGroupKinds[2] = kind;
+}
+
 TEST_F(CombinationWindows, TheTextFormReadsBackWhatTheWindowWrote)
 {
     const int16_t kindBefore = LoadGroupKinds[5];
