@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld python3
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # The toolkit's own texts (file dialogs) in Dutch and French.
+  qt6-translations-l10n
   libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev
   # The connection exchange tests validate the documents they write with libxml2's schema validator.
   libxml2-dev

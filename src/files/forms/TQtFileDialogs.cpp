@@ -18,7 +18,13 @@ QStringList NameFilters(const std::string& filter)
     for (const auto& [description, pattern] : SplitDialogFilter(filter)) {
         QString patterns = QString::fromStdString(pattern);
         patterns.replace(';', ' ');
-        list << QString::fromStdString(description) + " (" + patterns + ")";
+        // Most descriptions name their patterns already ("Halbek (*.hqx)"): the toolkit reads the patterns
+        // from the last parentheses, so they are not written a second time.
+        const QString text = QString::fromStdString(description).trimmed();
+        const QString tail = " (" + patterns + ")";
+        QString named = text;
+        named.replace(';', ' ');
+        list << (named.endsWith(tail) || named == "(" + patterns + ")" ? named : text + tail);
     }
     return list;
 }

@@ -42,6 +42,7 @@
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "platform/forms/QtToolkitTranslation.h"
 #include "project/ProjectLoadGroupKinds.h"
 #include "project/TGeometryCollection.h"
 #include "report/TScreensettings.h"
@@ -202,6 +203,7 @@ void TMainform::ID_27Click()
 
 void TMainform::TranslateWindowTexts()
 {
+    InstallToolkitTranslation(CurrentLanguage);
     TranslateMenus();
     // The reaction items name the limit state of the steel code in force.
     const int kinds[4] = {1, 12, 13, 1};

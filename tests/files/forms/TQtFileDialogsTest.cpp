@@ -45,6 +45,27 @@ TEST(TQtFileDialogs, TheExtensionOfAFilterEntryIsThatOfItsFirstPattern)
         EXPECT_EQ(FilterEntryExtension(filter, c.Index), c.Extension) << c.Index;
 }
 
+// The type list shows each format once: a description that names its patterns already is not followed by
+// them a second time ("Halbek with results (*.hqx) (*.hqx)"); one that does not, or names other ones, is.
+TEST(TQtFileDialogs, TheTypeListNamesEachFormatsPatternsOnce)
+{
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::Open;
+    request.Filter = "Halbek with results (*.hqx)|*.hqx|DXF (*.dxf)|*.DXF|Tables (*.csv;*.txt)|*.csv;*.txt|Odd|abc.";
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                shown = d->nameFilters();
+                QMetaObject::invokeMethod(d, "reject");
+            }
+    });
+    TQtFileDialogs dialogs;
+    EXPECT_FALSE(dialogs.Execute(request));
+    EXPECT_EQ(shown, (QStringList{"Halbek with results (*.hqx)", "DXF (*.dxf) (*.DXF)", "Tables (*.csv *.txt)",
+                                  "Odd (abc.)"}));
+}
+
 // A default extension that is the preset format's follows the format chosen; another one stays.
 TEST(TQtFileDialogs, ATypedNameTakesTheExtensionOfTheChosenFormat)
 {

@@ -129,16 +129,19 @@ protected:
 
 // A switch of the language puts the menus, the step titles and the structure window's title into the new
 // language at once, without a restart and without a window being opened again; a switch back restores them.
+// The toolkit's own texts follow: a file dialog asks "Voir dans :" in French, not "Look in:".
 TEST_F(TMainformTest, ALanguageSwitchPutsTheMenusAndStepTitlesInTheNewLanguageAtOnce)
 {
     const struct {
         int Language;
-        const char *File, *Open, *LanguageMenu, *Code, *LoadGroups, *Geometry;
+        const char *File, *Open, *LanguageMenu, *Code, *LoadGroups, *Geometry, *LookIn;
     } cases[] = {
-        {lngFrench, "&Fichier", "&Ouvrir...", "Langue", "Norme de calcul", "Groupes de charges...", "géométrie"},
-        {lngDutch, "&Archief", "&Open...", "Taal", "Normering", "Lastgroepen...", "geometrie"},
-        {lngEnglish, "&File", "&Open...", "Language", "Design code", "Load groups...", "geometry"},
-        {lngFrench, "&Fichier", "&Ouvrir...", "Langue", "Norme de calcul", "Groupes de charges...", "géométrie"},
+        {lngFrench, "&Fichier", "&Ouvrir...", "Langue", "Norme de calcul", "Groupes de charges...", "géométrie",
+         "Voir dans :"},
+        {lngDutch, "&Archief", "&Open...", "Taal", "Normering", "Lastgroepen...", "geometrie", "Zoeken in:"},
+        {lngEnglish, "&File", "&Open...", "Language", "Design code", "Load groups...", "geometry", "Look in:"},
+        {lngFrench, "&Fichier", "&Ouvrir...", "Langue", "Norme de calcul", "Groupes de charges...", "géométrie",
+         "Voir dans :"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
@@ -153,7 +156,9 @@ TEST_F(TMainformTest, ALanguageSwitchPutsTheMenusAndStepTitlesInTheNewLanguageAt
         auto* geometry = Window->findChild<QToolButton*>("StaticTextGeometry");
         ASSERT_NE(geometry, nullptr);
         EXPECT_EQ(geometry->text().toStdString(), c.Geometry);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.LookIn);
     }
+    Window->taalkeuze1Click(lngEnglish); // the tests after this one meet the toolkit in English
 }
 
 // P: reaches an operation that is not in this build (says so); S: silent here (acts, or its
