@@ -14,9 +14,13 @@ if [ "$(uname -m)" != x86_64 ]; then
   echo "test-kernels: the OpenBLAS kernels named here are x86-64 ones; nothing to run on $(uname -m)"
   exit 0
 fi
+# KERNELS names fewer of them (CI runs one: a test held to its last bits fails under either).
+wanted=${KERNELS:-Sandybridge Prescott}
 kernels=()
-grep -qw avx /proc/cpuinfo && kernels+=(Sandybridge)
-grep -qw pni /proc/cpuinfo && kernels+=(Prescott)
+[[ " $wanted " == *" Sandybridge "* ]] && grep -qw avx /proc/cpuinfo && kernels+=(Sandybridge)
+[[ " $wanted " == *" Prescott "* ]] && grep -qw pni /proc/cpuinfo && kernels+=(Prescott)
+# A processor without AVX still runs the SSE3 kernel.
+[ ${#kernels[@]} -eq 0 ] && grep -qw pni /proc/cpuinfo && kernels+=(Prescott)
 
 status=0
 for kernel in "${kernels[@]}"; do
