@@ -109,9 +109,19 @@ TCombinatiesForm::TCombinatiesForm(QWidget* parent) : QDialog(parent)
     connect(help, &QToolButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
     InstallHelpKey(this, kFormName);
     help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
+    // "manual" heads the buttons that make or read combinations one by one, "automatic" the generation: at
+    // the foot of the window the two words labelled nothing.
+    auto* manual = new QLabel(QStringLiteral("manueel"), this);
+    manual->setObjectName("StaticText1");
+    StaticText2 = new QLabel(QStringLiteral("automatisch"), this);
+    StaticText2->setObjectName("StaticText2");
     auto* tools = new QHBoxLayout;
-    for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton2, SpeedButton4})
+    tools->addWidget(manual);
+    for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton2})
         tools->addWidget(b);
+    tools->addSpacing(12);
+    tools->addWidget(StaticText2);
+    tools->addWidget(SpeedButton4);
     tools->addStretch();
     tools->addWidget(help);
 
@@ -143,18 +153,12 @@ TCombinatiesForm::TCombinatiesForm(QWidget* parent) : QDialog(parent)
     centre->addWidget(AdvStringGrid1, 1);
     centre->addLayout(side);
 
-    auto* manual = new QLabel(QStringLiteral("manueel"), this);
-    manual->setObjectName("StaticText1");
-    StaticText2 = new QLabel(QStringLiteral("automatisch"), this);
-    StaticText2->setObjectName("StaticText2");
     StaticText3 = new QLabel(this);
     StaticText3->setObjectName("StaticText3");
     auto* ok = MakeButton(this, "Button2", "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(manual);
-    bottom->addWidget(StaticText2);
     bottom->addWidget(StaticText3);
     bottom->addStretch();
     bottom->addWidget(ok);

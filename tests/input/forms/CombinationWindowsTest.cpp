@@ -520,6 +520,21 @@ TEST_F(CombinationWindows, TheStatusBarCountsThePatternsAndTheLoadsAnalysedSepar
     }
     CurrentLanguage = lngEnglish;
     LoadGroupKinds[2] = kind;
+
+    // "manual" and "automatic" head their buttons on the buttons' row: "manual" before the new, read and save
+    // buttons, "automatic" between those and the generation.
+    TCombinatiesForm window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect manual = window.findChild<QLabel*>("StaticText1")->geometry();
+    const QRect automatic = window.findChild<QLabel*>("StaticText2")->geometry();
+    const QRect first = window.SpeedButton1->geometry(), save = window.SpeedButton2->geometry(),
+                generate = window.SpeedButton4->geometry();
+    EXPECT_LT(manual.right(), first.left());
+    EXPECT_LT(save.right(), automatic.left());
+    EXPECT_LT(automatic.right(), generate.left());
+    for (const QRect& label : {manual, automatic})
+        EXPECT_NEAR(label.center().y(), first.center().y(), first.height() / 2);
 }
 
 TEST_F(CombinationWindows, TheTextFormReadsBackWhatTheWindowWrote)
