@@ -186,6 +186,47 @@ double TextAngleOf(double Angle)
     return -Angle;
 }
 
+// Boxes sorted into square cells of the drawing, so that each of the thousands of labels and sketches of a
+// large frame is compared with those near it only.
+class TBoxCells {
+public:
+    void Add(size_t Index, const TRect& Box)
+    {
+        if (!ForCells(Box, [&](std::vector<size_t>& Cell) { Cell.push_back(Index); }))
+            FEverywhere.push_back(Index);
+    }
+    // Whether Test holds for a box added whose cells Box meets (a box may be tested more than once).
+    template <typename F> bool Any(const TRect& Box, F&& Test)
+    {
+        if (std::any_of(FEverywhere.begin(), FEverywhere.end(), Test))
+            return true;
+        bool found = false;
+        if (!ForCells(Box,
+                      [&](std::vector<size_t>& Cell) { found = found || std::any_of(Cell.begin(), Cell.end(), Test); }))
+            for (const auto& [key, cell] : FCells)
+                found = found || std::any_of(cell.begin(), cell.end(), Test);
+        return found;
+    }
+
+private:
+    static constexpr int32_t kCell = 64;            // drawing units
+    static constexpr int64_t kMostCellsAcross = 64; // a box of more goes with every box
+    static int32_t CellOf(int32_t v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
+    // Each(cell) for every cell Box meets; false, doing nothing, for a box of too many cells.
+    template <typename F> bool ForCells(const TRect& Box, F&& Each)
+    {
+        const int32_t x0 = CellOf(Box.Left), x1 = CellOf(Box.Right), y0 = CellOf(Box.Top), y1 = CellOf(Box.Bottom);
+        if (int64_t(x1) - x0 + 1 > kMostCellsAcross || int64_t(y1) - y0 + 1 > kMostCellsAcross)
+            return false;
+        for (int32_t cy = y0; cy <= y1; ++cy)
+            for (int32_t cx = x0; cx <= x1; ++cx)
+                Each(FCells[(uint64_t(uint32_t(cx)) << 32) | uint32_t(cy)]);
+        return true;
+    }
+    std::unordered_map<uint64_t, std::vector<size_t>> FCells;
+    std::vector<size_t> FEverywhere;
+};
+
 // Where the sketch of a bar and its label are meant to stand and where they were laid out (drawing units).
 struct TSketchPlan {
     int32_t Bar = 0;
@@ -296,6 +337,7 @@ void DrawSectionSketches(int32_t StructureIndex)
     // Where each sketch and its label are meant to stand (drawing units): the sketch beside its bar, away
     // from the structure, and the label beside the sketch.
     std::vector<TSketchPlan> plans;
+    plans.reserve(static_cast<size_t>(BarCount));
     double cx = 1e30, cy = 1e30;
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TSketchOutline* o = outlines[static_cast<size_t>(b)];
@@ -428,6 +470,7 @@ void DrawSectionSketches(int32_t StructureIndex)
     };
     // The boxes of the names laid out.
     std::vector<TRect> names;
+    TBoxCells nameCells, meantLabels;
     int32_t sketchReach = 0;
     for (const TSketchPlan& p : plans)
         sketchReach = std::max({sketchReach, p.Box.Right - p.Box.Left, p.Box.Bottom - p.Box.Top});
@@ -436,10 +479,10 @@ void DrawSectionSketches(int32_t StructureIndex)
         const TPoint meant = labelAnchor(p, 0);
         const TRect meantBox = labelBox(p, meant);
         p.LabelMeant = meantBox;
-        p.LabelRepeated =
-            std::any_of(plans.begin(), plans.begin() + static_cast<std::ptrdiff_t>(i), [&](const TSketchPlan& o) {
-                return *o.Label == *p.Label && samePlace(o.LabelMeant, meantBox);
-            });
+        p.LabelRepeated = meantLabels.Any(Grown(meantBox, kSamePlace, kSamePlace), [&](size_t o) {
+            return *plans[o].Label == *p.Label && samePlace(plans[o].LabelMeant, meantBox);
+        });
+        meantLabels.Add(i, meantBox);
         if (p.LabelRepeated)
             continue;
         // Laid out with a narrow letter's room at either side and a unit above and below, so that a name
@@ -455,6 +498,7 @@ void DrawSectionSketches(int32_t StructureIndex)
                 p.LabelAt = at;
                 p.LabelPlaced = true;
                 names.push_back(labelBox(p, at));
+                nameCells.Add(names.size() - 1, names.back());
                 break;
             }
         }
@@ -474,8 +518,9 @@ void DrawSectionSketches(int32_t StructureIndex)
         p.LabelAt = labelAnchor(p, 0);
         for (int k = 0; k < 2 * kLabelTries; ++k) {
             const TRect box = labelBox(p, labelAnchor(p, k));
-            if (inView(box) && std::none_of(names.begin(), names.end(), [&](const TRect& n) {
-                    return box.Left < n.Right && n.Left < box.Right && box.Top < n.Bottom && n.Top < box.Bottom;
+            if (inView(box) && !nameCells.Any(box, [&](size_t n) {
+                    const TRect& o = names[n];
+                    return box.Left < o.Right && o.Left < box.Right && box.Top < o.Bottom && o.Top < box.Bottom;
                 })) {
                 p.LabelAt = labelAnchor(p, k);
                 break;
@@ -483,12 +528,17 @@ void DrawSectionSketches(int32_t StructureIndex)
         }
         p.LabelPlaced = true;
         names.push_back(labelBox(p, p.LabelAt));
+        nameCells.Add(names.size() - 1, names.back());
         layout.KeepClearOf(Grown(names.back(), kSideGap, 1));
     }
+    TBoxCells meantSketches;
     for (size_t i = 0; i < plans.size(); ++i) {
         TSketchPlan& p = plans[i];
-        if (std::any_of(plans.begin(), plans.begin() + static_cast<std::ptrdiff_t>(i),
-                        [&](const TSketchPlan& o) { return o.Outline == p.Outline && samePlace(o.Box, p.Box); }))
+        const bool repeated = meantSketches.Any(Grown(p.Box, kSamePlace, kSamePlace), [&](size_t o) {
+            return plans[o].Outline == p.Outline && samePlace(plans[o].Box, p.Box);
+        });
+        meantSketches.Add(i, p.Box);
+        if (repeated)
             continue;
         // A sketch may move as far as the largest sketch is wide, and stand no further off its bar than its
         // own size. (One reach for all: the places round a sketch are laid out once per reach.)
@@ -504,7 +554,7 @@ void DrawSectionSketches(int32_t StructureIndex)
             return BoxToSegment(box, p.P1, p.P2) <= size && bars.NearestToOwnBar(box, p.P1, p.P2, p.Bar);
         };
         TPoint at = p.Centre;
-        // Each sketch is told from the others by its place: a key no label can have.
+        // The layout knows a text by its words; a sketch goes by its bar, under a key no name can have.
         const std::string key = "\x01" + std::to_string(p.Bar);
         if (PlaceValueTextNear(key, p.Centre, p.M, at, sketchReach, boxAt, acceptable)) {
             p.Shift = {at.X - p.Centre.X, at.Y - p.Centre.Y};
