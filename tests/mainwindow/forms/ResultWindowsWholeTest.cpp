@@ -1049,10 +1049,11 @@ TEST_F(ResultWindowsWhole, TheReportsSectionsDrawingWritesNoNameOverAnother)
 
 // The sketches of the sections of one drawing, with the texts and the lines drawn with them (device pixels):
 // each sketch stands beside its own bar, nearer it than any other, across no line and over no text or other
-// sketch; the names that tell the sections stand across no line either. Each bar is sketched once.
+// sketch; with NamesClearOfLines the names that tell the sections stand across no line either. Each bar is
+// sketched once.
 void ExpectSketchesBesideTheirOwnBars(const std::vector<TSectionSketchPlace>& Places,
                                       const std::vector<TWrittenText>& Texts, const std::vector<TDrawnLine>& Lines,
-                                      const char* Where)
+                                      const char* Where, bool NamesClearOfLines)
 {
     SCOPED_TRACE(Where);
     std::set<int32_t> sketched;
@@ -1115,7 +1116,7 @@ void ExpectSketchesBesideTheirOwnBars(const std::vector<TSectionSketchPlace>& Pl
             continue;
         ++names;
         for (const TDrawnLine& l : Lines)
-            if (!(l.A == l.B) && LineCrossesBox(l, ink(t.Box), 0) && named++ < 5)
+            if (NamesClearOfLines && !(l.A == l.B) && LineCrossesBox(l, ink(t.Box), 0) && named++ < 5)
                 ADD_FAILURE() << "\"" << t.Text << "\" is written across the line from " << l.A.X << "," << l.A.Y
                               << " to " << l.B.X << "," << l.B.Y;
     }
@@ -1132,15 +1133,21 @@ TEST_F(ResultWindowsWhole, TheSectionSketchesStandBesideTheirOwnBarsOrAreLeftOut
         const char* Name;
         const char* Example; // none: the frame of eight storeys and six bays
         const char* Shot;    // the picture of the page, in the screenshot folder when one is named
+        // The names written along the bars, the sketches turned with them. Along the columns of the dense
+        // frame a name is about as long as a storey is high: no room is left beside its column, and it is
+        // written all the same, along the column.
+        uint8_t AlongBars = 0;
     };
     const TCase cases[] = {
         {"dense frame", nullptr, "sections-dense-frame.png"},
+        {"dense frame, names along the bars", nullptr, "sections-dense-frame-along.png", 1},
         {"spatial frame, front", "spatial-frame.hqx", "sections-spatial-frame.png"},
     };
     Window->resize(1500, 800);
     QApplication::processEvents();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        Instellingen->InfoAlongBarSlope = c.AlongBars;
         if (c.Example) {
             ModelChanged = false;
             OpenExampleCopy(c.Example);
@@ -1176,7 +1183,7 @@ TEST_F(ResultWindowsWhole, TheSectionSketchesStandBesideTheirOwnBarsOrAreLeftOut
                                               printer.Page.Texts.begin() + end(page, printer.Page.Texts.size(), false));
         const std::vector<TDrawnLine> lines(printer.Page.Lines.begin() + printer.LineStarts[page],
                                             printer.Page.Lines.begin() + end(page, printer.Page.Lines.size(), true));
-        ExpectSketchesBesideTheirOwnBars(places, texts, lines, "on the report's page");
+        ExpectSketchesBesideTheirOwnBars(places, texts, lines, "on the report's page", !c.AlongBars);
         if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
             TPaintingPrinter painter;
             SetPrinter(&painter);
@@ -1202,10 +1209,11 @@ TEST_F(ResultWindowsWhole, TheSectionSketchesStandBesideTheirOwnBarsOrAreLeftOut
         TMeasuredPage screen(96);
         DrawScreenOn(screen);
         SectionSketchPlaces = nullptr;
-        ExpectSketchesBesideTheirOwnBars(places, screen.Texts, screen.Lines, "on the screen");
+        ExpectSketchesBesideTheirOwnBars(places, screen.Texts, screen.Lines, "on the screen", !c.AlongBars);
         Window->SetCurrentStep(2);
         QApplication::processEvents();
     }
+    Instellingen->InfoAlongBarSlope = 0;
 }
 
 // A report lays its pictures out on the page: afterwards the active structure's window shows the same part
