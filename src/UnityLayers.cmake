@@ -260,14 +260,13 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 views/BarDiagrams.cpp
   2 views/BarSolid.cpp
   1 views/LoadArrays.cpp
-  1 views/ReinforcementDrawingCalls.cpp
+  3 views/LoadSymbols.cpp
   2 views/SectionSketches.cpp
-  3 views/StructureDrawing.cpp
-  3 views/StructureLegends.cpp
-  1 views/StructurePicture.cpp
+  4 views/StructureDrawing.cpp
+  1 views/StructureLegends.cpp
+  3 views/StructurePicture.cpp
   3 views/SupportSymbols.cpp
   2 views/TRendering.cpp
-  4 views/ValueLabels.cpp
   2 views/ViewPlanes.cpp
   4 views/ViewText.cpp
   4 views/ViewZoom.cpp

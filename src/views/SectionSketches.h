@@ -4,10 +4,25 @@
 // bar that fails its design. Drawn through the drawing device, so screen and printer share it.
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/GraphicsTypes.h"
 
 namespace veltrik {
 
 class TSectie;
+
+// A sketched bar of a drawing of the sections, on the device: its ends and, where its sketch found room
+// beside it, the box the sketch took (Drawn false: the sketch was left out).
+struct TSectionSketchPlace {
+    int32_t Bar = 0;
+    TPoint A, B;
+    TRect Box;
+    bool Drawn = false;
+};
+// While set, every drawing of the sections adds here each bar it sketches, for a reader of the drawing that
+// must know which bar each sketch stands for.
+extern std::vector<TSectionSketchPlace>* SectionSketchPlaces;
 
 // StructureIndex: the structure of the project (its type and its window's hint markers); -1 the active one.
 void DrawSectionSketches(int32_t StructureIndex);

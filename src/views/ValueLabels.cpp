@@ -18,6 +18,7 @@
 #include "model/BarGeometry.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
+#include "views/BarSegments.h"
 #include "views/LoadSymbols.h"
 #include "views/ProgramWindows.h"
 #include "views/ResultDiagramParts.h"
@@ -50,7 +51,7 @@ std::vector<std::vector<int32_t>> g_BarsAtNode;
 
 const TValueLabelData* g_Label = nullptr;
 
-bool NearlyEqual(double a, double b)
+bool ProductsEqual(double a, double b)
 {
     return std::fabs(a - b) < kCollinearTolerance;
 }
@@ -286,9 +287,9 @@ void LabelEnd(bool LowerSide, bool AtStart)
 bool PointOnLine3D(int32_t P, int32_t A, int32_t B)
 {
     const TNodeRecord &p = *NodeTable[P], &a = *NodeTable[A], &b = *NodeTable[B];
-    return NearlyEqual((p.Y - a.Y) * (b.X - a.X), (p.X - a.X) * (b.Y - a.Y)) &&
-           NearlyEqual((b.X - a.X) * (p.Z - a.Z), (p.X - a.X) * (b.Z - a.Z)) &&
-           NearlyEqual((b.Y - a.Y) * (p.Z - a.Z), (p.Y - a.Y) * (b.Z - a.Z));
+    return ProductsEqual((p.Y - a.Y) * (b.X - a.X), (p.X - a.X) * (b.Y - a.Y)) &&
+           ProductsEqual((b.X - a.X) * (p.Z - a.Z), (p.X - a.X) * (b.Z - a.Z)) &&
+           ProductsEqual((b.Y - a.Y) * (p.Z - a.Z), (p.Y - a.Y) * (b.Z - a.Z));
 }
 
 bool BarsCollinear(int32_t Bar, int32_t Other)
@@ -385,113 +386,8 @@ namespace {
 // How far a value label may stand from the place it was meant for, in lines of text: it is read as its point's
 // only next to it.
 constexpr double kNearLines = 2.0;
-// An axis point this close to another bar (pixels): the bars meet at the point labelled.
-constexpr double kMeetsAtPoint = 2.0;
-// How much nearer its own point than any other member a label stands at least (pixels).
-constexpr double kClearer = 1.0;
 // The room kept free at either side of a label's text (pixels).
 constexpr int32_t kSideGap = 3;
-
-double PointToBox(TPoint P, const TRect& Box)
-{
-    const double dx = std::max({Box.Left - P.X, 0, P.X - Box.Right});
-    const double dy = std::max({Box.Top - P.Y, 0, P.Y - Box.Bottom});
-    return std::hypot(dx, dy);
-}
-
-double PointToSegment(double X, double Y, TPoint A, TPoint B)
-{
-    const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((X - A.X) * dx + (Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(X - (A.X + t * dx), Y - (A.Y + t * dy));
-}
-
-bool SegmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
-{
-    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
-        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
-    };
-    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
-    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
-    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
-}
-
-// The distance between a box and the segment A-B; 0 where they meet.
-double BoxToSegment(const TRect& Box, TPoint A, TPoint B)
-{
-    const double l = Box.Left, t = Box.Top, r = Box.Right, b = Box.Bottom;
-    if ((A.X >= l && A.X <= r && A.Y >= t && A.Y <= b) || (B.X >= l && B.X <= r && B.Y >= t && B.Y <= b))
-        return 0;
-    const double edges[4][4] = {{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}};
-    double d = std::min(PointToBox(A, Box), PointToBox(B, Box));
-    for (const auto& e : edges) {
-        if (SegmentsCross(e[0], e[1], e[2], e[3], A.X, A.Y, B.X, B.Y))
-            return 0;
-        d = std::min(d, PointToSegment(e[0], e[1], A, B));
-    }
-    return d;
-}
-
-// The bars of the picture as pixel segments, sorted into square cells, with the chain (the straight line of
-// bars) each belongs to: which member a place beside a label is nearest to.
-class TBarSegments {
-public:
-    void Add(int32_t Bar, int32_t Chain, TPoint A, TPoint B)
-    {
-        const int32_t index = static_cast<int32_t>(FSegments.size());
-        FSegments.push_back({Bar, Chain, A, B});
-        const double length = std::hypot(double(B.X - A.X), double(B.Y - A.Y));
-        if (length > kLongLine) {
-            FEverywhere.push_back(index);
-            return;
-        }
-        const int pieces = std::max(1, static_cast<int>(std::ceil(length / kCell)));
-        for (int k = 0; k <= pieces; ++k) {
-            const uint64_t key = Key(CellOf(A.X + RoundHalfEven((B.X - A.X) * double(k) / pieces)),
-                                     CellOf(A.Y + RoundHalfEven((B.Y - A.Y) * double(k) / pieces)));
-            std::vector<int32_t>& cell = FCells[key];
-            if (cell.empty() || cell.back() != index)
-                cell.push_back(index);
-        }
-    }
-    // Whether a label of Bar in Box, whose point is Base on the axis point Tip, stands nearer its point than
-    // to any bar of another member, those that meet its bar at Tip apart: a value beside another column or
-    // beam is read as that one's.
-    bool NearestToOwnPoint(const TRect& Box, TPoint Base, TPoint Tip, int32_t Chain) const
-    {
-        const double own = PointToBox(Base, Box);
-        const auto other = [&](int32_t index) {
-            const TSegment& s = FSegments[static_cast<size_t>(index)];
-            return s.Chain != Chain && PointToSegment(Tip.X, Tip.Y, s.A, s.B) > kMeetsAtPoint &&
-                   BoxToSegment(Box, s.A, s.B) <= own + kClearer;
-        };
-        for (int32_t index : FEverywhere)
-            if (other(index))
-                return false;
-        // A cell a whole cell further out than the distance takes in every bar that may come that near.
-        const int32_t reach = static_cast<int32_t>(std::ceil(own)) + kCell;
-        for (int32_t cy = CellOf(Box.Top - reach); cy <= CellOf(Box.Bottom + reach); ++cy)
-            for (int32_t cx = CellOf(Box.Left - reach); cx <= CellOf(Box.Right + reach); ++cx)
-                if (const auto it = FCells.find(Key(cx, cy)); it != FCells.end())
-                    for (int32_t index : it->second)
-                        if (other(index))
-                            return false;
-        return true;
-    }
-
-private:
-    static constexpr int32_t kCell = 64;         // pixels
-    static constexpr double kLongLine = 20000.0; // pixels: a bar this long is compared with every label
-    static int32_t CellOf(int32_t v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
-    static uint64_t Key(int32_t cx, int32_t cy) { return (uint64_t(uint32_t(cx)) << 32) | uint32_t(cy); }
-    struct TSegment {
-        int32_t Bar, Chain;
-        TPoint A, B;
-    };
-    std::vector<TSegment> FSegments;
-    std::vector<int32_t> FEverywhere;
-    std::unordered_map<uint64_t, std::vector<int32_t>> FCells;
-};
 
 } // namespace
 

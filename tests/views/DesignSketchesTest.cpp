@@ -185,12 +185,18 @@ TEST_F(DesignSketches, ASketchSitsAboveATopBeamAndLeftOfALeftColumn)
         }
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0], "RECT-100x100");
-    // Column: mid-point (101, 199), moved left by r/2 + 4 = 24 to u = 77; label centred under the sketch at
-    // w + q/2 + 4 = 223, plus the text height 16.
+    // Texts are written by their top-left corner.
+    // Column: mid-point (101, 199), moved left by r/2 + 4 = 24 to u = 77; the label is meant centred under
+    // the sketch with its top at w + q/2 + 4 = 223, but 84 wide it would cross its own column at x 100: it
+    // moves left until it stands clear of the column by a narrow letter (3), within two lines (32) of where
+    // it was meant.
     const int32_t width = 12 * 7;
-    EXPECT_EQ(at[0], (TPoint{77 - width / 2, 223 + 16}));
-    // Beam: mid-point (301, 99), moved up by q/2 + th + 8 = 44 to w = 55; label base 55 + 20 + 4 + 16.
-    EXPECT_EQ(at[1], (TPoint{301 - width / 2, 95}));
+    EXPECT_LE(at[0].X + width, 100 - 3) << "clear of its column";
+    EXPECT_GE(at[0].X, 77 - width / 2 - 32);
+    EXPECT_NEAR(at[0].Y, 223, 32);
+    // Beam: mid-point (301, 99), moved up by q/2 + th + 8 = 44 to w = 55; label top 55 + 20 + 4, between the
+    // sketch and the beam, where it was meant.
+    EXPECT_EQ(at[1], (TPoint{301 - width / 2, 79}));
 }
 
 TEST_F(DesignSketches, ASketchNamesItsSectionOnce)

@@ -313,6 +313,8 @@ TEST_F(DesignDrawingForms, TheDesignViewShowsSketchesMarkersLegendAndWarning)
         pass.Rect = {0, 0, W, H};
         DrawStructureView(pass);
         DeviceCanvas = nullptr;
+        // The line height of this picture's font is not the windows': the next drawing measures its own.
+        TextLineHeight = 0;
     }
     // The red warning box lies in the lower right corner.
     int red = 0;

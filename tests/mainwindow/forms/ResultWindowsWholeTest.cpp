@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +61,7 @@
 #include "platform/RecordingCanvas.h"
 #include "views/ProgramWindows.h"
 #include "views/ResultDiagrams.h"
+#include "views/SectionSketches.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewProjection.h"
 #include "views/ViewZoom.h"
@@ -886,17 +889,63 @@ TEST_F(ResultWindowsWhole, PagesPreviewsAndReportPicturesAreTitledByWhatTheyHold
 class TPagedMeasuringPrinter : public TMeasuringPrinter {
 public:
     std::vector<std::pair<size_t, size_t>> PageStarts; // texts, fills
+    std::vector<size_t> LineStarts;
     ICanvas& BeginDoc(const std::string& Title) override
     {
         ICanvas& c = TMeasuringPrinter::BeginDoc(Title);
         PageStarts.assign(1, {0, 0});
+        LineStarts.assign(1, 0);
         return c;
     }
     ICanvas& NewPage() override
     {
         PageStarts.push_back({Page.Texts.size(), Page.Fills.size()});
+        LineStarts.push_back(Page.Lines.size());
         return Page;
     }
+};
+
+// A printer that paints its pages as the paper shows them (A4 at 600 dots per inch, in greys), for a look at
+// a printed page.
+class TPaintingPrinter : public TA4Printer {
+public:
+    std::vector<std::unique_ptr<QImage>> Pages;
+    ~TPaintingPrinter() override { Finish(); }
+    bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
+    bool SetupDialog() override { return false; }
+    ICanvas& BeginDoc(const std::string&) override
+    {
+        Finish();
+        Pages.clear();
+        return Start();
+    }
+    ICanvas& NewPage() override { return Start(); }
+    void EndDoc() override { Finish(); }
+    void AbortDoc() override { Finish(); }
+    void DrawMetafile(const TMetafile&, const TRect&) override {}
+
+private:
+    ICanvas& Start()
+    {
+        Finish();
+        Pages.push_back(std::make_unique<QImage>(4960, 7016, QImage::Format_Grayscale8));
+        QImage& page = *Pages.back();
+        page.fill(Qt::white);
+        const int perMetre = static_cast<int>(std::lround(600 / 0.0254));
+        page.setDotsPerMeterX(perMetre);
+        page.setDotsPerMeterY(perMetre);
+        FPainter.begin(&page);
+        FCanvas.emplace(FPainter);
+        return *FCanvas;
+    }
+    void Finish()
+    {
+        FCanvas.reset();
+        if (FPainter.isActive())
+            FPainter.end();
+    }
+    QPainter FPainter;
+    std::optional<TQtCanvas> FCanvas;
 };
 
 // The calculation report's coloured plots, as the print dialog's "Colours" gives them: each page's legend
@@ -996,6 +1045,175 @@ TEST_F(ResultWindowsWhole, TheReportsSectionsDrawingWritesNoNameOverAnother)
                 ADD_FAILURE() << "\"" << names[i].Text << "\" and \"" << names[j].Text
                               << "\" are written over each other";
     EXPECT_EQ(over, 0);
+}
+
+// The sketches of the sections of one drawing, with the texts and the lines drawn with them (device pixels):
+// each sketch stands beside its own bar, nearer it than any other, across no line and over no text or other
+// sketch; with NamesClearOfLines the names that tell the sections stand across no line either. Each bar is
+// sketched once.
+void ExpectSketchesBesideTheirOwnBars(const std::vector<TSectionSketchPlace>& Places,
+                                      const std::vector<TWrittenText>& Texts, const std::vector<TDrawnLine>& Lines,
+                                      const char* Where, bool NamesClearOfLines)
+{
+    SCOPED_TRACE(Where);
+    std::set<int32_t> sketched;
+    for (const TSectionSketchPlace& s : Places)
+        EXPECT_TRUE(sketched.insert(s.Bar).second) << "bar " << s.Bar << " is sketched twice";
+    EXPECT_EQ(static_cast<int32_t>(sketched.size()), BarCount);
+    // A cell's top and foot hold no ink.
+    const auto ink = [](TRect b) {
+        const int32_t dy = std::max<int32_t>(1, (b.Bottom - b.Top) / 5);
+        return TRect{b.Left, b.Top + dy, b.Right, b.Bottom - dy};
+    };
+    int drawn = 0, crossed = 0, covered = 0, stray = 0, empty = 0;
+    for (size_t i = 0; i < Places.size(); ++i) {
+        const TSectionSketchPlace& s = Places[i];
+        if (!s.Drawn)
+            continue;
+        ++drawn;
+        const TRect box = s.Box;
+        // The sketch's own outline lies inside its box; any other line that reaches into the box crosses it.
+        const TRect around{box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2};
+        const auto inside = [&around](TPoint p) {
+            return p.X >= around.Left && p.X <= around.Right && p.Y >= around.Top && p.Y <= around.Bottom;
+        };
+        int outline = 0;
+        for (const TDrawnLine& l : Lines) {
+            if (l.A == l.B)
+                continue;
+            if (inside(l.A) && inside(l.B))
+                ++outline;
+            else if (LineCrossesBox(l, box, 1) && crossed++ < 5)
+                ADD_FAILURE() << "the sketch of bar " << s.Bar << " lies across the line from " << l.A.X << "," << l.A.Y
+                              << " to " << l.B.X << "," << l.B.Y;
+        }
+        if (outline < 3 && empty++ < 5)
+            ADD_FAILURE() << "no sketch is drawn in the box of bar " << s.Bar;
+        for (const TWrittenText& t : Texts)
+            if (BoxesOverlap(ink(t.Box), box) && covered++ < 5)
+                ADD_FAILURE() << "the sketch of bar " << s.Bar << " lies over \"" << t.Text << "\"";
+        for (size_t j = i + 1; j < Places.size(); ++j)
+            if (Places[j].Drawn && BoxesOverlap(Places[j].Box, box) && covered++ < 5)
+                ADD_FAILURE() << "the sketches of bars " << s.Bar << " and " << Places[j].Bar << " overlap";
+        // Beside its own bar: no further off than its own size, and nearer it than any bar off its line.
+        const double own = BoxToSegment(box, s.A, s.B);
+        if (own > std::max(box.Right - box.Left, box.Bottom - box.Top) && stray++ < 5)
+            ADD_FAILURE() << "the sketch of bar " << s.Bar << " stands " << own << " off its bar";
+        for (const TSectionSketchPlace& o : Places) {
+            const bool sameLine = PointToLine(o.A, s.A, s.B) <= 3 && PointToLine(o.B, s.A, s.B) <= 3;
+            if (o.Bar != s.Bar && !sameLine && BoxToSegment(box, o.A, o.B) <= own && stray++ < 5)
+                ADD_FAILURE() << "the sketch of bar " << s.Bar << " stands as near bar " << o.Bar << " as its own";
+        }
+    }
+    EXPECT_EQ(crossed, 0);
+    EXPECT_EQ(covered, 0);
+    EXPECT_EQ(stray, 0);
+    EXPECT_EQ(empty, 0);
+    EXPECT_GE(drawn, 2) << "the drawing sketches the sections where there is room";
+    int names = 0, named = 0;
+    for (const TWrittenText& t : Texts) {
+        if (t.Text.rfind("HEA", 0) != 0 && t.Text.rfind("IPE", 0) != 0)
+            continue;
+        ++names;
+        for (const TDrawnLine& l : Lines)
+            if (NamesClearOfLines && !(l.A == l.B) && LineCrossesBox(l, ink(t.Box), 0) && named++ < 5)
+                ADD_FAILURE() << "\"" << t.Text << "\" is written across the line from " << l.A.X << "," << l.A.Y
+                              << " to " << l.B.X << "," << l.B.Y;
+    }
+    EXPECT_EQ(named, 0);
+    EXPECT_GE(names, 2) << "the names tell the sections";
+}
+
+// The report's drawing of the sections, and the design step's window, of a plane frame of many bays and
+// storeys and of a spatial frame seen from the front, where bars stand behind one another: the sketches stand
+// beside their own bars or are left out, on the paper as on the screen.
+TEST_F(ResultWindowsWhole, TheSectionSketchesStandBesideTheirOwnBarsOrAreLeftOut)
+{
+    struct TCase {
+        const char* Name;
+        const char* Example; // none: the frame of eight storeys and six bays
+        const char* Shot;    // the picture of the page, in the screenshot folder when one is named
+        // The names written along the bars, the sketches turned with them. Along the columns of the dense
+        // frame a name is about as long as a storey is high: no room is left beside its column, and it is
+        // written all the same, along the column.
+        uint8_t AlongBars = 0;
+    };
+    const TCase cases[] = {
+        {"dense frame", nullptr, "sections-dense-frame.png"},
+        {"dense frame, names along the bars", nullptr, "sections-dense-frame-along.png", 1},
+        {"spatial frame, front", "spatial-frame.hqx", "sections-spatial-frame.png"},
+    };
+    Window->resize(1500, 800);
+    QApplication::processEvents();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Instellingen->InfoAlongBarSlope = c.AlongBars;
+        if (c.Example) {
+            ModelChanged = false;
+            OpenExampleCopy(c.Example);
+        } else {
+            BuildDenseFrame(*Window);
+            Messages.Answer(mrYes);
+            ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+        }
+        ASSERT_TRUE(ResultsAvailable);
+        TPrintSettingsWork work;
+        work.StructureChoice.PrintAllStructures = 1;
+        work.StructureChoice.PrintDimensions = 1;
+        std::vector<TSectionSketchPlace> places;
+        SectionSketchPlaces = &places;
+        TPagedMeasuringPrinter printer;
+        SetPrinter(&printer);
+        RunPrintedReport(work, BuildPrintSeriesList(), true, nullptr);
+        SetPrinter(&Printer);
+        SectionSketchPlaces = nullptr;
+
+        const auto end = [&printer](size_t p, size_t Total, bool Lines) {
+            return p + 1 < printer.PageStarts.size()
+                       ? (Lines ? printer.LineStarts[p + 1] : printer.PageStarts[p + 1].first)
+                       : Total;
+        };
+        size_t page = printer.PageStarts.size();
+        for (size_t p = 0; p < printer.PageStarts.size() && page == printer.PageStarts.size(); ++p)
+            for (size_t t = printer.PageStarts[p].first; t < end(p, printer.Page.Texts.size(), false); ++t)
+                if (printer.Page.Texts[t].Text.find("Sections of the bars") != std::string::npos)
+                    page = p;
+        ASSERT_LT(page, printer.PageStarts.size());
+        const std::vector<TWrittenText> texts(printer.Page.Texts.begin() + printer.PageStarts[page].first,
+                                              printer.Page.Texts.begin() + end(page, printer.Page.Texts.size(), false));
+        const std::vector<TDrawnLine> lines(printer.Page.Lines.begin() + printer.LineStarts[page],
+                                            printer.Page.Lines.begin() + end(page, printer.Page.Lines.size(), true));
+        ExpectSketchesBesideTheirOwnBars(places, texts, lines, "on the report's page", !c.AlongBars);
+        if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
+            TPaintingPrinter painter;
+            SetPrinter(&painter);
+            RunPrintedReport(work, BuildPrintSeriesList(), true, nullptr);
+            SetPrinter(&Printer);
+            ASSERT_GT(painter.Pages.size(), page);
+            painter.Pages[page]->save(QString::fromStdString(std::string(shots) + "/" + c.Shot));
+        }
+
+        // The design step's window, fitted to the structure, draws them by the same rule.
+        if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
+            sub->showMaximized();
+        Window->SetCurrentStep(3);
+        QApplication::processEvents();
+        View()->setFocus();
+        QTest::keyClick(View(), Qt::Key_Home);
+        QApplication::processEvents();
+        const QImage shown = Picture();
+        if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
+            shown.save(QString::fromStdString(std::string(shots) + "/screen-" + c.Shot));
+        places.clear();
+        SectionSketchPlaces = &places;
+        TMeasuredPage screen(96);
+        DrawScreenOn(screen);
+        SectionSketchPlaces = nullptr;
+        ExpectSketchesBesideTheirOwnBars(places, screen.Texts, screen.Lines, "on the screen", !c.AlongBars);
+        Window->SetCurrentStep(2);
+        QApplication::processEvents();
+    }
+    Instellingen->InfoAlongBarSlope = 0;
 }
 
 // A report lays its pictures out on the page: afterwards the active structure's window shows the same part
