@@ -1,7 +1,12 @@
 #include "input/CombinationCommands.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+
 #include "analysis/ResultsState.h"
 #include "model/FileState.h"
+#include "model/LoadGroupFlags.h"
 #include "model/StructureModel.h"
 #include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
@@ -13,6 +18,25 @@ namespace {
 constexpr int32_t kGenerateCombinationsUndoAction = 35;
 } // namespace
 
+TCombinationsWindowStep::TCombinationsWindowStep(int32_t Action) : FStep(Action)
+{
+    AddCommandStateToUndoStep();
+}
+
+void TCombinationsWindowStep::Changed(bool DiscardsResults)
+{
+    FStep.Release();
+    if (DiscardsResults)
+        DiscardResults(1, -1);
+    MarkModelChanged();
+    SettleCommandUndoStep();
+}
+
+void TCombinationsWindowStep::Unchanged()
+{
+    FStep.PutBack();
+}
+
 bool GenerateCombinationsCommand(const TGenerationOptions& Options, TCombinationGenerator::TProgress Progress)
 {
     InitializeStructureModel();
@@ -21,7 +45,14 @@ bool GenerateCombinationsCommand(const TGenerationOptions& Options, TCombination
     // question about the engineer's combinations, the run leaves the user's own undo step as it was.
     TKeptUndoStep step(kGenerateCombinationsUndoAction);
     AddCommandStateToUndoStep();
+    // Every generation clears the result flags of the load groups, which the model file keeps: the step
+    // gives them back with the list.
+    auto flags = std::make_shared<std::array<uint8_t, LoadGroupTableSize>>();
+    std::copy(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), flags->begin());
+    AddToUndoStepExchange(
+        [flags] { std::swap_ranges(flags->begin(), flags->end(), std::begin(LoadGroupResultFlags)); });
     if (!TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).Generate(Options)) {
+        std::copy(flags->begin(), flags->end(), std::begin(LoadGroupResultFlags));
         step.PutBack();
         return false;
     }
