@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
+#include "model/StructureModel.h"
 #include "model/UndoSnapshot.h"
 
 namespace veltrik {
@@ -18,6 +18,7 @@ bool SetModalDampingRatio(int32_t Mode, double Ratio)
         return false;
     if (ModalDampingRatios[static_cast<size_t>(Mode - 1)] == Ratio)
         return false;
+    InitializeStructureModel();
     TakeCommandUndoStep(kUndoModalDamping);
     // The damping is the model's, and no other step holds it: this step exchanges it.
     auto kept = std::make_shared<std::vector<double>>(ModalDampingRatios);
@@ -26,7 +27,7 @@ bool SetModalDampingRatio(int32_t Mode, double Ratio)
         MainWindowLink().SetModalDampingButtonEnabled(!ModalDampingRatios.empty());
     });
     ModalDampingRatios[static_cast<size_t>(Mode - 1)] = Ratio;
-    DiscardResults(1, -1);
+    MainWindowLink().DiscardResults(1, -1);
     MarkModelChanged();
     SettleCommandUndoStep();
     return true;
