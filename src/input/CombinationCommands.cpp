@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "analysis/ResultsState.h"
 #include "model/FileState.h"
@@ -45,14 +44,12 @@ bool GenerateCombinationsCommand(const TGenerationOptions& Options, TCombination
     // question about the engineer's combinations, the run leaves the user's own undo step as it was.
     TKeptUndoStep step(kGenerateCombinationsUndoAction);
     AddCommandStateToUndoStep();
-    // Every generation clears the result flags of the load groups, which the model file keeps: the step
-    // gives them back with the list.
-    auto flags = std::make_shared<std::array<uint8_t, LoadGroupTableSize>>();
-    std::copy(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), flags->begin());
-    AddToUndoStepExchange(
-        [flags] { std::swap_ranges(flags->begin(), flags->end(), std::begin(LoadGroupResultFlags)); });
+    // The run clears the result flags of the load groups, which the step gives back with the list; taken
+    // back, the run leaves them as they were.
+    std::array<uint8_t, LoadGroupTableSize> flags{};
+    std::copy(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), flags.begin());
     if (!TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).Generate(Options)) {
-        std::copy(flags->begin(), flags->end(), std::begin(LoadGroupResultFlags));
+        std::copy(flags.begin(), flags.end(), std::begin(LoadGroupResultFlags));
         step.PutBack();
         return false;
     }

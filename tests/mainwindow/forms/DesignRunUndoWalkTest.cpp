@@ -1868,3 +1868,41 @@ TEST_F(DesignRunUndoWalkTest, ABucklingLengthCommandThatDoesNotEndTakesNoStepAnd
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// Every generation of combinations clears the result flags of the load groups, which the model file keeps.
+// F3 and F2 on a frame analysed with one combination per load group make the code's combinations: Undo
+// gives the flags back with the list, Redo the cleared ones.
+TEST_F(DesignRunUndoWalkTest, TheResultFlagsOfTheLoadGroupsComeBackWithTheRunThatMadeTheCombinations)
+{
+    struct TCase {
+        const char* Name;
+        const char* Item;
+        int32_t Action;
+    };
+    const TCase cases[] = {{"F3", "ID_13310", kUndoMemberCheck}, {"F2", "ID_13305", kUndoReinforcementDesign}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildFrame();
+        LoadGroupResultFlags[2] = LoadGroupResultFlags[5] = 1;
+        Command(c.Item);
+        ASSERT_EQ(UndoActionCode, c.Action);
+        ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+        EXPECT_EQ(LoadGroupResultFlags[2] + LoadGroupResultFlags[5], 0) << "the generation clears them";
+        Undo();
+        EXPECT_EQ(CurrentCombinaties->CountFundamental(), 0);
+        EXPECT_EQ(LoadGroupResultFlags[2], 1);
+        EXPECT_EQ(LoadGroupResultFlags[5], 1);
+        Undo(); // the redo
+        EXPECT_GT(CurrentCombinaties->CountFundamental(), 0);
+        EXPECT_EQ(LoadGroupResultFlags[2] + LoadGroupResultFlags[5], 0);
+        std::fill(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), uint8_t{0});
+    }
+}
+
+} // namespace
+} // namespace veltrik
