@@ -386,8 +386,8 @@ struct TLengthsRunScope {
 
 // The lengths of the bars in Scope for structure kind Mode, as the command and the design dialogs compute
 // them: a preliminary analysis for the axial forces, then the member runs. False when a member's analysis
-// gave no results. Stopped: the run ended before its last member (the stop button, or that failure), so that
-// the members after it kept their lengths. The structure check has passed.
+// gave no results. Stopped: the run ended before its last member (that failure, or the stop button of the
+// run's own progress form), so that the members after it kept their lengths. The structure check has passed.
 bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& AssumedEqualLoads, bool& Stopped)
 {
     TRelaxedSupports supports;
@@ -406,7 +406,8 @@ bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& Assume
         run.SetSelectionMode(Scope.SelectionMode);
         ok = run.Run(Mode, true, true, Scope.CallersDialog, Scope.Dialog, false);
         AssumedEqualLoads = run.AssumedEqualFloorLoads();
-        Stopped = !ok || !run.MayContinue();
+        // The run's own progress form is gone by now: the flag tells whether Stop was pressed in it.
+        Stopped = !ok || (!Scope.CallersDialog && !run.MayContinue());
     }
     supports.PutBack();
     ClearDesignResults(false);
