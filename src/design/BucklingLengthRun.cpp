@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -384,8 +386,9 @@ struct TLengthsRunScope {
 
 // The lengths of the bars in Scope for structure kind Mode, as the command and the design dialogs compute
 // them: a preliminary analysis for the axial forces, then the member runs. False when a member's analysis
-// gave no results. The structure check has passed.
-bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& AssumedEqualLoads)
+// gave no results. Stopped: the run ended before its last member (that failure, or the stop button of the
+// run's own progress form), so that the members after it kept their lengths. The structure check has passed.
+bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& AssumedEqualLoads, bool& Stopped)
 {
     TRelaxedSupports supports;
     if (Scope.RelaxSupports)
@@ -403,6 +406,8 @@ bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& Assume
         run.SetSelectionMode(Scope.SelectionMode);
         ok = run.Run(Mode, true, true, Scope.CallersDialog, Scope.Dialog, false);
         AssumedEqualLoads = run.AssumedEqualFloorLoads();
+        // The run's own progress form is gone by now: the flag tells whether Stop was pressed in it.
+        Stopped = !ok || (!Scope.CallersDialog && !run.MayContinue());
     }
     supports.PutBack();
     ClearDesignResults(false);
@@ -412,6 +417,34 @@ bool RunLengthsOnScope(const TLengthsRunScope& Scope, int32_t Mode, bool& Assume
         RememberLengthsFingerprint();
     return ok;
 }
+
+// What the command changes beside the tables and the analysis model, which its kept undo step gives back:
+// the results and checks, the changes counted of them (so that the engineer's own step still gives back the
+// results it kept), the lengths last made current and whether the model was changed.
+class TStateBeforeCommand {
+public:
+    TStateBeforeCommand()
+        : FResults(CopyAnalysisState()), FResultsChanges(ResultsChangeCount), FDesignChanges(DesignChangeCount),
+          FProjectDesignChanges(ProjectDesignChangeCount), FFingerprint(LastFingerprint()), FModelChanged(ModelChanged)
+    {
+    }
+    void PutBack()
+    {
+        ExchangeAnalysisState(FResults);
+        FResults.reset();
+        ResultsChangeCount = FResultsChanges;
+        DesignChangeCount = FDesignChanges;
+        ProjectDesignChangeCount = FProjectDesignChanges;
+        LastFingerprint() = FFingerprint;
+        ModelChanged = FModelChanged;
+    }
+
+private:
+    TSavedAnalysisStatePtr FResults;
+    uint32_t FResultsChanges, FDesignChanges, FProjectDesignChanges;
+    uint64_t FFingerprint;
+    bool FModelChanged;
+};
 
 // The results the engineer had, set aside while a run publishes its own analyses, and back however it ends.
 class TKeptResults {
@@ -546,8 +579,8 @@ TUnsetColumnLengths ComputeUnsetColumnLengths(const std::function<bool(int32_t)>
         const TKeptResults kept;
         TLengthsRunScope scope;
         scope.RelaxSupports = true;
-        bool assumedEqualLoads = false;
-        RunLengthsOnScope(scope, 1, assumedEqualLoads);
+        bool assumedEqualLoads = false, stopped = false;
+        RunLengthsOnScope(scope, 1, assumedEqualLoads, stopped);
     }
     std::vector<bool> target(static_cast<size_t>(BarCount) + 1, false);
     for (const int32_t b : bars)
@@ -604,12 +637,36 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
     if (!StructuresPass())
         return false;
     // The command is one undo step, which gives back the lengths and the checks made with them; a design
-    // run's own step holds what its lengths change.
-    if (!FromDesignRun)
-        TakeCommandUndoStep(kBucklingLengthsUndoAction);
-    bool assumedEqualLoads = false;
-    const bool ok = RunLengthsOnScope(scope, Mode, assumedEqualLoads);
+    // run's own step holds what its lengths change. A command that fails, is stopped or raises takes no
+    // step: the lengths, the results and checks and the engineer's own step are as they were.
+    std::optional<TKeptUndoStep> step;
+    std::optional<TStateBeforeCommand> before;
     if (!FromDesignRun) {
+        before.emplace();
+        step.emplace(kBucklingLengthsUndoAction);
+        AddCommandStateToUndoStep();
+    }
+    const auto putBack = [&step, &before] {
+        step->RollBack();
+        before->PutBack();
+        MainWindowLink().RedrawWindow(1);
+        MainWindowLink().RedrawWindow(3);
+    };
+    bool assumedEqualLoads = false, stopped = false;
+    bool ok = false;
+    try {
+        ok = RunLengthsOnScope(scope, Mode, assumedEqualLoads, stopped);
+    } catch (...) {
+        if (step)
+            putBack();
+        throw;
+    }
+    if (!FromDesignRun) {
+        if (!ok || stopped) {
+            putBack();
+            return false;
+        }
+        step->Release();
         // The lengths are the model's: a file closed now asks to save them.
         MarkModelChanged();
         SettleCommandUndoStep();

@@ -1,7 +1,11 @@
 #include "input/CombinationCommands.h"
 
+#include <algorithm>
+#include <array>
+
 #include "analysis/ResultsState.h"
 #include "model/FileState.h"
+#include "model/LoadGroupFlags.h"
 #include "model/StructureModel.h"
 #include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
@@ -13,6 +17,25 @@ namespace {
 constexpr int32_t kGenerateCombinationsUndoAction = 35;
 } // namespace
 
+TCombinationsWindowStep::TCombinationsWindowStep(int32_t Action) : FStep(Action)
+{
+    AddCommandStateToUndoStep();
+}
+
+void TCombinationsWindowStep::Changed(bool DiscardsResults)
+{
+    FStep.Release();
+    if (DiscardsResults)
+        DiscardResults(1, -1);
+    MarkModelChanged();
+    SettleCommandUndoStep();
+}
+
+void TCombinationsWindowStep::Unchanged()
+{
+    FStep.PutBack();
+}
+
 bool GenerateCombinationsCommand(const TGenerationOptions& Options, TCombinationGenerator::TProgress Progress)
 {
     InitializeStructureModel();
@@ -21,7 +44,12 @@ bool GenerateCombinationsCommand(const TGenerationOptions& Options, TCombination
     // question about the engineer's combinations, the run leaves the user's own undo step as it was.
     TKeptUndoStep step(kGenerateCombinationsUndoAction);
     AddCommandStateToUndoStep();
+    // The run clears the result flags of the load groups, which the step gives back with the list; taken
+    // back, the run leaves them as they were.
+    std::array<uint8_t, LoadGroupTableSize> flags{};
+    std::copy(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), flags.begin());
     if (!TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).Generate(Options)) {
+        std::copy(flags.begin(), flags.end(), std::begin(LoadGroupResultFlags));
         step.PutBack();
         return false;
     }

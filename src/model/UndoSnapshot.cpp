@@ -227,6 +227,21 @@ void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange, std::fu
     SetLiveExtra(TUndoExtra{Owner, std::move(Exchange), std::move(CarriesResults)});
 }
 
+void AddToUndoStepExchange(std::function<void()> Exchange)
+{
+    if (!UndoAvailable || !Exchange)
+        return;
+    TUndoExtra extra = LiveExtra();
+    if (extra.Exchange)
+        extra.Exchange = [first = std::move(extra.Exchange), then = std::move(Exchange)] {
+            first();
+            then();
+        };
+    else
+        extra.Exchange = std::move(Exchange);
+    SetLiveExtra(std::move(extra));
+}
+
 bool UndoStepCarriesResults()
 {
     if (!UndoAvailable)

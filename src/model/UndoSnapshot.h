@@ -74,6 +74,10 @@ void SetUndoStepExtra(const void* Owner, std::function<void()> Exchange,
                       std::function<bool()> CarriesResults = nullptr);
 // Whether the live structure's step exchanges the results with the model.
 bool UndoStepCarriesResults();
+// A command that changes state no step holds otherwise (flags of the load groups, the damping of the
+// modes) adds its exchange to the live structure's step just taken: every undo and redo step of that
+// snapshot calls it after the exchange the step had.
+void AddToUndoStepExchange(std::function<void()> Exchange);
 // The extra state of a structure's step as a whole. A project read back from a file (the open dialog's
 // swap file, a read that failed) makes its structures anew: the step of each goes from the structure
 // that was to the one read in its place. Taking it leaves Owner's step without one.

@@ -1,5 +1,6 @@
 #include "project/DesignRunUndoStep.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "design/SavedAnalysisState.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LoadGroupFlags.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
@@ -38,6 +40,9 @@ TStructureW* LiveWindow()
 // What a run changes beside the tables and the analysis model.
 struct TRunState {
     std::shared_ptr<TCombinaties> Combinations = std::make_shared<TCombinaties>();
+    // Every generation of combinations clears the result flags of the load groups, which the model file
+    // keeps: they go with the combinations.
+    std::array<uint8_t, LoadGroupTableSize> ResultFlags{};
     TConcreteSettingValues Concrete;
     std::array<double, 8> Timber{};
     bool HasGeometry = false;
@@ -55,6 +60,7 @@ struct TRunState {
     {
         if (CurrentCombinaties)
             Combinations->Assign(*CurrentCombinaties);
+        std::copy(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), ResultFlags.begin());
         Concrete = CurrentConcreteSettings();
         Timber = MemberDesignSettings.Timber;
         HasGeometry = Geometry != nullptr;
@@ -80,6 +86,7 @@ struct TRunState {
         // In place: the live structure shares the list with the live model.
         if (CurrentCombinaties)
             CurrentCombinaties->Assign(*Combinations);
+        std::copy(ResultFlags.begin(), ResultFlags.end(), std::begin(LoadGroupResultFlags));
         PutConcreteSettings(Concrete);
         MemberDesignSettings.Timber = Timber;
         if (!HasGeometry || !Geometry)

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "base/forms/DialogItemMaker.h"
+#include "analysis/ModalDampingEdit.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/LanguageFile.h"
@@ -436,10 +437,9 @@ void TModaleDempingForm::AcceptEdit(int ACol, QString& Text, int ARow)
         return;
     }
     const double v = *percent * 0.01;
-    if (std::fabs(v - ModalDampingRatios[ARow - 1]) > 1e-6) {
-        ModalDampingRatios[ARow - 1] = v;
-        MainWindowLink().DiscardResults(1, -1);
-    }
+    // A new damping is one undo step of the main window, which gives back the results made with the old.
+    if (std::fabs(v - ModalDampingRatios[ARow - 1]) > 1e-6)
+        SetModalDampingRatio(ARow, v);
 }
 
 void TModaleDempingForm::showEvent(QShowEvent* Event)

@@ -340,9 +340,14 @@ void TCombinatiesForm::NieuweCombinatieExecute()
     std::unique_ptr<TCombinatie> comb = NewCombinationTemplate(*CurrentCombinaties, LangText(165));
     editor.SetCombination(comb.get());
     if (RunEditor(editor)) {
-        CurrentCombinaties->AddCombination(std::move(comb), true, true, false);
-        DiscardResults(1, -1);
-        FilterButton->setEnabled(false);
+        TCombinationsWindowStep step(kUndoNewCombination);
+        // A duplicate the engineer does not keep is not added: nothing changed.
+        if (CurrentCombinaties->AddCombination(std::move(comb), true, true, false)) {
+            step.Changed(true);
+            FilterButton->setEnabled(false);
+        } else {
+            step.Unchanged();
+        }
     }
     RefreshGrid();
 }
@@ -362,10 +367,14 @@ void TCombinatiesForm::Button4Click()
     TCombinatieToevoegenForm editor(this);
     editor.SetEditMode(true);
     editor.SetCombination(comb);
+    // The editor works on the combination itself: the step is taken before it opens.
+    TCombinationsWindowStep step(kUndoEditCombination);
     if (RunEditor(editor)) {
         comb->Name = UniqueNameExceptRow(c, comb->Name, first);
-        DiscardResults(1, -1);
+        step.Changed(true);
         FilterButton->setEnabled(false);
+    } else {
+        step.Unchanged();
     }
     RefreshGrid();
 }
@@ -388,8 +397,11 @@ void TCombinatiesForm::Button5Click()
                       : FormatTextArgs(LangText(229), {std::to_string(first), a->Name, std::to_string(last), b->Name});
     if (!Ask(first == last ? 175 : 229, text, 174))
         return;
+    // The results of the combinations that stay stay, without the series of those that go.
+    TCombinationsWindowStep step(kUndoDeleteCombinations);
     if (DeleteCombinationRows(c, ModelResults.get(), first, last))
         FEnvelopesStale = true;
+    step.Changed(false);
     RefreshGrid();
 }
 
@@ -399,9 +411,10 @@ void TCombinatiesForm::Button6Click()
         return;
     if (!Ask(230, LangText(230), 176))
         return;
+    TCombinationsWindowStep step(kUndoDeleteAllCombinations);
     CurrentCombinaties->Clear(false);
+    step.Changed(true);
     RefreshGrid();
-    DiscardResults(1, -1);
     FilterButton->setEnabled(false);
 }
 
@@ -429,10 +442,14 @@ void TCombinatiesForm::FilterButtonClick()
         for (int32_t k = 1; ok && k <= filter.RemovedCount(); ++k)
             removed.push_back(filter.RemovedCombinationIndex(k));
     }
-    if (!ok)
+    // A filter that removed nothing leaves the list, and the envelopes made of it, as they were.
+    if (!ok || removed.empty())
         return;
-    if (DeleteFilteredCombinations(*CurrentCombinaties, ModelResults.get(), removed))
-        FEnvelopesStale = true;
+    TCombinationsWindowStep step(kUndoFilterCombinations);
+    DeleteFilteredCombinations(*CurrentCombinaties, ModelResults.get(), removed);
+    // The envelopes went with the filter's OK: closing builds them again from what is left.
+    FEnvelopesStale = true;
+    step.Changed(false);
     RefreshGrid();
 }
 
@@ -494,13 +511,17 @@ void TCombinatiesForm::InlezenCombinatiesExecute()
     if (!ini.empty())
         SaveDialogFolder(ini, "Open dialogs", "", kFormName, "OpenDialogCombinaties", r.FileName);
     // A refused file has been reported and left the combinations as they were: the results, the member
-    // checks and the reinforcement still belong to them, and the project has not changed.
+    // checks and the reinforcement still belong to them, the project has not changed and the engineer's
+    // own undo step stays.
+    TCombinationsWindowStep step(kUndoReadCombinations);
     const bool read = r.FilterIndex == 2 ? ReadCombinationText(r.FileName, *CurrentCombinaties, FShownGroups)
                                          : ReadCombinationFile(r.FileName, *CurrentCombinaties);
-    if (!read)
+    if (!read) {
+        step.Unchanged();
         return;
+    }
+    step.Changed(true);
     RefreshGrid();
-    DiscardResults(1, -1);
     FilterButton->setEnabled(false);
 }
 

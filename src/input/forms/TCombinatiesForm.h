@@ -3,6 +3,7 @@
 // column per load group that carries loads) with the commands to add, edit, delete, generate, filter,
 // save, read and export them. Deleting keeps the results of the other combinations (their series go
 // with the deleted ones and the envelopes are rebuilt on closing); every other change discards them.
+// Every command that changes the list is one undo step of the main window, results and checks included.
 
 #include <QDialog>
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,24 @@
 #include "climate/TContour.h"
 #include "climate/TSnowGeneratorEC.h"
 #include "input/CombinationCommands.h"
+#include "input/TFilterGegevens.h"
+#include "input/forms/TCombinatieFilterForm.h"
+#include "input/forms/TCombinatieToevoegenForm.h"
+#include "input/forms/TCombinatiesForm.h"
+#include "input/forms/TDlgID_1003.h"
+#include "input/forms/TSoortCombinatieForm.h"
+#include "analysis/ModalDampingEdit.h"
+#include "analysis/CalculationStatus.h"
+#include "design/BucklingLengthRun.h"
+#include "design/TBendingLength.h"
+#include "analysis/TResultaten.h"
+#include "analysis/forms/TModalForms.h"
+#include "base/forms/TAdvStringGrid.h"
+#include "files/CombinationFile.h"
+#include "model/CombinationTextForm.h"
+#include "model/LoadGroupFactors.h"
+#include "model/ModelBlockSettings.h"
+#include "platform/FileDialogs.h"
 #include "input/LoadDialogCommands.h"
 #include "input/forms/TLastenOpPunt.h"
 #include "exchange/dstv/DstvExport.h"
@@ -1376,6 +1395,512 @@ TEST_F(DesignRunUndoWalkTest, AfterF9TheOptimiserAndTheSavedFileAgreeThatTheChec
             EXPECT_FALSE(MemberChecksDone);
             EXPECT_FALSE(CheckResultsAvailable);
         }
+    }
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// The dynamic state ledger with what the combinations window and the windows of its family change beside
+// it: the combination series and whether the envelopes stand, the seven factors and the result flag of
+// every load group, the site coefficient of the spectrum combinations and the damping of the modes.
+std::string WindowStateLedger(const TLoadGroupUserInput& NewProject)
+{
+    std::ostringstream os;
+    os << DynamicStateLedger(NewProject);
+    os << "combination series " << (ModelResults ? ModelResults->CombinationResults().Count() : 0) << ", envelopes "
+       << (ModelResults && ModelResults->LimitStateResults().HasSeries() ? "yes" : "no") << "\n";
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        os << "group " << g << " factors";
+        for (const double f : LoadGroupFactorsOf(LoadGroupTable[g]))
+            os << " " << ledger::Num(f);
+        os << "\ngroup " << g << " result flag " << int(LoadGroupResultFlags[g]) << "\n";
+    }
+    // The site coefficient the American rules store in the first spectrum combination.
+    for (int32_t i = 1; CurrentCombinaties && i <= CurrentCombinaties->MultimodalListCount(); ++i)
+        os << "spectrum " << i << " Fa " << ledger::Num(CurrentCombinaties->GetMultimodal(i)->Fa) << "\n";
+    os << "damping";
+    for (const double d : ModalDampingRatios)
+        os << " " << ledger::Num(d);
+    os << "\n";
+    return os.str();
+}
+
+// The lines of a ledger that hold the factors of the load groups.
+std::string FactorLines(const std::string& Ledger)
+{
+    std::istringstream in(Ledger);
+    std::string lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("group ") && line.find(" factors") != std::string::npos)
+            lines += line + "\n";
+    return lines;
+}
+
+// A cell of a program grid typed over as the engineer does: F2 opens the edit box, Enter takes the text.
+void TypeInCell(TAdvStringGrid& Grid, int Col, int Row, const QString& Text)
+{
+    Grid.SetCurrentCell(Col, Row);
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    QLineEdit* box = Grid.InplaceEditor();
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, Text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+class CombinationWindowUndoTest : public DesignRunUndoWalkTest {
+protected:
+    // The combinations window from the menu, Act done in it, closed with its OK.
+    void InCombinationsWindow(const std::function<void(TCombinatiesForm&)>& Act)
+    {
+        bool shown = false;
+        WithModalDialog(
+            [&](QWidget* w) {
+                auto* window = qobject_cast<TCombinatiesForm*>(w);
+                ASSERT_NE(window, nullptr);
+                shown = true;
+                Act(*window);
+                window->findChild<QPushButton*>("Button2")->click();
+            },
+            [this] { Window->MenuClick("Combinaties1"); }, 3000);
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+    }
+    // The combinations of the frame written to a file of the window's kind (1 the ".tvc" file, 2 the text
+    // form), the first renamed and carrying 2.0 of the imposed load, the last left out.
+    std::string OtherCombinationsFile(int Kind)
+    {
+        TCombinaties other;
+        other.Assign(*CurrentCombinaties);
+        other.GetCombination(1)->Name = "Read from a file";
+        other.GetCombination(1)->MaxFactor[2] = other.GetCombination(1)->MinFactor[2] = 2.0;
+        other.DeleteCombination(other.Count());
+        const std::string file = Dir.File(Kind == 1 ? "other.tvc" : "other.txt");
+        if (Kind == 1)
+            SaveCombinationFile(file, other);
+        else
+            SaveCombinationText(file, other, CollectShownGroups(*CurrentCombinaties));
+        return file;
+    }
+};
+
+// Every command of the combinations window that changes the list, done through the window's own buttons
+// on the analysed and checked frame, is one undo step of the main window: Undo gives back the list with the
+// results and checks made of it, Redo the list the command left with what it left (a delete keeps the
+// series of the combinations that stay). The windows of its family take theirs the same way: the load-group
+// dialog's factor and the damping typed in the modal damping window. A command that ends without a change
+// (Cancel, No, a file the reader refuses, a filter that removed nothing) leaves everything as it was and the
+// engineer's own step the one Ctrl+Z takes back.
+TEST_F(CombinationWindowUndoTest, EveryCommandOfTheCombinationsWindowIsOneStepWithItsResultsAndChecks)
+{
+    const uint8_t codeBefore = SteelCodeId;
+    TScriptedFileDialogs files;
+    const auto editor = [](std::function<bool(TCombinatieToevoegenForm&)> Script) {
+        return [Script](TCombinatieToevoegenForm& e) {
+            e.FormActivate();
+            return Script(e);
+        };
+    };
+    // The editor's factor of group G (row G + 1) typed as the grid takes it.
+    const auto typeFactor = [](TCombinatieToevoegenForm& e, int32_t G, const char* Text) {
+        e.AdvStringGrid1->SetCell(3, G + 1, e.AcceptFactorEdit(3, G + 1, Text));
+    };
+    const auto checkedFrame = [this] {
+        BuildFrame();
+        Command("ID_13301"); // F9
+        ASSERT_TRUE(ResultsAvailable);
+        Command("ID_13310"); // F3
+        ASSERT_TRUE(MemberChecksDone);
+    };
+    // The frame under combination code Code with the American load types (self weight dead, the imposed
+    // load live of at most 100 psf, wind) and a result flag on the imposed group, which every generation
+    // clears.
+    const auto checkedFrameUnder = [checkedFrame](uint8_t Code, bool Spectrum) {
+        return [checkedFrame, Code, Spectrum] {
+            checkedFrame();
+            // A spectrum combination makes the rules of the seismic combinations take its site coefficient.
+            if (Spectrum)
+                CurrentCombinaties->AddDefaultMultimodal();
+            SteelCodeId = Code;
+            LoadGroupTable[0].Option = 0;
+            LoadGroupTable[2].Option = 2;
+            LoadGroupTable[5].Option = 6;
+            LoadGroupResultFlags[2] = 1;
+        };
+    };
+    const auto generate = [](TCombinatiesForm& w) {
+        w.RunGenerationDialog = [](TSoortCombinatieForm& d) {
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        w.SpeedButton4->click();
+    };
+    const auto dynamicExample = [this] {
+        OpenExampleCopy("dynamic-portal.hqx");
+        AnswerEveryDialog([this] { Window->MenuClick("ID_13301"); }); // the modes and the harmonic run
+        ASSERT_FALSE(ModalDampingRatios.empty());
+    };
+    struct TCase {
+        const char* Name;
+        // The step the command leaves: its own, or the member check's where it changed nothing.
+        int32_t Action;
+        std::function<void(TCombinatiesForm&)> InWindow;
+        // A window of the family, from the main window (instead of InWindow).
+        std::function<void()> Run = nullptr;
+        bool KeepsChecks = false;
+        // Instead of the analysed and checked frame.
+        std::function<void()> Arrive = nullptr;
+    };
+    const std::vector<TCase> cases = {
+        {"a new combination, its factors typed in the editor", kUndoNewCombination,
+         [editor, typeFactor](TCombinatiesForm& w) {
+             w.RunEditor = editor([typeFactor](TCombinatieToevoegenForm& e) {
+                 e.Edit1->setText("By hand");
+                 e.SpeedButton2Click(); // every factor 0
+                 typeFactor(e, 2, "1.35");
+                 typeFactor(e, 5, "1.5");
+                 return e.BitBtn1Click();
+             });
+             w.SpeedButton1->click();
+         }},
+        {"a factor of the first combination typed in the editor", kUndoEditCombination,
+         [editor, typeFactor](TCombinatiesForm& w) {
+             w.RunEditor = editor([typeFactor](TCombinatieToevoegenForm& e) {
+                 typeFactor(e, 2, "1.6");
+                 return e.BitBtn1Click();
+             });
+             w.SelectRows(1, 1);
+             w.MultiLineButton1->click();
+         }},
+        {"the second combination deleted", kUndoDeleteCombinations,
+         [this](TCombinatiesForm& w) {
+             Messages.Answer(mrYes);
+             w.SelectRows(2, 2);
+             w.MultiLineButton3->click();
+         },
+         nullptr, true},
+        {"the first two deleted with the Delete key", kUndoDeleteCombinations,
+         [this](TCombinatiesForm& w) {
+             Messages.Answer(mrYes);
+             w.SelectRows(1, 2);
+             QTest::keyClick(&w, Qt::Key_Delete);
+         },
+         nullptr, true},
+        {"every combination deleted", kUndoDeleteAllCombinations,
+         [this](TCombinatiesForm& w) {
+             Messages.Answer(mrYes);
+             w.MultiLineButton4->click();
+         }},
+        {"generated by EN 1990", 35, generate, nullptr, false, checkedFrameUnder(0, false)},
+        {"generated by ASCE 7-10", 35, generate, nullptr, false, checkedFrameUnder(5, false)},
+        {"generated by ASCE 7-10 with a spectrum combination", 35, generate, nullptr, false,
+         checkedFrameUnder(5, true)},
+        {"generated by NSR-10 with a spectrum combination", 35, generate, nullptr, false, checkedFrameUnder(14, true)},
+        {"filtered: the first combination removed", kUndoFilterCombinations,
+         [this](TCombinatiesForm& w) {
+             ASSERT_TRUE(w.FilterButton->isEnabled());
+             w.RunFilter = [this](TCombinatieFilterForm& f) {
+                 f.SetResultKind(ResultKindStress);
+                 f.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+                 Messages.Answer(mrYes);
+                 Messages.Answer(mrYes);
+                 f.OkClick();
+                 return true;
+             };
+             w.FilterButton->click();
+         },
+         nullptr, true},
+        {"read from a combination file", kUndoReadCombinations,
+         [this, &files](TCombinatiesForm& w) {
+             files.Choose(OtherCombinationsFile(1), 1);
+             Messages.Answer(mrYes); // the file replaces the combinations there are
+             w.SpeedButton3->click();
+         }},
+        {"read from the text form", kUndoReadCombinations,
+         [this, &files](TCombinatiesForm& w) {
+             files.Choose(OtherCombinationsFile(2), 2);
+             Messages.Answer(mrYes);
+             w.SpeedButton3->click();
+         }},
+        {"a new combination cancelled in the editor", kUndoMemberCheck,
+         [editor](TCombinatiesForm& w) {
+             w.RunEditor = editor([](TCombinatieToevoegenForm&) { return false; });
+             w.SpeedButton1->click();
+         },
+         nullptr, true},
+        {"an edit cancelled after its factors were typed", kUndoMemberCheck,
+         [editor](TCombinatiesForm& w) {
+             w.RunEditor = editor([](TCombinatieToevoegenForm& e) {
+                 e.SpeedButton2Click();
+                 return false;
+             });
+             w.SelectRows(1, 1);
+             w.MultiLineButton1->click();
+         },
+         nullptr, true},
+        {"a delete answered No", kUndoMemberCheck,
+         [this](TCombinatiesForm& w) {
+             Messages.Answer(mrNo);
+             w.SelectRows(1, 1);
+             w.MultiLineButton3->click();
+         },
+         nullptr, true},
+        {"a combination file the reader refuses", kUndoMemberCheck,
+         [this, &files](TCombinatiesForm& w) {
+             const std::string file = Dir.File("broken.tvc");
+             std::ofstream(file, std::ios::binary) << "not a combination file";
+             files.Choose(file, 1);
+             Messages.Answer(mrYes);
+             w.SpeedButton3->click();
+         },
+         nullptr, true},
+        {"a filter that removed nothing", kUndoMemberCheck,
+         [](TCombinatiesForm& w) {
+             w.RunFilter = [](TCombinatieFilterForm&) { return true; };
+             w.FilterButton->click();
+         },
+         nullptr, true},
+        {"the load-group dialog: the imposed load's factor typed", kLoadGroupsUndoAction, nullptr,
+         [this] {
+             WithModalDialog(
+                 [](QWidget* w) {
+                     auto* d = qobject_cast<TDlgID_1003*>(w);
+                     ASSERT_NE(d, nullptr);
+                     d->Grid->item(2, TDlgID_1003::colFirstFactor)->setText("1.6");
+                     d->OKButton->click();
+                 },
+                 [this] { Window->MenuClick("Lastgroepen1"); }, 3000);
+         }},
+        {"the modal damping window: the damping of the first mode typed", kUndoModalDamping, nullptr,
+         [this] {
+             WithModalDialog(
+                 [](QWidget* w) {
+                     auto* d = qobject_cast<TModaleDempingForm*>(w);
+                     ASSERT_NE(d, nullptr);
+                     TypeInCell(*d->AdvStringGrid1, 2, 1, "7.5");
+                     d->Button1->click();
+                 },
+                 [this] { Window->ToolbarButton51Click(); }, 3000);
+         },
+         false, dynamicExample},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false; // the case before is not saved
+        if (c.Arrive)
+            c.Arrive();
+        else
+            checkedFrame();
+        if (HasFatalFailure())
+            return;
+        CurrentLoadGroup = 2;
+        const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+        const bool checked = MemberChecksDone;
+        const int32_t ownStep = UndoActionCode;
+        ModelChanged = false;
+        Messages.Clear();
+        const std::string before = WindowStateLedger(newProject);
+        if (c.Run)
+            c.Run();
+        else
+            InCombinationsWindow(c.InWindow);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(Messages.Answers.empty()) << "a question the command did not ask";
+        Messages.Answers.clear();
+        const std::string after = WindowStateLedger(newProject);
+        ASSERT_TRUE(UndoAvailable);
+        EXPECT_EQ(UndoActionCode, c.Action) << "the command is the step";
+        if (c.Action == ownStep) {
+            // Nothing changed: nothing to take back, and the engineer's step still gives back its results.
+            EXPECT_EQ(after, before);
+            EXPECT_FALSE(ModelChanged);
+            EXPECT_EQ(MemberChecksDone, checked);
+            Undo();
+            EXPECT_TRUE(ResultsAvailable) << "the results the member check's step kept";
+            EXPECT_FALSE(MemberChecksDone);
+            SteelCodeId = codeBefore;
+            continue;
+        }
+        EXPECT_TRUE(ModelChanged);
+        EXPECT_NE(after, before) << "the command changed nothing to take back";
+        EXPECT_EQ(MemberChecksDone, c.KeepsChecks && checked) << "whether the checks still hold";
+        // The rules of a generation set the factors of the load groups while they run, and only then.
+        if (c.InWindow)
+            EXPECT_EQ(FactorLines(after), FactorLines(before));
+
+        Undo();
+        EXPECT_EQ(WindowStateLedger(newProject), before) << "Undo";
+        EXPECT_EQ(MemberChecksDone, checked);
+        Undo(); // the redo
+        EXPECT_EQ(WindowStateLedger(newProject), after) << "Redo";
+        Undo();
+        EXPECT_EQ(WindowStateLedger(newProject), before) << "Undo again";
+        SteelCodeId = codeBefore;
+    }
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// The buckling-length command's own progress window as the engineer meets it: Stop pressed once the run
+// shows member StopAt, or the window failing when it shows member FailAt (0: never), as any part of a run
+// may fail.
+class TMemberProgress : public ICalculationDialog {
+public:
+    TMemberProgress(int StopAt, int FailAt) : FStopAt(StopAt), FFailAt(FailAt) {}
+    void SetText(TStatusItem, const std::string&) override {}
+    std::string Text(TStatusItem) const override { return {}; }
+    void SetBarPosition(TStatusBar, int) override {}
+    int BarPosition(TStatusBar) const override { return 0; }
+    void ShowSecondArea(bool) override {}
+    bool CheckStop() override { return FContinue; }
+    void SetStop(bool Continue) override { FContinue = Continue; }
+    void SetBarCounter(int Current, int, int) override
+    {
+        if (FFailAt > 0 && Current == FFailAt)
+            throw std::runtime_error("the run failed");
+        if (FStopAt > 0 && Current >= FStopAt)
+            FContinue = false;
+    }
+
+private:
+    int FStopAt, FFailAt;
+    bool FContinue = true;
+};
+
+// The buckling-length command on the analysed and checked frame that does not end: a member's analysis
+// that gives no results, Stop pressed in the middle, a failure that raises, and the command's choice
+// cancelled. None takes an undo step or changes anything: the lengths of the members reached before, the
+// results and checks, whether the project is changed, and the member check's step, whose Undo still gives
+// back the results it kept.
+TEST_F(DesignRunUndoWalkTest, ABucklingLengthCommandThatDoesNotEndTakesNoStepAndChangesNothing)
+{
+    const TBucklingAnalysisServices services = BucklingAnalysisServices();
+    const auto progress = [](int StopAt, int FailAt) {
+        TBucklingAnalysisServices s = BucklingAnalysisServices();
+        s.CreateProgressForm = [StopAt, FailAt]() -> std::unique_ptr<ICalculationDialog> {
+            return std::make_unique<TMemberProgress>(StopAt, FailAt);
+        };
+        SetBucklingAnalysisServices(s);
+    };
+    int calls = 0;
+    struct TCase {
+        const char* Name;
+        std::function<void()> Prepare;
+        std::function<void()> Run;
+        int Message = 0; // the message the command shows, if any
+    };
+    const std::vector<TCase> cases = {
+        {"the third member's analysis gives no results",
+         [&calls, &services] {
+             calls = 0;
+             TBucklingAnalysisServices s = services;
+             // The preliminary analysis and the first two member analyses, then none.
+             s.RunAnalysis = [&calls, &services](const TBucklingAnalysisCall& c) {
+                 if (++calls <= 3)
+                     services.RunAnalysis(c);
+                 else
+                     ResultsAvailable = false;
+             };
+             SetBucklingAnalysisServices(s);
+         },
+         [] { EXPECT_FALSE(RunBucklingLengthCalculation(0, 1)); }, 35503},
+        {"Stop pressed at the third member", [progress] { progress(3, 0); },
+         [] { EXPECT_FALSE(RunBucklingLengthCalculation(0, 1)); }},
+        {"a failure at the third member", [progress] { progress(0, 3); },
+         [] { EXPECT_THROW(RunBucklingLengthCalculation(0, 1), std::runtime_error); }},
+        {"the command's choice cancelled", [] {},
+         [this] {
+             WithModalDialog(
+                 [](QWidget* d) {
+                     ASSERT_NE(d, nullptr);
+                     qobject_cast<QDialog*>(d)->reject();
+                 },
+                 [this] { Window->MenuClick("ID_13316"); }, 3000);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildFrame();
+        CurrentLoadGroup = 2;
+        const TLoadGroupUserInput newProject = TakeLoadGroupUserInput();
+        Command("ID_13301"); // F9
+        ASSERT_TRUE(ResultsAvailable);
+        const std::string analysed = StateLedger(newProject);
+        Command("ID_13310"); // F3
+        ASSERT_TRUE(MemberChecksDone);
+        const std::string before = StateLedger(newProject);
+        ModelChanged = false;
+        Messages.Clear();
+        c.Prepare();
+        c.Run();
+        SetBucklingAnalysisServices(services);
+        if (c.Message != 0)
+            EXPECT_TRUE(Messages.WasShown(c.Message));
+        EXPECT_EQ(StateLedger(newProject), before);
+        EXPECT_TRUE(MemberChecksDone);
+        EXPECT_FALSE(ModelChanged);
+        EXPECT_EQ(UndoActionCode, kUndoMemberCheck) << "the engineer's step stays";
+        Undo();
+        EXPECT_EQ(StateLedger(newProject), analysed) << "the member check's Undo";
+    }
+    // The same command that ends is one step.
+    BuildFrame();
+    Command("ID_13301");
+    Command("ID_13310");
+    progress(0, 0);
+    EXPECT_TRUE(RunBucklingLengthCalculation(0, 1));
+    SetBucklingAnalysisServices(services);
+    EXPECT_EQ(UndoActionCode, 28);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+using namespace test;
+
+// Every generation of combinations clears the result flags of the load groups, which the model file keeps.
+// F3 and F2 on a frame analysed with one combination per load group make the code's combinations: Undo
+// gives the flags back with the list, Redo the cleared ones.
+TEST_F(DesignRunUndoWalkTest, TheResultFlagsOfTheLoadGroupsComeBackWithTheRunThatMadeTheCombinations)
+{
+    struct TCase {
+        const char* Name;
+        const char* Item;
+        int32_t Action;
+    };
+    const TCase cases[] = {{"F3", "ID_13310", kUndoMemberCheck}, {"F2", "ID_13305", kUndoReinforcementDesign}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildFrame();
+        LoadGroupResultFlags[2] = LoadGroupResultFlags[5] = 1;
+        Command(c.Item);
+        ASSERT_EQ(UndoActionCode, c.Action);
+        ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+        EXPECT_EQ(LoadGroupResultFlags[2] + LoadGroupResultFlags[5], 0) << "the generation clears them";
+        Undo();
+        EXPECT_EQ(CurrentCombinaties->CountFundamental(), 0);
+        EXPECT_EQ(LoadGroupResultFlags[2], 1);
+        EXPECT_EQ(LoadGroupResultFlags[5], 1);
+        Undo(); // the redo
+        EXPECT_GT(CurrentCombinaties->CountFundamental(), 0);
+        EXPECT_EQ(LoadGroupResultFlags[2] + LoadGroupResultFlags[5], 0);
+        std::fill(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), uint8_t{0});
     }
 }
 
