@@ -93,4 +93,43 @@ TPlaneSpanRows TPointLoadPlane::SimplySupportedSpanRows() const
     return rows;
 }
 
+TPointLoadPlane::TCompressionTerms TPointLoadPlane::CompressionTerms(const TPlaneEndLoads& ends, double N) const
+{
+    TCompressionTerms r;
+    if (!(N > 0.0))
+        return r;
+    const double L = FL, a = Fa;
+    // The curvature of w0 with the inertia its shape was made with: the mean of a bar that counts as
+    // prismatic, the linear law of a tapered one.
+    const auto inertia = [&](double x) { return FdI == 0.0 ? (FI1 + FI2) / 2.0 : FI1 + FdI * x / L; };
+    const auto load = [&](double x, bool after) {
+        const double M = ends.MA - ends.FA * x + (after ? FF * (x - a) + FM : 0.0);
+        return -N * M / (FE * inertia(x));
+    };
+    // The load is linear on each side of the point load (exactly so on a prismatic bar); a side of no
+    // length carries none.
+    const TLineLoadPlane sides[2] = {TLineLoadPlane(L, 0.0, L - a, load(0.0, false), load(a, false), FI1, FI2, FdI, FE),
+                                     TLineLoadPlane(L, a, 0.0, load(a, true), load(L, true), FI1, FI2, FdI, FE)};
+    for (const TLineLoadPlane& side : sides) {
+        const TPlaneEndLoads e = side.FixedEndForces();
+        const TPlaneSpanRows rows = side.ClampedSpanRows(e);
+        r.Ends.FA += e.FA, r.Ends.MA += e.MA, r.Ends.FB += e.FB, r.Ends.MB += e.MB;
+        for (int i = 0; i < StationCount; ++i) {
+            r.Rows.W[i] += rows.W[i];
+            r.Rows.W2[i] += rows.W2[i];
+        }
+    }
+    // The load -N w0'' has neither resultant nor moment (w0 and w0' are 0 at both clamped ends): its end
+    // forces are the shear pair of its end moments alone (on a tapered bar, where the load above is linear
+    // between its exact end values, they are set so), and the shear it adds along the bar is their
+    // constant, over the bending stiffness the rows above are taken with.
+    r.Ends.FA = (r.Ends.MA + r.Ends.MB) / L;
+    r.Ends.FB = -r.Ends.FA;
+    for (int i = 0; i < StationCount; ++i) {
+        const double x = static_cast<double>(i) / 10.0 * L;
+        r.Rows.W3[i] = -r.Ends.FA / (FE * (FI1 + FdI * x / L));
+    }
+    return r;
+}
+
 } // namespace veltrik

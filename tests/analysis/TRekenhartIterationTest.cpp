@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BeamColumnReference.h"
 #include "RekenhartTestSupport.h"
 #include "analysis/BandFactorCache.h"
 #include "analysis/TResultatenKnoop.h"
@@ -898,6 +899,138 @@ TEST(TRekenhartIterationTest, ALineLoadOnACompressedColumnKeepsItsTotalAndTakesT
             EXPECT_NEAR(r.GetBar(c.Bars)->GetDisplacement1(11), delta, 0.005 * delta);
         }
     }
+}
+
+// A column along Y standing on node 1, held sideways at its head and free to shorten there, compressed by
+// P at its head and loaded across by Q at the height a: on a node where a division of the column puts one
+// there, else inside the bar that holds it. Clamped or pinned at each end. What the run gives at the ends
+// and at the load.
+struct TPointLoadedColumn {
+    double Base = 0.0, Head = 0.0, AtLoad = 0.0, DeflectionAtLoad = 0.0;
+};
+TPointLoadedColumn RunPointLoadedColumn(int bars, bool clampedBase, bool clampedHead, double a, double Q, double P,
+                                        double angle = 0.0)
+{
+    TRecordingMessageUi ui;
+    TStoreGuard guard(bars, bars + 1, 0, 0);
+    TRekenhart core(1, 0);
+    for (int n = 0; n <= bars; ++n)
+        core.AddNode(0, kL * n / bars, 0, 0);
+    const int32_t head = bars + 1;
+    core.AddSupport(1, false, -1, -1, -1, -1, -1, clampedBase ? -1 : 0, false);
+    core.AddSupport(head, false, -1, 0, -1, -1, -1, clampedHead ? -1 : 0, false);
+    for (int n = 1; n <= bars; ++n) {
+        int32_t start = n, end = n + 1;
+        core.AddFrameBar(n, n + 1, angle, 0.0, 0.0, Prismatic(kA, kI), false, kNoSprings, false, kNoSprings, start, end,
+                         {});
+        core.AddEdge(start, end);
+    }
+    const double l = kL / bars;
+    const double onNode = std::round(a / l);
+    int32_t bar = 0, station = 0;
+    if (std::fabs(a - onNode * l) < 1e-9) {
+        core.AddNodeForce(static_cast<int32_t>(onNode) + 1, 1, Q, 0, 0, 0, 0, 0, 0, 0, 0);
+        bar = static_cast<int32_t>(onNode), station = 11;
+    } else {
+        bar = static_cast<int32_t>(std::floor(a / l)) + 1;
+        const double x = a - (bar - 1) * l;
+        core.AddPointLoadOnBar(bar, 1, 1, x, x, x, Q, 0, 0, 0, 0, 0);
+        station = static_cast<int32_t>(std::lround(x / l * 10)) + 1;
+        EXPECT_NEAR((station - 1) * l / 10, x, 1e-9) << "the load must stand on a station";
+    }
+    core.AddNodeForce(head, 1, 0, -P, 0, 0, 0, 0, 0, 0, 0);
+    PlainGroup(core, 0, 1);
+    AddCombination(core, "ULS", {1.0});
+    SetSecondOrder(core);
+    TPointLoadedColumn r;
+    if (!core.RunStatic(false)) {
+        ADD_FAILURE() << "the run failed";
+        return r;
+    }
+    EXPECT_TRUE(ui.Shown.empty());
+    const TResultatenReeks& s = Combination(1);
+    r.Base = std::fabs(s.GetNode(1)->At(TResultatenKnoop::PosMomentX + 2));
+    r.Head = std::fabs(s.GetNode(head)->At(TResultatenKnoop::PosMomentX + 2));
+    // The bar bends about local y at angle 0 and about local z turned a quarter; the other is 0.
+    r.AtLoad = std::hypot(s.GetBar(bar)->GetMy(station), s.GetBar(bar)->GetMz(station));
+    r.DeflectionAtLoad = std::fabs(s.GetBar(bar)->GetDisplacement1(station));
+    // The column carries Q to its supports in second order as in first.
+    const double rx =
+        s.GetNode(1)->At(TResultatenKnoop::PosReactionX) + s.GetNode(head)->At(TResultatenKnoop::PosReactionX);
+    EXPECT_NEAR(std::fabs(rx), std::fabs(Q), 1e-9 * std::fabs(Q));
+    return r;
+}
+
+// A point load inside a compressed bar gets the beam-column's moments, as a line load does. Three bars, the
+// load at midspan in the middle of the second, against Timoshenko and Gere's closed forms with
+// u = (L / 2) sqrt(P / EI):
+//  - pinned at both ends: midspan moment Q L / 4 tan(u) / u and deflection Q L^3 / (48 EI) 3 (tan u - u) / u^3
+//    (the bar's equation E I w'''' + P w'' = 0 on each half, w = w'' = 0 at the ends, w' = 0 at midspan
+//    and the shear Q / 2 there). u = 1: P = 4 EI / L^2 = 2807.6 kN, 0.41 of the Euler load; tan(1) = 1.5574.
+//  - clamped at both ends: end and midspan moments Q L / 8 2 (1 - cos u) / (u sin u) (each half a bar of
+//    L / 2 held square at both ends under the shear Q / 2: (Q / 2k) tan(kL/4)). u = 1.5: P = 9 EI / L^2,
+//    0.23 of the clamped bar's buckling load; the factor is 1.2421.
+//  - no compression: the first-order Q L / 4 and Q L / 8.
+// Each with the bars at angle 0 and turned a quarter, so that both bending planes of the bar are held. With
+// the clamping moments of the load left at their first-order values the clamped bar's moment at the load
+// comes out 1.3 % short; with the moments inside the bars taken as the line between their end moments,
+// 9 % (clamped) and 5 % (pinned).
+TEST(TRekenhartIterationTest, APointLoadInsideACompressedBarTakesTheBeamColumnMoments)
+{
+    const double Q = 20.0;
+    const auto compression = [](double u) { return 4 * u * u * kEI / (kL * kL); };
+    const auto pinnedFactor = [](double u) { return std::tan(u) / u; };
+    const auto clampedFactor = [](double u) { return 2 * (1 - std::cos(u)) / (u * std::sin(u)); };
+    ASSERT_NEAR(pinnedFactor(1.0), 1.557408, 1e-6);
+    ASSERT_NEAR(clampedFactor(1.5), 1.242129, 1e-6);
+    struct TCase {
+        const char* Name;
+        bool Clamped;
+        double u;
+    };
+    for (const double angle : {0.0, std::numbers::pi / 2})
+        for (const TCase& c :
+             {TCase{"pinned", false, 1.0}, TCase{"clamped", true, 1.5}, TCase{"pinned, no compression", false, 0.0},
+              TCase{"clamped, no compression", true, 0.0}}) {
+            SCOPED_TRACE(std::string(c.Name) + (angle != 0.0 ? ", turned" : ""));
+            const double u = c.u, P = compression(u);
+            const TPointLoadedColumn r = RunPointLoadedColumn(3, c.Clamped, c.Clamped, kL / 2, Q, P, angle);
+            if (c.Clamped) {
+                const double M = Q * kL / 8 * (u > 0 ? clampedFactor(u) : 1.0);
+                EXPECT_NEAR(r.Base, M, 0.005 * M);
+                EXPECT_NEAR(r.Head, M, 0.005 * M);
+                EXPECT_NEAR(r.AtLoad, M, 0.005 * M);
+            } else {
+                const double M = Q * kL / 4 * (u > 0 ? pinnedFactor(u) : 1.0);
+                const double w = Q * kL * kL * kL / (48 * kEI) * (u > 0 ? 3 * (std::tan(u) - u) / (u * u * u) : 1.0);
+                EXPECT_NEAR(r.AtLoad, M, 0.005 * M);
+                EXPECT_NEAR(r.DeflectionAtLoad, w, 0.005 * w);
+            }
+        }
+}
+
+// Off the centre the load inside a bar gives what a fine division with the load on a node gives (which
+// holds the beam-column to a fraction of a per mille), and both the exact beam-column: a column clamped at
+// its foot and pinned at its head, compressed to 0.4 of its pinned Euler load, the load at 0.3 L inside the
+// first of two bars (at 0.6 of its length) and on a node of forty. With the clamping moments of the load
+// left at their first-order values the two bars' moments at the foot and at the load come out 0.7 % and
+// 1.6 % short.
+TEST(TRekenhartIterationTest, AnOffCentrePointLoadInsideACompressedBarMatchesAFineDivision)
+{
+    const double Q = 20.0, a = 0.3 * kL;
+    const double P = 0.4 * std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    const TPointLoadedColumn coarse = RunPointLoadedColumn(2, true, false, a, Q, P);
+    const TPointLoadedColumn fine = RunPointLoadedColumn(40, true, false, a, Q, P);
+    const TBeamColumn exact(kL, kEI, P, a, Q, 0.0, true, false);
+    const double base = std::fabs(exact.Moment(0.0)), atLoad = std::fabs(exact.Moment(a));
+    const double w = std::fabs(exact.Deflection(a));
+    EXPECT_NEAR(fine.Base, base, 0.001 * base);
+    EXPECT_NEAR(fine.AtLoad, atLoad, 0.001 * atLoad);
+    EXPECT_NEAR(fine.DeflectionAtLoad, w, 0.001 * w);
+    EXPECT_NEAR(coarse.Base, fine.Base, 0.005 * fine.Base);
+    EXPECT_NEAR(coarse.AtLoad, fine.AtLoad, 0.005 * fine.AtLoad);
+    EXPECT_NEAR(coarse.DeflectionAtLoad, fine.DeflectionAtLoad, 0.005 * fine.DeflectionAtLoad);
+    EXPECT_NEAR(coarse.Head, 0.0, 1e-6 * base);
 }
 
 } // namespace
