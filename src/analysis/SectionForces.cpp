@@ -2,6 +2,8 @@
 
 #include "analysis/TConstructieBalk.h"
 
+#include <algorithm>
+
 namespace veltrik {
 
 void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces& Stations, const TEndVector& d)
@@ -126,9 +128,10 @@ void TConstructieBalk::SectionForcesFromLoads(const TSectionForceLoads& Loads, T
     // end moments from K hold its share of the ends' offset (the geometric stiffness), and the bar cut at x
     // balances E I w''(x) = (the line between the end moments) - N (w(x) - chord). The deflection from the
     // end rotations is the cubic the geometric stiffness is made of; that of the loads inside the span
-    // comes with their span lines.
-    const double Ny = (GeometricPlanes & 1) ? AxialCompression : 0.0;
-    const double Nz = (GeometricPlanes & 2) ? AxialCompression : 0.0;
+    // comes with their span lines. A bar in tension keeps the line, as its loads keep their first-order
+    // terms: it lies straighter than the cubic, which would overstate the relief.
+    const double N = std::max(AxialCompression, 0.0);
+    const double Ny = (GeometricPlanes & 1) ? N : 0.0, Nz = (GeometricPlanes & 2) ? N : 0.0;
     if (Ny != 0.0 || Nz != 0.0) {
         const double L = Length;
         // End slopes against the chord: dv/dx is the rotation about z, dw/dx minus the rotation about y.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -293,7 +294,8 @@ TEST(TRekenhartIterationTest, EachCombinationOfASecondOrderRunGivesWhatItGivesAl
 {
     const double pcr = std::numbers::pi * std::numbers::pi * kEI / (4 * kL * kL);
     const std::vector<std::vector<double>> factors = {{1.0, 1.0}, {1.0, 0.5}, {0.8, 1.0}};
-    auto run = [&](const std::vector<std::vector<double>>& combinations) {
+    // The wind as a line load on every bar, or as its share in a point force inside every bar.
+    auto run = [&](const std::vector<std::vector<double>>& combinations, bool pointLoads) {
         TRecordingMessageUi ui;
         TStoreGuard guard(8, 9, 0, 0);
         TRekenhart core(2, 0);
@@ -302,7 +304,10 @@ TEST(TRekenhartIterationTest, EachCombinationOfASecondOrderRunGivesWhatItGivesAl
         FixAll(core, 1);
         for (int k = 1; k <= 8; ++k) {
             Frame(core, k, k + 1, Prismatic(kA, kI));
-            core.AddLineLoad(k, 2, 1, 0, 0, 4.0, 4.0, 0, 0, 0, 0, {});
+            if (pointLoads)
+                core.AddPointLoadOnBar(k, 2, 1, 0.3 * kL / 8, 0.3 * kL / 8, 0.3 * kL / 8, 4.0 * kL / 8, 0, 0, 0, 0, 0);
+            else
+                core.AddLineLoad(k, 2, 1, 0, 0, 4.0, 4.0, 0, 0, 0, 0, {});
         }
         core.AddNodeForce(9, 1, 0, -0.5 * pcr, 0, 0, 0, 0, 0, 0, 0);
         PlainGroup(core, 0, 1);
@@ -318,18 +323,21 @@ TEST(TRekenhartIterationTest, EachCombinationOfASecondOrderRunGivesWhatItGivesAl
                                Combination(c).GetBar(4)->GetMy(6)});
         return results;
     };
-    const auto together = run(factors);
-    ASSERT_EQ(together.size(), factors.size());
-    for (size_t c = 0; c < factors.size(); ++c) {
-        SCOPED_TRACE(c);
-        const auto alone = run({factors[c]});
-        for (size_t k = 0; k < 3; ++k)
-            EXPECT_NEAR(together[c][k], alone[0][k], 1e-9 * std::fabs(alone[0][k])) << k;
+    for (const bool pointLoads : {false, true}) {
+        SCOPED_TRACE(pointLoads ? "point loads" : "line loads");
+        const auto together = run(factors, pointLoads);
+        ASSERT_EQ(together.size(), factors.size());
+        for (size_t c = 0; c < factors.size(); ++c) {
+            SCOPED_TRACE(c);
+            const auto alone = run({factors[c]}, pointLoads);
+            for (size_t k = 0; k < 3; ++k)
+                EXPECT_NEAR(together[c][k], alone[0][k], 1e-9 * std::fabs(alone[0][k])) << k;
+        }
+        // The wind at half its value sways the column by about half as much, a little more than half of the
+        // first-order sway w L^4 / (8 EI) amplified.
+        EXPECT_NEAR(together[1][0] / together[0][0], 0.5, 1e-9);
+        EXPECT_GT(std::fabs(together[0][0]), 4.0 * std::pow(kL, 4) / (8 * kEI));
     }
-    // The wind at half its value sways the column by about half as much, a little more than half of the
-    // first-order sway w L^4 / (8 EI) amplified.
-    EXPECT_NEAR(together[1][0] / together[0][0], 0.5, 1e-9);
-    EXPECT_GT(std::fabs(together[0][0]), 4.0 * std::pow(kL, 4) / (8 * kEI));
 }
 
 TEST(TRekenhartIterationTest, EveryBoxOfAFailingSecondOrderRunSaysWhatFailed)
@@ -902,14 +910,14 @@ TEST(TRekenhartIterationTest, ALineLoadOnACompressedColumnKeepsItsTotalAndTakesT
 }
 
 // A column along Y standing on node 1, held sideways at its head and free to shorten there, compressed by
-// P at its head and loaded across by Q at the height a: on a node where a division of the column puts one
-// there, else inside the bar that holds it. Clamped or pinned at each end. What the run gives at the ends
-// and at the load.
-struct TPointLoadedColumn {
-    double Base = 0.0, Head = 0.0, AtLoad = 0.0, DeflectionAtLoad = 0.0;
+// P at its head, clamped or pinned at each end, its bars at `angle`; `load` puts the loads across it on
+// the column of `bars` bars. What the run gives at the ends and at the height `at` (a node of the division
+// or a station of the bar that holds it), and the sideways reactions together.
+struct TCompressedColumn {
+    double Base = 0.0, Head = 0.0, At = 0.0, DeflectionAt = 0.0, Reactions = 0.0;
 };
-TPointLoadedColumn RunPointLoadedColumn(int bars, bool clampedBase, bool clampedHead, double a, double Q, double P,
-                                        double angle = 0.0)
+TCompressedColumn RunCompressedColumn(int bars, bool clampedBase, bool clampedHead, double P, double at, double angle,
+                                      const std::function<void(TRekenhart&)>& load)
 {
     TRecordingMessageUi ui;
     TStoreGuard guard(bars, bars + 1, 0, 0);
@@ -925,40 +933,71 @@ TPointLoadedColumn RunPointLoadedColumn(int bars, bool clampedBase, bool clamped
                          {});
         core.AddEdge(start, end);
     }
-    const double l = kL / bars;
-    const double onNode = std::round(a / l);
-    int32_t bar = 0, station = 0;
-    if (std::fabs(a - onNode * l) < 1e-9) {
-        core.AddNodeForce(static_cast<int32_t>(onNode) + 1, 1, Q, 0, 0, 0, 0, 0, 0, 0, 0);
-        bar = static_cast<int32_t>(onNode), station = 11;
-    } else {
-        bar = static_cast<int32_t>(std::floor(a / l)) + 1;
-        const double x = a - (bar - 1) * l;
-        core.AddPointLoadOnBar(bar, 1, 1, x, x, x, Q, 0, 0, 0, 0, 0);
-        station = static_cast<int32_t>(std::lround(x / l * 10)) + 1;
-        EXPECT_NEAR((station - 1) * l / 10, x, 1e-9) << "the load must stand on a station";
-    }
+    load(core);
     core.AddNodeForce(head, 1, 0, -P, 0, 0, 0, 0, 0, 0, 0);
     PlainGroup(core, 0, 1);
     AddCombination(core, "ULS", {1.0});
     SetSecondOrder(core);
-    TPointLoadedColumn r;
+    TCompressedColumn r;
     if (!core.RunStatic(false)) {
         ADD_FAILURE() << "the run failed";
         return r;
     }
     EXPECT_TRUE(ui.Shown.empty());
+    const double l = kL / bars, onNode = std::round(at / l);
+    int32_t bar = static_cast<int32_t>(onNode), station = 11;
+    if (std::fabs(at - onNode * l) > 1e-9) {
+        bar = static_cast<int32_t>(std::floor(at / l)) + 1;
+        station = static_cast<int32_t>(std::lround((at - (bar - 1) * l) / l * 10)) + 1;
+        EXPECT_NEAR((bar - 1) * l + (station - 1) * l / 10, at, 1e-9) << "read on a station";
+    }
     const TResultatenReeks& s = Combination(1);
     r.Base = std::fabs(s.GetNode(1)->At(TResultatenKnoop::PosMomentX + 2));
     r.Head = std::fabs(s.GetNode(head)->At(TResultatenKnoop::PosMomentX + 2));
     // The bar bends about local y at angle 0 and about local z turned a quarter; the other is 0.
-    r.AtLoad = std::hypot(s.GetBar(bar)->GetMy(station), s.GetBar(bar)->GetMz(station));
-    r.DeflectionAtLoad = std::fabs(s.GetBar(bar)->GetDisplacement1(station));
-    // The column carries Q to its supports in second order as in first.
-    const double rx =
+    r.At = std::hypot(s.GetBar(bar)->GetMy(station), s.GetBar(bar)->GetMz(station));
+    r.DeflectionAt = std::fabs(s.GetBar(bar)->GetDisplacement1(station));
+    r.Reactions =
         s.GetNode(1)->At(TResultatenKnoop::PosReactionX) + s.GetNode(head)->At(TResultatenKnoop::PosReactionX);
-    EXPECT_NEAR(std::fabs(rx), std::fabs(Q), 1e-9 * std::fabs(Q));
     return r;
+}
+
+// The sideways point force Q at the height a: on a node where the division puts one there (as the load on
+// the start of the bar above it), else inside the bar that holds it.
+void PutPointLoad(TRekenhart& core, int bars, double a, double Q, double M = 0.0)
+{
+    const double l = kL / bars;
+    const double onNode = std::round(a / l);
+    const bool node = std::fabs(a - onNode * l) < 1e-9;
+    const int32_t bar = node ? static_cast<int32_t>(onNode) + 1 : static_cast<int32_t>(std::floor(a / l)) + 1;
+    const double x = node ? 0.0 : a - (bar - 1) * l;
+    core.AddPointLoadOnBar(bar, 1, 1, x, x, x, Q, 0, 0, 0, 0, M);
+}
+
+// A sideways load growing linearly from q1 at the height s to q2 at e, on each bar of the division as the
+// part of it that bar holds.
+void PutStretch(TRekenhart& core, int bars, double s, double e, double q1, double q2)
+{
+    const double l = kL / bars;
+    const auto q = [&](double y) { return q1 + (q2 - q1) * (y - s) / (e - s); };
+    for (int n = 1; n <= bars; ++n) {
+        const double y0 = (n - 1) * l, y1 = n * l, from = std::max(s, y0), to = std::min(e, y1);
+        if (to - from > 1e-12)
+            core.AddLineLoad(n, 1, 1, from - y0, y1 - to, q(from), q(to), 0, 0, 0, 0, {});
+    }
+}
+
+struct TPointLoadedColumn {
+    double Base = 0.0, Head = 0.0, AtLoad = 0.0, DeflectionAtLoad = 0.0;
+};
+TPointLoadedColumn RunPointLoadedColumn(int bars, bool clampedBase, bool clampedHead, double a, double Q, double P,
+                                        double angle = 0.0)
+{
+    const TCompressedColumn c = RunCompressedColumn(bars, clampedBase, clampedHead, P, a, angle,
+                                                    [&](TRekenhart& core) { PutPointLoad(core, bars, a, Q); });
+    // The column carries Q to its supports in second order as in first.
+    EXPECT_NEAR(std::fabs(c.Reactions), std::fabs(Q), 1e-9 * std::fabs(Q));
+    return {c.Base, c.Head, c.At, c.DeflectionAt};
 }
 
 // A point load inside a compressed bar gets the beam-column's moments, as a line load does. Three bars, the
@@ -1031,6 +1070,52 @@ TEST(TRekenhartIterationTest, AnOffCentrePointLoadInsideACompressedBarMatchesAFi
     EXPECT_NEAR(coarse.AtLoad, fine.AtLoad, 0.005 * fine.AtLoad);
     EXPECT_NEAR(coarse.DeflectionAtLoad, fine.DeflectionAtLoad, 0.005 * fine.DeflectionAtLoad);
     EXPECT_NEAR(coarse.Head, 0.0, 1e-6 * base);
+}
+
+// Every kind of load across a compressed bar, inside one of two bars, gives what a division into forty
+// bars gives with the same loads on them: a point force and a point moment (there on a node), a uniform load
+// over the length, a trapezoid on a stretch, and a difference of temperature across the section (whose
+// clamped bar stays straight, so that the compression adds nothing to its clamping moments). The column of
+// the test above, clamped at its foot and pinned at its head, at 0.4 of its pinned Euler load; read at the
+// foot and at 0.2 L, a station of the lower bar and a node of the fine division.
+TEST(TRekenhartIterationTest, EveryKindOfBarLoadOnACompressedBarMatchesAFineDivision)
+{
+    const double P = 0.4 * std::numbers::pi * std::numbers::pi * kEI / (kL * kL), at = 0.2 * kL;
+    struct TKind {
+        const char* Name;
+        std::function<void(TRekenhart&, int, bool)> Put; // the core, its bars, the bars turned
+    };
+    const TKind kinds[] = {
+        {"point force at 0.3 L", [](TRekenhart& core, int bars, bool) { PutPointLoad(core, bars, 0.3 * kL, 20.0); }},
+        {"point moment at 0.3 L",
+         [](TRekenhart& core, int bars, bool) { PutPointLoad(core, bars, 0.3 * kL, 0.0, 10.0); }},
+        {"uniform over the length",
+         [](TRekenhart& core, int bars, bool) { PutStretch(core, bars, 0.0, kL, 4.0, 4.0); }},
+        {"trapezoid from 0.1 L to 0.4 L",
+         [](TRekenhart& core, int bars, bool) { PutStretch(core, bars, 0.1 * kL, 0.4 * kL, 2.0, 12.0); }},
+        {"temperature difference across the section",
+         [](TRekenhart& core, int bars, bool turned) {
+             // Bending about local y at angle 0, about local z turned a quarter.
+             for (int n = 1; n <= bars; ++n)
+                 core.AddTemperatureLoad(n, 1, 0.0, turned ? 20.0 : 0.0, turned ? 0.0 : 20.0);
+         }},
+    };
+    for (const double angle : {0.0, std::numbers::pi / 2})
+        for (const TKind& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.Name) + (angle != 0.0 ? ", turned" : ""));
+            const auto run = [&](int bars) {
+                return RunCompressedColumn(bars, true, false, P, at, angle,
+                                           [&](TRekenhart& core) { kind.Put(core, bars, angle != 0.0); });
+            };
+            const TCompressedColumn coarse = run(2), fine = run(40);
+            // Moments to 0.5 % of the larger one: the one at 0.2 L is near its turning point for some loads.
+            const double scale = std::max(fine.Base, fine.At);
+            ASSERT_GT(scale, 1.0);
+            EXPECT_NEAR(coarse.Base, fine.Base, 0.005 * scale);
+            EXPECT_NEAR(coarse.At, fine.At, 0.005 * scale);
+            EXPECT_NEAR(coarse.DeflectionAt, fine.DeflectionAt, 0.005 * fine.DeflectionAt);
+            EXPECT_NEAR(coarse.Reactions, fine.Reactions, 1e-6 * (1.0 + std::fabs(fine.Reactions)));
+        }
 }
 
 } // namespace
