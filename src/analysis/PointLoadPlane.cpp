@@ -1,6 +1,7 @@
 #include "analysis/PointLoadPlane.h"
 
 #include <cmath>
+#include <vector>
 
 namespace veltrik {
 
@@ -106,10 +107,19 @@ TPointLoadPlane::TCompressionTerms TPointLoadPlane::CompressionTerms(const TPlan
         const double M = ends.MA - ends.FA * x + (after ? FF * (x - a) + FM : 0.0);
         return -N * M / (FE * inertia(x));
     };
-    // The load is linear on each side of the point load (exactly so on a prismatic bar); a side of no
-    // length carries none.
-    const TLineLoadPlane sides[2] = {TLineLoadPlane(L, 0.0, L - a, load(0.0, false), load(a, false), FI1, FI2, FdI, FE),
-                                     TLineLoadPlane(L, a, 0.0, load(a, true), load(L, true), FI1, FI2, FdI, FE)};
+    // The load is linear on each side of the point load on a prismatic bar. On a tapered one it is taken as
+    // linear between its exact values on eight parts of each side: the load has neither resultant nor
+    // moment, so the clamping moments it gives are the small rest of large parts, and one linear piece a
+    // side would miss them by several per cent where the inertia grows by half. A side of no length
+    // carries none.
+    std::vector<TLineLoadPlane> sides;
+    const int parts = FdI == 0.0 ? 1 : 8;
+    for (int k = 0; k < parts; ++k) {
+        const double x0 = a * k / parts, x1 = a * (k + 1) / parts;
+        sides.emplace_back(L, x0, L - x1, load(x0, false), load(x1, false), FI1, FI2, FdI, FE);
+        const double y0 = a + (L - a) * k / parts, y1 = a + (L - a) * (k + 1) / parts;
+        sides.emplace_back(L, y0, L - y1, load(y0, true), load(y1, true), FI1, FI2, FdI, FE);
+    }
     for (const TLineLoadPlane& side : sides) {
         const TPlaneEndLoads e = side.FixedEndForces();
         const TPlaneSpanRows rows = side.ClampedSpanRows(e);
@@ -121,8 +131,8 @@ TPointLoadPlane::TCompressionTerms TPointLoadPlane::CompressionTerms(const TPlan
     }
     // The load -N w0'' has neither resultant nor moment (w0 and w0' are 0 at both clamped ends): its end
     // forces are the shear pair of its end moments alone (on a tapered bar, where the load above is linear
-    // between its exact end values, they are set so), and the shear it adds along the bar is their
-    // constant, over the bending stiffness the rows above are taken with.
+    // between exact values, they are set so), and the shear it adds along the bar is their constant, over
+    // the bending stiffness the rows above are taken with.
     r.Ends.FA = (r.Ends.MA + r.Ends.MB) / L;
     r.Ends.FB = -r.Ends.FA;
     for (int i = 0; i < StationCount; ++i) {

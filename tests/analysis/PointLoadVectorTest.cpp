@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -368,4 +369,72 @@ TEST(PointLoadVector, CompressionTermsVanishWithTheCompression)
         EXPECT_EQ(unrecorded.Ends[i], compressed.Ends[i]) << i;
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(unrecorded.Stations[i][svMz], 0.0) << i;
+}
+
+namespace {
+
+// The clamping moments (E I w'' at both ends) of a bar with I(x) = I1 + (I2 - I1) x / L, clamped at both
+// ends, under a compression N and a force F at a, by numerical integration of the bar cut at x:
+// E I(x) w'' = MA - FA x + F <x - a> - N w with w(0) = w'(0) = 0, by Runge-Kutta on 4000 steps for the load
+// alone, a unit MA and a unit FA (the equation is linear in w); w(L) = w'(L) = 0 then fix MA and FA.
+std::array<double, 2> TaperedClampingMoments(double E, double I1, double I2, double N, double a, double F)
+{
+    const int steps = 4000;
+    const double h = L / steps;
+    struct TEnd {
+        double w, slope;
+    };
+    const auto integrate = [&](double MA, double FA, double force) {
+        const auto curvature = [&](double x, double w) {
+            const double M = MA - FA * x + (x > a + 1e-12 ? force * (x - a) : 0.0) - N * w;
+            return M / (E * (I1 + (I2 - I1) * x / L));
+        };
+        double w = 0.0, s = 0.0;
+        for (int k = 0; k < steps; ++k) {
+            const double x = k * h;
+            const double k1w = s, k1s = curvature(x, w);
+            const double k2w = s + h / 2 * k1s, k2s = curvature(x + h / 2, w + h / 2 * k1w);
+            const double k3w = s + h / 2 * k2s, k3s = curvature(x + h / 2, w + h / 2 * k2w);
+            const double k4w = s + h * k3s, k4s = curvature(x + h, w + h * k3w);
+            w += h / 6 * (k1w + 2 * k2w + 2 * k3w + k4w);
+            s += h / 6 * (k1s + 2 * k2s + 2 * k3s + k4s);
+        }
+        return TEnd{w, s};
+    };
+    const TEnd p = integrate(0, 0, F), m = integrate(1, 0, 0), f = integrate(0, 1, 0);
+    // p + MA m + FA f = 0 in deflection and slope at L.
+    const double det = m.w * f.slope - f.w * m.slope;
+    const double MA = (-p.w * f.slope + f.w * p.slope) / det, FA = (-m.w * p.slope + p.w * m.slope) / det;
+    return {MA, MA - FA * L + F * (L - a)}; // the second without N w(L) = 0
+}
+
+} // namespace
+
+TEST(PointLoadVector, CompressionTermsOfATaperedBarFollowItsBeamColumn)
+{
+    // A bar whose inertia grows by 60 % along it, at the compression of u = 0.5 on its mean inertia: its
+    // clamping moments against the integrated beam-column to 0.5 %, their increment to 5 %, as on the
+    // prismatic bar; the end forces still carry the load.
+    TBarSection s;
+    s.Iz2 = 1.6 * s.Iz1;
+    const double EIm = s.E * (s.Iz1 + s.Iz2) / 2, N = 4 * 0.25 * EIm / (L * L), F = 10.0;
+    for (const double a : {0.3 * L, 0.5 * L, 0.8 * L}) {
+        SCOPED_TRACE(a);
+        const TCompressedPointLoad first = CompressedPointLoad(s, 0.0, a, F, 0.0);
+        const TCompressedPointLoad second = CompressedPointLoad(s, N, a, F, 0.0);
+        const std::array<double, 2> plain = TaperedClampingMoments(s.E, s.Iz1, s.Iz2, 0.0, a, F);
+        const std::array<double, 2> exact = TaperedClampingMoments(s.E, s.Iz1, s.Iz2, N, a, F);
+        // The integration against the closed form of the first-order tapered bar.
+        EXPECT_NEAR(plain[0], first.Ends[5], 1e-6 * std::fabs(first.Ends[5]));
+        EXPECT_NEAR(plain[1], -first.Ends[11], 1e-6 * std::fabs(first.Ends[11]));
+        const double scale = std::fabs(exact[0]) + std::fabs(exact[1]);
+        const double ends[2] = {second.Ends[5], -second.Ends[11]}, firstEnds[2] = {first.Ends[5], -first.Ends[11]};
+        for (int end = 0; end < 2; ++end) {
+            EXPECT_NEAR(ends[end], exact[end], 0.005 * scale) << end;
+            EXPECT_NEAR(ends[end] - firstEnds[end], exact[end] - plain[end], 0.05 * std::fabs(exact[end] - plain[end]))
+                << end;
+        }
+        EXPECT_NEAR(second.Ends[1] + second.Ends[7], F, 1e-12);
+        EXPECT_NEAR(second.Ends[5] + second.Ends[11] + second.Ends[7] * L, F * a, 1e-10);
+    }
 }
