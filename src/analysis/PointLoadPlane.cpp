@@ -108,16 +108,16 @@ TPointLoadPlane::TCompressionTerms TPointLoadPlane::CompressionTerms(const TPlan
         return -N * M / (FE * inertia(x));
     };
     // The load is linear on each side of the point load on a prismatic bar. On a tapered one it is taken as
-    // linear between its exact values on eight parts of each side: the load has neither resultant nor
-    // moment, so the clamping moments it gives are the small rest of large parts, and one linear piece a
-    // side would miss them by several per cent where the inertia grows by half. A side of no length
-    // carries none.
+    // linear between its exact values on eight stretches of each side: the load has neither resultant nor
+    // moment, so the clamping moments it gives are the small rest of large contributions, and one linear
+    // stretch a side would miss them by several per cent where the inertia grows by half. A side of no
+    // length carries none.
     std::vector<TLineLoadPlane> sides;
-    const int parts = FdI == 0.0 ? 1 : 8;
-    for (int k = 0; k < parts; ++k) {
-        const double x0 = a * k / parts, x1 = a * (k + 1) / parts;
+    const int stretches = FdI == 0.0 ? 1 : 8;
+    for (int k = 0; k < stretches; ++k) {
+        const double x0 = a * k / stretches, x1 = a * (k + 1) / stretches;
         sides.emplace_back(L, x0, L - x1, load(x0, false), load(x1, false), FI1, FI2, FdI, FE);
-        const double y0 = a + (L - a) * k / parts, y1 = a + (L - a) * (k + 1) / parts;
+        const double y0 = a + (L - a) * k / stretches, y1 = a + (L - a) * (k + 1) / stretches;
         sides.emplace_back(L, y0, L - y1, load(y0, true), load(y1, true), FI1, FI2, FdI, FE);
     }
     for (const TLineLoadPlane& side : sides) {

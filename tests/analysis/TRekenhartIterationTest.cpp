@@ -975,7 +975,7 @@ void PutPointLoad(TRekenhart& core, int bars, double a, double Q, double M = 0.0
 }
 
 // A sideways load growing linearly from q1 at the height s to q2 at e, on each bar of the division as the
-// part of it that bar holds.
+// share of it that bar holds.
 void PutStretch(TRekenhart& core, int bars, double s, double e, double q1, double q2)
 {
     const double l = kL / bars;
