@@ -1118,5 +1118,30 @@ TEST(TRekenhartIterationTest, EveryKindOfBarLoadOnACompressedBarMatchesAFineDivi
         }
 }
 
+// Equal and opposite end moments M0 bend a pinned bar into single curvature; an axial force P changes the
+// moment at midspan to M0 / cos(u) in compression and M0 / cosh(u) in tension, u = (L / 2) sqrt(|P| / EI)
+// (the bar's equation E I w'' = -M0 - P w with w = 0 at both ends). One bar, read at its middle station:
+// with u = 0.5 the compression gives sec(0.5) = 1.1395 (the bar's geometric stiffness and its bow to 0.3 %;
+// the line between the end moments alone would stay at M0, 12 % short). A bar in tension keeps that line,
+// above the exact 0.8868 M0: the cubic bow would overstate the relief of a large tension.
+TEST(TRekenhartIterationTest, TheCompressionActsOnTheBowOfABarBetweenItsEnds)
+{
+    const double M0 = 10.0, u = 0.5, P = 4 * u * u * kEI / (kL * kL);
+    ASSERT_NEAR(1 / std::cos(u), 1.139494, 1e-6);
+    ASSERT_NEAR(1 / std::cosh(u), 0.886819, 1e-6);
+    for (const double angle : {0.0, std::numbers::pi / 2}) {
+        SCOPED_TRACE(angle);
+        const auto run = [&](double compression) {
+            return RunCompressedColumn(1, false, false, compression, kL / 2, angle, [&](TRekenhart& core) {
+                core.AddNodeForce(1, 1, 0, 0, 0, 0, 0, M0, 0, 0, 0);
+                core.AddNodeForce(2, 1, 0, 0, 0, 0, 0, -M0, 0, 0, 0);
+            });
+        };
+        const TCompressedColumn compressed = run(P), stretched = run(-P);
+        EXPECT_NEAR(compressed.At, M0 / std::cos(u), 0.005 * M0 / std::cos(u));
+        EXPECT_NEAR(stretched.At, M0, 1e-6 * M0);
+    }
+}
+
 } // namespace
 } // namespace veltrik::test
