@@ -1,6 +1,7 @@
 #include "analysis/PointLoadPlane.h"
 
 #include <cmath>
+#include <vector>
 
 namespace veltrik {
 
@@ -91,6 +92,54 @@ TPlaneSpanRows TPointLoadPlane::SimplySupportedSpanRows() const
         }
     }
     return rows;
+}
+
+TPointLoadPlane::TCompressionTerms TPointLoadPlane::CompressionTerms(const TPlaneEndLoads& ends, double N) const
+{
+    TCompressionTerms r;
+    if (!(N > 0.0))
+        return r;
+    const double L = FL, a = Fa;
+    // The curvature of w0 with the inertia its shape was made with: the mean of a bar that counts as
+    // prismatic, the linear law of a tapered one.
+    const auto inertia = [&](double x) { return FdI == 0.0 ? (FI1 + FI2) / 2.0 : FI1 + FdI * x / L; };
+    const auto load = [&](double x, bool after) {
+        const double M = ends.MA - ends.FA * x + (after ? FF * (x - a) + FM : 0.0);
+        return -N * M / (FE * inertia(x));
+    };
+    // The load is linear on each side of the point load on a prismatic bar. On a tapered one it is taken as
+    // linear between its exact values on eight stretches of each side: the load has neither resultant nor
+    // moment, so the clamping moments it gives are the small rest of large contributions, and one linear
+    // stretch a side would miss them by several per cent where the inertia grows by half. A side of no
+    // length carries none.
+    std::vector<TLineLoadPlane> sides;
+    const int stretches = FdI == 0.0 ? 1 : 8;
+    for (int k = 0; k < stretches; ++k) {
+        const double x0 = a * k / stretches, x1 = a * (k + 1) / stretches;
+        sides.emplace_back(L, x0, L - x1, load(x0, false), load(x1, false), FI1, FI2, FdI, FE);
+        const double y0 = a + (L - a) * k / stretches, y1 = a + (L - a) * (k + 1) / stretches;
+        sides.emplace_back(L, y0, L - y1, load(y0, true), load(y1, true), FI1, FI2, FdI, FE);
+    }
+    for (const TLineLoadPlane& side : sides) {
+        const TPlaneEndLoads e = side.FixedEndForces();
+        const TPlaneSpanRows rows = side.ClampedSpanRows(e);
+        r.Ends.FA += e.FA, r.Ends.MA += e.MA, r.Ends.FB += e.FB, r.Ends.MB += e.MB;
+        for (int i = 0; i < StationCount; ++i) {
+            r.Rows.W[i] += rows.W[i];
+            r.Rows.W2[i] += rows.W2[i];
+        }
+    }
+    // The load -N w0'' has neither resultant nor moment (w0 and w0' are 0 at both clamped ends): its end
+    // forces are the shear pair of its end moments alone (on a tapered bar, where the load above is linear
+    // between exact values, they are set so), and the shear it adds along the bar is their constant, over
+    // the bending stiffness the rows above are taken with.
+    r.Ends.FA = (r.Ends.MA + r.Ends.MB) / L;
+    r.Ends.FB = -r.Ends.FA;
+    for (int i = 0; i < StationCount; ++i) {
+        const double x = static_cast<double>(i) / 10.0 * L;
+        r.Rows.W3[i] = -r.Ends.FA / (FE * (FI1 + FdI * x / L));
+    }
+    return r;
 }
 
 } // namespace veltrik

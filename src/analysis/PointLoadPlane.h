@@ -26,6 +26,17 @@ public:
     // Simply supported prismatic bar under the force alone, with the start inertia.
     TPlaneSpanRows SimplySupportedSpanRows() const;
 
+    // What an axial compression N adds to the clamped bar, to first order in N (the order of the geometric
+    // stiffness of the frame bar): the end loads and span rows of the transverse load -N w0'' that the
+    // compression exerts on the first-order deflection w0 (E I w'''' + N w'' = q). Its end loads are a pure
+    // shear pair of larger clamping moments; the shear row keeps the transverse force in equilibrium with
+    // the applied load, as the line loads do. `ends` are the first-order loads EquivalentLoads returned.
+    struct TCompressionTerms {
+        TPlaneEndLoads Ends;
+        TPlaneSpanRows Rows;
+    };
+    TCompressionTerms CompressionTerms(const TPlaneEndLoads& ends, double N) const;
+
 private:
     double FL, Fa, FF, FM, FI1, FI2, FdI, FE;
 };

@@ -3,6 +3,8 @@
 
 #include "analysis/TConstructieBalk.h"
 
+#include <algorithm>
+
 #include "analysis/PointLoadPlane.h"
 #include "analysis/TExtraDoorbuigingVoorLast.h"
 
@@ -21,6 +23,8 @@ void TConstructieBalk::PointLoadVector(int LoadCase, uint8_t GlobalAxes, const T
         M = LocalAxes.ToLocal(M);
     }
 
+    const bool shapes = RecordLoadShapes;
+
     // Axial part: the bar clamped at both ends takes the force in proportion to the far lengths.
     const double x1 = In.X1;
     const double NA = F.X * (L - x1) / L, NB = F.X * x1 / L;
@@ -35,8 +39,10 @@ void TConstructieBalk::PointLoadVector(int LoadCase, uint8_t GlobalAxes, const T
             // forces of a tapered bar get the normal force itself back.
             strain[i] = (after ? -NB : NA) / (E * AreaAt(t));
         }
-        AddSpanLine(LoadCase, 'X', u, 0);
-        AddSpanLine(LoadCase, 'X', strain, 1);
+        if (shapes) {
+            AddSpanLine(LoadCase, 'X', u, 0);
+            AddSpanLine(LoadCase, 'X', strain, 1);
+        }
     }
 
     // Torsion part: the moment turns in the negative sense, so the right-handed torque is -Mx.
@@ -48,7 +54,8 @@ void TConstructieBalk::PointLoadVector(int LoadCase, uint8_t GlobalAxes, const T
             const double torque = x > x1 ? M.X * x1 / L : -M.X * (L - x1) / L;
             twist[i] = torque / (G * TorsionAt(t));
         }
-        AddSpanLine(LoadCase, 'F', twist, 2);
+        if (shapes)
+            AddSpanLine(LoadCase, 'F', twist, 2);
     }
 
     // Bending: the x-y plane with Fy and Mz, the x-z plane with Fz and -My (moments there are about
@@ -63,22 +70,33 @@ void TConstructieBalk::PointLoadVector(int LoadCase, uint8_t GlobalAxes, const T
     for (int p = 0; p < 2; ++p) {
         const TPlaneInput& in = planes[p];
         const TPointLoadPlane plane(L, in.a, in.F, in.M, in.I1, in.I2, in.dI, E);
-        ends[p] = plane.EquivalentLoads();
-        TPlaneSpanRows rows;
+        const TPlaneEndLoads firstOrder = plane.EquivalentLoads();
+        // The compression of the bar in this plane enlarges the clamping moments, as it does those of a
+        // line load; a bar in tension keeps its first-order terms, as a line load does.
+        const double N = (GeometricPlanes & (p == 0 ? 1 : 2)) ? std::max(AxialCompression, 0.0) : 0.0;
+        const TPointLoadPlane::TCompressionTerms extra = plane.CompressionTerms(firstOrder, N);
+        ends[p] = firstOrder;
+        ends[p].FA += extra.Ends.FA, ends[p].MA += extra.Ends.MA;
+        ends[p].FB += extra.Ends.FB, ends[p].MB += extra.Ends.MB;
+        if (!shapes)
+            continue;
+        const auto addRows = [&](const TPlaneSpanRows& rows) {
+            AddSpanLine(LoadCase, in.Letter, rows.W, 0);
+            AddSpanLine(LoadCase, in.Letter, rows.W2, 2);
+            AddSpanLine(LoadCase, in.Letter, rows.W3, 3);
+        };
         if (in.dI != 0.0) {
-            rows = plane.ExactSpanRows(ends[p]);
+            addRows(plane.ExactSpanRows(firstOrder));
         } else if (Kind() == TElementKind::ekFrame) {
             TExtraDoorbuigingVoorLast shape;
             shape.SwitchPosition = in.a;
-            plane.ClampedPolynomials(ends[p], shape.FirstPolynomial, shape.SecondPolynomial);
+            plane.ClampedPolynomials(firstOrder, shape.FirstPolynomial, shape.SecondPolynomial);
             AddPolynomialSpanLines(LoadCase, in.Letter, shape);
-            continue;
         } else {
-            rows = plane.SimplySupportedSpanRows();
+            addRows(plane.SimplySupportedSpanRows());
         }
-        AddSpanLine(LoadCase, in.Letter, rows.W, 0);
-        AddSpanLine(LoadCase, in.Letter, rows.W2, 2);
-        AddSpanLine(LoadCase, in.Letter, rows.W3, 3);
+        if (N > 0.0)
+            addRows(extra.Rows);
     }
 
     const TEndVector local{NA, ends[0].FA, ends[1].FA, TA, -ends[1].MA, ends[0].MA,

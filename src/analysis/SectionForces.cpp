@@ -2,6 +2,8 @@
 
 #include "analysis/TConstructieBalk.h"
 
+#include <algorithm>
+
 namespace veltrik {
 
 void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces& Stations, const TEndVector& d)
@@ -121,6 +123,28 @@ void TConstructieBalk::SectionForcesFromLoads(const TSectionForceLoads& Loads, T
     for (int i = 1; i < StationCount - 1; ++i)
         for (int v = svN; v <= svMz; ++v)
             Stations[i][v] = first[v] + (last[v] - first[v]) * i / 10.0;
+
+    // The axial compression of a second-order run acts on the bar's deflection from its chord as well: the
+    // end moments from K hold its share of the ends' offset (the geometric stiffness), and the bar cut at x
+    // balances E I w''(x) = (the line between the end moments) - N (w(x) - chord). The deflection from the
+    // end rotations is the cubic the geometric stiffness is made of; that of the loads inside the span
+    // comes with their span lines. A bar in tension keeps the line, as its loads keep their first-order
+    // terms: it lies straighter than the cubic, which would overstate the relief.
+    const double N = std::max(AxialCompression, 0.0);
+    const double Ny = (GeometricPlanes & 1) ? N : 0.0, Nz = (GeometricPlanes & 2) ? N : 0.0;
+    if (Ny != 0.0 || Nz != 0.0) {
+        const double L = Length;
+        // End slopes against the chord: dv/dx is the rotation about z, dw/dx minus the rotation about y.
+        const double chordY = (u[7] - u[1]) / L, chordZ = (u[8] - u[2]) / L;
+        const double yA = u[5] - chordY, yB = u[11] - chordY;
+        const double zA = -u[4] - chordZ, zB = -u[10] - chordZ;
+        for (int i = 1; i < StationCount - 1; ++i) {
+            const double t = i / 10.0;
+            const double hA = L * t * (1 - t) * (1 - t), hB = -L * t * t * (1 - t);
+            Stations[i][svMz] -= Ny * (hA * yA + hB * yB);
+            Stations[i][svMy] -= Nz * (hA * zA + hB * zB);
+        }
+    }
 
     const TStationRow &X1 = Loads.X1, &F2 = Loads.F2, &Y2 = Loads.Y2, &Y3 = Loads.Y3, &Z2 = Loads.Z2,
                       &Z3 = Loads.Z3;

@@ -152,7 +152,7 @@ public:
     // does (a pitched rafter, held out of the plane by its torsion alone, would else buckle sideways in a
     // model that was never meant to hold it there).
     uint8_t GeometricPlanes = 3;
-    // False while the second-order iteration only wants the end loads of a line load at a new compression:
+    // False while the second-order iteration only wants the end loads of a bar load at a new compression:
     // the span lines and temperatures of the load case are then left as they are.
     bool RecordLoadShapes = true;
     TVeerElement* StartSpring = nullptr; // not owned

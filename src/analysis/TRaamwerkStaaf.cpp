@@ -1,8 +1,10 @@
 #include "analysis/TRaamwerkStaaf.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
+#include "analysis/LineLoadPlane.h"
 #include "base/Errors.h"
 #include "base/MathHelpers.h"
 #include "platform/SlotPool.h"
@@ -205,6 +207,27 @@ void TRaamwerkStaaf::ComputeDisplacementLine(int LoadCase, const TVec3& Translat
     GetSpanLine(LoadCase, 'X', 0, x0);
     GetSpanLine(LoadCase, 'Y', 0, y0);
     GetSpanLine(LoadCase, 'Z', 0, z0);
+    // A compression of a second-order run bends the bar further between its ends: to first order in N, as
+    // the geometric stiffness is, by the clamped deflection under the load -N w'' that the compression
+    // exerts on the cubic (E I w'''' + N w'' = 0), a load linear along the bar. A bar in tension keeps the
+    // cubic, as its loads keep their first-order terms: the first-order term of a large tension would
+    // overshoot the straightening.
+    const auto addBow = [&](TStationRow& row, double N, double slopeA, double slopeB, double uA, double uB, double I1,
+                            double I2) {
+        if (!(N > 0.0))
+            return;
+        const double chord = (uB - uA) / L, yA = slopeA - chord, yB = slopeB - chord;
+        // w - chord = L t (1 - t)^2 yA - L t^2 (1 - t) yB, so L w'' = (6t - 4) yA + (6t - 2) yB.
+        const double qStart = N * (4 * yA + 2 * yB) / L, qEnd = -N * (2 * yA + 4 * yB) / L;
+        const TLineLoadPlane plane(L, 0.0, 0.0, qStart, qEnd, I1, I2, 0.0, ElasticModulus);
+        const std::array<double, 6> c = plane.FullLengthClampedPolynomial();
+        for (int i = 1; i < StationCount - 1; ++i) {
+            const double x = static_cast<double>(i) / 10.0 * L;
+            row[i] += x * x * (c[2] + x * (c[3] + x * (c[4] + x * c[5])));
+        }
+    };
+    addBow(y0, (GeometricPlanes & 1) ? AxialCompression : 0.0, tA.Z, tB.Z, uA.Y, uB.Y, InertiaZStart, InertiaZEnd);
+    addBow(z0, (GeometricPlanes & 2) ? AxialCompression : 0.0, -tA.Y, -tB.Y, uA.Z, uB.Z, InertiaYStart, InertiaYEnd);
     for (int i = 1; i < StationCount - 1; ++i) {
         const double xi = static_cast<double>(i) / 10.0;
         // Cubic Hermite shape functions of the prismatic beam.

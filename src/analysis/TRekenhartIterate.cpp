@@ -227,9 +227,9 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
         if (!(change > FNormalForceAccuracy) && !kept)
             continue;
         IndexIteratedLoads(Case);
-        // The compression changes the end loads of the bar's line loads (its point loads keep theirs): the
-        // sum of what each gives at compression N.
-        auto lineEndLoads = [&](double N) {
+        // The compression changes the end loads of the bar's line loads and point loads: the sum of what
+        // each gives at compression N.
+        auto barEndLoads = [&](double N) {
             std::array<double, 12> sum{};
             struct TShapesOff {
                 TConstructieBalk& Bar;
@@ -250,18 +250,24 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
                 for (int r = 0; r < 12; ++r)
                     sum[r] += F[r];
             }
+            for (const size_t k : FPointLoadsOfElement[static_cast<size_t>(i)]) {
+                ApplyPointLoad(bar, Case, FPointLoads[Case][k], F);
+                for (int r = 0; r < 12; ++r)
+                    sum[r] += F[r];
+            }
             return sum;
         };
-        const bool loaded = !FLineLoadsOfElement[static_cast<size_t>(i)].empty();
+        const bool loaded = !FLineLoadsOfElement[static_cast<size_t>(i)].empty() ||
+                            !FPointLoadsOfElement[static_cast<size_t>(i)].empty();
         std::array<double, 12> before = known ? FSecondOrderEndLoads[slot] : std::array<double, 12>{};
         if (!known && loaded)
-            before = lineEndLoads(0.0);
+            before = barEndLoads(0.0);
         for (double& v : before)
             v = -v;
         if (!(change > FNormalForceAccuracy)) {
             // Its stiffness stands; its loads go to that compression. The case's solution is one of the
             // first-order system: it is solved again with this bar's geometric stiffness.
-            FSecondOrderEndLoads[slot] = loaded ? lineEndLoads(f) : std::array<double, 12>{};
+            FSecondOrderEndLoads[slot] = loaded ? barEndLoads(f) : std::array<double, 12>{};
             FSecondOrderEndLoadsKnown[slot] = 1;
             AddToRhs(bar, Case, before);
             AddToRhs(bar, Case, FSecondOrderEndLoads[slot]);
@@ -279,7 +285,7 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
                 break;
             }
         SetCompressionInSystem(slot, P);
-        FSecondOrderEndLoads[slot] = loaded ? lineEndLoads(P) : std::array<double, 12>{};
+        FSecondOrderEndLoads[slot] = loaded ? barEndLoads(P) : std::array<double, 12>{};
         FSecondOrderEndLoadsKnown[slot] = 1;
         FSecondOrderShapesStale[slot] = 1;
         AddToRhs(bar, Case, FSecondOrderEndLoads[slot]);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "analysis/BeamColumnReference.h"
 #include "analysis/ElementTestSupport.h"
 
 using namespace veltrik;
@@ -232,4 +237,204 @@ TEST(PointLoadVector, GlobalComponentsAndAccumulation)
     g->PointLoadVector(1, 1, {1.5, 1.5, 1.5, F.X, F.Y, F.Z, M.X, M.Y, M.Z}, eg);
     g->GetSpanLine(1, 'Y', 0, twice);
     EXPECT_NEAR(twice[4], 2 * once[4], 1e-18);
+}
+
+namespace {
+
+// The x-y plane's end loads of a point load on a bar along X at compression N, and its section forces
+// with both ends held (the clamped particular solution alone).
+struct TCompressedPointLoad {
+    TEndVector Ends{};
+    TElementStationForces Stations{};
+};
+TCompressedPointLoad CompressedPointLoad(const TBarSection& s, double N, double a, double F, double M,
+                                         uint8_t planes = 3, bool shapes = true)
+{
+    TTwoNodes n({0, 0, 0}, {L, 0, 0});
+    auto bar = BarOnX(n, s);
+    bar->GeometricPlanes = planes;
+    bar->SetSecondOrderAxialForce(N);
+    bar->RecordLoadShapes = shapes;
+    TCompressedPointLoad r;
+    bar->PointLoadVector(1, 0, {a, a, a, 0, F, 0, 0, 0, M}, r.Ends);
+    bar->RecordLoadShapes = true;
+    bar->ComputeSectionForces(1, r.Stations, TEndVector{});
+    return r;
+}
+
+} // namespace
+
+TEST(PointLoadVector, CompressionEnlargesTheClampingMomentsAsTheBeamColumnDoes)
+{
+    // The reference is the exact beam-column, checked first against Timoshenko's closed form for the
+    // clamped bar with a central force P. By symmetry each half is a bar of length L/2 with both ends held
+    // square and a shear P/2: with k^2 = N / EI its end moment is (P / 2k) tan(kL/4), which is
+    //   M = P L / 8 * 2 (1 - cos u) / (u sin u),  u = kL/2   (1 - cos u = 2 sin^2(u/2), sin u = 2 sin cos),
+    // the same at the ends and at midspan with the opposite sign. Its series in u,
+    //   2 tan(u/2) / u = 1 + u^2 / 12 + u^4 / 120 + ...,  u^2 = N L^2 / (4 EI),
+    // gives the first-order term N L^2 / (48 EI), which is the order of the bar's geometric stiffness.
+    TBarSection s;
+    const double EI = s.E * s.Iz1, P = 10.0;
+    const auto compressionFor = [&](double u) { return 4 * u * u * EI / (L * L); };
+    for (double u : {0.5, 1.0, 2.0}) {
+        const TBeamColumn exact(L, EI, compressionFor(u), L / 2, P, 0.0, true, true);
+        const double closed = P * L / 8 * 2 * (1 - std::cos(u)) / (u * std::sin(u));
+        EXPECT_NEAR(exact.Moment(0.0), closed, 1e-9 * closed) << u;
+        EXPECT_NEAR(exact.Moment(L), closed, 1e-9 * closed) << u;
+        EXPECT_NEAR(exact.Moment(L / 2), -closed, 1e-9 * closed) << u;
+    }
+    EXPECT_NEAR(2 * (1 - std::cos(0.5)) / (0.5 * std::sin(0.5)), 1.021368, 1e-6);
+
+    // The element's terms are first order in N: their increment is N L^2 / (48 EI) of P L / 8 exactly,
+    // and with u = 0.5 (N = 420 kN, a quarter of the pinned bar's Euler load) they are within 0.06 % of
+    // the beam-column.
+    {
+        const double N = compressionFor(0.5);
+        const TCompressedPointLoad first = CompressedPointLoad(s, 0.0, L / 2, P, 0.0);
+        const TCompressedPointLoad second = CompressedPointLoad(s, N, L / 2, P, 0.0);
+        EXPECT_NEAR(first.Ends[5], P * L / 8, 1e-12);
+        EXPECT_NEAR(second.Ends[5] - first.Ends[5], N * L * L / (48 * EI) * P * L / 8, 1e-12);
+        EXPECT_NEAR(second.Ends[11] - first.Ends[11], -N * L * L / (48 * EI) * P * L / 8, 1e-12);
+        const TBeamColumn exact(L, EI, N, L / 2, P, 0.0, true, true);
+        EXPECT_NEAR(second.Ends[5], exact.Moment(0.0), 0.0006 * exact.Moment(0.0));
+    }
+
+    // Off the centre, a point moment, and both: the end loads and the moments along the clamped bar against
+    // the beam-column. At u = 0.5 the first-order terms hold to 0.5 % of the moment, and their increment to
+    // 5 % of the exact increment; at u = 0.1 the increment holds to 0.5 %. The end forces are the applied
+    // force and the shear pair of the moments: the compression acts along the chord of the clamped bar.
+    struct TLoad {
+        const char* Name;
+        double a, F, M;
+    };
+    for (const TLoad& c : {TLoad{"central force", L / 2, P, 0.0}, TLoad{"force at 0.3 L", 0.3 * L, P, 0.0},
+                           TLoad{"force at 0.1 L", 0.1 * L, P, 0.0}, TLoad{"moment at 0.3 L", 0.3 * L, 0.0, 4.0},
+                           TLoad{"force and moment at 0.7 L", 0.7 * L, -6.0, 3.0}})
+        for (double u : {0.1, 0.5}) {
+            SCOPED_TRACE(std::string(c.Name) + ", u " + std::to_string(u));
+            const double N = compressionFor(u);
+            const TBeamColumn exact(L, EI, N, c.a, c.F, c.M, true, true);
+            const TCompressedPointLoad first = CompressedPointLoad(s, 0.0, c.a, c.F, c.M);
+            const TCompressedPointLoad second = CompressedPointLoad(s, N, c.a, c.F, c.M);
+            // The first-order clamping moments (held by the tests above) as E I w'' at the ends.
+            const double plain[2] = {first.Ends[5], -first.Ends[11]};
+            const double scale = std::fabs(plain[0]) + std::fabs(plain[1]);
+            const double increment = u < 0.3 ? 0.005 : 0.05, total = 0.005;
+            const double exactIncrements[2] = {exact.Moment(0.0) - plain[0], exact.Moment(L) - plain[1]};
+            const double increments[2] = {second.Ends[5] - first.Ends[5], -(second.Ends[11] - first.Ends[11])};
+            for (int end = 0; end < 2; ++end)
+                EXPECT_NEAR(increments[end], exactIncrements[end], increment * std::fabs(exactIncrements[end])) << end;
+            EXPECT_NEAR(second.Ends[5], exact.Moment(0.0), total * scale);
+            EXPECT_NEAR(-second.Ends[11], exact.Moment(L), total * scale);
+            EXPECT_NEAR(second.Ends[1] + second.Ends[7], c.F, 1e-12);
+            EXPECT_NEAR(second.Ends[5] + second.Ends[11] + second.Ends[7] * L, c.F * c.a - c.M, 1e-10);
+            for (int i = 1; i < 10; ++i) {
+                const double x = i * L / 10;
+                if (std::fabs(x - c.a) < 1e-9)
+                    continue;
+                EXPECT_NEAR(second.Stations[i][svMz], exact.Moment(x), total * scale) << i;
+                // The shear is the transverse force of the chord: the start force less the force passed.
+                EXPECT_NEAR(second.Stations[i][svVy], -second.Ends[1] + (x > c.a ? c.F : 0.0), 1e-9) << i;
+            }
+        }
+}
+
+TEST(PointLoadVector, CompressionTermsVanishWithTheCompression)
+{
+    // As N goes to 0 the terms go smoothly to the first-order ones; a bar in tension, and a plane the
+    // compression is not taken in, keep them exactly, as the line loads do; the end loads do not depend on
+    // whether the load's shapes are recorded.
+    TBarSection s;
+    const TCompressedPointLoad first = CompressedPointLoad(s, 0.0, 1.7, 8.0, 2.0);
+    const double big = std::fabs(first.Ends[5]) + std::fabs(first.Ends[11]);
+    struct TCase {
+        const char* Name;
+        double N;
+        uint8_t Planes;
+        double Tolerance;
+    };
+    for (const TCase& c : {TCase{"1e-6 kN", 1e-6, 3, 1e-9 * big}, TCase{"tension", -300.0, 3, 0.0},
+                           TCase{"compression out of the plane", 300.0, 2, 0.0}}) {
+        SCOPED_TRACE(c.Name);
+        const TCompressedPointLoad r = CompressedPointLoad(s, c.N, 1.7, 8.0, 2.0, c.Planes);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_NEAR(r.Ends[i], first.Ends[i], c.Tolerance) << i;
+        for (int i = 0; i < 11; ++i)
+            EXPECT_NEAR(r.Stations[i][svMz], first.Stations[i][svMz], c.Tolerance * 10) << i;
+    }
+    const TCompressedPointLoad compressed = CompressedPointLoad(s, 300.0, 1.7, 8.0, 2.0);
+    EXPECT_GT(std::fabs(compressed.Ends[5] - first.Ends[5]), 1e-3);
+    const TCompressedPointLoad unrecorded = CompressedPointLoad(s, 300.0, 1.7, 8.0, 2.0, 3, false);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(unrecorded.Ends[i], compressed.Ends[i]) << i;
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(unrecorded.Stations[i][svMz], 0.0) << i;
+}
+
+namespace {
+
+// The clamping moments (E I w'' at both ends) of a bar with I(x) = I1 + (I2 - I1) x / L, clamped at both
+// ends, under a compression N and a force F at a, by numerical integration of the bar cut at x:
+// E I(x) w'' = MA - FA x + F <x - a> - N w with w(0) = w'(0) = 0, by Runge-Kutta on 4000 steps for the load
+// alone, a unit MA and a unit FA (the equation is linear in w); w(L) = w'(L) = 0 then fix MA and FA.
+std::array<double, 2> TaperedClampingMoments(double E, double I1, double I2, double N, double a, double F)
+{
+    const int steps = 4000;
+    const double h = L / steps;
+    struct TEnd {
+        double w, slope;
+    };
+    const auto integrate = [&](double MA, double FA, double force) {
+        const auto curvature = [&](double x, double w) {
+            const double M = MA - FA * x + (x > a + 1e-12 ? force * (x - a) : 0.0) - N * w;
+            return M / (E * (I1 + (I2 - I1) * x / L));
+        };
+        double w = 0.0, s = 0.0;
+        for (int k = 0; k < steps; ++k) {
+            const double x = k * h;
+            const double k1w = s, k1s = curvature(x, w);
+            const double k2w = s + h / 2 * k1s, k2s = curvature(x + h / 2, w + h / 2 * k1w);
+            const double k3w = s + h / 2 * k2s, k3s = curvature(x + h / 2, w + h / 2 * k2w);
+            const double k4w = s + h * k3s, k4s = curvature(x + h, w + h * k3w);
+            w += h / 6 * (k1w + 2 * k2w + 2 * k3w + k4w);
+            s += h / 6 * (k1s + 2 * k2s + 2 * k3s + k4s);
+        }
+        return TEnd{w, s};
+    };
+    const TEnd p = integrate(0, 0, F), m = integrate(1, 0, 0), f = integrate(0, 1, 0);
+    // p + MA m + FA f = 0 in deflection and slope at L.
+    const double det = m.w * f.slope - f.w * m.slope;
+    const double MA = (-p.w * f.slope + f.w * p.slope) / det, FA = (-m.w * p.slope + p.w * m.slope) / det;
+    return {MA, MA - FA * L + F * (L - a)}; // the second without N w(L) = 0
+}
+
+} // namespace
+
+TEST(PointLoadVector, CompressionTermsOfATaperedBarFollowItsBeamColumn)
+{
+    // A bar whose inertia grows by 60 % along it, at the compression of u = 0.5 on its mean inertia: its
+    // clamping moments against the integrated beam-column to 0.5 %, their increment to 5 %, as on the
+    // prismatic bar; the end forces still carry the load.
+    TBarSection s;
+    s.Iz2 = 1.6 * s.Iz1;
+    const double EIm = s.E * (s.Iz1 + s.Iz2) / 2, N = 4 * 0.25 * EIm / (L * L), F = 10.0;
+    for (const double a : {0.3 * L, 0.5 * L, 0.8 * L}) {
+        SCOPED_TRACE(a);
+        const TCompressedPointLoad first = CompressedPointLoad(s, 0.0, a, F, 0.0);
+        const TCompressedPointLoad second = CompressedPointLoad(s, N, a, F, 0.0);
+        const std::array<double, 2> plain = TaperedClampingMoments(s.E, s.Iz1, s.Iz2, 0.0, a, F);
+        const std::array<double, 2> exact = TaperedClampingMoments(s.E, s.Iz1, s.Iz2, N, a, F);
+        // The integration against the closed form of the first-order tapered bar.
+        EXPECT_NEAR(plain[0], first.Ends[5], 1e-6 * std::fabs(first.Ends[5]));
+        EXPECT_NEAR(plain[1], -first.Ends[11], 1e-6 * std::fabs(first.Ends[11]));
+        const double scale = std::fabs(exact[0]) + std::fabs(exact[1]);
+        const double ends[2] = {second.Ends[5], -second.Ends[11]}, firstEnds[2] = {first.Ends[5], -first.Ends[11]};
+        for (int end = 0; end < 2; ++end) {
+            EXPECT_NEAR(ends[end], exact[end], 0.005 * scale) << end;
+            EXPECT_NEAR(ends[end] - firstEnds[end], exact[end] - plain[end], 0.05 * std::fabs(exact[end] - plain[end]))
+                << end;
+        }
+        EXPECT_NEAR(second.Ends[1] + second.Ends[7], F, 1e-12);
+        EXPECT_NEAR(second.Ends[5] + second.Ends[11] + second.Ends[7] * L, F * a, 1e-10);
+    }
 }

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "BeamColumnReference.h"
 #include "RekenhartTestSupport.h"
 #include "analysis/BandFactorCache.h"
 #include "analysis/TResultatenKnoop.h"
@@ -292,7 +294,8 @@ TEST(TRekenhartIterationTest, EachCombinationOfASecondOrderRunGivesWhatItGivesAl
 {
     const double pcr = std::numbers::pi * std::numbers::pi * kEI / (4 * kL * kL);
     const std::vector<std::vector<double>> factors = {{1.0, 1.0}, {1.0, 0.5}, {0.8, 1.0}};
-    auto run = [&](const std::vector<std::vector<double>>& combinations) {
+    // The wind as a line load on every bar, or as its share in a point force inside every bar.
+    auto run = [&](const std::vector<std::vector<double>>& combinations, bool pointLoads) {
         TRecordingMessageUi ui;
         TStoreGuard guard(8, 9, 0, 0);
         TRekenhart core(2, 0);
@@ -301,7 +304,10 @@ TEST(TRekenhartIterationTest, EachCombinationOfASecondOrderRunGivesWhatItGivesAl
         FixAll(core, 1);
         for (int k = 1; k <= 8; ++k) {
             Frame(core, k, k + 1, Prismatic(kA, kI));
-            core.AddLineLoad(k, 2, 1, 0, 0, 4.0, 4.0, 0, 0, 0, 0, {});
+            if (pointLoads)
+                core.AddPointLoadOnBar(k, 2, 1, 0.3 * kL / 8, 0.3 * kL / 8, 0.3 * kL / 8, 4.0 * kL / 8, 0, 0, 0, 0, 0);
+            else
+                core.AddLineLoad(k, 2, 1, 0, 0, 4.0, 4.0, 0, 0, 0, 0, {});
         }
         core.AddNodeForce(9, 1, 0, -0.5 * pcr, 0, 0, 0, 0, 0, 0, 0);
         PlainGroup(core, 0, 1);
@@ -317,18 +323,21 @@ TEST(TRekenhartIterationTest, EachCombinationOfASecondOrderRunGivesWhatItGivesAl
                                Combination(c).GetBar(4)->GetMy(6)});
         return results;
     };
-    const auto together = run(factors);
-    ASSERT_EQ(together.size(), factors.size());
-    for (size_t c = 0; c < factors.size(); ++c) {
-        SCOPED_TRACE(c);
-        const auto alone = run({factors[c]});
-        for (size_t k = 0; k < 3; ++k)
-            EXPECT_NEAR(together[c][k], alone[0][k], 1e-9 * std::fabs(alone[0][k])) << k;
+    for (const bool pointLoads : {false, true}) {
+        SCOPED_TRACE(pointLoads ? "point loads" : "line loads");
+        const auto together = run(factors, pointLoads);
+        ASSERT_EQ(together.size(), factors.size());
+        for (size_t c = 0; c < factors.size(); ++c) {
+            SCOPED_TRACE(c);
+            const auto alone = run({factors[c]}, pointLoads);
+            for (size_t k = 0; k < 3; ++k)
+                EXPECT_NEAR(together[c][k], alone[0][k], 1e-9 * std::fabs(alone[0][k])) << k;
+        }
+        // The wind at half its value sways the column by about half as much, a little more than half of the
+        // first-order sway w L^4 / (8 EI) amplified.
+        EXPECT_NEAR(together[1][0] / together[0][0], 0.5, 1e-9);
+        EXPECT_GT(std::fabs(together[0][0]), 4.0 * std::pow(kL, 4) / (8 * kEI));
     }
-    // The wind at half its value sways the column by about half as much, a little more than half of the
-    // first-order sway w L^4 / (8 EI) amplified.
-    EXPECT_NEAR(together[1][0] / together[0][0], 0.5, 1e-9);
-    EXPECT_GT(std::fabs(together[0][0]), 4.0 * std::pow(kL, 4) / (8 * kEI));
 }
 
 TEST(TRekenhartIterationTest, EveryBoxOfAFailingSecondOrderRunSaysWhatFailed)
@@ -897,6 +906,240 @@ TEST(TRekenhartIterationTest, ALineLoadOnACompressedColumnKeepsItsTotalAndTakesT
         } else {
             EXPECT_NEAR(r.GetBar(c.Bars)->GetDisplacement1(11), delta, 0.005 * delta);
         }
+    }
+}
+
+// A column along Y standing on node 1, held sideways at its head and free to shorten there, compressed by
+// P at its head, clamped or pinned at each end, its bars at `angle`; `load` puts the loads across it on
+// the column of `bars` bars. What the run gives at the ends and at the height `at` (a node of the division
+// or a station of the bar that holds it), and the sideways reactions together.
+struct TCompressedColumn {
+    double Base = 0.0, Head = 0.0, At = 0.0, DeflectionAt = 0.0, Reactions = 0.0;
+};
+TCompressedColumn RunCompressedColumn(int bars, bool clampedBase, bool clampedHead, double P, double at, double angle,
+                                      const std::function<void(TRekenhart&)>& load)
+{
+    TRecordingMessageUi ui;
+    TStoreGuard guard(bars, bars + 1, 0, 0);
+    TRekenhart core(1, 0);
+    for (int n = 0; n <= bars; ++n)
+        core.AddNode(0, kL * n / bars, 0, 0);
+    const int32_t head = bars + 1;
+    core.AddSupport(1, false, -1, -1, -1, -1, -1, clampedBase ? -1 : 0, false);
+    core.AddSupport(head, false, -1, 0, -1, -1, -1, clampedHead ? -1 : 0, false);
+    for (int n = 1; n <= bars; ++n) {
+        int32_t start = n, end = n + 1;
+        core.AddFrameBar(n, n + 1, angle, 0.0, 0.0, Prismatic(kA, kI), false, kNoSprings, false, kNoSprings, start, end,
+                         {});
+        core.AddEdge(start, end);
+    }
+    load(core);
+    core.AddNodeForce(head, 1, 0, -P, 0, 0, 0, 0, 0, 0, 0);
+    PlainGroup(core, 0, 1);
+    AddCombination(core, "ULS", {1.0});
+    SetSecondOrder(core);
+    TCompressedColumn r;
+    if (!core.RunStatic(false)) {
+        ADD_FAILURE() << "the run failed";
+        return r;
+    }
+    EXPECT_TRUE(ui.Shown.empty());
+    const double l = kL / bars, onNode = std::round(at / l);
+    int32_t bar = static_cast<int32_t>(onNode), station = 11;
+    if (std::fabs(at - onNode * l) > 1e-9) {
+        bar = static_cast<int32_t>(std::floor(at / l)) + 1;
+        station = static_cast<int32_t>(std::lround((at - (bar - 1) * l) / l * 10)) + 1;
+        EXPECT_NEAR((bar - 1) * l + (station - 1) * l / 10, at, 1e-9) << "read on a station";
+    }
+    const TResultatenReeks& s = Combination(1);
+    r.Base = std::fabs(s.GetNode(1)->At(TResultatenKnoop::PosMomentX + 2));
+    r.Head = std::fabs(s.GetNode(head)->At(TResultatenKnoop::PosMomentX + 2));
+    // The bar bends about local y at angle 0 and about local z turned a quarter; the other is 0.
+    r.At = std::hypot(s.GetBar(bar)->GetMy(station), s.GetBar(bar)->GetMz(station));
+    r.DeflectionAt = std::fabs(s.GetBar(bar)->GetDisplacement1(station));
+    r.Reactions =
+        s.GetNode(1)->At(TResultatenKnoop::PosReactionX) + s.GetNode(head)->At(TResultatenKnoop::PosReactionX);
+    return r;
+}
+
+// The sideways point force Q at the height a: on a node where the division puts one there (as the load on
+// the start of the bar above it), else inside the bar that holds it.
+void PutPointLoad(TRekenhart& core, int bars, double a, double Q, double M = 0.0)
+{
+    const double l = kL / bars;
+    const double onNode = std::round(a / l);
+    const bool node = std::fabs(a - onNode * l) < 1e-9;
+    const int32_t bar = node ? static_cast<int32_t>(onNode) + 1 : static_cast<int32_t>(std::floor(a / l)) + 1;
+    const double x = node ? 0.0 : a - (bar - 1) * l;
+    core.AddPointLoadOnBar(bar, 1, 1, x, x, x, Q, 0, 0, 0, 0, M);
+}
+
+// A sideways load growing linearly from q1 at the height s to q2 at e, on each bar of the division as the
+// share of it that bar holds.
+void PutStretch(TRekenhart& core, int bars, double s, double e, double q1, double q2)
+{
+    const double l = kL / bars;
+    const auto q = [&](double y) { return q1 + (q2 - q1) * (y - s) / (e - s); };
+    for (int n = 1; n <= bars; ++n) {
+        const double y0 = (n - 1) * l, y1 = n * l, from = std::max(s, y0), to = std::min(e, y1);
+        if (to - from > 1e-12)
+            core.AddLineLoad(n, 1, 1, from - y0, y1 - to, q(from), q(to), 0, 0, 0, 0, {});
+    }
+}
+
+struct TPointLoadedColumn {
+    double Base = 0.0, Head = 0.0, AtLoad = 0.0, DeflectionAtLoad = 0.0;
+};
+TPointLoadedColumn RunPointLoadedColumn(int bars, bool clampedBase, bool clampedHead, double a, double Q, double P,
+                                        double angle = 0.0)
+{
+    const TCompressedColumn c = RunCompressedColumn(bars, clampedBase, clampedHead, P, a, angle,
+                                                    [&](TRekenhart& core) { PutPointLoad(core, bars, a, Q); });
+    // The column carries Q to its supports in second order as in first.
+    EXPECT_NEAR(std::fabs(c.Reactions), std::fabs(Q), 1e-9 * std::fabs(Q));
+    return {c.Base, c.Head, c.At, c.DeflectionAt};
+}
+
+// A point load inside a compressed bar gets the beam-column's moments, as a line load does. Three bars, the
+// load at midspan in the middle of the second, against Timoshenko and Gere's closed forms with
+// u = (L / 2) sqrt(P / EI):
+//  - pinned at both ends: midspan moment Q L / 4 tan(u) / u and deflection Q L^3 / (48 EI) 3 (tan u - u) / u^3
+//    (the bar's equation E I w'''' + P w'' = 0 on each half, w = w'' = 0 at the ends, w' = 0 at midspan
+//    and the shear Q / 2 there). u = 1: P = 4 EI / L^2 = 2807.6 kN, 0.41 of the Euler load; tan(1) = 1.5574.
+//  - clamped at both ends: end and midspan moments Q L / 8 2 (1 - cos u) / (u sin u) (each half a bar of
+//    L / 2 held square at both ends under the shear Q / 2: (Q / 2k) tan(kL/4)). u = 1.5: P = 9 EI / L^2,
+//    0.23 of the clamped bar's buckling load; the factor is 1.2421.
+//  - no compression: the first-order Q L / 4 and Q L / 8.
+// Each with the bars at angle 0 and turned a quarter, so that both bending planes of the bar are held. With
+// the clamping moments of the load left at their first-order values the clamped bar's moment at the load
+// comes out 1.3 % short; with the moments inside the bars taken as the line between their end moments,
+// 9 % (clamped) and 5 % (pinned).
+TEST(TRekenhartIterationTest, APointLoadInsideACompressedBarTakesTheBeamColumnMoments)
+{
+    const double Q = 20.0;
+    const auto compression = [](double u) { return 4 * u * u * kEI / (kL * kL); };
+    const auto pinnedFactor = [](double u) { return std::tan(u) / u; };
+    const auto clampedFactor = [](double u) { return 2 * (1 - std::cos(u)) / (u * std::sin(u)); };
+    ASSERT_NEAR(pinnedFactor(1.0), 1.557408, 1e-6);
+    ASSERT_NEAR(clampedFactor(1.5), 1.242129, 1e-6);
+    struct TCase {
+        const char* Name;
+        bool Clamped;
+        double u;
+    };
+    for (const double angle : {0.0, std::numbers::pi / 2})
+        for (const TCase& c :
+             {TCase{"pinned", false, 1.0}, TCase{"clamped", true, 1.5}, TCase{"pinned, no compression", false, 0.0},
+              TCase{"clamped, no compression", true, 0.0}}) {
+            SCOPED_TRACE(std::string(c.Name) + (angle != 0.0 ? ", turned" : ""));
+            const double u = c.u, P = compression(u);
+            const TPointLoadedColumn r = RunPointLoadedColumn(3, c.Clamped, c.Clamped, kL / 2, Q, P, angle);
+            if (c.Clamped) {
+                const double M = Q * kL / 8 * (u > 0 ? clampedFactor(u) : 1.0);
+                EXPECT_NEAR(r.Base, M, 0.005 * M);
+                EXPECT_NEAR(r.Head, M, 0.005 * M);
+                EXPECT_NEAR(r.AtLoad, M, 0.005 * M);
+            } else {
+                const double M = Q * kL / 4 * (u > 0 ? pinnedFactor(u) : 1.0);
+                const double w = Q * kL * kL * kL / (48 * kEI) * (u > 0 ? 3 * (std::tan(u) - u) / (u * u * u) : 1.0);
+                EXPECT_NEAR(r.AtLoad, M, 0.005 * M);
+                EXPECT_NEAR(r.DeflectionAtLoad, w, 0.005 * w);
+            }
+        }
+}
+
+// Off the centre the load inside a bar gives what a fine division with the load on a node gives (which
+// holds the beam-column to a fraction of a per mille), and both the exact beam-column: a column clamped at
+// its foot and pinned at its head, compressed to 0.4 of its pinned Euler load, the load at 0.3 L inside the
+// first of two bars (at 0.6 of its length) and on a node of forty. With the clamping moments of the load
+// left at their first-order values the two bars' moments at the foot and at the load come out 0.7 % and
+// 1.6 % short.
+TEST(TRekenhartIterationTest, AnOffCentrePointLoadInsideACompressedBarMatchesAFineDivision)
+{
+    const double Q = 20.0, a = 0.3 * kL;
+    const double P = 0.4 * std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    const TPointLoadedColumn coarse = RunPointLoadedColumn(2, true, false, a, Q, P);
+    const TPointLoadedColumn fine = RunPointLoadedColumn(40, true, false, a, Q, P);
+    const TBeamColumn exact(kL, kEI, P, a, Q, 0.0, true, false);
+    const double base = std::fabs(exact.Moment(0.0)), atLoad = std::fabs(exact.Moment(a));
+    const double w = std::fabs(exact.Deflection(a));
+    EXPECT_NEAR(fine.Base, base, 0.001 * base);
+    EXPECT_NEAR(fine.AtLoad, atLoad, 0.001 * atLoad);
+    EXPECT_NEAR(fine.DeflectionAtLoad, w, 0.001 * w);
+    EXPECT_NEAR(coarse.Base, fine.Base, 0.005 * fine.Base);
+    EXPECT_NEAR(coarse.AtLoad, fine.AtLoad, 0.005 * fine.AtLoad);
+    EXPECT_NEAR(coarse.DeflectionAtLoad, fine.DeflectionAtLoad, 0.005 * fine.DeflectionAtLoad);
+    EXPECT_NEAR(coarse.Head, 0.0, 1e-6 * base);
+}
+
+// Every kind of load across a compressed bar, inside one of two bars, gives what a division into forty
+// bars gives with the same loads on them: a point force and a point moment (there on a node), a uniform load
+// over the length, a trapezoid on a stretch, and a difference of temperature across the section (whose
+// clamped bar stays straight, so that the compression adds nothing to its clamping moments). The column of
+// the test above, clamped at its foot and pinned at its head, at 0.4 of its pinned Euler load; read at the
+// foot and at 0.2 L, a station of the lower bar and a node of the fine division.
+TEST(TRekenhartIterationTest, EveryKindOfBarLoadOnACompressedBarMatchesAFineDivision)
+{
+    const double P = 0.4 * std::numbers::pi * std::numbers::pi * kEI / (kL * kL), at = 0.2 * kL;
+    struct TKind {
+        const char* Name;
+        std::function<void(TRekenhart&, int, bool)> Put; // the core, its bars, the bars turned
+    };
+    const TKind kinds[] = {
+        {"point force at 0.3 L", [](TRekenhart& core, int bars, bool) { PutPointLoad(core, bars, 0.3 * kL, 20.0); }},
+        {"point moment at 0.3 L",
+         [](TRekenhart& core, int bars, bool) { PutPointLoad(core, bars, 0.3 * kL, 0.0, 10.0); }},
+        {"uniform over the length",
+         [](TRekenhart& core, int bars, bool) { PutStretch(core, bars, 0.0, kL, 4.0, 4.0); }},
+        {"trapezoid from 0.1 L to 0.4 L",
+         [](TRekenhart& core, int bars, bool) { PutStretch(core, bars, 0.1 * kL, 0.4 * kL, 2.0, 12.0); }},
+        {"temperature difference across the section",
+         [](TRekenhart& core, int bars, bool turned) {
+             // Bending about local y at angle 0, about local z turned a quarter.
+             for (int n = 1; n <= bars; ++n)
+                 core.AddTemperatureLoad(n, 1, 0.0, turned ? 20.0 : 0.0, turned ? 0.0 : 20.0);
+         }},
+    };
+    for (const double angle : {0.0, std::numbers::pi / 2})
+        for (const TKind& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.Name) + (angle != 0.0 ? ", turned" : ""));
+            const auto run = [&](int bars) {
+                return RunCompressedColumn(bars, true, false, P, at, angle,
+                                           [&](TRekenhart& core) { kind.Put(core, bars, angle != 0.0); });
+            };
+            const TCompressedColumn coarse = run(2), fine = run(40);
+            // Moments to 0.5 % of the larger one: the one at 0.2 L is near its turning point for some loads.
+            const double scale = std::max(fine.Base, fine.At);
+            ASSERT_GT(scale, 1.0);
+            EXPECT_NEAR(coarse.Base, fine.Base, 0.005 * scale);
+            EXPECT_NEAR(coarse.At, fine.At, 0.005 * scale);
+            EXPECT_NEAR(coarse.DeflectionAt, fine.DeflectionAt, 0.005 * fine.DeflectionAt);
+            EXPECT_NEAR(coarse.Reactions, fine.Reactions, 1e-6 * (1.0 + std::fabs(fine.Reactions)));
+        }
+}
+
+// Equal and opposite end moments M0 bend a pinned bar into single curvature; an axial force P changes the
+// moment at midspan to M0 / cos(u) in compression and M0 / cosh(u) in tension, u = (L / 2) sqrt(|P| / EI)
+// (the bar's equation E I w'' = -M0 - P w with w = 0 at both ends). One bar, read at its middle station:
+// with u = 0.5 the compression gives sec(0.5) = 1.1395 (the bar's geometric stiffness and its bow to 0.3 %;
+// the line between the end moments alone would stay at M0, 12 % short). A bar in tension keeps that line,
+// above the exact 0.8868 M0: the cubic bow would overstate the relief of a large tension.
+TEST(TRekenhartIterationTest, TheCompressionActsOnTheBowOfABarBetweenItsEnds)
+{
+    const double M0 = 10.0, u = 0.5, P = 4 * u * u * kEI / (kL * kL);
+    ASSERT_NEAR(1 / std::cos(u), 1.139494, 1e-6);
+    ASSERT_NEAR(1 / std::cosh(u), 0.886819, 1e-6);
+    for (const double angle : {0.0, std::numbers::pi / 2}) {
+        SCOPED_TRACE(angle);
+        const auto run = [&](double compression) {
+            return RunCompressedColumn(1, false, false, compression, kL / 2, angle, [&](TRekenhart& core) {
+                core.AddNodeForce(1, 1, 0, 0, 0, 0, 0, M0, 0, 0, 0);
+                core.AddNodeForce(2, 1, 0, 0, 0, 0, 0, -M0, 0, 0, 0);
+            });
+        };
+        const TCompressedColumn compressed = run(P), stretched = run(-P);
+        EXPECT_NEAR(compressed.At, M0 / std::cos(u), 0.005 * M0 / std::cos(u));
+        EXPECT_NEAR(stretched.At, M0, 1e-6 * M0);
     }
 }
 
