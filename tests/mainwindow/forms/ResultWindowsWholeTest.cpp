@@ -1095,6 +1095,11 @@ TEST_F(ResultWindowsWhole, WindowsTiledSideBySideShowTheirWholeStructureWithLabe
                 rightmost = std::max(rightmost, p.X);
             }
         EXPECT_GE(rightmost - left, 0.3 * right) << "the frame's width in a room of " << right;
+        // No ordinate reaches further than the margin the window keeps beside the frame.
+        const int32_t margin = std::min(left, right - rightmost);
+        for (const TWrittenValueLabel& l : Labels)
+            EXPECT_LE(std::hypot(double(l.Point.X - l.Axis.X), double(l.Point.Y - l.Axis.Y)), margin + 1.0)
+                << "the ordinate of \"" << l.Text << "\" beside a margin of " << margin;
         for (const TWrittenValueLabel& l : Labels)
             EXPECT_TRUE(l.Point.X >= 0 && l.Point.X <= right && l.Point.Y >= 0 && l.Point.Y <= bottom)
                 << "the diagram's point of \"" << l.Text << "\" at " << l.Point.X << "," << l.Point.Y;
