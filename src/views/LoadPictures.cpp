@@ -288,9 +288,29 @@ void DrawReactionLegend(bool Envelope, TValueTextLayout& Texts)
         legend += GetLanguageText(0, kReactionBoundsLegend, CurrentLanguage);
     const TRect area = ReactionTextArea();
     const int32_t left = area.Left + kMargin, top = area.Top + kMargin;
-    const int32_t baseline = top + std::max<int32_t>(TextLineHeight, 12) - 3;
-    DrawTextLeft(false, left, baseline, legend, false);
-    Texts.KeepClearOf({left, top, left + DevTextWidth(legend), baseline + 3});
+    const int32_t lineHeight = std::max<int32_t>(TextLineHeight, 12);
+    // In a narrow window (windows tiled side by side) the line is broken between words, so that it reads whole
+    // instead of running off the window's edge.
+    const int32_t room = area.Right - kMargin - left;
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from < legend.size()) {
+        size_t end = legend.find(' ', from);
+        std::string word = legend.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!lines.empty() && !lines.back().empty() && DevTextWidth(lines.back() + " " + word) <= room)
+            lines.back() += " " + word;
+        else if (!word.empty())
+            lines.push_back(word);
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int32_t lineTop = top + static_cast<int32_t>(i) * lineHeight;
+        const int32_t baseline = lineTop + lineHeight - 3;
+        DrawTextLeft(false, left, baseline, lines[i], false);
+        Texts.KeepClearOf({left, lineTop, left + DevTextWidth(lines[i]), baseline + 3});
+    }
 }
 
 // The value blocks of the supports: one block beside each place on the screen, away from the middle of

@@ -36,6 +36,7 @@ double PlotLegendSign = 1;
 int32_t PlotUnitCode = 0;
 double LabelThreshold = 0;
 double PlotScale = 0;
+double PlotRoomShare = 1;
 bool DiagramColouring = false;
 bool ShowValueLabels = false;
 bool ShowFavourable = false;
@@ -320,7 +321,15 @@ void ComputePlotScale()
     if (DiagramColouring)
         R.Right -= kLegendRoom;
     const int32_t inset = std::max(m, ModelViewState.MaxReactionPoints) + 3 * TextLineHeight;
+    const TRect whole = R;
     InsetRectLimited(R, inset, inset);
+    // A window too narrow or too low for the whole room round the structure (windows tiled side by side)
+    // gives that room a third of its width or height at each side at most: the diagrams shrink with the room
+    // they get, so that a diagram and its labels stay beside their bar and out of the next bay, as they stand
+    // in a window of full room.
+    const bool spread = whole.Right > whole.Left && whole.Bottom > whole.Top;
+    const double roomShare = inset > 0 && spread ? std::clamp(double(R.Left - whole.Left) / inset, 0.0, 1.0) : 1.0;
+    PlotRoomShare = roomShare;
     R = SwappedEdges(R);
     const double rx = (R.Right - R.Left) / double(PlaneXToScreen(3, maxX) + 1 - PlaneXToScreen(3, minX));
     const double ry = (R.Bottom - R.Top) / double(PlaneYToScreen(3, minY) + 1 - PlaneYToScreen(3, maxY));
@@ -328,7 +337,7 @@ void ComputePlotScale()
     double a = PlotMax;
     while (a < kSmallestScaledValue && a > kNoMaximum)
         a *= 10;
-    PlotScale = a < kSmallestScaledValue ? 0.0 : ModelViewState.MaxDisplacementPoints * fitScale / a;
+    PlotScale = a < kSmallestScaledValue ? 0.0 : ModelViewState.MaxDisplacementPoints * roomShare * fitScale / a;
 }
 
 void UpdatePlotMaximum()

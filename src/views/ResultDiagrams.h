@@ -31,6 +31,9 @@ extern double PlotLegendSign;
 extern int32_t PlotUnitCode;
 extern double LabelThreshold; // half a unit of the last digit shown: smaller values get no label
 extern double PlotScale;      // world length per value unit of the ordinates
+// The share (0..1) of the room round the structure that the results view gives it: below 1 in a window too
+// narrow or too low for the whole room, where the diagrams and the reach of their labels shrink with it.
+extern double PlotRoomShare;
 extern bool DiagramColouring;
 // The room at the right of view 3 that the colour legend of a coloured diagram takes, in pixels.
 inline constexpr int32_t ColourLegendRoom = 90;

@@ -453,7 +453,10 @@ void DrawPendingValueLabels()
         return false;
     };
     const int32_t halfLine = TextLineHeight / 2;
-    const int32_t reach = static_cast<int32_t>(std::lround(kNearLines * std::max<int32_t>(TextLineHeight, 1)));
+    // Where the window gives the structure only part of its room, the diagrams are drawn smaller and a
+    // label two lines off stands beyond the next storey or bay: the reach shrinks with them, to a line.
+    const double nearLines = std::max(1.0, kNearLines * std::clamp(PlotRoomShare, 0.0, 1.0));
+    const int32_t reach = static_cast<int32_t>(std::lround(nearLines * std::max<int32_t>(TextLineHeight, 1)));
     for (const TPendingLabel& l : g_PendingLabels) {
         const int32_t halfWidth = DevTextWidth(l.Text) / 2 + 1;
         const auto boxAt = [&](TPoint c) {

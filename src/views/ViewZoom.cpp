@@ -14,6 +14,7 @@
 #include "model/TInstellingen.h"
 #include "views/ProgramWindows.h"
 #include "views/ResultDiagrams.h"
+#include "views/ViewPlanes.h"
 #include "views/ViewProjection.h"
 #include "views/ViewText.h"
 
@@ -196,6 +197,40 @@ void ZoomToFit(int View, bool Repaint, int Mode)
     UpdateNodeScreenPositions(View);
     if (Repaint)
         InvalidateViewArea(View);
+}
+
+void FrameWholeStructure(int View)
+{
+    if (!ValidView(View))
+        return;
+    const int P = ViewProjectionType(View);
+    const double s = ViewScale(View, P);
+    const TWorldWindow shown = ViewWorldWindow(View, P);
+    if (!(s > 0) || !(shown.Right > shown.Left) || !(shown.Top > shown.Bottom))
+        return;
+    TWorldWindow whole{kHuge, kHuge, -kHuge, -kHuge};
+    int32_t counted = 0;
+    const int v = View - 1;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord* node = NodeTable[n];
+        if (!node->Visible)
+            continue;
+        ++counted;
+        whole.Left = std::min(whole.Left, node->ViewPlane[v][0]);
+        whole.Right = std::max(whole.Right, node->ViewPlane[v][0]);
+        whole.Bottom = std::min(whole.Bottom, node->ViewPlane[v][1]);
+        whole.Top = std::max(whole.Top, node->ViewPlane[v][1]);
+    }
+    const bool grids = AnyGridActive() || AnyGridVisible();
+    if (grids)
+        ExtendWindowByGrids(View, whole.Left, whole.Bottom, whole.Right, whole.Top);
+    if (counted < 2 && !grids)
+        return;
+    // Shown whole, to a pixel: a part the engineer zoomed in on stays that part.
+    const double slack = kSameOriginPixels * s;
+    if (whole.Left >= shown.Left - slack && whole.Right <= shown.Right + slack &&
+        whole.Bottom >= shown.Bottom - slack && whole.Top <= shown.Top + slack)
+        SetViewWorldWindow(View, P, whole);
 }
 
 void ZoomAll(int View, bool Repaint, int Mode)

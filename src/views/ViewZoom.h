@@ -36,6 +36,11 @@ void ZoomToRect(TRect R);
 // After the window rectangle changed: refits projection type Projection (0: all six) so that it keeps
 // showing its world window.
 void LayoutViewArea(int View, int Projection, int32_t Margin, bool NoMainRefresh);
+// Before a window is made narrower or lower (windows tiled side by side): a view that shows its whole
+// structure keeps only the structure as its world window, so that the structure fills the smaller room as far
+// as it goes (the empty strips beside it in a wide window, kept, would shrink it to a sliver in a narrow one);
+// a view zoomed in on a part keeps that part. Only the projection type shown is concerned.
+void FrameWholeStructure(int View);
 // The world window as the part of the world the engineer frames: LayoutViewArea into R shows projection type
 // P of View as it is shown now (its scale, and its origin to a pixel). False for a view never fitted or a
 // world window of no extent.

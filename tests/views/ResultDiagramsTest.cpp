@@ -120,6 +120,18 @@ TEST_F(ResultDiagramsTest, PlotScaleFitsTheLargestValueToTheDiagramPixels)
     DiagramColouring = true;
     ComputePlotScale();
     EXPECT_NEAR(PlotScale, 40 * (0.01 / (542.0 / 801.0)) / 20, 1e-12);
+    EXPECT_EQ(PlotRoomShare, 1.0) << "the whole room";
+
+    // A narrow window (windows tiled side by side) gives the room round the structure a third of its width at
+    // each side: 240 less the legend's 90 is 150, an inset of 50 of the 83 wanted (margin Round(max(200 / 1024
+    // x 40, 560 / 768 x 40)) = 29; max(29, 20) + 3 x 18 = 83), a room of 50 x 500; the diagrams shrink to
+    // 50/83 of their pixels with the room they get.
+    const TRect wide = WindowRects[3];
+    WindowRects[3] = {0, 0, 240, 600};
+    ComputePlotScale();
+    EXPECT_NEAR(PlotRoomShare, 50.0 / 83.0, 1e-12);
+    EXPECT_NEAR(PlotScale, 40 * (50.0 / 83.0) * (0.01 / (50.0 / 801.0)) / 20, 1e-12);
+    WindowRects[3] = wide;
     DiagramColouring = false;
 
     // A structure without nodes scales as if it spanned -5 to 20 m: the fit of the plane pixels 50..300.

@@ -2513,6 +2513,9 @@ void TMainform::TileStructureWindows(bool Horizontal)
     const QSize area = FMdi->viewport()->size();
     const int n = static_cast<int>(windows.size());
     const int along = Horizontal ? area.height() : area.width();
+    // Each window shows its whole structure in its tile: the empty strips beside it in a wide window, kept,
+    // would shrink it to a sliver in a narrow tile. The views are resized before the tiling ends.
+    TStructureViewWidget::FrameWholeWhileTiling(true);
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* window = windows[i];
         if (window->isMaximized())
@@ -2522,6 +2525,8 @@ void TMainform::TileStructureWindows(bool Horizontal)
         window->setGeometry(Horizontal ? QRect(0, from, area.width(), to - from)
                                        : QRect(from, 0, to - from, area.height()));
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    TStructureViewWidget::FrameWholeWhileTiling(false);
 }
 
 // ---- inter-process commands ----

@@ -436,6 +436,17 @@ void TStructureView::PaintInactive(QPainter& painter)
                          QString("\n%1 nodes, %2 bars").arg(geometry->NodeCount()).arg(geometry->BarCount()));
 }
 
+void TStructureView::LayOutInactive(bool Whole)
+{
+    // The view state laid out is the window's own: the loan gives it back to the window's settings.
+    if (TGeometryCollection* project = FindGeometryCollection())
+        if (TStructureW* window = project->GetWindow(Number)) {
+            const TLiveModelLoan loan(*window);
+            if (loan.Borrowed())
+                LayOutLent(Whole);
+        }
+}
+
 void TStructureView::paintEvent(QPaintEvent* Event)
 {
     TStructureViewWidget::paintEvent(Event);

@@ -48,6 +48,7 @@ public:
 
 protected:
     void PaintInactive(QPainter& Painter) override;
+    void LayOutInactive(bool Whole) override;
     // After the live structure's window painted, its structure check shows its markers (checking again
     // when the structure changed) once the paint is over.
     void paintEvent(QPaintEvent* Event) override;

@@ -263,15 +263,55 @@ void TStructureViewWidget::PlaceBars()
     FVerticalPanel->setVisible(free);
 }
 
+namespace {
+bool g_FrameWholeWhileTiling = false;
+} // namespace
+
+void TStructureViewWidget::FrameWholeWhileTiling(bool On)
+{
+    g_FrameWholeWhileTiling = On;
+}
+
 void TStructureViewWidget::resizeEvent(QResizeEvent*)
 {
+    // Tiled, a window keeps its whole structure as large as its tile allows; resized otherwise, it keeps the
+    // part of the world it showed.
+    const bool whole = g_FrameWholeWhileTiling;
     if (IsActiveView()) {
+        if (whole)
+            FrameWholeStructure(1);
         for (int w = 1; w <= 3; ++w)
             WindowRects[static_cast<size_t>(w)] = {0, 0, width(), height()};
         LayoutViewArea(1, 0, TextLineHeight, true);
+    } else if (ActiveWidget) {
+        // A window tiled or resized while another is active lays out its own view too: kept at the old size,
+        // its structure would stand cut at the new edge, and under the colour legend once it is activated.
+        // While windows are being switched no view is live, and the window coming in lays itself out.
+        LayOutInactive(whole);
     }
     PlaceBars();
     Invalidate();
+}
+
+void TStructureViewWidget::LayOutLent(bool Whole)
+{
+    const auto forms = WindowForms;
+    const auto rects = WindowRects;
+    for (int w = 1; w <= 3; ++w) {
+        WindowForms[static_cast<size_t>(w)] = this;
+        WindowRects[static_cast<size_t>(w)] = {0, 0, width(), height()};
+    }
+    const bool fitted =
+        ViewProjectionType(1) >= 1 && ViewProjectionType(1) <= 6 && ViewScale(1, ViewProjectionType(1)) != 0;
+    if (fitted) {
+        SetUpViewTransform(1);
+        ProjectView(1);
+        if (Whole)
+            FrameWholeStructure(1);
+        LayoutViewArea(1, 0, TextLineHeight, true);
+    }
+    WindowForms = forms;
+    WindowRects = rects;
 }
 
 template <typename F> void TStructureViewWidget::OnPicture(F draw)
@@ -315,7 +355,9 @@ void TStructureViewWidget::Compose()
     const int step = MainWindowLink().GetCurrentStep();
     const bool legend = step == kResultsStep && ResultsAvailable && ResultKindColoured(ShownResultKind);
     const int fit = 2 * step + (legend ? 1 : 0);
-    if (IsActiveView()) {
+    // A window painted with its structure lent keeps to the same rooms: the step and the kind shown are
+    // the same for every window, and one laid out for another room would show its structure under the legend.
+    if (IsActiveView() || FLent) {
         if (fit != FFittedFor) {
             const bool first = FFittedFor == kNotYetFitted; // the first picture shows the fit the window was given
             // After a zoom in the room left, its world window is the whole window's; it becomes the part the
@@ -439,7 +481,15 @@ void TStructureViewWidget::PaintLent(QPainter& Painter)
         ZoomToFit(1, false, 1);
     }
     ResetEditState();
-    Compose();
+    {
+        // Cleared also when the drawing throws.
+        struct TLentPaint {
+            bool& Lent;
+            ~TLentPaint() { Lent = false; }
+        } lent{FLent};
+        FLent = true;
+        Compose();
+    }
     WindowForms = forms;
     WindowRects = rects;
     Painter.drawImage(0, 0, FPicture);

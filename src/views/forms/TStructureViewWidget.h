@@ -49,6 +49,9 @@ public:
     // While the project is set aside (its tables hold nothing, or a file the open dialog previews), every
     // structure window keeps showing what it showed when the hold began; false draws the project again.
     static void HoldAll(bool Hold);
+    // While windows are tiled (Window > Tile): every window resized keeps its whole structure as large as its
+    // tile allows (FrameWholeStructure), the active one and those behind alike.
+    static void FrameWholeWhileTiling(bool On);
     // A project was read: every window shows the parts of the world its views' world windows keep, laid out
     // in the room of the step it shows, at its next picture.
     static void FrameFromWorldWindows();
@@ -98,9 +101,16 @@ public:
     // Paints the live structure as this window's own, for a window that is not the active one while its
     // structure is lent to the globals; the program windows' slots are as before afterwards.
     void PaintLent(QPainter& Painter);
+    // Lays out the live structure's view in this window's size (Whole: fitted to the whole structure where it
+    // shows it whole), for a window that is not the active one while its structure is lent to the globals; the
+    // program windows' slots are as before afterwards.
+    void LayOutLent(bool Whole);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    // A window resized while another is the active one (Whole: while windows are tiled): lays out its view
+    // with its own structure lent to the globals (a bare window has none to lend).
+    virtual void LayOutInactive(bool /*Whole*/) {}
     // The picture does not depend on whether the window takes input: switching a run's windows off and on
     // asks for no redraw (of a large structure it would cost as much as the run's own steps).
     void changeEvent(QEvent* Event) override;
@@ -193,6 +203,8 @@ private:
     static constexpr int kNotYetFitted = 0;
     static constexpr int kFramedByFile = -1;
     int FFittedFor = kNotYetFitted;
+    // Painting with the structure lent (PaintLent): the view state is the window's own for the paint.
+    bool FLent = false;
     // The world windows of view 1 become what the room of Fit (a value of FFittedFor) shows, where they are
     // not that already (OnlyEmpty: only those of no extent).
     void FrameShownWorld(int Fit, bool OnlyEmpty);

@@ -43,9 +43,11 @@
 #include "files/forms/TQtFileDialogs.h"
 #include "base/RtfDocument.h"
 #include "files/PrintSettingsFile.h"
+#include "files/SaveCommands.h"
 #include "mainwindow/PrintDialogRun.h"
 #include "mainwindow/ProjectReport.h"
 #include "mainwindow/ReportCommands.h"
+#include "mainwindow/forms/TStructureWindow.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -1253,6 +1255,142 @@ TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
         EXPECT_EQ(std::memcmp(&state, &ModelViewState, sizeof state), 0) << "the views' zooms";
         EXPECT_EQ(WindowRects, rects);
         EXPECT_TRUE(Picture() == before) << "the window's picture";
+    }
+}
+
+// Five structure windows tiled side by side (Window > Tile vertically) are each laid out in the narrow room
+// they get, the active one and those painted with their structure lent alike: the whole structure stands inside
+// the window and clear of the colour legend, the diagrams' labels beside their own points, whole and over no
+// bar or other label, and the reactions' legend line reads whole. Kept at the wide window's size, the windows
+// behind showed their structure cut at the new edge and, once activated, under the legend.
+TEST_F(ResultWindowsWhole, WindowsTiledSideBySideShowTheirWholeStructureWithLabelsBesideTheirPoints)
+{
+    Window->resize(1600, 1000);
+    QApplication::processEvents();
+    TGeometryCollection& project = GetGeometryCollection();
+    // The example's three storeys of two bays, and the multi-storey assistant's frame of eight storeys and six
+    // bays.
+    for (const bool dense : {false, true}) {
+        SCOPED_TRACE(dense ? "eight storeys, six bays" : "three storeys, two bays");
+        if (dense) {
+            BuildDenseFrame(*Window);
+        } else {
+            OpenExampleCopy("three-storey-frame.hqx");
+        }
+        constexpr int32_t kWindows = 5;
+        for (int32_t s = 2; s <= kWindows; ++s)
+            project.CopyStructure(1, s, "Frame " + std::to_string(s));
+        Window->FillStructureList();
+        const auto choose = [this](int32_t Structure) {
+            QComboBox* list = Window->StructureList();
+            list->setCurrentIndex(Structure - 1);
+            emit list->activated(Structure - 1);
+            QApplication::processEvents();
+            ASSERT_EQ(GetGeometryCollection().ActiveIndex(), Structure);
+        };
+        SetSaveChangesDialog([] { return static_cast<int>(mrNo); });
+        for (int32_t s = 1; s <= kWindows; ++s) {
+            choose(s);
+            ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+            ASSERT_TRUE(ResultsAvailable) << "structure " << s;
+        }
+        SetSaveChangesDialog({});
+        Window->MenuClick("ID_13413");
+        QApplication::processEvents();
+        std::map<int32_t, TStructureView*> views;
+        for (TStructureView* v : Window->findChildren<TStructureView*>())
+            views[v->Number] = v;
+        ASSERT_EQ(views.size(), size_t(kWindows));
+        for (const auto& [number, view] : views)
+            ASSERT_LT(view->width(), 320) << "tiled side by side";
+
+        // Where a window draws: inside its client area less the scroll bars, and left of the legend. The frame
+        // fills the room it is given (a third of the narrow width at least, what the room round it leaves), and
+        // its diagrams, drawn smaller with that room, stay inside the window with their labels.
+        const auto expectInsideRoom = [](const std::vector<TLabelledBar>& Bars,
+                                         const std::vector<TWrittenValueLabel>& Labels, const QWidget* View,
+                                         bool Legend) {
+            const int32_t right = View->width() - 15 - (Legend ? ColourLegendRoom : 0), bottom = View->height() - 15;
+            EXPECT_GE(Bars.size(), 15u) << "every bar of the frame is drawn";
+            int32_t left = right, rightmost = 0;
+            for (const TLabelledBar& b : Bars)
+                for (const TPoint& p : {b.A, b.B}) {
+                    EXPECT_TRUE(p.X >= 0 && p.X <= right && p.Y >= 0 && p.Y <= bottom)
+                        << "bar " << b.Bar << " at " << p.X << "," << p.Y << ", the room ends at " << right << ","
+                        << bottom;
+                    left = std::min(left, p.X);
+                    rightmost = std::max(rightmost, p.X);
+                }
+            EXPECT_GE(rightmost - left, 0.3 * right) << "the frame's width in a room of " << right;
+            // No ordinate reaches further than the margin the window keeps beside the frame.
+            const int32_t margin = std::min(left, right - rightmost);
+            for (const TWrittenValueLabel& l : Labels)
+                EXPECT_LE(std::hypot(double(l.Point.X - l.Axis.X), double(l.Point.Y - l.Axis.Y)), margin + 1.0)
+                    << "the ordinate of \"" << l.Text << "\" beside a margin of " << margin;
+            for (const TWrittenValueLabel& l : Labels)
+                EXPECT_TRUE(l.Point.X >= 0 && l.Point.X <= right && l.Point.Y >= 0 && l.Point.Y <= bottom)
+                    << "the diagram's point of \"" << l.Text << "\" at " << l.Point.X << "," << l.Point.Y;
+        };
+        struct TCase {
+            const char* Name;
+            int Button;
+            bool Legend;
+        };
+        const TCase cases[] = {
+            {"bending moments", 9, true}, {"normal forces", 7, true}, {"shear forces", 8, true},
+            {"displacements X", 4, true}, {"reactions", 12, false},
+        };
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Name);
+            QTest::mouseClick(ResultButton(c.Button), Qt::LeftButton);
+            QApplication::processEvents();
+            // Painted while another window is the active one: with its own structure lent.
+            for (const auto& [number, view] : views) {
+                if (number == project.ActiveIndex())
+                    continue;
+                SCOPED_TRACE("window behind, structure " + std::to_string(number));
+                std::vector<TWrittenValueLabel> labels;
+                std::vector<TLabelledBar> bars;
+                WrittenValueLabels = c.Legend ? &labels : nullptr;
+                LabelledBars = c.Legend ? &bars : nullptr;
+                view->grab();
+                WrittenValueLabels = nullptr;
+                LabelledBars = nullptr;
+                if (c.Legend) {
+                    expectInsideRoom(bars, labels, view, c.Legend);
+                    ExpectBesideTheirOwnMembers(labels, bars, "painted behind");
+                }
+            }
+            // Each window activated in turn.
+            for (int32_t s = 1; s <= kWindows; ++s) {
+                SCOPED_TRACE("structure " + std::to_string(s));
+                choose(s);
+                Picture();
+                std::vector<TWrittenValueLabel> labels;
+                std::vector<TLabelledBar> bars;
+                WrittenValueLabels = &labels;
+                LabelledBars = &bars;
+                TMeasuredPage screen(96);
+                DrawScreenOn(screen);
+                WrittenValueLabels = nullptr;
+                LabelledBars = nullptr;
+                if (c.Legend) {
+                    expectInsideRoom(bars, labels, View(), c.Legend);
+                    ExpectBesideTheirOwnMembers(labels, bars, "active");
+                    // Six bays in a third of a narrow tile leave a displacement's labels no room: left out there.
+                    if (!dense || c.Button != 4)
+                        EXPECT_FALSE(labels.empty()) << "the governing values are labelled";
+                } else {
+                    for (int32_t n = 1; n <= NodeCount; ++n)
+                        EXPECT_TRUE(NodeTable[n]->ScreenPoint[2][0] >= 0 &&
+                                    NodeTable[n]->ScreenPoint[2][0] <= View()->width() - 15)
+                            << "node " << n;
+                }
+                ExpectLegible(screen, {0, 0, View()->width() - 15, View()->height() - 15}, "active");
+                if (HasFailure())
+                    return;
+            }
+        }
     }
 }
 
