@@ -61,6 +61,7 @@
 #include "views/ResultDiagrams.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewProjection.h"
+#include "views/ViewText.h"
 #include "views/ViewZoom.h"
 #include "project/StructureActions.h"
 #include "project/TGeometryCollection.h"
@@ -823,6 +824,25 @@ TEST_F(ResultWindowsWhole, ADenseFramesLabelsStandBesideTheirOwnPointsOrAreLeftO
         LabelledBars = nullptr;
     }
     SetPrinter(&Printer);
+}
+
+// The labels and margins above count in the views' line height, which the structure window measures in its own
+// font when it first shows. A start after a drawing that measured it on another canvas (a picture of the design
+// view, a page) measures it again, and so lays out its window as a first start does.
+TEST_F(ResultWindowsWhole, AStartAfterADrawingElsewhereMeasuresTheViewsLineHeightAgain)
+{
+    const int32_t own = TextLineHeight;
+    ASSERT_GT(own, 0) << "the shown window measured it";
+    FreeProjectStructures();
+    Window->RemoveLinks();
+    Window.reset();
+    ResetAll();
+    TextLineHeight = own + 7; // as a canvas of another resolution gave it
+    Window = StartMainWindow(Dir.File("matbib.tvm"));
+    Window->resize(1100, 760);
+    Window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(TextLineHeight, own);
 }
 
 // What a printed page, a preview window and a report picture are titled by: the page by the window's caption
