@@ -79,10 +79,11 @@ public:
     int Documents = 0;
     bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
     bool SetupDialog() override { return false; }
+    // Every document starts on a fresh page, as a printer's does: no pen, brush or font of the one before.
     ICanvas& BeginDoc(const std::string&) override
     {
         ++Documents;
-        Page.Calls.clear();
+        Page = TRecordingCanvas();
         return Page;
     }
     ICanvas& NewPage() override { return Page; }
@@ -1019,7 +1020,7 @@ TEST_F(ResultWindowsWhole, TheReportsSectionsDrawingWritesNoNameOverAnother)
 }
 
 // A report lays its pictures out on the page: afterwards the active structure's window shows the same part
-// of the structure at the same zoom, whichever way the report went out.
+// of the structure at the same zoom, whichever way the report went out, and prints the page it printed before.
 TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
 {
     OpenExampleCopy("portal.hqx");
@@ -1045,6 +1046,16 @@ TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
         {"RTF", [&] { EXPECT_EQ(ExportRtfReport(Dir.File("report.rtf"), work, series), TRtfSave::Saved); }},
         {"printer", [&] { RunPrintedReport(work, series, true, nullptr); }},
     };
+    // The window printed as a first print prints it; after a report it prints the same page.
+    const auto printedWindow = [this] {
+        PrintActiveWindow();
+        std::vector<std::string> calls;
+        for (const TCanvasCall& c : Printer.Page.Calls)
+            calls.push_back(c.Describe());
+        return calls;
+    };
+    const std::vector<std::string> firstPrint = printedWindow();
+    ASSERT_FALSE(firstPrint.empty());
     for (const TWay& way : ways) {
         SCOPED_TRACE(way.Name);
         const QImage before = Picture();
@@ -1055,6 +1066,7 @@ TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
         EXPECT_EQ(std::memcmp(&state, &ModelViewState, sizeof state), 0) << "the views' zooms";
         EXPECT_EQ(WindowRects, rects);
         EXPECT_TRUE(Picture() == before) << "the window's picture";
+        EXPECT_TRUE(printedWindow() == firstPrint) << "the window printed afterwards";
     }
 }
 
