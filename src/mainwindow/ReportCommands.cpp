@@ -255,8 +255,10 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
     keep.Take();
     bool documentOpen = false;
     try {
-        if ((window == kDataWindow || window == kResultsWindow) && page.RowHeight > 0)
-            ReportLineHeight = page.RowHeight;
+        // The rows of a table window, or else a line measured on this page's target below: a line height a
+        // report printed before left behind is that report's font and page, not this page's.
+        ReportLineHeight =
+            (window == kDataWindow || window == kResultsWindow) && page.RowHeight > 0 ? page.RowHeight : 0;
         if (Preview) {
             DevSetCanvas(Canvas);
             DeviceScale = double(TargetPixelsPerInch) / screenInch;

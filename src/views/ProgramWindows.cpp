@@ -4,6 +4,7 @@
 
 #include "base/MainWindowLink.h"
 #include "model/StructureTables.h"
+#include "views/ViewText.h"
 
 namespace veltrik {
 
@@ -81,6 +82,9 @@ void ResetProgramWindows()
     WindowRects = {};
     ScreenWorkWidth = 1024;
     ScreenWorkHeight = 768;
+    // Unmeasured, as at start: the first structure window measures it in its own font. A value some drawing
+    // measured on another canvas (a picture, a page) would set the margins and label spacing of the next one.
+    TextLineHeight = 0;
 }
 
 } // namespace veltrik

@@ -143,6 +143,22 @@ TEST_F(ActiveWindowPrint, ThePageLayoutDoesNotDependOnTheTargetsResolution)
     EXPECT_NEAR(heights[1], heights[0], 2);
 }
 
+// A report printed before leaves its own line height (its font, its page): a window printed afterwards
+// measures the line of its own page, so that its title band and drawing room are those of a first print.
+TEST_F(ActiveWindowPrint, APageMeasuresItsOwnLineWhateverAReportLeft)
+{
+    PrintActiveWindow(true, &page, 96, 794, 1123);
+    const int32_t own = ReportPageHeight;
+    for (int32_t left : {7, 37, 120}) {
+        SCOPED_TRACE(left);
+        ReportLineHeight = left;
+        TRecordingCanvas again;
+        PrintActiveWindow(true, &again, 96, 794, 1123);
+        EXPECT_EQ(ReportPageHeight, own);
+        EXPECT_EQ(ReportLineHeight, left) << "restored";
+    }
+}
+
 TEST_F(ActiveWindowPrint, ResultsTablePageUsesItsRowHeight)
 {
     CurrentView = 5;

@@ -90,6 +90,8 @@ protected:
         ResetReinforcementDrawingCalls();
         ClearSketchOutlines();
         ReinforcementDesignDone = MemberChecksDone = false;
+        // The design view's drawing picks its view and measures its line height on its own picture.
+        ResetProgramWindows();
         ResetLanguageTable();
         ResetUnitTable();
         AnalysisDriverTest::TearDown();

@@ -17,6 +17,7 @@
 #include "ProgramDialogStandIns.h"
 #include "UserMaterialLibrary.h"
 #include "analysis/TResultaten.h"
+#include "base/DrawingDevice.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
 #include "files/Preferences.h"
@@ -43,6 +44,10 @@ inline std::unique_ptr<TMainform> StartMainWindow(const std::string& MaterialLib
 {
     InstallProgramDialogs();
     ResetProgramWindows();
+    // The views start the drawing device with the run's first window, once; a test before that took the device
+    // back to nothing would leave this start without a scale and with every drawing clipped away.
+    if (DeviceScale == 0)
+        StartDrawingDevice();
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();
     ReadFileCommandSettings();

@@ -66,6 +66,7 @@
 #include "views/SectionSketches.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewProjection.h"
+#include "views/ViewText.h"
 #include "views/ViewZoom.h"
 #include "project/StructureActions.h"
 #include "project/TGeometryCollection.h"
@@ -83,10 +84,11 @@ public:
     int Documents = 0;
     bool PrintDialog(const TPrintDialogOptions&, TPrintChoice&) override { return true; }
     bool SetupDialog() override { return false; }
+    // Every document starts on a fresh page, as a printer's does: no pen, brush or font of the one before.
     ICanvas& BeginDoc(const std::string&) override
     {
         ++Documents;
-        Page.Calls.clear();
+        Page = TRecordingCanvas();
         return Page;
     }
     ICanvas& NewPage() override { return Page; }
@@ -830,6 +832,25 @@ TEST_F(ResultWindowsWhole, ADenseFramesLabelsStandBesideTheirOwnPointsOrAreLeftO
     SetPrinter(&Printer);
 }
 
+// The labels and margins above count in the views' line height, which the structure window measures in its own
+// font when it first shows. A start after a drawing that measured it on another canvas (a picture of the design
+// view, a page) measures it again, and so lays out its window as a first start does.
+TEST_F(ResultWindowsWhole, AStartAfterADrawingElsewhereMeasuresTheViewsLineHeightAgain)
+{
+    const int32_t own = TextLineHeight;
+    ASSERT_GT(own, 0) << "the shown window measured it";
+    FreeProjectStructures();
+    Window->RemoveLinks();
+    Window.reset();
+    ResetAll();
+    TextLineHeight = own + 7; // as a canvas of another resolution gave it
+    Window = StartMainWindow(Dir.File("matbib.tvm"));
+    Window->resize(1100, 760);
+    Window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(TextLineHeight, own);
+}
+
 // What a printed page, a preview window and a report picture are titled by: the page by the window's caption
 // with the project named by its file, not by the folder it lies in; the preview windows by what they show, not
 // by the program file; the report's design drawing by the sections it shows; the reaction plots by the units
@@ -1219,7 +1240,7 @@ TEST_F(ResultWindowsWhole, TheSectionSketchesStandBesideTheirOwnBarsOrAreLeftOut
 }
 
 // A report lays its pictures out on the page: afterwards the active structure's window shows the same part
-// of the structure at the same zoom, whichever way the report went out.
+// of the structure at the same zoom, whichever way the report went out, and prints the page it printed before.
 TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
 {
     OpenExampleCopy("portal.hqx");
@@ -1245,6 +1266,16 @@ TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
         {"RTF", [&] { EXPECT_EQ(ExportRtfReport(Dir.File("report.rtf"), work, series), TRtfSave::Saved); }},
         {"printer", [&] { RunPrintedReport(work, series, true, nullptr); }},
     };
+    // The window printed as a first print prints it; after a report it prints the same page.
+    const auto printedWindow = [this] {
+        PrintActiveWindow();
+        std::vector<std::string> calls;
+        for (const TCanvasCall& c : Printer.Page.Calls)
+            calls.push_back(c.Describe());
+        return calls;
+    };
+    const std::vector<std::string> firstPrint = printedWindow();
+    ASSERT_FALSE(firstPrint.empty());
     for (const TWay& way : ways) {
         SCOPED_TRACE(way.Name);
         const QImage before = Picture();
@@ -1255,6 +1286,7 @@ TEST_F(ResultWindowsWhole, AReportGivesTheWindowItsViewBack)
         EXPECT_EQ(std::memcmp(&state, &ModelViewState, sizeof state), 0) << "the views' zooms";
         EXPECT_EQ(WindowRects, rects);
         EXPECT_TRUE(Picture() == before) << "the window's picture";
+        EXPECT_TRUE(printedWindow() == firstPrint) << "the window printed afterwards";
     }
 }
 
