@@ -289,7 +289,7 @@ TEST_F(SoortAnalyseForm, AnUnreadableOrNegativeFieldIsRefusedAndCancelAlwaysClos
             EXPECT_NE(ui.Shown[0].Text.find(label.substr(0, label.find_last_not_of(" :") + 1)), std::string::npos)
                 << ui.Shown[0].Text;
             EXPECT_EQ(edit->toolTip().toStdString(), ui.Shown[0].Text) << "the red field says why";
-            EXPECT_TRUE(edit->hasFocus() || !QApplication::focusWidget());
+            EXPECT_EQ(form.focusWidget(), edit); // given the focus, whether or not the desktop activated the window
             form.Button2->click();
             EXPECT_FALSE(form.isVisible());
         }

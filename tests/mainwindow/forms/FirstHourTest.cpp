@@ -2151,7 +2151,9 @@ TEST_F(FirstHourTest, TheAnalysisDialogRefusesATimeIntegrationOfNoLengthOrNoStep
                 TypeIntoEdit(d, c.Field, c.Typed);
                 QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
                 stayedOpen = d->isVisible();
-                EXPECT_TRUE(d->findChild<QLineEdit*>(c.Field)->hasFocus());
+                // The field the dialog gives the focus to; whether the window is active yet is the desktop's
+                // business, and on a busy machine it may not be.
+                EXPECT_EQ(d->focusWidget(), d->findChild<QLineEdit*>(c.Field));
             },
             [this] { Window->MenuClick("ID_13315"); });
         EXPECT_TRUE(stayedOpen);
