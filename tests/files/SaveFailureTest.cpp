@@ -159,8 +159,10 @@ TEST_F(SaveFailure, EverySaveSaysInTheChosenLanguageWhyTheFileWasNotSaved)
 {
     TEnglishTexts texts;
     // A folder the system lets no one write in, the superuser included where the tests run as one.
-    const std::string locked = ::geteuid() == 0 ? std::string("/sys/") : Work.File("locked/");
-    if (::geteuid() != 0) {
+    // (The kernel's own folder /sys takes no new file from anyone; a machine without it leaves that place out.)
+    const bool superuser = ::geteuid() == 0;
+    const std::string locked = !superuser ? Work.File("locked/") : fs::is_directory("/sys") ? "/sys/" : "";
+    if (!superuser) {
         fs::create_directory(locked);
         fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     }
@@ -187,6 +189,8 @@ TEST_F(SaveFailure, EverySaveSaysInTheChosenLanguageWhyTheFileWasNotSaved)
         for (const TPlace& place : places) {
             for (const TSave& save : Saves()) {
                 if (save.MakesItsFolder && std::string(place.Name) == "a folder that is not there")
+                    continue;
+                if (place.Folder(*this).empty())
                     continue;
                 SCOPED_TRACE(std::string(save.Name) + " into " + place.Name + ", language " + std::to_string(language));
                 CurrentLanguage = language;
@@ -215,7 +219,7 @@ TEST_F(SaveFailure, EverySaveSaysInTheChosenLanguageWhyTheFileWasNotSaved)
             }
         }
     }
-    if (::geteuid() != 0)
+    if (!superuser)
         fs::permissions(locked, fs::perms::owner_all);
 }
 
