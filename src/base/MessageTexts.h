@@ -133,6 +133,7 @@ enum TMessageText : int {
     mtxSaveOutOfMemory = 35367,
     mtxFileTooLarge = 35369,
     mtxFolderIsAFile = 35370,
+    mtxDiskReportedError = 35371,
     // A file that could not be read for want of memory.
     mtxReadOutOfMemory = 35368,
 };

@@ -64,6 +64,8 @@ std::string SaveFailureReason(const std::string& FileName, const std::exception&
         return MessageText(mtxNoValidFileName, {fs::path(FileName).filename().string()});
     case kTooManyOpen:
         return MessageText(mtxTooManyFilesOpen);
+    case kDeviceIoError:
+        return MessageText(mtxDiskReportedError);
     case EFBIG: // the system's own number: the codes above leave it as it is
         return MessageText(mtxFileTooLarge);
     case kNotFound: // a file the save reads from (the one it replaces) went while it was written

@@ -51,6 +51,9 @@ TEST(SaveFailureText, EachRefusalIsToldInTheChosenLanguage)
          [] { return MessageText(mtxTooManyFilesOpen); }},
         {"beyond the size the system allows", file, [] { throw EInOutError(SystemIoErrorCode(EFBIG)); },
          [] { return MessageText(mtxFileTooLarge); }},
+        // The disk's own error is no refused access, though the system numbers it 5 too.
+        {"an error of the disk", file, [] { throw EInOutError(SystemIoErrorCode(EIO)); },
+         [] { return MessageText(mtxDiskReportedError); }},
         {"a file the system holds busy", file, [] { throw EInOutError(SystemIoErrorCode(EBUSY)); },
          [] { return MessageText(mtxSystemRefusedWrite, {std::to_string(EBUSY)}); }},
         {"no memory", file, [] { throw std::bad_alloc(); }, [] { return MessageText(mtxSaveOutOfMemory); }},
