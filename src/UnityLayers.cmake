@@ -16,6 +16,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   alone assistants/forms/plugin/WizardExports.cpp
   1 base/NumberFieldText.cpp
   2 base/NumberText.cpp
+  1 base/SaveFailureText.cpp
   1 base/TMyIniFile.cpp
   1 base/TPreviewState.cpp
   1 base/UnitTable.cpp

@@ -121,6 +121,21 @@ enum TMessageText : int {
     mtxSteelGradesTitle = 35309,
     // A project file whose data at byte %s (after the file, %s) are no value it can hold.
     mtxProjectDataMakeNoSense = 35310,
+    // A save that failed: %s the file, %s why (one of the sentences below, or the folder's text above); the
+    // reasons name the folder (%s), the file's name (%s) or the system's error number (%s).
+    mtxFileNotSavedBecause = 35360,
+    mtxNoRightToWriteInFolder = 35361,
+    mtxDiskFull = 35362,
+    mtxSaveFolderMissing = 35363,
+    mtxNoValidFileName = 35364,
+    mtxSystemRefusedWrite = 35365,
+    mtxTooManyFilesOpen = 35366,
+    mtxSaveOutOfMemory = 35367,
+    mtxFileTooLarge = 35369,
+    mtxFolderIsAFile = 35370,
+    mtxDiskReportedError = 35371,
+    // A file that could not be read for want of memory.
+    mtxReadOutOfMemory = 35368,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "base/MessageTexts.h"
+#include "base/SaveFailureText.h"
 #include "platform/AtomicFile.h"
 #include "platform/BuiltInBitmaps.h"
 #include "platform/Messages.h"
@@ -673,7 +674,7 @@ TRtfSave SaveRtfFile(const std::string& ChosenName, const std::function<std::str
                        "Veltrik", TMsgDlgType::mtError);
         return TRtfSave::Failed;
     } catch (const std::exception& e) {
-        ShowMessageBox(MessageText(mtxFileNotSaved, {target}) + "\n" + e.what(), "Veltrik",
+        ShowMessageBox(MessageText(mtxFileNotSaved, {target}) + "\n" + SaveFailureReason(target, e), "Veltrik",
                        TMsgDlgType::mtError);
         return TRtfSave::Failed;
     }

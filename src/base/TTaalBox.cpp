@@ -5,9 +5,11 @@
 
 #include "base/MathHelpers.h"
 #include "base/MessageTexts.h"
+#include "base/SaveFailureText.h"
 #include "base/TLogBestand.h"
 #include "platform/DevelopmentEnvironment.h"
 #include "platform/Folders.h"
+#include "platform/IoError.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -350,8 +352,11 @@ void TTaalBox::RebuildFormSection()
     std::error_code ec;
     if (FileExists(temp))
         std::filesystem::rename(temp, file, ec); // replaces the old file in one step
-    if (ec)
-        ShowMessage("The language file " + file + " could not be replaced: " + ec.message());
+    if (ec) {
+        const int failure = ec.value();
+        std::filesystem::remove(temp, ec); // the language file stays as it was, and nothing beside it
+        ShowMessage(FileNotSavedText(file, EInOutError(SystemIoErrorCode(failure))));
+    }
 }
 
 } // namespace veltrik

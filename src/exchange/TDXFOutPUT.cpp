@@ -10,6 +10,7 @@
 
 #include "base/BlockFile.h"
 #include "base/MessageTexts.h"
+#include "base/SaveFailureText.h"
 #include "base/TNetwerkSaveOpenObject.h"
 #include "model/DesignTypes.h"
 #include "platform/IoError.h"
@@ -505,7 +506,8 @@ bool TDXFOutPUT::WriteFile(const std::string& FileName, const TSectionWriter& Bl
         return true;
     } catch (const std::exception& e) {
         FOut.clear();
-        ShowMessageBox(MessageText(mtxFileNotSaved, {FileName}) + "\n" + e.what(), "Veltrik", TMsgDlgType::mtError);
+        ShowMessageBox(MessageText(mtxFileNotSaved, {FileName}) + "\n" + SaveFailureReason(FileName, e), "Veltrik",
+                       TMsgDlgType::mtError);
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "base/LanguageTable.h"
 #include "base/ReaderTexts.h"
 #include "base/ReportFileError.h"
+#include "base/SaveFailureText.h"
 #include "files/FileCommandSettings.h"
 #include "files/ModelMaterials.h"
 #include "files/PreferencesFile.h"
@@ -77,11 +78,6 @@ void SetCaption(int item, const std::string& name)
     host->SetMenuCaption(item, caption);
 }
 
-void ShowFileError(const EInOutError& e)
-{
-    ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
-}
-
 // A library that could not be read: why, in the program's language, with the file named.
 void ShowReadError(const EInOutError& e, const std::string& FileName)
 {
@@ -115,8 +111,8 @@ void NewSectionLibraryCommand()
         TSektieBibliotheek library(CurrentLanguage);
         library.SetFileName(*chosen);
         library.Save();
-    } catch (const EInOutError& e) {
-        ShowFileError(e);
+    } catch (const std::exception& e) {
+        ShowFileNotSaved(*chosen, e);
         return;
     }
     SectionLibraryFileName = *chosen;
@@ -173,8 +169,8 @@ void EditSectionLibraryCommand()
     }
     try {
         library.Save();
-    } catch (const EInOutError& e) {
-        ShowFileError(e);
+    } catch (const std::exception& e) {
+        ShowFileNotSaved(SectionLibraryFileName, e);
     }
 }
 
@@ -190,9 +186,9 @@ void NewMaterialLibraryCommand()
     bytes[1] = static_cast<char>((FileVersion >> 8) & 0xFF);
     try {
         AtomicWriteFile(*chosen, bytes);
-    } catch (const EInOutError& e) {
+    } catch (const std::exception& e) {
         // The previous library stays the current one.
-        CheckFileResult(e.ErrorCode);
+        ShowFileNotSaved(*chosen, e);
         return;
     }
     FreeMaterialRecords();
@@ -228,8 +224,8 @@ void EditMaterialLibraryCommand()
             // part stays behind them.
             try {
                 WriteMaterialRecords(path, part, false);
-            } catch (const EInOutError& e) {
-                ShowFileError(e);
+            } catch (const std::exception& e) {
+                ShowFileNotSaved(path, e);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
+#include "base/SaveFailureText.h"
 #include "base/UnitTable.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
@@ -472,8 +473,8 @@ bool ReconcileModelMaterials()
     }
     try {
         WriteMaterialRecords(path, part);
-    } catch (const EInOutError& e) {
-        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+    } catch (const std::exception& e) {
+        ShowFileNotSaved(path, e);
     }
     return BarsTookLibraryValues;
 }

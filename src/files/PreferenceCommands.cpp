@@ -12,6 +12,8 @@
 #include "model/NationalCodeDefaults.h"
 #include "platform/Folders.h"
 #include "base/MessageTexts.h"
+#include "base/SaveFailureText.h"
+#include "platform/IoError.h"
 
 namespace veltrik {
 
@@ -102,23 +104,29 @@ int32_t RunPendingPreferenceRestart(const TStartProgram& start)
 {
     if (PendingPreferenceFile.empty())
         return 0;
-    // A failed delete or copy is shown with the file names, so that the user knows why the restarted
-    // program still has the old preferences; the restart runs all the same.
-    std::error_code ec;
-    std::filesystem::remove(PreferencesFileName, ec);
-    if (ec)
-        ShowMessageBox(MessageTextOr(mtxPreferencesNotDeleted, "The preferences file %s could not be deleted: %s",
-                                     {PreferencesFileName, ec.message()}),
-                       "Veltrik", TMsgDlgType::mtError);
-    if (PendingPreferenceFile != "-1") {
-        ec.clear();
-        std::filesystem::copy_file(PendingPreferenceFile, PreferencesFileName,
-                                   std::filesystem::copy_options::overwrite_existing, ec);
+    // A failed delete or copy is shown with the file names and the reason in the user's language, so that
+    // the user knows why the restarted program still has the old preferences; the restart runs all the same.
+    if (PendingPreferenceFile == "-1") {
+        std::error_code ec;
+        std::filesystem::remove(PreferencesFileName, ec);
         if (ec)
+            ShowMessageBox(
+                MessageTextOr(mtxPreferencesNotDeleted, "The preferences file %s could not be deleted: %s",
+                              {PreferencesFileName,
+                               SaveFailureReason(PreferencesFileName, EInOutError(SystemIoErrorCode(ec.value())))}),
+                "Veltrik", TMsgDlgType::mtError);
+    } else {
+        // The chosen file replaces the preferences in one step: a copy that fails leaves them as they were,
+        // never a program without any.
+        try {
+            CopyFileContents(PendingPreferenceFile, PreferencesFileName);
+        } catch (const std::exception& e) {
             ShowMessageBox(MessageTextOr(mtxPreferencesNotCopied,
                                          "The preferences file %s could not be copied to %s: %s",
-                                         {PendingPreferenceFile, PreferencesFileName, ec.message()}),
+                                         {PendingPreferenceFile, PreferencesFileName,
+                                          CopyFailureReason(PendingPreferenceFile, PreferencesFileName, e)}),
                            "Veltrik", TMsgDlgType::mtError);
+        }
     }
     std::vector<std::string> arguments;
     if (!RestartParameters.empty())

@@ -14,6 +14,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/ReportFileError.h"
+#include "base/SaveFailureText.h"
 #include "base/UnitTable.h"
 #include "files/ModelBlockRegions.h"
 #include "files/PreferenceCommands.h"
@@ -521,8 +522,9 @@ void CarryPreferences(TPrefIo& io)
 
 void WritePreferencesFile()
 {
-    const std::string temp = MakeTempFile("prefs-", ".prf");
+    std::string temp;
     try {
+        temp = MakeTempFile("prefs-", ".prf");
         {
             BlockFile f;
             f.OpenWrite(temp);
@@ -535,10 +537,11 @@ void WritePreferencesFile()
         const std::string bytes = ReadBackPreferencesWork(temp);
         std::remove(temp.c_str());
         AtomicWriteFile(PreferencesFileName, bytes);
-    } catch (const EInOutError& e) {
-        std::remove(temp.c_str());
-        // The file keeps what it held, and the failure is said.
-        ReportFileError(e.ErrorCode);
+    } catch (const std::exception& e) {
+        if (!temp.empty())
+            std::remove(temp.c_str());
+        // The file keeps what it held, and the failure is said with its reason.
+        ShowFileNotSaved(PreferencesFileName, e);
     }
 }
 

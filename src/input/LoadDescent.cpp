@@ -8,6 +8,7 @@
 #include "base/FileNumbers.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
+#include "base/SaveFailureText.h"
 #include "base/ShortString.h"
 #include "model/BarGeometry.h"
 #include "model/LoadMasses.h"
@@ -146,7 +147,8 @@ bool WriteLoadDescentLibrary(const std::string& path, const std::vector<TLastend
             << LibraryWeightToMass(item.SurfaceWeight) << "\n";
     try {
         AtomicWriteFile(path, out.str());
-    } catch (...) {
+    } catch (const std::exception& e) {
+        ShowFileNotSaved(path, e);
         return false;
     }
     return true;

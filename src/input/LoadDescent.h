@@ -38,7 +38,7 @@ std::string LoadDescentLibraryWritePath();
 // Three lines per material: name, kg/m³, kg/m². A missing or unreadable file gives an empty library
 // (false); a group cut short at the end of the file is dropped.
 bool ReadLoadDescentLibrary(const std::string& path, std::vector<TLastendalingLijstItem>& items);
-// Writes the library atomically; false when the file cannot be written.
+// Writes the library atomically; false when the file cannot be written, which is shown with its reason.
 bool WriteLoadDescentLibrary(const std::string& path, const std::vector<TLastendalingLijstItem>& items);
 // A library weight as the library grid shows it: empty at 0.001 or less.
 std::string LibraryWeightText(QuantityCode code, double value);

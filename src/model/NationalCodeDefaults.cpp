@@ -336,6 +336,22 @@ void InitLoadGroupDefaults(int32_t buildingType, TDataLastengroepen* pairs)
     MainWindowLink().UpdateControls();
 }
 
+bool IsSteelGradeRow(const TSteelGradeRecord& Row)
+{
+    // Zero bytes within the stated length show as nothing too.
+    static const std::string kBlank(" \t\0", 3);
+    return Row.GetName().find_first_not_of(kBlank) != std::string::npos;
+}
+
+std::vector<int> ListedSteelGrades(int Rows)
+{
+    std::vector<int> grades;
+    for (int g = 1; g <= std::min(Rows, SteelGradeCount); ++g)
+        if (IsSteelGradeRow(SteelGradeTable[g - 1]))
+            grades.push_back(g);
+    return grades;
+}
+
 void ResetNationalCodeDefaults()
 {
     NationalCodeMode = NationalModeENV;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/StructureTables.h"
 
@@ -94,6 +95,14 @@ bool SteelCheckPartialFactors(uint8_t Code, double& GammaM0, double& GammaM1);
 // (SteelCodeId): the entries 0 to 12 of the load-group dialog's list, and 14 for the NSR-10 rules; empty
 // for any other number.
 std::string CombinationCodeText(int32_t Id);
+
+// Whether a row of the grade table holds a grade: a name that is not blank. A row left empty (the table
+// before the preferences are read or after a reset, or a file that stored fewer grades) is none, and the
+// lists of grades leave it out.
+bool IsSteelGradeRow(const TSteelGradeRecord& Row);
+// The numbers (from 1) of the grades among the first Rows rows of SteelGradeTable, in table order: what a
+// list of grades offers. A grade keeps its number in the table and in files, whatever rows it skips.
+std::vector<int> ListedSteelGrades(int Rows = SteelGradeCount);
 
 // Back to the state at program start (tests).
 void ResetNationalCodeDefaults();

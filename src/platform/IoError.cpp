@@ -48,6 +48,8 @@ int SystemIoErrorCode(int err)
     case ENOSPC:
     case EDQUOT:
         return kDiskFull;
+    case EIO:
+        return kDeviceIoError;
     default:
         return err;
     }

@@ -19,6 +19,9 @@ public:
 constexpr int kReadBeyondEndOfFile = 100;
 constexpr int kDiskFull = 101;
 constexpr int kFileNotOpen = 103;
+// The device failed the transfer (EIO): the classic file managers' input/output error, never to be taken for
+// the system's number 5, which the codes above give to a refused access.
+constexpr int kDeviceIoError = -36;
 // An archive that cannot be opened or unpacked (not a ZIP archive, or a damaged one).
 constexpr int kArchiveFault = 5000;
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -17,6 +18,8 @@
 
 #include "TestEnvironment.h"
 #include "base/FormatText.h"
+#include "base/MessageTexts.h"
+#include "base/ReaderTexts.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
 #include "exchange/xml/XmlImportWindows.h"
@@ -914,6 +917,75 @@ TEST_F(XmlModelImportTest, AFailedStepRefusesTheFileAndLeavesTheMaterialLibraryF
     fail = false;
     EXPECT_FALSE(Import(bad));
     EXPECT_EQ(bytes(), before);
+}
+
+// A file or a material library the import cannot use says why, in the chosen language, as File > Open says
+// it: the file is a folder or is not there, the library is damaged, or the library cannot be written once the
+// file is accepted (a folder in its place, its folder gone). Nothing is imported, and the library file stays
+// as it was.
+TEST_F(XmlModelImportTest, AFileOrLibraryThatCannotBeUsedSaysWhyInTheChosenLanguage)
+{
+    const std::string document =
+        Document(El("materials", El("ITEM", El("Name", "Imported steel") + El("MaterialType", "1") +
+                                                El("YoungModulus", "205000") + El("Density", "78.5"))) +
+                 El("points", Point(0, 0, 0) + Point(5, 0, 0)) + El("bars", Bar(1, 2, El("MaterialIndex", "0"))));
+    const std::string model = Folder.File("model.mvf");
+    std::ofstream(model, std::ios::binary) << document;
+    const std::string folder = Folder.File("folder.mvf");
+    std::filesystem::create_directory(folder);
+    TXmlImportLibraryHooks hooks;
+    hooks.MatchInLibrary = [](TFixedMaterialRecord&, TMateriaal*, const TMateriaalBibliotheek&) {};
+    hooks.MatchCurrentLibrary = [](TFixedMaterialRecord&, const TMateriaal*) {};
+    hooks.EnsureMaterialLibraryFile = [] { return true; };
+    struct TCase {
+        const char* Name;
+        std::string File;
+        std::string Library;
+        std::function<void(const std::string& Library)> Prepare;
+        std::function<std::string(const std::string& File, const std::string& Library)> Reason;
+    };
+    const TCase cases[] = {
+        {"a folder", folder, Folder.File("MatBib.tvm"), [](const std::string&) {},
+         [](const std::string& File, const std::string&) { return MessageText(mtxOpenedIsAFolder, {File}); }},
+        {"a file that is not there", Folder.File("absent.mvf"), Folder.File("MatBib.tvm"), [](const std::string&) {},
+         [](const std::string& File, const std::string&) { return MessageText(mtxDroppedFileGone, {File}); }},
+        {"a damaged library", model, Folder.File("damaged.tvm"),
+         [](const std::string& Library) { std::ofstream(Library, std::ios::binary) << std::string("\x0b\x02\x00", 3); },
+         [](const std::string&, const std::string& Library) { return ReaderText(rtCutShort, {Library}); }},
+        {"a folder in the library's place", model, Folder.File("folder.tvm"),
+         [](const std::string& Library) { std::filesystem::create_directory(Library); },
+         [](const std::string&, const std::string& Library) { return MessageText(mtxOpenedIsAFolder, {Library}); }},
+        {"a library whose folder is gone", model, Folder.File("gone/MatBib.tvm"), [](const std::string&) {},
+         [](const std::string&, const std::string& Library) {
+             return MessageText(mtxSaveFolderMissing, {std::filesystem::path(Library).parent_path().string()});
+         }},
+    };
+    const int kept = CurrentLanguage;
+    for (const int language : {static_cast<int>(lngDutch), static_cast<int>(lngFrench)}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (language == lngDutch ? ", Dutch" : ", French"));
+            CurrentLanguage = language;
+            MaterialLibraryFileName = c.Library;
+            c.Prepare(c.Library);
+            const auto libraryBytes = [&] {
+                std::ifstream in(c.Library, std::ios::binary);
+                return std::filesystem::is_regular_file(c.Library)
+                           ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())
+                           : std::string("<no file>");
+            };
+            const std::string before = libraryBytes();
+            ResetStructureModel();
+            Messages.Clear();
+            EXPECT_FALSE(ImportXmlModel(c.File, hooks));
+            ASSERT_EQ(Messages.Shown.size(), 1u);
+            const std::string reason = c.Reason(c.File, c.Library);
+            EXPECT_EQ(reason.find('['), std::string::npos) << reason;
+            EXPECT_NE(Messages.Shown[0].Text.find(reason), std::string::npos) << Messages.Shown[0].Text;
+            EXPECT_EQ(Messages.Shown[0].Text.find("Read beyond"), std::string::npos) << Messages.Shown[0].Text;
+            EXPECT_EQ(libraryBytes(), before);
+        }
+    }
+    CurrentLanguage = kept;
 }
 
 } // namespace

@@ -161,6 +161,28 @@ TEST_F(NationalCode, EachFamilyInstallsTheKindsOfItsCombinationCode)
     ResetModelBlockSettings();
 }
 
+// After a reset the grade table holds five empty rows: no grade to list. A family installs its five; a row a
+// file stored without a name (or with blanks only) is none, while the others keep their own numbers, and the
+// rows a list is limited to are counted in the table, not among the grades.
+TEST_F(NationalCode, OnlyRowsThatNameAGradeAreListed)
+{
+    EXPECT_TRUE(ListedSteelGrades().empty());
+    for (const TSteelGradeRecord& row : SteelGradeTable)
+        EXPECT_FALSE(IsSteelGradeRow(row));
+
+    TMenuLink link;
+    ApplyNationalCodeMode(true, NationalModeEN, CountryAnnexA);
+    EXPECT_EQ(ListedSteelGrades(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    FillSteelGradeRecord("", SteelGradeTable[1], 0, 0, 0, 0);
+    FillSteelGradeRecord("  ", SteelGradeTable[3], 275, 390, 255, 370);
+    SteelGradeTable[4].Name[0] = 2; // a stated length over zero bytes
+    SteelGradeTable[4].Name[1] = SteelGradeTable[4].Name[2] = 0;
+    EXPECT_EQ(ListedSteelGrades(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ListedSteelGrades(2), (std::vector<int>{1}));
+    EXPECT_EQ(ListedSteelGrades(0), std::vector<int>{});
+}
+
 TEST_F(NationalCode, ConcreteStrengthFollowsTheCode)
 {
     struct TCase {

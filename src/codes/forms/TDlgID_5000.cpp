@@ -134,13 +134,35 @@ void TDlgID_5000::FormCreate()
         SetARItemE(FirstFactorItem + k, kPlainNumber, s.PartialFactors[k]);
     const int grade = s.DefaultGrade >= 1 && s.DefaultGrade <= kRows ? s.DefaultGrade : 1;
     SetACtl(RadioItem(grade), 1);
+    FollowGradeNames();
     // OK waits for a change; Cancel is the default until then.
     if (auto* ok = findChild<QPushButton*>(DialogItemName(kOkItem)))
         ok->setEnabled(false);
     if (auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem)))
         cancel->setDefault(true);
-    SelectDialogItemText(StrengthItem(grade, 0));
+    SelectDialogItemText(StrengthItem(SelectedRow(), 0));
     FReady = true;
+}
+
+bool TDlgID_5000::RowHasGrade(int row) const
+{
+    std::string name;
+    GetATItem(NameItem(row), name);
+    return name.find_first_not_of(" \t") != std::string::npos;
+}
+
+void TDlgID_5000::FollowGradeNames()
+{
+    int first = 0;
+    for (int row = kRows; row >= 1; --row) {
+        const bool named = RowHasGrade(row);
+        if (auto* radio = findChild<QRadioButton*>(DialogItemName(RadioItem(row))))
+            radio->setEnabled(named);
+        if (named)
+            first = row;
+    }
+    if (first != 0 && !RowHasGrade(SelectedRow()))
+        SetACtl(RadioItem(first), 1);
 }
 
 int TDlgID_5000::SelectedRow() const
@@ -183,11 +205,14 @@ void TDlgID_5000::Behandel(int itemNr)
         EnableOk();
         int bad = 0;
         if (itemNr >= StrengthItem(1, 0) && itemNr <= StrengthItem(kRows, kStrengths - 1) && (itemNr - 8) % 5 != 0) {
-            // A valid strength makes its row the default grade.
-            if (checkPosReal(itemNr, itemNr, bad))
-                SetACtl(RadioItem((itemNr - 4) / 5), 1);
-            else
+            // A valid strength makes its row the default grade, when the row names one.
+            const int row = (itemNr - 4) / 5;
+            if (!checkPosReal(itemNr, itemNr, bad))
                 SystemBeep(kBeepType);
+            else if (RowHasGrade(row))
+                SetACtl(RadioItem(row), 1);
+        } else if (itemNr >= NameItem(1) && itemNr <= NameItem(kRows) && (itemNr - 3) % 5 == 0) {
+            FollowGradeNames();
         } else if (itemNr >= FirstFactorItem && itemNr <= kLastFactorItem) {
             std::string text;
             GetATItem(itemNr, text);
@@ -207,9 +232,10 @@ bool TDlgID_5000::Validate()
         ShowInvalidItem(bad, kBadFactor);
         return false;
     }
+    // A row without a name holds no grade: its empty strengths are no error.
     int lastBad = 0;
     for (int row = 1; row <= kRows; ++row)
-        if (!checkPosReal(StrengthItem(row, 0), StrengthItem(row, kStrengths - 1), bad))
+        if (RowHasGrade(row) && !checkPosReal(StrengthItem(row, 0), StrengthItem(row, kStrengths - 1), bad))
             lastBad = bad;
     if (lastBad != 0) {
         ShowInvalidItem(lastBad, kBadStrength);
@@ -224,6 +250,9 @@ void TDlgID_5000::Store()
     for (int row = 1; row <= kRows; ++row) {
         TSteelGradeEntry& g = s.Grades[row - 1];
         GetATItem(NameItem(row), g.Name);
+        // A row left without a name holds no grade: its strengths stay what the table holds there.
+        if (!RowHasGrade(row))
+            continue;
         double* values[kStrengths] = {&g.FyThin, &g.FuThin, &g.FyThick, &g.FuThick};
         for (int k = 0; k < kStrengths; ++k)
             GetARItemE(StrengthItem(row, k), kStress, *values[k]);

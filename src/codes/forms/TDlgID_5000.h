@@ -29,6 +29,11 @@ private:
     bool Validate();
     void Store();
     int SelectedRow() const;
+    // Whether the row's name field names a grade; a row without a name is an empty place of the table, which
+    // is neither checked nor offered as the default grade.
+    bool RowHasGrade(int row) const;
+    // Offers as the default only the rows that name a grade, and moves the choice off a row that names none.
+    void FollowGradeNames();
     void EnableOk();
 
     bool FReady = false;

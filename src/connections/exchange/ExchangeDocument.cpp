@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "base/ReaderTexts.h"
+#include "base/SaveFailureText.h"
 #include "connections/exchange/ExchangeProblems.h"
 #include "platform/AtomicFile.h"
 #include "platform/IoError.h"
@@ -64,8 +65,9 @@ bool WriteExchangeDocument(const TDLL_Node& Node, const std::string& FileName)
         return false;
     try {
         AtomicWriteFile(FileName, bytes);
-    } catch (const EInOutError&) {
-        ShowExchangeWriteProblem("TDLL_Node");
+    } catch (const std::exception& e) {
+        // The document was made whole; the file is what could not be written.
+        ShowFileNotSaved(FileName, e);
         return false;
     }
     return true;

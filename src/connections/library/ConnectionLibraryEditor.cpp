@@ -11,6 +11,7 @@
 #include "analysis/ResultsState.h"
 #include "base/BlockFile.h"
 #include "base/BlockFileSave.h"
+#include "base/SaveFailureText.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -187,8 +188,11 @@ void TConnectionLibraryEditor::SaveUserLibrary()
 {
     try {
         FLibrary.SaveUserLibrary();
-    } catch (const std::exception&) {
-        ShowNumbered(librarytext::UserLibraryUnwritable, TMsgDlgType::mtError);
+    } catch (const std::exception& e) {
+        // What was not saved, then why, in the user's language.
+        ShowMessageBox(LibraryText(librarytext::UserLibraryUnwritable) + "\n" +
+                           FileNotSavedText(TJointLibrary::UserLibraryPath(), e),
+                       "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, librarytext::UserLibraryUnwritable);
     }
 }
 
@@ -499,7 +503,7 @@ bool TConnectionLibraryEditor::ExportEntryTo(int32_t Row, const std::string& Fil
         }
     } catch (const std::exception& e) {
         // The file that was there stays as it was.
-        ShowMessage(e.what());
+        ShowFileNotSaved(FileName, e);
         return false;
     }
     const std::string text = FormatOneString(LibraryText(librarytext::ExportExtension), FileName);

@@ -10,6 +10,7 @@
 
 #include "base/BlockFile.h"
 #include "base/BlockFileSave.h"
+#include "base/SaveFailureText.h"
 #include "base/ReaderTexts.h"
 #include "connections/library/TJointLibrary.h"
 #include "model/StructureTables.h"
@@ -106,7 +107,13 @@ void TJointLibrary::WriteToModelFile(BlockFile& F)
     for (const auto& triple : triples)
         for (int32_t v : triple)
             WriteIntegerToFile(F, v);
-    SaveUserLibrary();
+    // The user's own joints lie in a file of the preference folder, not in the project: a failure to write
+    // that file is said, and the project's save goes on.
+    try {
+        SaveUserLibrary();
+    } catch (const std::exception& e) {
+        ShowFileNotSaved(UserLibraryPath(), e);
+    }
 }
 
 void TJointLibrary::ReadFromModelFile(bool& OK, BlockFile& F)

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,6 +51,20 @@ namespace {
 
 constexpr const char* kSection = "Analysis Steel";
 constexpr int16_t kSteel = 1;
+
+// The grade number of the box's chosen item, 0 when none is chosen.
+int GradeOfBox(const QComboBox* Box)
+{
+    const int index = Box->currentIndex();
+    return index < 0 ? 0 : Box->itemData(index).toInt();
+}
+
+// Chooses the item of grade Grade, or the first grade when the box does not offer it.
+void ShowGradeInBox(QComboBox* Box, int Grade)
+{
+    const int index = Box->findData(Grade);
+    Box->setCurrentIndex(index >= 0 ? index : Box->count() > 0 ? 0 : -1);
+}
 constexpr int kNoSectionChosenText = 33853, kNoClassChosenText = 33854;
 
 std::string FieldTextOf(const QAbstractButton& Button)
@@ -154,10 +169,11 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     MaterialsLayout()->addLayout(materials);
 
     // 1. Grades (three outside the modes that know five) and fabrication kinds.
+    // Only rows that hold a grade; each item carries its grade number.
     const int grades = (NationalCodeMode == 0 || NationalCodeMode == 2 || NationalCodeMode == 3) ? 3 : SteelGradeCount;
-    for (int g = 0; g < grades; ++g)
-        ComboBoxStaalkwal->addItem(Q(SteelGradeTable[g].GetName()));
-    ComboBoxStaalkwal->setCurrentIndex(0);
+    for (const int g : ListedSteelGrades(grades))
+        ComboBoxStaalkwal->addItem(Q(SteelGradeTable[g - 1].GetName()), g);
+    ComboBoxStaalkwal->setCurrentIndex(ComboBoxStaalkwal->count() > 0 ? 0 : -1);
     // Item k is fabrication kind k: the run stores the index as the kind.
     for (int k = 0; k < FabricationKindCount; ++k)
         ComboBox2->addItem(Q(FabricationKindName(k)));
@@ -210,8 +226,8 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     const bool allSame = ini.ReadBool(kSection, "AllSame", true);
     RadioButton4->setChecked(allSame);
     RadioButton5->setChecked(!allSame);
-    const int grade = ini.ReadInteger(kSection, "IndexStaal", 0);
-    ComboBoxStaalkwal->setCurrentIndex(grade >= 0 && grade < ComboBoxStaalkwal->count() ? grade : 0);
+    // The ini file keeps the grade's row (from 0), as it always did.
+    ShowGradeInBox(ComboBoxStaalkwal, ini.ReadInteger(kSection, "IndexStaal", 0) + 1);
     const int fabrication = ini.ReadInteger(kSection, "Index2", 0);
     ComboBox2->setCurrentIndex(fabrication >= 0 && fabrication < ComboBox2->count() ? fabrication : 0);
     // The current sections are checked in their own grade and fabrication: the lists offer what the bars
@@ -231,12 +247,12 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
             sharedGrade = g;
             sharedFabrication = f;
         }
-        if (sameGrade && sharedGrade >= 0 && sharedGrade < ComboBoxStaalkwal->count())
-            ComboBoxStaalkwal->setCurrentIndex(sharedGrade);
+        if (sameGrade && sharedGrade >= 0 && ComboBoxStaalkwal->findData(sharedGrade + 1) >= 0)
+            ShowGradeInBox(ComboBoxStaalkwal, sharedGrade + 1);
         if (sameFabrication && sharedFabrication >= 0 && sharedFabrication < ComboBox2->count())
             ComboBox2->setCurrentIndex(sharedFabrication);
     }
-    FOpeningGrade = ComboBoxStaalkwal->currentIndex();
+    FOpeningGrade = GradeOfBox(ComboBoxStaalkwal);
     FOpeningFabrication = ComboBox2->currentIndex();
 
     const bool national = NationalCodeMode == 1 || NationalCodeMode == 4;
@@ -336,7 +352,7 @@ void Tq7_HalbekStaalAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
     }
     if (ComboBox1->currentIndex() >= 0)
         Ini.WriteString(kSection, "ClassName", ComboBox1->currentText().toStdString());
-    Ini.WriteInteger(kSection, "IndexStaal", ComboBoxStaalkwal->currentIndex());
+    Ini.WriteInteger(kSection, "IndexStaal", std::max(GradeOfBox(ComboBoxStaalkwal) - 1, 0));
     Ini.WriteInteger(kSection, "Index2", ComboBox2->currentIndex());
 }
 
@@ -370,7 +386,7 @@ bool Tq7_HalbekStaalAnalyseDlg::AssignChosenSections()
         return false;
     // The optimiser walks the library of the applied section; the current library stays the engineer's.
     SectionLibraryPath = ChosenSectionLibrary(*applied);
-    ApplySteelSection(*applied, static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1), ComboBox2->currentIndex());
+    ApplySteelSection(*applied, static_cast<int16_t>(GradeOfBox(ComboBoxStaalkwal)), ComboBox2->currentIndex());
     return true;
 }
 
@@ -472,8 +488,8 @@ bool Tq7_HalbekStaalAnalyseDlg::RunSteps()
         TakeSizingUndoSnapshot();
     if (RadioButton1->isChecked()) {
         // A grade or fabrication kind the engineer picked goes to the bars; one left as it opened does not.
-        const int grade = ComboBoxStaalkwal->currentIndex(), fabrication = ComboBox2->currentIndex();
-        ApplySteelGrade(static_cast<int16_t>(grade != FOpeningGrade ? grade + 1 : 0),
+        const int grade = GradeOfBox(ComboBoxStaalkwal), fabrication = ComboBox2->currentIndex();
+        ApplySteelGrade(static_cast<int16_t>(grade != FOpeningGrade ? grade : 0),
                         fabrication != FOpeningFabrication ? fabrication : -1);
     } else
         AssignChosenSections();

@@ -1,14 +1,19 @@
 #include "exchange/xml/TImportFunctionsIlvaro.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 
 #include "base/FileNumbers.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
+#include "base/ReaderTexts.h"
+#include "base/SaveFailureText.h"
 #include "exchange/DxfImport.h"
 #include "exchange/xml/XmlImportWindows.h"
 #include "library/LibraryFiles.h"
@@ -21,6 +26,7 @@
 #include "model/TMateriaal.h"
 #include "model/TMateriaalBibliotheek.h"
 #include "model/TSectie.h"
+#include "platform/IoError.h"
 #include "platform/Messages.h"
 #include "platform/XmlValues.h"
 
@@ -47,7 +53,7 @@ std::string Text(int Number)
     return GetLanguageText(0, Number, CurrentLanguage);
 }
 
-std::string MessageText(int Number)
+std::string XmlMessageText(int Number)
 {
     return GetLanguageText(kXmlMessageGroup, Number, CurrentLanguage);
 }
@@ -70,6 +76,15 @@ bool HoldsModel(pugi::xml_node Root)
         return false;
     FindXmlChild(model, "structure", found);
     return found;
+}
+
+// What a failed step says of its failure: the words of a reader that said it in the user's language, and the
+// system's own shortage said in that language too.
+std::string XmlImportFailureReason(const std::exception& E)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&E))
+        return MessageText(mtxReadOutOfMemory);
+    return E.what();
 }
 
 } // namespace
@@ -113,7 +128,7 @@ void TImportFunctionsIlvaro::StepFailed(const char* Step, const std::exception& 
     // The innermost step is the one that failed; the steps around it only pass the end on.
     if (FFailedStep.empty() && !dynamic_cast<const EXmlImportStepFailed*>(&E)) {
         FFailedStep = Step;
-        FFailedReason = E.what();
+        FFailedReason = XmlImportFailureReason(E);
     }
     throw EXmlImportStepFailed();
 }
@@ -124,18 +139,30 @@ bool TImportFunctionsIlvaro::ReadFile(const std::string& FileName)
     // or cut short stops here, with the model as the caller left it.
     std::string bytes;
     {
+        // A file that cannot be opened says why in the user's language (a folder, not there, not to be read),
+        // as File > Open does, rather than that it is no XML model.
+        std::error_code ec;
+        if (std::filesystem::is_directory(FileName, ec)) {
+            ShowMessage(MessageText(mtxOpenedIsAFolder, {FileName}));
+            return false;
+        }
         std::ifstream in(FileName, std::ios::binary);
-        if (in)
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in) {
+            constexpr int kNotFound = 2, kAccessDenied = 5;
+            const int code = std::filesystem::exists(FileName, ec) ? kAccessDenied : kNotFound;
+            ShowMessage(FileReadFailureText(FileName, EInOutError(code)));
+            return false;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     pugi::xml_document doc;
     if (bytes.empty() || !LoadXmlText(doc, bytes) || !doc.document_element()) {
-        ShowMessage(FormatCheckedArguments(MessageText(kXmlFileUnreadableText), {FileName}));
+        ShowMessage(FormatCheckedArguments(XmlMessageText(kXmlFileUnreadableText), {FileName}));
         return false;
     }
     if (!HoldsModel(doc.document_element())) {
         // Another kind of XML document (a drawing, an empty project): nothing in it is a model.
-        ShowMessage(FormatCheckedArguments(MessageText(kXmlFileUnreadableText), {FileName}));
+        ShowMessage(FormatCheckedArguments(XmlMessageText(kXmlFileUnreadableText), {FileName}));
         return false;
     }
     TMalformedXmlValue malformed;
@@ -152,18 +179,19 @@ bool TImportFunctionsIlvaro::ReadFile(const std::string& FileName)
         return false;
     }
     if (malformedSeen) {
-        ShowMessage(FormatCheckedArguments(MessageText(kXmlValueUnusableText), {FileName, malformed.Name, malformed.Text}));
+        ShowMessage(
+            FormatCheckedArguments(XmlMessageText(kXmlValueUnusableText), {FileName, malformed.Name, malformed.Text}));
         return false;
     }
     for (int32_t n = 1; n <= NodeCount; ++n) {
         const TNodeRecord& node = *NodeTable[n];
         if (!IsModelCoordinate(node.X) || !IsModelCoordinate(node.Y) || !IsModelCoordinate(node.Z)) {
-            ShowMessage(FormatCheckedArguments(MessageText(kXmlPointOutOfBoundsText), {FileName}));
+            ShowMessage(FormatCheckedArguments(XmlMessageText(kXmlPointOutOfBoundsText), {FileName}));
             return false;
         }
     }
     if (FNodeTableFull || FBarTableFull) {
-        ShowMessage(FormatCheckedArguments(MessageText(kXmlTablesFullText), {FileName}));
+        ShowMessage(FormatCheckedArguments(XmlMessageText(kXmlTablesFullText), {FileName}));
         return false;
     }
     // Accepted: the materials of the file go into the library file now. A library that cannot be written
@@ -172,7 +200,9 @@ bool TImportFunctionsIlvaro::ReadFile(const std::string& FileName)
         try {
             FLibrary->Save();
         } catch (const std::exception& e) {
-            ShowMessage(FormatCheckedArguments(Text(kXmlStepFailedText), {FileName, "TMaterialLibrary.Save", e.what()}));
+            ShowMessage(
+                FormatCheckedArguments(Text(kXmlStepFailedText), {FileName, "TMaterialLibrary.Save",
+                                                                  FileNotSavedText(FLibrary->GetFileName(), e)}));
             return false;
         }
     }
@@ -206,7 +236,7 @@ void TImportFunctionsIlvaro::ReadProject(pugi::xml_node Root)
         // The end of the reading: a step below noted itself, or this one failed.
         if (FFailedStep.empty() && !dynamic_cast<const EXmlImportStepFailed*>(&e)) {
             FFailedStep = "TProject.ReadFromXMLDoc";
-            FFailedReason = e.what();
+            FFailedReason = XmlImportFailureReason(e);
         }
     }
 }
@@ -243,8 +273,11 @@ void TImportFunctionsIlvaro::SetUpMaterialLibrary()
     try {
         FLibrary->Load();
     } catch (const std::exception& e) {
-        // The refusal names the library, not only what went wrong in it.
-        throw std::runtime_error(MaterialLibraryFileName + ": " + e.what());
+        // The refusal names the library, not only what went wrong in it, in the user's language.
+        const std::string reason = FileReadFailureText(MaterialLibraryFileName, e);
+        throw std::runtime_error(reason.find(MaterialLibraryFileName) == std::string::npos
+                                     ? MaterialLibraryFileName + ": " + reason
+                                     : reason);
     }
 }
 
@@ -393,7 +426,7 @@ int32_t TImportFunctionsIlvaro::FindOrAddDesignType(const std::string& Name, dou
         return match;
     if (types.size() >= kMaxDesignTypes) {
         if (!FDesignTypesFullReported)
-            ShowMessage(MessageText(kXmlDesignTypesFullText));
+            ShowMessage(XmlMessageText(kXmlDesignTypesFullText));
         FDesignTypesFullReported = true;
         return 0;
     }
@@ -483,7 +516,7 @@ bool SaveImportLog(const std::vector<std::string>& Lines, const std::string& Fil
     out.close();
     if (out)
         return true;
-    ShowMessage(FormatCheckedArguments(MessageText(kXmlLogNotWrittenText), {FileName}));
+    ShowMessage(FormatCheckedArguments(XmlMessageText(kXmlLogNotWrittenText), {FileName}));
     return false;
 }
 

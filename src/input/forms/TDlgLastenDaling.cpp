@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kLibraryColumnWidth = 190;
 constexpr int kNoEdit = 2;
-constexpr int kWriteFailed = 704;
 constexpr QuantityCode kLengthCode = 10001;
 constexpr QuantityCode kForceCode = 10011;
 constexpr QuantityCode kLineLoadCode = 10012;
@@ -350,12 +349,11 @@ void TDlgLastenDaling::done(int result)
     FAccepted = false;
     FClosing = false;
     if (accepted) {
-        // The composition goes to the load item first; a library that cannot be written is reported, and
-        // the composition is kept all the same.
+        // The composition goes to the load item first; a library that cannot be written is reported (by the
+        // writer, with its reason), and the composition is kept all the same.
         if (FEntry)
             FComposition.WriteEntry(*FEntry);
-        if (!WriteLoadDescentLibrary(LoadDescentLibraryWritePath(), FLibrary))
-            ShowErrorNr(kWriteFailed);
+        WriteLoadDescentLibrary(LoadDescentLibraryWritePath(), FLibrary);
     }
     TMyDialog::done(accepted ? mrOk : mrCancel);
 }

@@ -47,6 +47,19 @@ namespace {
 using R = TFixedSectionRecord;
 namespace sf = sectionfield;
 
+// The grade number of the list's chosen item, 0 when none is chosen.
+int ChosenSteelGrade(const QComboBox* List)
+{
+    const int index = List->currentIndex();
+    return index < 0 ? 0 : List->itemData(index).toInt();
+}
+
+// Chooses the item of grade Grade; none when the list does not offer it.
+void ShowSteelGrade(QComboBox* List, int Grade)
+{
+    List->setCurrentIndex(List->findData(Grade));
+}
+
 constexpr int kTextGroup = 375;
 constexpr int kOkItem = 1;
 constexpr int kCancelItem = 2;
@@ -511,8 +524,9 @@ void TDlgID_375::FormCreate()
     // Item k is fabrication kind k, as the record stores it.
     for (int k = 0; k < FabricationKindCount; ++k)
         FFabricationList->addItem(Q(FabricationKindName(k)));
-    for (const TSteelGradeRecord& grade : SteelGradeTable)
-        FGradeList->addItem(Q(grade.GetName()));
+    // Only rows that hold a grade; each item carries its grade number, which the record stores.
+    for (const int grade : ListedSteelGrades())
+        FGradeList->addItem(Q(SteelGradeTable[grade - 1].GetName()), grade);
     for (const TFixedMaterialRecord& m : FMaterials)
         FMaterialList->addItem(Q(MaterialName(m)));
     FReady = true;
@@ -682,7 +696,7 @@ void TDlgID_375::RoepBereken(bool steelPanel)
     in.Shape = FCurrentShape;
     in.Dimensions = FWorkDimensions;
     in.UnitWeight = MaterialValue(FCurrentMaterialRecord, 3);
-    in.SteelGrade = FGradeList->currentIndex() + 1;
+    in.SteelGrade = ChosenSteelGrade(FGradeList);
     in.FabricationKind = FFabricationKind;
     in.SteelPanel = steelPanel;
     in.GroupName = FKeptGroupName;
@@ -760,8 +774,7 @@ void TDlgID_375::FillMaterialChoices()
         FFabricationKind = std::max(0.0, std::nearbyint(stored));
         FFabricationList->setCurrentIndex(static_cast<int>(std::min(FFabricationKind, 2.0)));
         FSteelGradeNumber = byteimage::Get<int16_t>(FEditedRecord.Bytes, R::kSteelGrade);
-        FGradeList->setCurrentIndex(
-            FSteelGradeNumber >= 1 && FSteelGradeNumber <= SteelGradeCount ? FSteelGradeNumber - 1 : -1);
+        ShowSteelGrade(FGradeList, FSteelGradeNumber);
     } else {
         FFabricationKind = -1;
         FSteelGradeNumber = 0;
@@ -813,7 +826,7 @@ void TDlgID_375::ChooseMaterial(int index)
     FFabricationList->show();
     if (FSteelGradeNumber < 1)
         FSteelGradeNumber = SteelDesignSettings.DefaultSteelGrade;
-    FGradeList->setCurrentIndex(FSteelGradeNumber - 1);
+    ShowSteelGrade(FGradeList, FSteelGradeNumber);
     FGradeList->show();
     FSteelPanel->show();
     SpinEditChange(1);
@@ -870,7 +883,7 @@ void TDlgID_375::Behandel(int itemNr)
             SpinEditChange(2);
             break;
         case kGradeItem:
-            FSteelGradeNumber = FGradeList->currentIndex() + 1;
+            FSteelGradeNumber = ChosenSteelGrade(FGradeList);
             break;
         case kClassYItem:
         case kClassZItem:

@@ -23,6 +23,7 @@
 #include "base/FormatText.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
+#include "base/SaveFailureText.h"
 #include "files/FileCommandSettings.h"
 #include "files/LibraryImportRow.h"
 #include "input/SectionTools.h"
@@ -549,12 +550,11 @@ void TDlgID_394::ExportText()
     request.InitialDir = StoredDialogFolder();
     if (!FileDialogs().Execute(request))
         return;
-    std::error_code ec;
-    std::filesystem::remove(request.FileName, ec);
+    // The export replaces a file of that name in one step: a failed export leaves it as it was.
     try {
         FLibrary->ExportText(request.FileName);
     } catch (const std::exception& e) {
-        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        ShowFileNotSaved(request.FileName, e);
     }
     StoreDialogFolder(request.FileName);
 }

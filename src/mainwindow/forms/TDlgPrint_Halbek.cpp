@@ -28,6 +28,7 @@
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
 #include "base/NumberText.h"
+#include "base/SaveFailureText.h"
 #include "base/ShortString.h"
 #include "base/forms/NamedLabel.h"
 #include "files/FileCommandSettings.h"
@@ -694,7 +695,7 @@ void TDlgPrint_Halbek::SaveSettingsFile()
         SavePrintSettingsFile(ini, FWork, FSeries.Names);
         ini.Save();
     } catch (const std::exception& e) {
-        ShowError(e);
+        ShowFileNotSaved(request.FileName, e);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "WorkflowDialogFixture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,6 +25,7 @@
 #include "files/ModelMaterials.h"
 #include "library/LibraryFiles.h"
 #include "model/FileState.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
 #include "platform/Folders.h"
@@ -547,6 +549,18 @@ namespace veltrik::test {
 // own, also where they differ; a grade or kind the engineer picks goes to every bar in scope.
 TEST_F(SteelDialogTest, CurrentSectionsKeepTheBarsGradeUnlessTheEngineerPicksOne)
 {
+    // The grades as the preferences install them: the list offers only rows that name a grade.
+    struct TGrades {
+        TSteelGradeRecord Kept[SteelGradeCount];
+        TGrades()
+        {
+            std::copy(std::begin(SteelGradeTable), std::end(SteelGradeTable), std::begin(Kept));
+            const char* names[SteelGradeCount] = {"S235", "S275", "S355", "S275 N", "S355 N"};
+            for (int i = 0; i < SteelGradeCount; ++i)
+                FillSteelGradeRecord(names[i], SteelGradeTable[i], 235, 360, 215, 340);
+        }
+        ~TGrades() { std::copy(std::begin(Kept), std::end(Kept), std::begin(SteelGradeTable)); }
+    } grades;
     const auto grade = [](int32_t Bar) {
         return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, R::kSteelGrade);
     };

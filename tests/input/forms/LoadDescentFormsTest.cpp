@@ -12,6 +12,7 @@
 
 #include "LoadFormsFixture.h"
 #include "TestEnvironment.h"
+#include "base/MessageTexts.h"
 #include "base/UnitTable.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "model/BarLoadTransfer.h"
@@ -138,7 +139,11 @@ TEST_F(LoadDescentFormsTest, AFailedLibraryWriteIsReportedAndTheCompositionKept)
     // The preference folder is now a plain file: the library cannot be written there.
     PreferenceFolder = FPrefs.File("Lastendaling.txt") + "/";
     d.Behandel(1);
-    EXPECT_TRUE(Messages.WasShown(704));
+    // The message names the library and the true reason: its folder is a file.
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_NE(Messages.Shown[0].Text.find(MessageText(mtxFolderIsAFile, {FPrefs.File("Lastendaling.txt")})),
+              std::string::npos)
+        << Messages.Shown[0].Text;
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), 1);
     ASSERT_EQ(entry.Count(), 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "base/UnitTable.h"
 #include "files/ReportSettings.h"
 #include "mainwindow/PrintDialogRun.h"
@@ -232,6 +235,39 @@ TEST_F(PrintDialog, SettingsFileSavesAndLoadsThroughTheDialog)
     d.LoadSettingsFile();
     EXPECT_EQ(PageMargins[2], 22);
     EXPECT_EQ(d.findChild<QLineEdit*>("Edit3")->text(), "22");
+}
+
+// Print settings that cannot be saved (a folder in the file's place, a folder that is not there) say that the
+// file was NOT saved and why, in the chosen language, and leave nothing in the folder.
+TEST_F(PrintDialog, SettingsThatCannotBeSavedSayWhyInTheChosenLanguage)
+{
+    test::TEnglishTexts texts;
+    CurrentLanguage = lngDutch;
+    test::TTempFolder dir;
+    std::filesystem::create_directory(dir.File("setup.ini"));
+    const struct {
+        const char* Name;
+        std::string Target;
+        std::string Reason;
+    } cases[] = {
+        {"a folder in the file's place", dir.File("setup.ini"),
+         MessageText(mtxOpenedIsAFolder, {dir.File("setup.ini")})},
+        {"a folder that is not there", dir.File("gone/setup.ini"),
+         MessageText(mtxSaveFolderMissing, {dir.File("gone")})},
+    };
+    TScriptedFileDialogs dialogs;
+    TDlgPrint_Halbek d(nullptr, &series);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ui.Clear();
+        dialogs.Choose(c.Target);
+        d.SaveSettingsFile();
+        ASSERT_EQ(ui.Shown.size(), 1u);
+        EXPECT_NE(ui.Shown[0].Text.find(MessageText(mtxFileNotSavedBecause, {c.Target, c.Reason})), std::string::npos)
+            << ui.Shown[0].Text;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("setup.ini")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("gone")));
 }
 
 TEST_F(PrintDialog, Pages)
