@@ -80,6 +80,30 @@ void FitWindowInto(int View, int P, const TWorldWindow& W, const TRect& R)
 
 bool ValidView(int View) { return View >= 1 && View <= 3; }
 
+// The extent of the visible nodes in View's plane, with the grids that are active or shown; false when there
+// are fewer than two nodes and no grid to frame.
+bool StructureExtent(int View, TWorldWindow& W)
+{
+    W = {kHuge, kHuge, -kHuge, -kHuge};
+    int32_t counted = 0;
+    const int v = View - 1;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord* node = NodeTable[n];
+        if (!node->Visible)
+            continue;
+        ++counted;
+        const double u = node->ViewPlane[v][0], pv = node->ViewPlane[v][1];
+        W.Left = std::min(W.Left, u);
+        W.Right = std::max(W.Right, u);
+        W.Bottom = std::min(W.Bottom, pv);
+        W.Top = std::max(W.Top, pv);
+    }
+    const bool grids = AnyGridActive() || AnyGridVisible();
+    if (grids)
+        ExtendWindowByGrids(View, W.Left, W.Bottom, W.Right, W.Top);
+    return counted >= 2 || grids;
+}
+
 } // namespace
 
 int32_t FitMargin(int View, int Mode, int32_t Unit)
@@ -172,24 +196,8 @@ void ZoomToFit(int View, bool Repaint, int Mode)
     if (!ValidView(View))
         return;
     const int P = ViewProjectionType(View);
-    TWorldWindow W{kHuge, kHuge, -kHuge, -kHuge};
-    int32_t counted = 0;
-    const int v = View - 1;
-    for (int32_t n = 1; n <= NodeCount; ++n) {
-        const TNodeRecord* node = NodeTable[n];
-        if (!node->Visible)
-            continue;
-        ++counted;
-        const double u = node->ViewPlane[v][0], pv = node->ViewPlane[v][1];
-        W.Left = std::min(W.Left, u);
-        W.Right = std::max(W.Right, u);
-        W.Bottom = std::min(W.Bottom, pv);
-        W.Top = std::max(W.Top, pv);
-    }
-    const bool grids = AnyGridActive() || AnyGridVisible();
-    if (grids)
-        ExtendWindowByGrids(View, W.Left, W.Bottom, W.Right, W.Top);
-    if (counted < 2 && !grids)
+    TWorldWindow W;
+    if (!StructureExtent(View, W))
         W = {-5, -5, 20, 20};
     SetViewWorldWindow(View, P, W);
     const TRect R = FittingRect(View, Mode, TextLineHeight);
@@ -208,23 +216,8 @@ void FrameWholeStructure(int View)
     const TWorldWindow shown = ViewWorldWindow(View, P);
     if (!(s > 0) || !(shown.Right > shown.Left) || !(shown.Top > shown.Bottom))
         return;
-    TWorldWindow whole{kHuge, kHuge, -kHuge, -kHuge};
-    int32_t counted = 0;
-    const int v = View - 1;
-    for (int32_t n = 1; n <= NodeCount; ++n) {
-        const TNodeRecord* node = NodeTable[n];
-        if (!node->Visible)
-            continue;
-        ++counted;
-        whole.Left = std::min(whole.Left, node->ViewPlane[v][0]);
-        whole.Right = std::max(whole.Right, node->ViewPlane[v][0]);
-        whole.Bottom = std::min(whole.Bottom, node->ViewPlane[v][1]);
-        whole.Top = std::max(whole.Top, node->ViewPlane[v][1]);
-    }
-    const bool grids = AnyGridActive() || AnyGridVisible();
-    if (grids)
-        ExtendWindowByGrids(View, whole.Left, whole.Bottom, whole.Right, whole.Top);
-    if (counted < 2 && !grids)
+    TWorldWindow whole;
+    if (!StructureExtent(View, whole))
         return;
     // Shown whole, to a pixel: a part the engineer zoomed in on stays that part.
     const double slack = kSameOriginPixels * s;

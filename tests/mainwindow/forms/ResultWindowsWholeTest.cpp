@@ -108,6 +108,8 @@ std::set<std::string> TextsOf(const TRecordingCanvas& Canvas)
     return texts;
 }
 
+void BuildDenseFrame(TMainform& Window);
+
 class ResultWindowsWhole : public TMainWindowFixture {
 protected:
     void SetUp() override
@@ -121,6 +123,18 @@ protected:
         TMainWindowFixture::TearDown();
     }
     TStructureViewWidget* View() const { return qobject_cast<TStructureViewWidget*>(WindowForms[1].data()); }
+    // The example with its saved results, or without one the dense frame of six bays and eight storeys, analysed.
+    void OpenAnalysed(const char* Example)
+    {
+        if (Example) {
+            ModelChanged = false;
+            OpenExampleCopy(Example);
+            return;
+        }
+        BuildDenseFrame(*Window);
+        Messages.Answer(mrYes);
+        ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+    }
     QToolButton* ResultButton(int N) const
     {
         return Window->findChild<QToolButton*>(QString("ButtonRes%1").arg(N, 2, 10, QChar('0')));
@@ -768,14 +782,7 @@ TEST_F(ResultWindowsWhole, ADenseFramesLabelsStandBesideTheirOwnPointsOrAreLeftO
     QApplication::processEvents();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Example) {
-            ModelChanged = false;
-            OpenExampleCopy(c.Example);
-        } else {
-            BuildDenseFrame(*Window);
-            Messages.Answer(mrYes);
-            ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
-        }
+        OpenAnalysed(c.Example);
         ASSERT_TRUE(ResultsAvailable);
         if (auto* sub = qobject_cast<QWidget*>(View()->parentWidget()))
             sub->showMaximized();
@@ -1171,14 +1178,7 @@ TEST_F(ResultWindowsWhole, TheSectionSketchesStandBesideTheirOwnBarsOrAreLeftOut
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Instellingen->InfoAlongBarSlope = c.AlongBars;
-        if (c.Example) {
-            ModelChanged = false;
-            OpenExampleCopy(c.Example);
-        } else {
-            BuildDenseFrame(*Window);
-            Messages.Answer(mrYes);
-            ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
-        }
+        OpenAnalysed(c.Example);
         ASSERT_TRUE(ResultsAvailable);
         TPrintSettingsWork work;
         work.StructureChoice.PrintAllStructures = 1;
